@@ -1,0 +1,8 @@
+#include "appresources.h"
+
+#include <QtCore/qglobal.h>
+
+void registerResources()
+{
+    Q_INIT_RESOURCE(pendra);
+}

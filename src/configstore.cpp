@@ -1,0 +1,133 @@
+#include "configstore.h"
+
+#include "themestore.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTranslator>
+
+quint32 editorOptions = 0;
+quint32 completionOptions = 0;
+quint32 pasteCheckMinLines = 0;
+QString evalLine;
+
+namespace {
+
+const char *const editorOptionKeys[] = {
+    "SyncOnSave", "VarMatchHighlight", "AutoSave", "IdentAutoCompleteParen", "CheckBracketsOnPastes", "CatchAltRHotKey",
+};
+
+const char *const completionOptionKeys[] = {
+    "AutoCompleteIdent",  "AutoCompleteIdentParen", "AutoCompleteIdentProp", "AutoCompleteVar",
+    "AutoCompleteCom",    "AutoCompleteColors",     "AutoDeletionParen",     "AutoCompleteClosingBracket",
+};
+
+const char *const pasteMinKey = "check_brackets_on_paste_min_lines";
+const quint32 pasteMinDefault = 5;
+const quint32 pasteMinTop = 50;
+
+QTranslator *installedTranslator = nullptr;
+
+QSettings *openOptionsFile()
+{
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"),
+                         QStringLiteral("settings"));
+}
+
+QSettings *openLanguageFile()
+{
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra/Theme"),
+                         QStringLiteral("language"));
+}
+
+template<size_t N>
+quint32 readBits(QSettings &settings, const char *const (&keys)[N])
+{
+    quint32 word = 0;
+    for (size_t bit = 0; bit < N; ++bit) {
+        if (settings.value(QLatin1String(keys[bit]), true).toBool())
+            word |= 1u << bit;
+    }
+    return word;
+}
+
+template<size_t N>
+void writeBits(QSettings &settings, const char *const (&keys)[N], quint32 word)
+{
+    for (size_t bit = 0; bit < N; ++bit)
+        settings.setValue(QLatin1String(keys[bit]), (word & (1u << bit)) != 0);
+}
+
+} // namespace
+
+QString languageCatalogue(const QString &name)
+{
+    static const struct {
+        const char *name;
+        const char *catalogue;
+    } languages[] = {
+        {"hebrew", ":/translation/pendra_he.qm"},     {"french", ":/translation/pendra_fr.qm"},
+        {"russian", ":/translation/pendra_ru.qm"},    {"portuguese", ":/translation/pendra_pt.qm"},
+        {"chinese", ":/translation/pendra_zh.qm"},    {"norwegian", ":/translation/pendra_nb.qm"},
+    };
+    for (const auto &language : languages) {
+        if (name == QLatin1String(language.name))
+            return QString::fromLatin1(language.catalogue);
+    }
+    return QStringLiteral(":/translation/pendra_en.qm");
+}
+
+void loadAllSettings()
+{
+    const QString language = loadLanguage();
+    installedTranslator = new QTranslator(nullptr); // lives until the process ends
+    const QString catalogue = languageCatalogue(language);
+    if (catalogue == QLatin1String(":/translation/pendra_en.qm"))
+        saveLanguage(QStringLiteral("english"));
+    installedTranslator->load(catalogue);
+    QCoreApplication::installTranslator(installedTranslator);
+
+    initFormatNames();
+    loadThemeFormats();
+    loadOptions();
+}
+
+QTranslator *languageTranslator()
+{
+    return installedTranslator;
+}
+
+void loadOptions()
+{
+    QScopedPointer<QSettings> settings(openOptionsFile());
+    evalLine = settings->value(QStringLiteral("evalLine"), QStringLiteral("$ddename")).toString();
+    editorOptions = readBits(*settings, editorOptionKeys);
+    // Read signed, then take it as unsigned: a stored -1 must land above the top
+    // and fall back to the default (an unsigned conversion of "-1" fails to 0).
+    const int stored = settings->value(QLatin1String(pasteMinKey), pasteMinDefault).toInt();
+    pasteCheckMinLines = static_cast<quint32>(stored);
+    if (pasteCheckMinLines > pasteMinTop)
+        pasteCheckMinLines = pasteMinDefault;
+    completionOptions = readBits(*settings, completionOptionKeys);
+}
+
+void saveOptions()
+{
+    QScopedPointer<QSettings> settings(openOptionsFile());
+    settings->setValue(QStringLiteral("evalLine"), evalLine);
+    writeBits(*settings, editorOptionKeys, editorOptions);
+    settings->setValue(QLatin1String(pasteMinKey), pasteCheckMinLines);
+    writeBits(*settings, completionOptionKeys, completionOptions);
+}
+
+void saveLanguage(const QString &name)
+{
+    QScopedPointer<QSettings> settings(openLanguageFile());
+    settings->setValue(QStringLiteral("language"), name);
+}
+
+QString loadLanguage()
+{
+    QScopedPointer<QSettings> settings(openLanguageFile());
+    return settings->value(QStringLiteral("language")).toString();
+}

@@ -1,0 +1,121 @@
+#include "dialogseam.h"
+
+#include <QDialog>
+#include <QFileDialog>
+
+namespace {
+DialogSeam::MessageResponder messageResponder;
+DialogSeam::FileResponder fileResponder;
+DialogSeam::DialogResponder dialogResponder;
+} // namespace
+
+QMessageBox::StandardButton DialogSeam::message(QWidget *parent, const Message &message)
+{
+    if (messageResponder)
+        return messageResponder(message);
+    switch (message.kind) {
+    case MessageKind::Information:
+        return QMessageBox::information(parent, message.title, message.text, message.buttons, message.defaultButton);
+    case MessageKind::Warning:
+        return QMessageBox::warning(parent, message.title, message.text, message.buttons, message.defaultButton);
+    case MessageKind::Question:
+        return QMessageBox::question(parent, message.title, message.text, message.buttons, message.defaultButton);
+    case MessageKind::Critical:
+        break;
+    }
+    return QMessageBox::critical(parent, message.title, message.text, message.buttons, message.defaultButton);
+}
+
+QMessageBox::StandardButton DialogSeam::information(QWidget *parent, const QString &title, const QString &text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, {MessageKind::Information, title, text, buttons, defaultButton});
+}
+
+QMessageBox::StandardButton DialogSeam::warning(QWidget *parent, const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, {MessageKind::Warning, title, text, buttons, defaultButton});
+}
+
+QMessageBox::StandardButton DialogSeam::question(QWidget *parent, const QString &title, const QString &text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, {MessageKind::Question, title, text, buttons, defaultButton});
+}
+
+QMessageBox::StandardButton DialogSeam::critical(QWidget *parent, const QString &title, const QString &text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton)
+{
+    return message(parent, {MessageKind::Critical, title, text, buttons, defaultButton});
+}
+
+QStringList DialogSeam::files(QWidget *parent, const FileRequest &request)
+{
+    if (fileResponder)
+        return fileResponder(request);
+    QString single;
+    switch (request.kind) {
+    case FileKind::OpenMany:
+        return QFileDialog::getOpenFileNames(parent, request.caption, request.directory, request.filter);
+    case FileKind::Open:
+        single = QFileDialog::getOpenFileName(parent, request.caption, request.directory, request.filter);
+        break;
+    case FileKind::Save:
+        single = QFileDialog::getSaveFileName(parent, request.caption, request.directory, request.filter);
+        break;
+    case FileKind::Directory:
+        single = QFileDialog::getExistingDirectory(parent, request.caption, request.directory);
+        break;
+    }
+    return single.isEmpty() ? QStringList() : QStringList{single};
+}
+
+QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                    const QString &filter)
+{
+    return files(parent, {FileKind::Open, caption, directory, filter}).value(0);
+}
+
+QStringList DialogSeam::getOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
+                                         const QString &filter)
+{
+    return files(parent, {FileKind::OpenMany, caption, directory, filter});
+}
+
+QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                                    const QString &filter)
+{
+    return files(parent, {FileKind::Save, caption, directory, filter}).value(0);
+}
+
+QString DialogSeam::getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)
+{
+    return files(parent, {FileKind::Directory, caption, directory, QString()}).value(0);
+}
+
+int DialogSeam::exec(QDialog *dialog)
+{
+    if (dialogResponder)
+        return dialogResponder(dialog);
+    return dialog->exec();
+}
+
+void DialogSeam::setMessageResponder(MessageResponder responder)
+{
+    messageResponder = std::move(responder);
+}
+
+void DialogSeam::setFileResponder(FileResponder responder)
+{
+    fileResponder = std::move(responder);
+}
+
+void DialogSeam::setDialogResponder(DialogResponder responder)
+{
+    dialogResponder = std::move(responder);
+}

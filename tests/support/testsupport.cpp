@@ -1,0 +1,75 @@
+#include "testsupport.h"
+
+#include "appresources.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+SettingsSandbox::SettingsSandbox()
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, dir.path() + QStringLiteral("/system"));
+}
+
+SettingsSandbox::~SettingsSandbox()
+{
+    clear();
+}
+
+void SettingsSandbox::clear()
+{
+    QDir root(dir.path());
+    for (const QString &entry : root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        QFileInfo info(root.filePath(entry));
+        if (info.isDir())
+            QDir(info.filePath()).removeRecursively();
+        else
+            QFile::remove(info.filePath());
+    }
+}
+
+DialogScript::DialogScript()
+{
+    DialogSeam::setMessageResponder([this](const DialogSeam::Message &message) {
+        messages << message;
+        if (messageAnswers.isEmpty())
+            return QMessageBox::Cancel;
+        return messageAnswers.dequeue();
+    });
+    DialogSeam::setFileResponder([this](const DialogSeam::FileRequest &request) {
+        fileRequests << request;
+        return fileAnswers.isEmpty() ? QStringList() : fileAnswers.dequeue();
+    });
+    DialogSeam::setDialogResponder([this](QDialog *dialog) {
+        dialogs << QString::fromLatin1(dialog->metaObject()->className());
+        if (dialogAnswers.isEmpty())
+            return int(QDialog::Rejected);
+        return dialogAnswers.dequeue()(dialog);
+    });
+}
+
+DialogScript::~DialogScript()
+{
+    DialogSeam::setMessageResponder(nullptr);
+    DialogSeam::setFileResponder(nullptr);
+    DialogSeam::setDialogResponder(nullptr);
+}
+
+namespace TestSupport {
+
+void prepareProcess()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    static SettingsSandbox processSandbox;
+    registerResources();
+}
+
+QString sourcePath(const QString &relative)
+{
+    return QDir(QStringLiteral(PENDRA_SOURCE_DIR)).filePath(relative);
+}
+
+} // namespace TestSupport
