@@ -1,0 +1,91 @@
+#include "identcheck.h"
+
+#include "identtables.h"
+#include "plugindll.h"
+
+namespace {
+
+bool sameName(const QString &name, const char *tableName)
+{
+    return name.compare(QLatin1String(tableName), Qt::CaseInsensitive) == 0;
+}
+
+// The first record of the NULL-name-ended array whose name matches.
+template <typename Record> const Record *findIn(const Record *list, const QString &name)
+{
+    for (const Record *record = list; record->name; ++record) {
+        if (sameName(name, record->name))
+            return record;
+    }
+    return nullptr;
+}
+
+// The built-in table first, then each plugin's list in load order.
+template <typename Record>
+const Record *findRecord(const Record *builtin, const Record *PluginDll::*pluginList, const QString &name)
+{
+    if (const Record *record = findIn(builtin, name))
+        return record;
+    for (const PluginDll &plugin : loadedPlugins) {
+        if (const Record *record = findIn(plugin.*pluginList, name))
+            return record;
+    }
+    return nullptr;
+}
+
+bool hasProperty(const IdentEntry &entry, const QString &property)
+{
+    const int count = propertyCount(entry);
+    for (int i = 0; i < count; ++i) {
+        if (sameName(property, entry.props[i]))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool equalsNoCase(const char *a, const char *b)
+{
+    auto fold = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    for (;; ++a, ++b) {
+        if (fold(*a) != fold(*b))
+            return false;
+        if (!*a)
+            return true;
+    }
+}
+
+const char *const *commandList()
+{
+    return builtinCommands;
+}
+
+const IdentEntry *findIdentEntry(const QString &name)
+{
+    return findRecord(builtinIdents, &PluginDll::identsList, name);
+}
+
+const IdentSyntax *findIdentSyntax(const QString &name)
+{
+    return findRecord(identSyntaxes, &PluginDll::syntaxList, name);
+}
+
+IdentCheck checkIdentifier(QString &name, unsigned int paramCount, QString property)
+{
+    if (name.size() >= 2 && name.at(0) == QLatin1Char('$') && name.at(1) == QLatin1Char('$'))
+        name.remove(0, 1);
+    const IdentEntry *entry = findIdentEntry(name);
+    if (!entry)
+        return IdentUnknown;
+    if (paramCount < entry->minParams)
+        return IdentTooFewParams;
+    if (paramCount > entry->maxParams)
+        return IdentTooManyParams;
+    const bool odd = paramCount % 2 != 0;
+    if ((entry->evenCount && odd) || (entry->oddCount && !odd))
+        return IdentBadParamParity;
+    if (property.isEmpty() || hasProperty(*entry, property))
+        return IdentOk;
+    return IdentBadProperty;
+}

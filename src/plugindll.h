@@ -1,0 +1,49 @@
+#ifndef PLUGINDLL_H
+#define PLUGINDLL_H
+
+// Plugin libraries that supply identifier data (interface: pluginapi.h).
+
+#include "pluginapi.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QLibrary;
+
+// One loaded plugin. The list pointers are never NULL: a plugin function that
+// returned NULL is stored as an empty list, and a NULL info array as one whose
+// entries are all empty. Records are read within their slots (identtables.h).
+struct PluginDll {
+    std::shared_ptr<QLibrary> module; // stays loaded until the process ends
+    const IdentSyntax *syntaxList = nullptr;
+    const IdentEntry *identsList = nullptr;
+    const char *const *idents2List = nullptr;
+    const char *const *info = nullptr;
+    QString path; // as the folder walk found it: "plugins/", subfolders, file name
+
+    // The description from info: entries 1 to 4 read as Latin-1, empty when NULL.
+    QString version() const { return infoText(1); }
+    QString author() const { return infoText(2); }
+    QString webAddress() const { return infoText(3); }
+    QString emailAddress() const { return infoText(4); }
+    // Entries from 6 up to the first NULL, read as UTF-8.
+    QStringList noteLines() const;
+
+private:
+    QString infoText(int index) const;
+};
+
+// The plugins in load order; filled once by loadPlugins.
+extern QList<PluginDll> loadedPlugins;
+
+// Walks the folder "plugins" below the current working folder, subfolders
+// included, loads every file whose path ends in ".dll" or ".so" (exact case)
+// and appends a record for each one that exports all four plugin functions,
+// after calling them once each. Nothing is reported; a missing folder, a file
+// that does not load and a library short of an export are skipped.
+void loadPlugins();
+
+#endif // PLUGINDLL_H
