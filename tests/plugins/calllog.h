@@ -1,0 +1,29 @@
+#ifndef CALLLOG_H
+#define CALLLOG_H
+
+// Every test plugin records the order in which the host calls its functions;
+// the test reads the record through the extra export pluginCallLog.
+
+#include "pluginapi.h"
+
+#include <string>
+
+inline std::string &callLog()
+{
+    static std::string log;
+    return log;
+}
+
+inline void logCall(const char *function)
+{
+    if (!callLog().empty())
+        callLog() += ' ';
+    callLog() += function;
+}
+
+extern "C" PENDRA_PLUGIN_EXPORT const char *pluginCallLog()
+{
+    return callLog().c_str();
+}
+
+#endif // CALLLOG_H
