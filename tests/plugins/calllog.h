@@ -8,18 +8,24 @@
 
 #include <string>
 
-inline std::string &callLog()
+// Internal linkage: a log shared through a vague-linkage symbol would be one
+// log for every plugin in the process.
+namespace {
+
+std::string &callLog()
 {
     static std::string log;
     return log;
 }
 
-inline void logCall(const char *function)
+void logCall(const char *function)
 {
     if (!callLog().empty())
         callLog() += ' ';
     callLog() += function;
 }
+
+} // namespace
 
 extern "C" PENDRA_PLUGIN_EXPORT const char *pluginCallLog()
 {
