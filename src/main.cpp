@@ -1,6 +1,7 @@
 #include "appresources.h"
 #include "configstore.h"
 #include "mainwindow.h"
+#include "plugindll.h"
 
 #include <QApplication>
 
@@ -8,6 +9,7 @@ int main(int argc, char *argv[])
 {
     registerResources();
     QApplication app(argc, argv);
+    loadPlugins();
     loadAllSettings();
     MainWindow window(nullptr);
     window.show();
