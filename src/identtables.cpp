@@ -488,7 +488,7 @@ const IdentSyntax identSyntaxes[] = {
         {{"Text", "~~0"}, "CRC checksum of the text"},
         {{"&Binvar", "~~1"}, "CRC checksum of the binary variable"},
         {{"File"}, "CRC checksum of the file"},
-        {{"File", "~~2"}, "CRC checksum of the file"},
+        {{"File", "~~2"}, "CRC checksum of the file, mode given explicitly"},
     }},
     {"$ctime", {
         {{"Text"}, "Number of seconds since 1970 for the date and time text"},
