@@ -1,6 +1,7 @@
 #include "appresources.h"
 #include "configstore.h"
 #include "mainwindow.h"
+#include "singleinstance.h"
 
 #include <QApplication>
 
@@ -8,6 +9,10 @@ int main(int argc, char *argv[])
 {
     registerResources();
     QApplication app(argc, argv);
+    // Only one workbench runs at a time on the desktop; a second start leaves
+    // at once, shows nothing and does not tell the first.
+    if (!SingleInstance::acquire(QStringLiteral("{Pendra-01DX-4359-92FA-92B2EAA02FB-Pendra}")))
+        return 0;
     loadAllSettings();
     MainWindow window(nullptr);
     window.show();
