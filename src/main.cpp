@@ -2,6 +2,7 @@
 #include "configstore.h"
 #include "mainwindow.h"
 #include "plugindll.h"
+#include "singleinstance.h"
 
 #include <QApplication>
 
@@ -9,6 +10,10 @@ int main(int argc, char *argv[])
 {
     registerResources();
     QApplication app(argc, argv);
+    // Only one workbench runs at a time on the desktop; a second start leaves
+    // at once, shows nothing and does not tell the first.
+    if (!SingleInstance::acquire(QStringLiteral("{Pendra-01DX-4359-92FA-92B2EAA02FB-Pendra}")))
+        return 0;
     loadPlugins();
     loadAllSettings();
     MainWindow window(nullptr);

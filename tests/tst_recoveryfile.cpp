@@ -1,0 +1,75 @@
+#include "recoveryfile.h"
+#include "testsupport.h"
+
+#include <QBuffer>
+
+Q_DECLARE_METATYPE(QVector<RecoveryDocument>)
+
+namespace {
+
+QByteArray banner()
+{
+    return ";\r\n;\r\n;\r\n"
+           "; ===============================================================\r\n"
+           "; =                                                             =\r\n"
+           "; =         This is an automated emergency recovery file        =\r\n"
+           "; =                                                             =\r\n"
+           "; ===============================================================\r\n"
+           ";\r\n;\r\n;\r\n\r\n";
+}
+
+} // namespace
+
+class TestRecoveryFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bannerIs355Bytes();
+    void layout_data();
+    void layout();
+    void shortDeviceReportsFailure();
+};
+
+void TestRecoveryFile::bannerIs355Bytes()
+{
+    QCOMPARE(recoveryFileBytes({}).size(), 355);
+    QCOMPARE(recoveryFileBytes({}), banner());
+}
+
+void TestRecoveryFile::layout_data()
+{
+    QTest::addColumn<QVector<RecoveryDocument>>("documents");
+    QTest::addColumn<QByteArray>("afterBanner");
+
+    QTest::addRow("no window") << QVector<RecoveryDocument>{} << QByteArray();
+    QTest::addRow("untitled empty, then two lines")
+        << QVector<RecoveryDocument>{{"/home/u/Untitled1", ""}, {"/s/b.mrc", "a\nb"}}
+        << QByteArray("\r\n\r\n; File: /home/u/Untitled1\r\n\r\n"
+                      "\r\n\r\n; File: /s/b.mrc\r\n\r\na\r\nb");
+    QTest::addRow("text ending in a line break")
+        << QVector<RecoveryDocument>{{"/s/c.mrc", "x\n\ny\n"}}
+        << QByteArray("\r\n\r\n; File: /s/c.mrc\r\n\r\nx\r\n\r\ny\r\n");
+    QTest::addRow("non-ASCII kept in UTF-8")
+        << QVector<RecoveryDocument>{{QString::fromUtf8("/s/caf\xc3\xa9.mrc"), QString::fromUtf8("echo \xe2\x82\xac \xe4\xbd\xa0")}}
+        << QByteArray("\r\n\r\n; File: /s/caf\xc3\xa9.mrc\r\n\r\necho \xe2\x82\xac \xe4\xbd\xa0");
+}
+
+void TestRecoveryFile::layout()
+{
+    QFETCH(QVector<RecoveryDocument>, documents);
+    QFETCH(QByteArray, afterBanner);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(writeRecoveryFile(&buffer, documents));
+    QCOMPARE(buffer.data(), banner() + afterBanner);
+}
+
+void TestRecoveryFile::shortDeviceReportsFailure()
+{
+    QBuffer closed; // not open: takes nothing
+    QVERIFY(!writeRecoveryFile(&closed, {{"/a", "b"}}));
+}
+
+PENDRA_TEST_MAIN(TestRecoveryFile)
+#include "tst_recoveryfile.moc"

@@ -1,0 +1,95 @@
+#include "singleinstance.h"
+#include "testsupport.h"
+
+#include <QProcess>
+
+#include <csignal>
+
+namespace {
+
+const QString guardName = QStringLiteral("{Pendra-01DX-4359-92FA-92B2EAA02FB-Pendra}");
+
+// Starts a lock holder and returns what it answered ("locked" or "busy").
+QByteArray startHolder(QProcess &holder, const QString &folder)
+{
+    holder.start(QStringLiteral(PENDRA_BINARY_DIR "/tests/lockholder/lockholder"), {folder, guardName});
+    if (!holder.waitForStarted() || !holder.waitForReadyRead(20000))
+        return QByteArray("no answer");
+    return holder.readLine().trimmed();
+}
+
+} // namespace
+
+class TestSingleInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secondHolderIsRefused();
+    void killedHolderDoesNotBlockTheNext_data();
+    void killedHolderDoesNotBlockTheNext();
+    void secondWorkbenchExitsAtOnce();
+};
+
+void TestSingleInstance::secondHolderIsRefused()
+{
+    QTemporaryDir folder;
+    QProcess first, second;
+    QCOMPARE(startHolder(first, folder.path()), QByteArray("locked"));
+    QCOMPARE(startHolder(second, folder.path()), QByteArray("busy"));
+    QVERIFY(second.waitForFinished());
+    QCOMPARE(second.exitCode(), 1);
+    first.closeWriteChannel();
+    QVERIFY(first.waitForFinished());
+}
+
+void TestSingleInstance::killedHolderDoesNotBlockTheNext_data()
+{
+    QTest::addColumn<bool>("killed");
+    QTest::addRow("normal exit") << false;
+    QTest::addRow("killed") << true;
+}
+
+void TestSingleInstance::killedHolderDoesNotBlockTheNext()
+{
+    QFETCH(bool, killed);
+    QTemporaryDir folder;
+    QProcess first, next;
+    QCOMPARE(startHolder(first, folder.path()), QByteArray("locked"));
+    if (killed)
+        first.kill();
+    else
+        first.closeWriteChannel();
+    QVERIFY(first.waitForFinished());
+    QCOMPARE(first.exitStatus(), killed ? QProcess::CrashExit : QProcess::NormalExit);
+    // The guard is held for the whole life of its process and never given back,
+    // so either way a lock file is left behind; its dead owner must not count.
+    QCOMPARE(QDir(folder.path()).entryList({QStringLiteral("*.lock")}).size(), 1);
+    QCOMPARE(startHolder(next, folder.path()), QByteArray("locked"));
+    next.closeWriteChannel();
+    QVERIFY(next.waitForFinished());
+}
+
+void TestSingleInstance::secondWorkbenchExitsAtOnce()
+{
+    // This process holds the guard in a runtime folder of its own; a workbench
+    // started on that folder must leave at once with code 0 and print nothing.
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SingleInstance::setLockFolderForTesting(runtime.path());
+    QVERIFY(SingleInstance::acquire(guardName));
+
+    QProcess workbench;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    workbench.setProcessEnvironment(environment);
+    workbench.start(QStringLiteral(PENDRA_BINARY_DIR "/pendra"), {});
+    QVERIFY(workbench.waitForStarted());
+    QVERIFY2(workbench.waitForFinished(60000), "the second workbench kept running");
+    QCOMPARE(workbench.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(workbench.exitCode(), 0);
+}
+
+PENDRA_TEST_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
