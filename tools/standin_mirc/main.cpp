@@ -5,8 +5,8 @@
 //     standin_mirc [--registry DIR] STATE.json
 //
 // It prints "ready <main window handle>" once it answers, logs every message
-// it receives, and after each command writes its state to the file named by
-// the state's "stateOut" (if any).
+// it receives (to the state's "log" file, or to stdout), and after each command
+// writes its state to the file named by the state's "stateOut" (if any).
 
 #include "mirclink.h"
 #include "platformlink.h"
@@ -28,12 +28,14 @@ namespace {
 StandinState state;
 QTextStream out(stdout);
 
+// To the state's log file when it names one, else to stdout.
 void logLine(const QString &line)
 {
-    out << line << '\n';
-    out.flush();
-    if (state.log.isEmpty())
+    if (state.log.isEmpty()) {
+        out << line << '\n';
+        out.flush();
         return;
+    }
     QFile file(state.log);
     if (file.open(QIODevice::WriteOnly | QIODevice::Append))
         file.write(line.toUtf8() + '\n');
