@@ -142,14 +142,16 @@ void TestMircLinkStandin::registryIsPrivate()
     QCOMPARE(StandinRegistry::directory(), registry);
     QCOMPARE(::stat(QFile::encodeName(registry).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0700));
-    // Handles are never handed out twice, also past the sign bit.
+    // Handles are never handed out twice: once they are used up, none is given.
+    QCOMPARE(StandinRegistry::allocateHandle(), HWND(1));
     QFile counter(registry + QStringLiteral("/handles"));
     QVERIFY(counter.open(QIODevice::WriteOnly));
-    counter.write("4294967295");
+    counter.write("4294967294");
     counter.close();
+    QCOMPARE(StandinRegistry::allocateHandle(), HWND(0xFFFFFFFEu));
     QCOMPARE(StandinRegistry::allocateHandle(), HWND(0xFFFFFFFFu));
-    QCOMPARE(StandinRegistry::allocateHandle(), HWND(1));
-    QCOMPARE(StandinRegistry::allocateHandle(), HWND(2));
+    QCOMPARE(StandinRegistry::allocateHandle(), HWND(0));
+    QCOMPARE(StandinRegistry::allocateHandle(), HWND(0));
 }
 
 void TestMircLinkStandin::rescanSortsAndFilesStandins()

@@ -60,15 +60,14 @@ HWND StandinRegistry::allocateHandle()
     if (!counter.open(QIODevice::ReadWrite))
         return 0;
     bool ok = false;
-    HWND handle = QString::fromLatin1(counter.readAll()).trimmed().toUInt(&ok);
+    quint64 handle = QString::fromLatin1(counter.readAll()).trimmed().toULongLong(&ok);
     if (!ok || handle == 0)
         handle = 1;
-    HWND next = handle + 1;
-    if (next == 0)
-        next = 1;
+    if (handle > 0xFFFFFFFFu)
+        return 0; // every handle has been given out once
     counter.resize(0);
-    counter.write(QByteArray::number(next));
-    return counter.flush() ? handle : 0;
+    counter.write(QByteArray::number(handle + 1));
+    return counter.flush() ? HWND(handle) : 0;
 }
 
 QStringList StandinRegistry::peerSockets()

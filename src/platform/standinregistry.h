@@ -18,11 +18,12 @@ public:
     // Tests point the layer at their own directory; an empty path restores the default.
     static void setDirectoryForTesting(const QString &path);
 
-    // A handle that no process of this registry has had before; 0 on failure.
+    // A handle that no process of this registry has had before; 0 on failure
+    // (and once all 2^32 - 1 handles are used up).
     static HWND allocateHandle();
     // The sockets of the processes that own windows, oldest name first.
     static QStringList peerSockets();
-    // The socket this process listens on.
+    // The socket this process listens on (one per process).
     static QString ownSocket();
     // The file that backs the shared block of this name.
     static QString blockFile(const QString &name);

@@ -18,6 +18,7 @@ class QLocalSocket;
 // here and answers the messages sent to them. It listens on its own socket in
 // the registry directory while it lives and answers from its event loop. Windows
 // of class "ListBox" answer the list-box messages themselves from their lines.
+// A process has at most one host.
 class StandinWindowHost : public QObject
 {
     Q_OBJECT
