@@ -121,6 +121,8 @@ private slots:
     void rescanSortsAndFilesStandins();
     void commandsChangeStandinState_data();
     void commandsChangeStandinState();
+    void standinAnswers_data();
+    void standinAnswers();
 };
 
 void TestMircLinkStandin::init()
@@ -284,6 +286,46 @@ void TestMircLinkStandin::commandsChangeStandinState()
     MircLink link(&platform);
     link.command(standin.hwnd, line);
     QCOMPARE(standin.reported().value(key), expected);
+}
+
+void TestMircLinkStandin::standinAnswers_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("answer");
+    // clang-format off
+    QTest::addRow("remote flags")        << "$remote" << "5";
+    QTest::addRow("table count")         << "$hget(0)" << "2";
+    QTest::addRow("table name")          << "$hget(2)" << "a,b";
+    QTest::addRow("no such table")       << "$hget(3)" << "";
+    QTest::addRow("item count")          << "$hget(t, 0).item" << "3";
+    QTest::addRow("item by number")      << "$hget(t,2).item" << "new_item_1";
+    QTest::addRow("data by number")      << "$hget(t,3).data" << "x y";
+    QTest::addRow("data by key")         << "$hget(t, K)" << "v";
+    QTest::addRow("table with commas")   << "$hget($+(a,$chr(44),b), 0).item" << "1";
+    QTest::addRow("free name taken")     << "$hfind(t, new_item_1)" << "new_item_1";
+    QTest::addRow("free name free")      << "$hfind(t, new_item_2)" << "";
+    QTest::addRow("position")            << "$hfind(t, *, 0, w, if ($1 == new_item_1) halt)" << "2";
+    QTest::addRow("position missing")    << "$hfind(t, *, 0, w, if ($1 == new_item_9) halt)" << "";
+    QTest::addRow("unknown identifier")  << "$nothing(1)" << "";
+    QTest::addRow("plain text stays")    << "a $chr(98) c" << "a b c";
+    QTest::addRow("mirc folder quoted")  << "$qt($mircdir)" << "\"C:/mirc\"";
+    // clang-format on
+}
+
+void TestMircLinkStandin::standinAnswers()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, answer);
+    const QJsonArray items{QJsonArray{"k", "v"}, QJsonArray{"new_item_1", ""}, QJsonArray{"z", "x y"}};
+    Standin standin(dir.path(), QStringLiteral("answers"),
+                    QJsonObject{{"mircdir", "C:/mirc"},
+                                {"remote", QJsonObject{{"on", true}, {"ctcps", true}, {"events", false}, {"raw", true}}},
+                                {"tables", QJsonArray{QJsonObject{{"name", "t"}, {"items", items}},
+                                                      QJsonObject{{"name", "a,b"}, {"items", QJsonArray{QJsonArray{"i", "d"}}}}}}});
+    QVERIFY(standin.start(registry));
+    StandinLink platform;
+    MircLink link(&platform);
+    QCOMPARE(link.evaluate(standin.hwnd, expression), answer);
 }
 
 PENDRA_TEST_MAIN(TestMircLinkStandin)
