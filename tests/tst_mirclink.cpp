@@ -1,6 +1,7 @@
 #include "configstore.h"
 #include "mirclink.h"
 #include "platformlink.h"
+#include "standinregistry.h"
 #include "testsupport.h"
 
 #include <QHash>
@@ -183,7 +184,12 @@ class TestMircLink : public QObject
 {
     Q_OBJECT
 
+private:
+    QTemporaryDir registry;
+
 private slots:
+    // The real link that instance() makes must not touch the user's own registry.
+    void initTestCase() { StandinRegistry::setDirectoryForTesting(registry.path() + QStringLiteral("/windows")); }
     void init() { evalLine = QStringLiteral("$ddename"); }
 
     void probesOnlyMircTitles_data();
@@ -199,6 +205,7 @@ private slots:
     void sortsByUnsignedHandle();
     void rescanReplacesRecords();
     void evaluateAndCommandMessages();
+    void instanceCanBeReplacedForTests();
     void requestMustFitBlock_data();
     void requestMustFitBlock();
     void answerIsReadWithinBlock_data();
@@ -490,6 +497,16 @@ void TestMircLink::evaluateAndCommandMessages()
     QCOMPARE(command.wParam, quint64(1));
     QCOMPARE(command.lParam, qint64(0));
     QCOMPARE(command.request, QStringLiteral("/!.remote on"));
+}
+
+void TestMircLink::instanceCanBeReplacedForTests()
+{
+    FakePlatform platform;
+    MircLink link(&platform);
+    MircLink::setInstanceForTesting(&link);
+    QCOMPARE(MircLink::instance(), &link);
+    MircLink::setInstanceForTesting(nullptr);
+    QVERIFY(MircLink::instance() != &link);
 }
 
 void TestMircLink::requestMustFitBlock_data()

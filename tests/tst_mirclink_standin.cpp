@@ -309,6 +309,7 @@ void TestMircLinkStandin::standinAnswers_data()
     QTest::addRow("unknown identifier")  << "$nothing(1)" << "";
     QTest::addRow("plain text stays")    << "a $chr(98) c" << "a b c";
     QTest::addRow("mirc folder quoted")  << "$qt($mircdir)" << "\"C:/mirc\"";
+    QTest::addRow("long answer cut whole") << "$long" << QString::fromUtf8("\xc3\xa9").repeated(2074);
     // clang-format on
 }
 
@@ -319,6 +320,7 @@ void TestMircLinkStandin::standinAnswers()
     const QJsonArray items{QJsonArray{"k", "v"}, QJsonArray{"new_item_1", ""}, QJsonArray{"z", "x y"}};
     Standin standin(dir.path(), QStringLiteral("answers"),
                     QJsonObject{{"mircdir", "C:/mirc"},
+                                {"aliases", QJsonObject{{"long", QString::fromUtf8("\xc3\xa9").repeated(3000)}}},
                                 {"remote", QJsonObject{{"on", true}, {"ctcps", true}, {"events", false}, {"raw", true}}},
                                 {"tables", QJsonArray{QJsonObject{{"name", "t"}, {"items", items}},
                                                       QJsonObject{{"name", "a,b"}, {"items", QJsonArray{QJsonArray{"i", "d"}}}}}}});

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLockFile>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
