@@ -1,0 +1,3 @@
+#include "mircinstance.h"
+
+MircInstance::MircInstance() = default;

@@ -1,0 +1,10 @@
+#include "platformlink.h"
+
+#include "standinlink.h"
+
+PlatformLink::~PlatformLink() = default;
+
+std::unique_ptr<PlatformLink> PlatformLink::create()
+{
+    return std::make_unique<StandinLink>();
+}

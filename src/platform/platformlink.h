@@ -1,0 +1,52 @@
+#ifndef PLATFORMLINK_H
+#define PLATFORMLINK_H
+
+#include "windowhandle.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+// What the mIRC link needs of the desktop: the windows of other programs,
+// synchronous messages to them and a block of memory shared by name.
+class PlatformLink
+{
+public:
+    // List-box messages, with their usual numbers.
+    enum ListBoxMessage : quint32 {
+        ListBoxDeleteString = 0x0182,
+        ListBoxGetText = 0x0189,
+        ListBoxGetTextLength = 0x018A,
+        ListBoxGetCount = 0x018B,
+    };
+    static constexpr qint64 ListBoxError = -1;
+    // Titles and class names are read into buffers of this many characters,
+    // so at most one less arrives.
+    static constexpr int TextBufferSize = 100;
+
+    virtual ~PlatformLink();
+
+    // The implementation for this build.
+    static std::unique_ptr<PlatformLink> create();
+
+    // Every top-level window, in the desktop's enumeration order.
+    virtual QList<HWND> topLevelWindows() = 0;
+    // Every descendant of the window in pre-order (a child, then its own children).
+    virtual QList<HWND> descendants(HWND window) = 0;
+    // At most TextBufferSize - 1 characters; empty for a window that is gone.
+    virtual QString windowTitle(HWND window) = 0;
+    virtual QString className(HWND window) = 0;
+    // Sends the message and waits until the window has handled it. The result is
+    // 0 when the window does not exist or does not answer.
+    virtual qint64 sendMessage(HWND window, quint32 message, quint64 wParam, qint64 lParam) = 0;
+    // ListBoxGetText: the item's text goes to *text; returns the message's result
+    // (ListBoxError when the item cannot be read).
+    virtual qint64 listBoxText(HWND listBox, int index, QString *text) = 0;
+    // The block of size bytes shared under this name, created when no process has
+    // it yet; null when it can be neither created nor opened. It stays mapped for
+    // as long as this object lives.
+    virtual char *sharedBlock(const QString &name, int size) = 0;
+};
+
+#endif // PLATFORMLINK_H
