@@ -5,11 +5,11 @@
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing a closing bracket</translation>
     </message>
     <message>
         <source>Missing %1 closing brackets</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing %1 closing brackets</translation>
     </message>
 </context>
 </TS>
