@@ -1,0 +1,191 @@
+#include "calltip.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QTextDocument>
+
+int callTipArrowWidth = 14;
+
+CallTip::CallTip(QWidget *parent) : QWidget(parent)
+{
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(QApplication::font());
+    sigDoc = new QTextDocument(this);
+    descDoc = new QTextDocument(this);
+    for (QTextDocument *d : {sigDoc, descDoc}) {
+        d->setDefaultFont(QApplication::font());
+        d->setUndoRedoEnabled(false);
+    }
+    hide();
+}
+
+CallTip::~CallTip() = default;
+
+void CallTip::setTips(const QVector<QPair<QString, QString>> &list)
+{
+    tips = list;
+    if (current >= tips.size())
+        current = qMax(tips.size() - 1, 0);
+    if (isVisible())
+        update();
+}
+
+void CallTip::setCurrent(int i)
+{
+    current = i < tips.size() ? i : qMax(tips.size() - 1, 0);
+    if (!tips.isEmpty())
+        update();
+}
+
+void CallTip::showNext()
+{
+    if (tips.isEmpty())
+        return;
+    current = (current + 1) % tips.size();
+    update();
+}
+
+void CallTip::showPrevious()
+{
+    if (tips.isEmpty())
+        return;
+    current = (current + tips.size() - 1) % tips.size();
+    update();
+}
+
+void CallTip::handBack()
+{
+    hide();
+    if (parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void CallTip::mousePressEvent(QMouseEvent *event)
+{
+    if (prevArrow.isValid() && prevArrow.contains(event->pos()))
+        showPrevious();
+    else if (nextArrow.isValid() && nextArrow.contains(event->pos()))
+        showNext();
+    event->accept();
+}
+
+void CallTip::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void CallTip::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        handBack();
+        event->ignore();
+    } else if (key == Qt::Key_Escape) {
+        handBack();
+        event->accept();
+    } else if (key == Qt::Key_Tab || key == Qt::Key_Backspace || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        handBack();
+        event->ignore();
+    } else if (key == Qt::Key_Up) {
+        showPrevious();
+        event->accept();
+    } else if (key == Qt::Key_Down) {
+        showNext();
+        event->accept();
+    } else if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt) {
+        event->ignore();
+    } else if (!event->text().isEmpty() && event->text().at(0).isPrint()) {
+        event->ignore();
+    } else {
+        handBack();
+        event->ignore();
+    }
+}
+
+void CallTip::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void CallTip::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void CallTip::paintEvent(QPaintEvent *)
+{
+    // An empty list paints nothing: there is no entry to show.
+    if (tips.isEmpty())
+        return;
+    const QFontMetrics fm = fontMetrics();
+    const int fh = fm.height();
+    const int asc = fm.ascent();
+    const int aw = callTipArrowWidth;
+    const int h = height();
+    const QPair<QString, QString> &pair = tips.at(qBound(0, current, tips.size() - 1));
+
+    const QString counter = QString::asprintf("%d of %d", current + 1, int(tips.size()));
+    prevArrow = QRect();
+    nextArrow = QRect();
+    sigDoc->setHtml(pair.first);
+    descDoc->setHtml(pair.second);
+    sigDoc->setUseDesignMetrics(true);
+
+    const int w = int(fm.horizontalAdvance(sigDoc->toPlainText() + counter) * 1.1 + 10 + 2 * aw);
+    descDoc->setPageSize(QSizeF(w, -1));
+    const qreal d = descDoc->documentLayout()->documentSize().height();
+    const int hc = int(fh + 3 - 1 + d);
+
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, 0, 12);
+    gradient.setColorAt(0, QColor(255, 255, 255));
+    gradient.setColorAt(1, QColor(228, 229, 240));
+    painter.fillRect(QRect(0, 0, w + 5, hc), gradient);
+
+    painter.save();
+    painter.setPen(Qt::black);
+    painter.drawLine(0, h - 1, w + 4, h - 1);
+    painter.drawLine(w + 4, h - 1, w + 4, 0);
+    painter.setPen(QColor(192, 192, 192));
+    painter.drawLine(0, h - 1, 0, 0);
+    painter.drawLine(0, 0, w + 4, 0);
+    painter.restore();
+
+    painter.setBrush(Qt::black);
+    const int half = aw / 2 - 3;
+    const int ax = aw / 2 + 2;
+    painter.drawPolygon(QPolygon({QPoint(ax - half, fh - 4), QPoint(ax + half, fh - 4), QPoint(ax, 5)}),
+                        Qt::OddEvenFill);
+    prevArrow = QRect(QPoint(3, 0), QPoint(aw + 5, h - 1));
+
+    painter.setPen(Qt::black);
+    painter.setFont(font());
+    painter.drawText(aw + 3, asc, counter);
+
+    const int x = aw + 3 + fm.horizontalAdvance(counter);
+    const int bx = x + aw / 2 - 1;
+    painter.drawPolygon(QPolygon({QPoint(bx - half, 5), QPoint(bx + half, 5), QPoint(bx, fh - 4)}), Qt::OddEvenFill);
+    nextArrow = QRect(QPoint(x, 0), QPoint(x + aw + 2, h - 1));
+
+    painter.save();
+    painter.translate(x + aw, -3);
+    sigDoc->drawContents(&painter);
+    painter.restore();
+
+    painter.save();
+    painter.translate(3, 10);
+    descDoc->drawContents(&painter);
+    painter.restore();
+    painter.end();
+
+    setFixedSize(w + 6, hc + 1);
+    raise();
+}

@@ -1,0 +1,26 @@
+#include "mblockdata.h"
+
+MBlockData::~MBlockData()
+{
+    emit dummy.deleted(blockId(this));
+}
+
+int groupOffsetOfLine(const QTextBlock &line)
+{
+    int offset = 0;
+    for (QTextBlock b = line.previous(); b.isValid(); b = b.previous()) {
+        const MBlockData *data = blockData(b);
+        if (!data || data->continues != 1)
+            break;
+        offset += b.length() - 1;
+    }
+    return offset;
+}
+
+int columnInLine(const QTextBlock &line, int groupOffset)
+{
+    if (!line.isValid())
+        return -1;
+    const int column = groupOffset - groupOffsetOfLine(line);
+    return column >= 0 && column <= line.length() - 1 ? column : -1;
+}

@@ -1,0 +1,131 @@
+#ifndef MBLOCKDATA_H
+#define MBLOCKDATA_H
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTextBlock>
+#include <QTextBlockUserData>
+#include <QVector>
+
+// The construct open at the end of a line. 7 is not used.
+enum BlockKind {
+    Root = 0,
+    Alias = 1,
+    Dialog = 2,
+    Event = 3,
+    Menu = 4,
+    Raw = 5,
+    Ctcp = 6,
+    MultiLineComment = 8,
+    GroupStart = 9,
+    GroupEnd = 10,
+};
+
+// One identifier occurrence. Offsets count from the start of the checked text
+// (the first line of a "$&" group); turn them into columns with columnInLine().
+struct IdentRec {
+    IdentRec() = default;
+    IdentRec(const QString &name, int start, int end, int propStart, bool complete, const QVector<int> &commas,
+             bool completable, bool closed)
+        : name(name), start(start), end(end), propStart(propStart), complete(complete), commas(commas),
+          completable(completable), closed(closed)
+    {
+    }
+
+    QString name;
+    int start = 0;
+    int end = 0;
+    int propStart = -1;
+    bool complete = false;
+    QVector<int> commas;
+    bool completable = false; // the anchor record of a lone "$"
+    bool closed = false;
+
+    bool operator==(const IdentRec &o) const
+    {
+        return name == o.name && start == o.start && end == o.end && propStart == o.propStart &&
+               complete == o.complete && commas == o.commas && completable == o.completable && closed == o.closed;
+    }
+    bool operator!=(const IdentRec &o) const { return !(*this == o); }
+};
+
+// One %variable occurrence. Positions are columns of the line that holds the record.
+struct VarRec {
+    VarRec() = default;
+    VarRec(const QString &name, int start, int end, bool bare) : name(name), start(start), end(end), bare(bare) {}
+
+    QString name;
+    int start = 0;
+    int end = 0;
+    bool bare = false; // a "%" with no name after it yet
+
+    bool operator==(const VarRec &o) const
+    {
+        return name == o.name && start == o.start && end == o.end && bare == o.bare;
+    }
+    bool operator!=(const VarRec &o) const { return !(*this == o); }
+};
+
+// QTextBlockUserData is no QObject; a record announces its destruction through this.
+class mblock__dummy : public QObject
+{
+    Q_OBJECT
+signals:
+    void deleted(qlonglong id);
+};
+
+// The checker's data of one text line: the state at the line's end, which the
+// next line continues from, and the line's findings for the code view and the
+// document windows. The document owns it; it dies with its line.
+// Every field starts at the value Syntaxer::resetBlockData gives it.
+class MBlockData : public QTextBlockUserData
+{
+public:
+    MBlockData() = default;
+    ~MBlockData() override;
+    MBlockData(const MBlockData &) = delete;
+    MBlockData &operator=(const MBlockData &) = delete;
+
+    bool oneLiner = false;
+    int kind = Root;
+    QString name;
+    QString level;
+    QString detail;
+    bool blockOpened = false;
+    bool blockClosed = false;
+    int depth = 0;
+    int continues = 0;
+    int inComment = 0;
+    mblock__dummy dummy;
+    int severity = 0;
+    bool localAlias = false;
+    bool inGroup = false;
+    QList<IdentRec> idents;
+    QList<VarRec> vars;
+    QList<int> openBraces;
+};
+
+// The row identity of a record: its address as a signed integer, widened to 64 bits.
+inline qlonglong blockId(const MBlockData *data)
+{
+    return static_cast<qlonglong>(reinterpret_cast<qintptr>(data));
+}
+
+// The record of a line, or null when the checker has not reached it yet.
+inline MBlockData *blockData(const QTextBlock &block)
+{
+    return static_cast<MBlockData *>(block.userData());
+}
+
+// Offset of the line's first character in the text its "$&" group was checked
+// as (0 for a line that is not joined to the one before it).
+int groupOffsetOfLine(const QTextBlock &line);
+
+// Turns an offset into a "$&" group's text (an IdentRec position or an
+// MBlockData::openBraces entry of `line`) into a column of `line`. Returns -1
+// when the offset does not fall on that line's text (0 .. its length).
+// Every reader of those offsets goes through here, so none indexes past its line.
+int columnInLine(const QTextBlock &line, int groupOffset);
+
+#endif // MBLOCKDATA_H

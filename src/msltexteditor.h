@@ -1,0 +1,44 @@
+#ifndef MSLTEXTEDITOR_H
+#define MSLTEXTEDITOR_H
+
+#include <QPlainTextEdit>
+
+class CallTip;
+class LineNumberBar;
+class QCompleter;
+class Syntaxer;
+
+// The mSL code view of both script document windows. It reads the block data
+// that the document's checker keeps current on every line.
+class MslTextEditor : public QPlainTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit MslTextEditor(QWidget *parent);
+    ~MslTextEditor() override;
+
+    // Gives the view the Default format's background and font and re-checks the document.
+    void applyTheme();
+
+    LineNumberBar *lineNumberBar = nullptr;
+    CallTip *callTip = nullptr;
+    QCompleter *comCompleter = nullptr;
+    QCompleter *propCompleter = nullptr;
+    QCompleter *identCompleter = nullptr;
+    QCompleter *colorCompleter = nullptr;
+    QCompleter *varCompleter = nullptr;
+    int lastScrollValue = 0;
+    Syntaxer *syntaxer = nullptr;
+    bool braceTyped = false;
+    bool parenAutoClosed = false;
+    MslTextEditor *partner = nullptr;
+
+public slots:
+    void processMouseHover();
+    void showContextMenu(QPoint p);
+    // Steps the scroll value past folded-away lines in the direction of travel.
+    void scrollBarValueChanged(int y);
+};
+
+#endif // MSLTEXTEDITOR_H

@@ -1,0 +1,55 @@
+#ifndef MSYNTAXER_H
+#define MSYNTAXER_H
+
+#include "syntaxer.h"
+
+class MslTextEditor;
+
+// The checker of remote scripts: root lines are comments, groups and the six
+// block headers; findings carry the name of the block they stand in.
+class MSyntaxer : public Syntaxer
+{
+    Q_OBJECT
+
+public:
+    explicit MSyntaxer(MslTextEditor *editor);
+
+    void checkDocumentEnd();
+    void reportError(const QString &msg, int type);
+    void joinNextBlock() { Syntaxer::joinNextBlock(); }
+    bool stateChanged() const;
+
+    // Dispatchers (scanroot.cpp).
+    void checkRootLine();
+    void checkContinuation();
+
+    // Group lines and block headers (scanheader.cpp), pos on the keyword or "#".
+    void checkGroupStart();
+    void checkGroupEnd();
+    void checkAliasHeader();
+    void checkDialogHeader();
+    void checkOnHeader();
+    void checkMenuHeader();
+    void checkRawHeader();
+    void checkCtcpHeader();
+
+    // Dialog and menu bodies (scandialogmenu.cpp).
+    void checkDialogBodyLine();
+    void checkMenuBodyLine();
+
+    // Statements (scanstatement.cpp).
+    void checkBlockBodyLine();
+    void checkStatement();
+
+    // Comment lines (scanbraces.cpp).
+    void checkRootCommentLine();
+    void checkBlockCommentLine();
+
+    // "Root", "Alias", "Dialog", "Event", "Menu", "Raw", "Ctcp", else "block".
+    static QString blockName(const MBlockData *data);
+
+public slots:
+    void highlightChangedSegment(int from, int charsRemoves, int charsAdded) override;
+};
+
+#endif // MSYNTAXER_H

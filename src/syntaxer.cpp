@@ -1,0 +1,350 @@
+#include "syntaxer.h"
+
+#include "asyntaxer.h"
+#include "msyntaxer.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace {
+
+// One shared default format: filling and comparing with it costs no allocation.
+const QTextCharFormat &defaultFormat()
+{
+    static const QTextCharFormat format;
+    return format;
+}
+
+} // namespace
+
+Syntaxer::Syntaxer(QObject *parent, QTextDocument *doc) : QObject(parent), doc(doc)
+{
+    formatRanges.reserve(100);
+    connect(doc, SIGNAL(contentsChange(int, int, int)), this, SLOT(highlightChangedSegment(int, int, int)));
+}
+
+void Syntaxer::rehighlight()
+{
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    highlightChangedSegment(0, cursor.position(), cursor.position());
+    cursor.endEditBlock();
+}
+
+void Syntaxer::pause()
+{
+    paused = true;
+}
+
+void Syntaxer::resume()
+{
+    paused = false;
+}
+
+void Syntaxer::highlightChangedSegment(int, int, int)
+{
+    // Each twin runs runChangedSegment with its own dispatchers.
+}
+
+void Syntaxer::errGone(qlonglong id)
+{
+    emit removeErrLine(id);
+}
+
+void Syntaxer::setFormat(int start, int count, const QTextCharFormat &format)
+{
+    const int first = qMax(start, 0);
+    const int last = qMin(start + count, formats.size());
+    for (int i = first; i < last; ++i)
+        formats[i] = format;
+}
+
+void Syntaxer::skipSpaces()
+{
+    while (pos < len && text.at(pos) == QLatin1Char(' '))
+        ++pos;
+}
+
+bool Syntaxer::matchesAt(const char *literal) const
+{
+    int i = pos;
+    for (; *literal; ++literal, ++i) {
+        if (i >= len || text.at(i).toLower() != QLatin1Char(*literal))
+            return false;
+    }
+    return true;
+}
+
+bool Syntaxer::isDollarAmp() const
+{
+    return pos + 1 < len && text.at(pos) == QLatin1Char('$') && text.at(pos + 1) == QLatin1Char('&') &&
+           (pos + 2 == len || text.at(pos + 2) == QLatin1Char(' '));
+}
+
+bool isAllDigits(const QString &s)
+{
+    for (const QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+void Syntaxer::resetBlockData()
+{
+    MBlockData *d = curData;
+    d->oneLiner = false;
+    d->kind = Root;
+    d->name.clear();
+    d->depth = 0;
+    d->continues = 0;
+    d->inComment = 0;
+    d->severity = 0;
+    d->blockOpened = false;
+    d->blockClosed = false;
+    d->localAlias = false;
+    d->inGroup = false;
+    d->idents = QList<IdentRec>();
+    d->vars = QList<VarRec>();
+    d->openBraces = QList<int>();
+}
+
+void Syntaxer::ensureBlockData()
+{
+    if (curData)
+        return;
+    curData = new MBlockData;
+    curBlock.setUserData(curData);
+    resetBlockData();
+    connect(&curData->dummy, SIGNAL(deleted(qlonglong)), this, SLOT(errGone(qlonglong)));
+}
+
+void Syntaxer::takeSnapshot()
+{
+    const MBlockData *d = curData;
+    snapshot.oneLiner = d->oneLiner;
+    snapshot.kind = d->kind;
+    snapshot.depth = d->depth;
+    snapshot.continues = d->continues;
+    snapshot.inComment = d->inComment;
+    snapshot.severity = d->severity;
+    snapshot.blockOpened = d->blockOpened;
+    snapshot.blockClosed = d->blockClosed;
+    snapshot.localAlias = d->localAlias;
+    snapshot.inGroup = d->inGroup;
+    snapshot.idents = d->idents;
+    snapshot.vars = d->vars;
+    snapshot.openBraces = d->openBraces;
+}
+
+bool Syntaxer::stateFieldsChanged() const
+{
+    const MBlockData *d = curData;
+    return snapshot.oneLiner != d->oneLiner || snapshot.kind != d->kind || snapshot.depth != d->depth ||
+           snapshot.continues != d->continues || snapshot.inComment != d->inComment ||
+           snapshot.severity != d->severity || snapshot.localAlias != d->localAlias ||
+           snapshot.inGroup != d->inGroup || snapshot.blockOpened != d->blockOpened ||
+           snapshot.blockClosed != d->blockClosed;
+}
+
+bool Syntaxer::applyLineFormats(const QTextBlock &block, int offset, int length)
+{
+    QTextLayout *layout = block.layout();
+    const int pStart = layout->preeditAreaPosition();
+    const int pLen = layout->preeditAreaText().length();
+    const QVector<QTextLayout::FormatRange> current = layout->formats();
+
+    // Keep what the input method put inside its pre-edit area.
+    formatRanges.clear();
+    if (pLen > 0) {
+        for (const QTextLayout::FormatRange &r : current) {
+            if (r.start >= pStart && r.start + r.length <= pStart + pLen)
+                formatRanges.append(r);
+        }
+    }
+
+    const QTextCharFormat &plain = defaultFormat();
+    const int end = offset + length;
+    int i = offset;
+    while (i < end) {
+        if (formats.at(i) == plain) {
+            ++i;
+            continue;
+        }
+        const int runStart = i;
+        const QTextCharFormat &f = formats.at(i);
+        while (i < end && formats.at(i) == f)
+            ++i;
+        QTextLayout::FormatRange r;
+        r.start = runStart - offset;
+        r.length = i - runStart;
+        r.format = f;
+        if (pLen > 0) {
+            if (r.start >= pStart)
+                r.start += pLen;
+            else if (r.start + r.length >= pStart)
+                r.length += pLen;
+        }
+        formatRanges.append(r);
+    }
+
+    // Compare with the layout itself, so a line whose colours all went back to
+    // default loses its old ranges too.
+    if (formatRanges == current)
+        return false;
+    layout->setFormats(formatRanges);
+    return true;
+}
+
+void Syntaxer::applyFormats()
+{
+    if (applyLineFormats(curBlock, 0, formats.size()))
+        doc->markContentsDirty(curBlock.position(), curBlock.length());
+}
+
+void Syntaxer::applyFormatsJoined()
+{
+    for (int i = 0; i < joinedBlocks; ++i)
+        curBlock = curBlock.previous();
+    int offset = 0;
+    for (int i = 0; i <= joinedBlocks; ++i) {
+        const int lineLength = curBlock.length() - 1;
+        applyLineFormats(curBlock, offset, qMin(lineLength, formats.size() - offset));
+        offset += lineLength;
+        if (i < joinedBlocks)
+            curBlock = curBlock.next();
+    }
+}
+
+void Syntaxer::joinNextBlock()
+{
+    const QTextBlock next = curBlock.next();
+    if (!next.isValid())
+        return;
+    ++joinedBlocks;
+    curData->continues = 1;
+    curBlock = next;
+    const QString lineText = next.text();
+    text += lineText;
+    len = text.length();
+    formats.reserve(len);
+    for (int i = formats.size(); i < len; ++i)
+        formats.append(defaultFormat());
+    prevData = curData;
+    curData = blockData(curBlock);
+    ensureBlockData();
+    resetBlockData();
+    emit removeErrLine(blockId(curData));
+    curData->kind = prevData->kind;
+    curData->depth = prevData->depth;
+    curData->inGroup = prevData->inGroup;
+    lineStart = pos;
+}
+
+void Syntaxer::emitFinding(const QString &msg, int type, const QString &block)
+{
+    curData->severity = type;
+    emit updateError(fileName, curBlock.blockNumber() + 1, pos - lineStart, block, blockId(curData), msg, type);
+}
+
+void Syntaxer::checkDocumentEndWith(QString (*blockName)(const MBlockData *))
+{
+    highlightChangedSegment(doc->lastBlock().position(), 0, 0);
+    const QTextBlock last = doc->lastBlock();
+    MBlockData *data = blockData(last);
+    if (!data || data->depth == 0)
+        return;
+    const QString msg = data->depth == 1 ? tr("Missing a closing bracket")
+                                         : tr("Missing %1 closing brackets").arg(data->depth, 0, 10, QLatin1Char(' '));
+    data->severity = Error;
+    emit updateError(fileName, last.blockNumber() + 1, 0, blockName(data), blockId(data), msg, Error);
+}
+
+template<class Twin>
+void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
+{
+    Twin &twin = static_cast<Twin &>(*this);
+    if (paused)
+        return;
+    curBlock = doc->findBlock(from);
+    if (!curBlock.isValid())
+        return;
+
+    // Rows of later lines may have moved; tell the error list their numbers first.
+    int number = curBlock.blockNumber();
+    for (QTextBlock b = curBlock; b.isValid(); b = b.next(), ++number) {
+        const MBlockData *data = blockData(b);
+        if (data && data->severity != 0)
+            emit updateErrLine(blockId(data), number + 1);
+    }
+
+    endBlock = doc->findBlock(from + charsAdded + (charsRemoves > 0 ? 1 : 0));
+    if (!endBlock.isValid())
+        endBlock = doc->lastBlock();
+    bool changed = false;
+    joinedBlocks = 0;
+    curData = blockData(curBlock.previous());
+
+    // An edit inside a "$&" group re-checks the whole group from its first line.
+    if (curData && curData->continues == 1) {
+        for (MBlockData *d = blockData(curBlock.next()); d && d->continues == 1; d = blockData(curBlock.next()))
+            curBlock = curBlock.next();
+        endBlock = curBlock;
+        for (MBlockData *d = blockData(curBlock.previous()); d && d->continues == 1;
+             d = blockData(curBlock.previous()))
+            curBlock = curBlock.previous();
+        curData = blockData(curBlock.previous());
+    }
+
+    const int firstPos = curBlock.position();
+    const int dirtyLength = endBlock.position() - firstPos + endBlock.length();
+    const int endNumber = endBlock.blockNumber();
+    int curNumber = curBlock.blockNumber();
+
+    while (curBlock.isValid()) {
+        if (curNumber > endNumber && !changed)
+            break;
+        prevData = curData;
+        curData = blockData(curBlock);
+        lineStart = pos = joinedBlocks = firstStatement = 0;
+        text = curBlock.text();
+        len = text.length();
+        formats.fill(defaultFormat(), len);
+        ensureBlockData();
+        takeSnapshot();
+        resetBlockData();
+        emit removeErrLine(blockId(curData));
+
+        if (prevData && prevData->kind != Root && prevData->kind != GroupStart && prevData->kind != GroupEnd &&
+            !prevData->oneLiner)
+            twin.checkContinuation();
+        else
+            twin.checkRootLine();
+
+        curData->name.squeeze();
+        for (IdentRec &r : curData->idents) {
+            r.name.squeeze();
+            r.commas.squeeze();
+        }
+        for (VarRec &r : curData->vars)
+            r.name.squeeze();
+
+        if (joinedBlocks == 0)
+            applyFormats();
+        else
+            applyFormatsJoined();
+        changed = twin.stateChanged();
+        curBlock = curBlock.next();
+        curNumber += 1 + joinedBlocks;
+        if (joinedBlocks > 0 && curData->inComment == 1)
+            curData->inComment = 0;
+    }
+
+    doc->markContentsDirty(firstPos, dirtyLength);
+    prevData = curData = nullptr;
+    inCalc = false;
+}
+
+template void Syntaxer::runChangedSegment<ASyntaxer>(int, int, int);
+template void Syntaxer::runChangedSegment<MSyntaxer>(int, int, int);

@@ -1,0 +1,144 @@
+#ifndef SYNTAXER_H
+#define SYNTAXER_H
+
+#include "mblockdata.h"
+#include "themestore.h"
+
+#include <QObject>
+#include <QString>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextLayout>
+#include <QVector>
+
+class QTextDocument;
+
+// The type of a finding.
+enum ErrorType {
+    Information = 1,
+    Warning = 2,
+    Error = 3,
+};
+
+// Recursion rule for every scanner: a scanner that can reach itself again,
+// directly or through other scanners (nested identifiers, conditions in
+// parentheses, ...), opens a ScanDepthGuard first and, when the guard refuses
+// (the nesting reached maxScanDepth), does not descend: it moves pos to len,
+// leaving the rest of the text uncoloured and unchecked. This bounds the stack
+// whatever a line holds.
+constexpr int maxScanDepth = 200;
+
+// The checker of one script document. It runs synchronously inside the
+// document's contentsChange: it re-checks the changed lines, and the lines after
+// them for as long as a line ends in a state other than before, colours each
+// line it checks, stores the line's results in its MBlockData and reports the
+// findings through updateError.
+//
+// The scanners (scan*.cpp) share one working state: text, pos, len, lineStart,
+// curData and prevData. Each is called with pos on its construct and returns
+// with pos where its construct ends; nothing else passes between them.
+class Syntaxer : public QObject
+{
+    Q_OBJECT
+
+public:
+    Syntaxer(QObject *parent, QTextDocument *doc);
+
+    // Re-checks the whole document in one edit block.
+    virtual void rehighlight();
+    // While paused, document changes are ignored; resume() does not re-check.
+    virtual void pause();
+    virtual void resume();
+
+    // --- working state -------------------------------------------------------
+    bool inCalc = false;       // inside the parameters of a "$calc" call
+    int joinedBlocks = 0;      // lines appended to the current one by "$&"
+    MBlockData *prevData = nullptr; // record of the line before the one checked
+    MBlockData *curData = nullptr;  // record of the line checked (after a join: the last joined line)
+    QVector<QTextCharFormat> formats; // one per character of text
+    int pos = 0;
+    int len = 0;
+    int firstStatement = 0;    // 1: the next statement is the first of a block-body line
+    int lineStart = 0;         // offset in text of the line that holds pos
+    QString text;              // the line, with "$&"-joined lines appended
+    QTextDocument *doc = nullptr;
+    QTextBlock curBlock;
+    QTextBlock endBlock;       // the last line the current change touched
+    MBlockData snapshot;       // a line's state before its re-check
+    QString fileName;          // reported with every finding
+    bool paused = false;
+    QVector<QTextLayout::FormatRange> formatRanges; // the ranges built for the line last applied
+    int scanDepth = 0;         // nesting of the scanners, see maxScanDepth
+
+    // --- helpers for the scanners -------------------------------------------
+    // Formats positions start .. start+count-1; out-of-range positions are skipped.
+    void setFormat(int start, int count, const QTextCharFormat &format);
+    void setFormat(int start, int count, FormatCategory category) { setFormat(start, count, themeFormats[category]); }
+    // Skips U+0020 only (a tab is an ordinary character).
+    void skipSpaces();
+    // True when text at pos begins with the lower-case ASCII literal, ignoring case; pos stays.
+    bool matchesAt(const char *literal) const;
+    // "$&" at pos, followed by a space or the end of the text.
+    bool isDollarAmp() const;
+    // The character at pos, or a null QChar at the end of the text.
+    QChar at(int i) const { return i >= 0 && i < len ? text.at(i) : QChar(); }
+    // A token "c": the character c at i, followed by a space or the end of the text.
+    bool tokenAt(int i, QChar c) const { return at(i) == c && (i + 1 >= len || text.at(i + 1) == QLatin1Char(' ')); }
+
+    // Clears curData to a fresh line's state; level and detail stay.
+    void resetBlockData();
+    // Creates and attaches curBlock's record when curData is null.
+    void ensureBlockData();
+    // The field-by-field snapshot of curData and the comparison with it; a field
+    // added to one is added to the other. The twins' stateChanged use these.
+    void takeSnapshot();
+    bool stateFieldsChanged() const;
+
+    void applyFormats();
+    void applyFormatsJoined();
+
+    // Shared by the twins: the "$&" join and the two halves of a report.
+    void joinNextBlock();
+    void emitFinding(const QString &msg, int type, const QString &block);
+    // The end-of-document check; blockName maps a record to its block name.
+    void checkDocumentEndWith(QString (*blockName)(const MBlockData *));
+
+    // The re-check run, written once for both twins. Twin provides
+    // checkRootLine(), checkContinuation() and stateChanged().
+    template<class Twin>
+    void runChangedSegment(int from, int charsRemoves, int charsAdded);
+
+signals:
+    void updateError(QString &fname, int line, int col, QString block, qlonglong id, QString err, int type);
+    void updateErrLine(qlonglong id, int line);
+    void removeErrLine(qlonglong id);
+
+public slots:
+    virtual void highlightChangedSegment(int from, int charsRemoves, int charsAdded);
+    virtual void errGone(qlonglong id);
+
+private:
+    // Applies the runs of formats[offset .. offset+length) to one line's layout,
+    // comparing with what the layout holds. Returns whether the layout changed.
+    bool applyLineFormats(const QTextBlock &block, int offset, int length);
+};
+
+bool isAllDigits(const QString &s);
+
+// Opens one level of scanner nesting for as long as it lives; false when the
+// nesting is already at maxScanDepth (see the rule above).
+class ScanDepthGuard
+{
+public:
+    explicit ScanDepthGuard(Syntaxer &s) : s(s), ok(s.scanDepth < maxScanDepth) { ++s.scanDepth; }
+    ~ScanDepthGuard() { --s.scanDepth; }
+    ScanDepthGuard(const ScanDepthGuard &) = delete;
+    ScanDepthGuard &operator=(const ScanDepthGuard &) = delete;
+    explicit operator bool() const { return ok; }
+
+private:
+    Syntaxer &s;
+    bool ok;
+};
+
+#endif // SYNTAXER_H
