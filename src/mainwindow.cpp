@@ -76,6 +76,10 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The widgets below still signal while the base class tears them down
+    // (docks and toolbars hide, tabs go away), when this window is gone already.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
     if (hotkeyRegistered) {
         GlobalHotkey *hotkeys = GlobalHotkey::instance();
         hotkeys->unregisterHotkey(this, hotkeys->findAtom(hotkeyAtomName));
