@@ -1,5 +1,7 @@
 #include "appresources.h"
 #include "configstore.h"
+#include "crashguard.h"
+#include "crashhandler.h"
 #include "mainwindow.h"
 #include "plugindll.h"
 #include "singleinstance.h"
@@ -17,6 +19,10 @@ int main(int argc, char *argv[])
     loadPlugins();
     loadAllSettings();
     MainWindow window(nullptr);
+    crashWindow = &window;
     window.show();
-    return app.exec();
+    CrashGuard::install(crashHandler);
+    const int result = app.exec();
+    crashWindow = nullptr;
+    return result;
 }

@@ -2,15 +2,154 @@
 #define MAINWINDOW_H
 
 #include <QMainWindow>
+#include <QModelIndex>
+#include <QPoint>
+#include <QVector>
 
+class MdiChildAliasEditor;
+class MdiChildBuilder;
+class MdiChildEditor;
+class MdiHashTableViewer;
+class QAction;
+class QDockWidget;
+class QLabel;
+class QNetworkAccessManager;
+class QStandardItemModel;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class QTreeView;
+class QTreeWidget;
+class TabWidget;
+
+// The workbench's one top-level window: the document tabs in the middle, the
+// "Debug Pane" dock below, the "mIRC Sync" dock on the left, a menu bar, the
+// main and format toolbars and a status bar.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Holds or gives back the global Alt+R hotkey to match the CatchAltRHotKey option.
+    void updateHotkey();
+
+    // The open documents by kind, in opening order; each window is a child of tabWidget.
+    QVector<MdiChildBuilder *> builders;
+    QVector<MdiChildEditor *> editors;
+    QVector<MdiChildAliasEditor *> aliasEditors;
+    QVector<MdiHashTableViewer *> hashViewers;
+    TabWidget *tabWidget = nullptr;
+    QDockWidget *reportDock = nullptr;
+    QDockWidget *syncDock = nullptr;
+    QTreeView *errorView = nullptr;
+    QStandardItemModel *errorModel = nullptr;
+    QTreeView *messageView = nullptr;
+    QStandardItemModel *messageModel = nullptr;
+    QTabWidget *reportTabs = nullptr;
+    QTreeWidget *syncTree = nullptr;
+    bool syncMenuOpen = false;
+    bool hotkeyRegistered = false;
+    QToolBar *mainToolbar = nullptr;
+    QToolBar *formatToolbar = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QAction *cutAction = nullptr;
+    QAction *copyAction = nullptr;
+    QAction *pasteAction = nullptr;
+    QAction *deleteAction = nullptr;
+    QAction *selectAllAction = nullptr;
+    QAction *findReplaceAction = nullptr;
+    QAction *insertBoldAction = nullptr;
+    QAction *insertItalicsAction = nullptr;
+    QAction *insertUnderlineAction = nullptr;
+    QAction *insertReverseAction = nullptr;
+    QAction *insertColorAction = nullptr;
+    QAction *insertPlainAction = nullptr;
+    QAction *formatBoldAction = nullptr;
+    QAction *formatItalicsAction = nullptr;
+    QAction *formatUnderlineAction = nullptr;
+    QAction *formatReverseAction = nullptr;
+    QAction *formatColorAction = nullptr;
+    QAction *formatPlainAction = nullptr;
+    QWidget *currentDocument = nullptr;
+    QAction *closeAction = nullptr;
+    QAction *closeAllAction = nullptr;
+    QAction *closeAllButActiveAction = nullptr;
+    QAction *saveAction = nullptr;
+    QAction *saveAsAction = nullptr;
+    QAction *saveAllAction = nullptr;
+    QAction *recentFilesAction = nullptr;
+    QAction *alwaysOnTopAction = nullptr;
+    QAction *wordWrapAction = nullptr;
+    QAction *foldAllAction = nullptr;
+    QAction *unfoldAllAction = nullptr;
+    QAction *collapseCurrentAction = nullptr;
+    QAction *uncollapseCurrentAction = nullptr;
+    QAction *syncBarAction = nullptr;
+    QAction *debugPaneAction = nullptr;
+    QAction *mainToolbarAction = nullptr;
+    QAction *formatToolbarAction = nullptr;
+    QAction *checkForUpdatesAction = nullptr;
+    int untitledCount = 0;
+    QLabel *infoCountLabel = nullptr;
+    QLabel *warningCountLabel = nullptr;
+    QLabel *errorCountLabel = nullptr;
+    QNetworkAccessManager *networkManager = nullptr;
+    bool checkUpdatesAtStart = true;
+    QStatusBar *mainStatusBar = nullptr;
+
+public slots:
+    void resizeBar();
+    void buildMdiArea();
+
+    // Toolbar and menu targets.
+    void newFile();
+    void openFromFile();
+    void saveAll();
+    void closeFile();
+    void insertBold();
+    void insertItalics();
+    void insertUnderline();
+    void insertReverse();
+    void insertColors();
+    void insertPlainText();
+    void update_mainToolbar(bool show);
+    void update_formatToolbar(bool show);
+    void MessageAreaChanged(bool visible);
+    void fileSyncDocChanged(bool visible);
+
+    // The tab area's signals.
+    void tabCloseRequested(int index);
+    void tabChangedRequested(int index);
+    void tabContextMenu(QPoint point);
+
+protected slots:
+    void updateSyncDock();
+    void update_mirc_scans();
+    void openFromDDE(QModelIndex index);
+
+private slots:
+    void buildReportDock();
+    void buildSyncDock();
+    void mircRightclickMenu(QPoint point);
+
+private:
+    void buildMainToolbar();
+    void buildFormatToolbar();
+    void buildMenuBar();
+    void buildStatusBar();
+    void loadSettings();
+    void checkForUpdatesAtStartup();
+    void restoreWindowState();
+    // Starts a one-shot timer, a child of the window, that calls the slot once
+    // after msec milliseconds and then goes away.
+    void startSingleShot(int msec, void (MainWindow::*slot)());
 };
 
+// The process's main window, set as soon as its construction starts.
 extern MainWindow *mainWindow;
 
 #endif // MAINWINDOW_H

@@ -18,6 +18,28 @@ QByteArray startHolder(QProcess &holder, const QString &folder)
     return holder.readLine().trimmed();
 }
 
+const QString tracerWork = QStringLiteral(PENDRA_BINARY_DIR "/tests/tracerplugin/work");
+
+// Prepares a workbench process on a runtime folder, with settings in a folder
+// of their own, started in the folder whose plugin announces its loading.
+void prepareWorkbench(QProcess &workbench, const QString &runtime, const QString &config)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    workbench.setProcessEnvironment(environment);
+    workbench.setWorkingDirectory(tracerWork);
+}
+
+// Starts a workbench and waits until it has loaded its plugins, past the guard.
+bool startRunningWorkbench(QProcess &workbench)
+{
+    workbench.start(QStringLiteral(PENDRA_BINARY_DIR "/pendra"), {});
+    return workbench.waitForStarted() && workbench.waitForReadyRead(60000)
+           && workbench.readLine().trimmed() == "plugin loaded";
+}
+
 } // namespace
 
 class TestSingleInstance : public QObject
@@ -29,6 +51,7 @@ private slots:
     void killedHolderDoesNotBlockTheNext_data();
     void killedHolderDoesNotBlockTheNext();
     void secondWorkbenchExitsAtOnce();
+    void workbenchStartsAfterTheFirstWasKilled();
 };
 
 void TestSingleInstance::secondHolderIsRefused()
@@ -79,16 +102,38 @@ void TestSingleInstance::secondWorkbenchExitsAtOnce()
     SingleInstance::setLockFolderForTesting(runtime.path());
     QVERIFY(SingleInstance::acquire(guardName));
 
+    QTemporaryDir config;
     QProcess workbench;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    workbench.setProcessEnvironment(environment);
+    prepareWorkbench(workbench, runtime.path(), config.path());
     workbench.start(QStringLiteral(PENDRA_BINARY_DIR "/pendra"), {});
     QVERIFY(workbench.waitForStarted());
     QVERIFY2(workbench.waitForFinished(60000), "the second workbench kept running");
     QCOMPARE(workbench.exitStatus(), QProcess::NormalExit);
     QCOMPARE(workbench.exitCode(), 0);
+    QCOMPARE(workbench.readAllStandardOutput(), QByteArray()); // no plugin was loaded
+    QVERIFY(QDir(config.path()).isEmpty());                    // no setting was read or written
+}
+
+void TestSingleInstance::workbenchStartsAfterTheFirstWasKilled()
+{
+    QTemporaryDir runtime, config;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess first, second, next;
+    prepareWorkbench(first, runtime.path(), config.path());
+    prepareWorkbench(second, runtime.path(), config.path());
+    prepareWorkbench(next, runtime.path(), config.path());
+
+    QVERIFY(startRunningWorkbench(first));
+    second.start(QStringLiteral(PENDRA_BINARY_DIR "/pendra"), {});
+    QVERIFY(second.waitForFinished(60000));
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardOutput(), QByteArray());
+
+    first.kill();
+    QVERIFY(first.waitForFinished());
+    QVERIFY(startRunningWorkbench(next));
+    next.kill();
+    QVERIFY(next.waitForFinished());
 }
 
 PENDRA_TEST_MAIN(TestSingleInstance)

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Main Menubar</source>
+        <translation>סרגל ראשי</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>חדש</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>פתח</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>שמור הכול</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+    <message>
+        <source>Italics</source>
+        <translation>נטוי</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>קו תחתון</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>היפוך</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>צבע</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>טקסט רגיל</translation>
+    </message>
+    <message>
+        <source>Debug Pane</source>
+        <translation>חלונית ניפוי</translation>
+    </message>
+    <message>
+        <source>mIRC Sync</source>
+        <translation>סנכרון mIRC</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>

@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Main Menubar</source>
+        <translation>Hovedverktøylinje</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Åpne</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Lagre alle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Italics</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreking</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Omvendt</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farge</translation>
+    </message>
+    <message>
+        <source>Plain Text</source>
+        <translation>Ren tekst</translation>
+    </message>
+    <message>
+        <source>Debug Pane</source>
+        <translation>Feilsøkingspanel</translation>
+    </message>
+    <message>
+        <source>mIRC Sync</source>
+        <translation>mIRC-synk</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>

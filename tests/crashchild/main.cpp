@@ -1,0 +1,90 @@
+// Starts like the workbench (main window shown, crash filter installed) and
+// then crashes, either while the event loop runs or after it has returned.
+// The crash notice and the text editor are replaced by recorders that append
+// their arguments to an inherited file descriptor: fields end with 0x1F,
+// records with 0x1E.
+// Arguments: running|afterLoop, the crash (raise-<signal number> or null-write),
+// the descriptor, the settings folder.
+#include "appresources.h"
+#include "crashguard.h"
+#include "crashhandler.h"
+#include "mainwindow.h"
+#include "mirclink.h"
+#include "platformlink.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTimer>
+
+#include <csignal>
+
+namespace {
+
+// A desktop without any mIRC.
+class EmptyDesktop : public PlatformLink
+{
+public:
+    QByteArray block = QByteArray(MircLink::BlockSize, '\0');
+    QList<HWND> topLevelWindows() override { return {}; }
+    QList<HWND> descendants(HWND) override { return {}; }
+    QString windowTitle(HWND) override { return {}; }
+    QString className(HWND) override { return {}; }
+    qint64 sendMessage(HWND, quint32, quint64, qint64) override { return 0; }
+    qint64 listBoxText(HWND, int, QString *) override { return ListBoxError; }
+    char *sharedBlock(const QString &, int) override { return block.data(); }
+};
+
+QStringList recorder(const QString &kind, int fields, const QString &sink)
+{
+    QString format = kind + QStringLiteral("\\037");
+    QString values;
+    for (int i = 1; i <= fields; ++i) {
+        format += QStringLiteral("%s\\037");
+        values += QStringLiteral(" \"$%1\"").arg(i);
+    }
+    return {QStringLiteral("sh"), QStringLiteral("-c"),
+            QStringLiteral("printf '%1\\036'%2 >> %3").arg(format, values, sink), QStringLiteral("sh")};
+}
+
+__attribute__((no_sanitize("undefined"))) void crash(const QString &how)
+{
+    if (how == QLatin1String("null-write")) {
+        volatile int *nowhere = nullptr;
+        *nowhere = 1;
+    }
+    raise(how.mid(6).toInt());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    registerResources();
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() < 5)
+        return 2;
+    const bool duringLoop = arguments.at(1) == QLatin1String("running");
+    const QString how = arguments.at(2);
+    const QString sink = QStringLiteral("/dev/fd/") + arguments.at(3);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, arguments.at(4));
+
+    EmptyDesktop desktop;
+    MircLink link(&desktop);
+    MircLink::setInstanceForTesting(&link);
+    CrashGuard::setNoticeCommandForTesting(recorder(QStringLiteral("notice"), 2, sink));
+    CrashGuard::setOpenCommandForTesting(recorder(QStringLiteral("open"), 1, sink));
+
+    MainWindow window(nullptr);
+    crashWindow = &window;
+    window.show();
+    CrashGuard::install(crashHandler);
+    if (duringLoop)
+        QTimer::singleShot(0, [how] { crash(how); });
+    else
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    app.exec();
+    crashWindow = nullptr;
+    crash(how);
+    return 0;
+}

@@ -1,0 +1,150 @@
+#include "recoveryfile.h"
+#include "testsupport.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+const QString warningText = QStringLiteral("Oops! Something went terribly wrong.\n"
+                                           "Pendra has crashed.\n"
+                                           "A last-ditch effort to create a recovery file will now take place.");
+
+// What one crashing child left behind.
+struct CrashRun {
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    int exitCode = -1;
+    QList<QStringList> records; // what the notice and editor recorders were given, in order
+    QStringList files;          // files in the child's temporary folder
+    QString error;
+};
+
+// Reads the pipe until every writer (the child and its recorders) has closed it.
+bool readToEnd(int fd, QByteArray *data)
+{
+    char buffer[4096];
+    for (;;) {
+        pollfd wait = {fd, POLLIN, 0};
+        if (poll(&wait, 1, 30000) <= 0)
+            return false;
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        data->append(buffer, int(got));
+    }
+}
+
+CrashRun runCrashChild(const QString &when, const QString &how, const QString &tempFolder)
+{
+    CrashRun run;
+    int fds[2];
+    if (pipe(fds) != 0) {
+        run.error = QStringLiteral("no pipe");
+        return run;
+    }
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    QTemporaryDir settings;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), tempFolder);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QStringLiteral(PENDRA_BINARY_DIR "/tests/crashchild/crashchild"),
+                {when, how, QString::number(fds[1]), settings.path()});
+    const bool started = child.waitForStarted();
+    close(fds[1]);
+    QByteArray recorded;
+    if (!started || !child.waitForFinished(60000) || !readToEnd(fds[0], &recorded))
+        run.error = QStringLiteral("the child did not run to its end");
+    close(fds[0]);
+    run.status = child.exitStatus();
+    run.exitCode = child.exitCode();
+    for (const QByteArray &record : recorded.split('\x1e')) {
+        if (record.isEmpty())
+            continue;
+        QStringList fields = QString::fromUtf8(record).split(QLatin1Char('\x1f'));
+        fields.removeLast(); // every field ends with the separator
+        run.records << fields;
+    }
+    QDir folder(tempFolder);
+    for (const QString &name : folder.entryList(QDir::Files))
+        run.files << folder.filePath(name);
+    return run;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestCrashRecovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void crashWhileRunning_data();
+    void crashWhileRunning();
+    void crashAfterEventLoopWritesNoFile();
+};
+
+void TestCrashRecovery::crashWhileRunning_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("signalNumber");
+
+    QTest::addRow("null write") << "null-write" << SIGSEGV;
+    QTest::addRow("SIGSEGV") << QStringLiteral("raise-%1").arg(SIGSEGV) << SIGSEGV;
+    QTest::addRow("SIGBUS") << QStringLiteral("raise-%1").arg(SIGBUS) << SIGBUS;
+    QTest::addRow("SIGILL") << QStringLiteral("raise-%1").arg(SIGILL) << SIGILL;
+    QTest::addRow("SIGFPE") << QStringLiteral("raise-%1").arg(SIGFPE) << SIGFPE;
+    QTest::addRow("SIGABRT") << QStringLiteral("raise-%1").arg(SIGABRT) << SIGABRT;
+}
+
+void TestCrashRecovery::crashWhileRunning()
+{
+    QFETCH(QString, how);
+    QFETCH(int, signalNumber);
+
+    QTemporaryDir temp;
+    const CrashRun run = runCrashChild(QStringLiteral("running"), how, temp.path());
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    QCOMPARE(run.status, QProcess::CrashExit);
+    QCOMPARE(run.exitCode, signalNumber);
+
+    // The warning first (waited for), then the editor with the recovery file.
+    QCOMPARE(run.files.size(), 1);
+    const QList<QStringList> expected = {
+        {QStringLiteral("notice"), QStringLiteral("Opps!"), warningText},
+        {QStringLiteral("open"), run.files.first()},
+    };
+    QCOMPARE(run.records, expected);
+    QCOMPARE(readAll(run.files.first()), recoveryFileBytes({}));
+    QCOMPARE(readAll(run.files.first()).size(), 355);
+}
+
+void TestCrashRecovery::crashAfterEventLoopWritesNoFile()
+{
+    QTemporaryDir temp;
+    const CrashRun run = runCrashChild(QStringLiteral("afterLoop"), QStringLiteral("raise-%1").arg(SIGSEGV),
+                                       temp.path());
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    QCOMPARE(run.status, QProcess::CrashExit);
+    QCOMPARE(run.exitCode, SIGSEGV);
+    const QList<QStringList> expected = {{QStringLiteral("notice"), QStringLiteral("Opps!"), warningText}};
+    QCOMPARE(run.records, expected); // no editor started
+    QVERIFY(run.files.isEmpty());
+}
+
+PENDRA_TEST_MAIN(TestCrashRecovery)
+#include "tst_crashrecovery.moc"

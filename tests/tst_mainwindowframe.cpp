@@ -1,0 +1,407 @@
+#include "configstore.h"
+#include "globalhotkey.h"
+#include "mainwindow.h"
+#include "mirclink.h"
+#include "platformlink.h"
+#include "tabwidget.h"
+#include "testsupport.h"
+
+#include <QDockWidget>
+#include <QMenuBar>
+#include <QNetworkAccessManager>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QThreadPool>
+#include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A desktop without mIRC that counts the link's probes and can look at the
+// main window while a probe runs.
+class CountingPlatform : public PlatformLink
+{
+public:
+    int probes = 0;
+    std::function<void()> onProbe;
+    QByteArray block = QByteArray(MircLink::BlockSize, '\0');
+
+    QList<HWND> topLevelWindows() override
+    {
+        ++probes;
+        if (onProbe)
+            onProbe();
+        return {};
+    }
+    QList<HWND> descendants(HWND) override { return {}; }
+    QString windowTitle(HWND) override { return {}; }
+    QString className(HWND) override { return {}; }
+    qint64 sendMessage(HWND, quint32, quint64, qint64) override { return 0; }
+    qint64 listBoxText(HWND, int, QString *) override { return ListBoxError; }
+    char *sharedBlock(const QString &, int) override { return block.data(); }
+};
+
+// The window's running one-shot timers of the given interval.
+QList<QTimer *> pendingShots(const QObject *window, int interval)
+{
+    QList<QTimer *> shots;
+    for (QTimer *timer : window->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (timer->isActive() && timer->isSingleShot() && timer->interval() == interval)
+            shots << timer;
+    }
+    return shots;
+}
+
+// Lets a timer expire now, as the event loop would when its time has come.
+void expire(QTimer *timer)
+{
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+}
+
+const QString toolbarIcons = QStringLiteral(":/general/toolbar/resources/img_assets/options/main/");
+
+} // namespace
+
+class TestMainWindowFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void constructionOrder();
+    void toolbars();
+    void toolbarActions_data();
+    void toolbarActions();
+    void tabArea();
+    void middleClickAsksToClose_data();
+    void middleClickAsksToClose();
+    void debugPaneHeightLimit();
+    void rescanChain();
+    void hotkeyFollowsOption_data();
+    void hotkeyFollowsOption();
+    void hotkeyMessageBringsWindowBack_data();
+    void hotkeyMessageBringsWindowBack();
+    void titleInEveryLanguage_data();
+    void titleInEveryLanguage();
+
+private:
+    std::unique_ptr<CountingPlatform> platform;
+    std::unique_ptr<MircLink> link;
+};
+
+void TestMainWindowFrame::init()
+{
+    platform.reset(new CountingPlatform);
+    link.reset(new MircLink(platform.get()));
+    MircLink::setInstanceForTesting(link.get());
+    editorOptions = 0x3f;
+}
+
+void TestMainWindowFrame::cleanup()
+{
+    MircLink::setInstanceForTesting(nullptr);
+    link.reset();
+    platform.reset();
+}
+
+void TestMainWindowFrame::constructionOrder()
+{
+    bool builtBeforeProbe = false;
+    bool networkBeforeProbe = true;
+    int rescanTimersBeforeProbe = -1;
+    platform->onProbe = [&] {
+        builtBeforeProbe = mainWindow && mainWindow->mainStatusBar && mainWindow->syncTree && mainWindow->tabWidget;
+        networkBeforeProbe = mainWindow->networkManager != nullptr;
+        rescanTimersBeforeProbe = pendingShots(mainWindow, 15000).size();
+    };
+    MainWindow window;
+    QCOMPARE(mainWindow, &window);
+    QCOMPARE(platform->probes, 1);
+    QVERIFY(builtBeforeProbe);
+    QVERIFY(!networkBeforeProbe);
+    QCOMPARE(rescanTimersBeforeProbe, 0);
+    QCOMPARE(window.networkManager->parent(), &window);
+
+    // The builders ran in this order: their objects are the window's children in creation order.
+    const QObjectList children = window.children();
+    const QList<QObject *> built = {window.mainToolbar, window.formatToolbar, window.tabWidget, window.reportDock,
+                                    window.menuBar(),   window.syncDock,      window.mainStatusBar};
+    int previous = -1;
+    for (QObject *object : built) {
+        const int index = children.indexOf(object);
+        QVERIFY2(index > previous, qPrintable(object->objectName()));
+        previous = index;
+    }
+    QCOMPARE(window.statusBar(), window.mainStatusBar);
+    QCOMPARE(window.dockWidgetArea(window.reportDock), Qt::BottomDockWidgetArea);
+    QCOMPARE(window.dockWidgetArea(window.syncDock), Qt::LeftDockWidgetArea);
+    QCOMPARE(window.reportDock->objectName(), QStringLiteral("msgArea"));
+    QCOMPARE(window.syncDock->objectName(), QStringLiteral("mIRCSync"));
+    QCOMPARE(int(window.dockOptions()), 13);
+    QCOMPARE(QThreadPool::globalInstance()->maxThreadCount(), 5);
+    QVERIFY(window.acceptDrops());
+    QVERIFY(window.editors.isEmpty() && window.aliasEditors.isEmpty() && window.builders.isEmpty()
+            && window.hashViewers.isEmpty());
+    QCOMPARE(window.currentDocument, nullptr);
+    QCOMPARE(window.untitledCount, 0);
+    QVERIFY(!window.syncMenuOpen);
+}
+
+void TestMainWindowFrame::toolbars()
+{
+    MainWindow window;
+    const struct {
+        QToolBar *toolbar;
+        QString name;
+        QString title;
+    } expected[] = {
+        {window.mainToolbar, QStringLiteral("mainToolbar"), QStringLiteral("Main Menubar")},
+        {window.formatToolbar, QStringLiteral("colorToolbar"), QStringLiteral("Format Toolbar")},
+    };
+    for (const auto &bar : expected) {
+        QCOMPARE(bar.toolbar->objectName(), bar.name);
+        QCOMPARE(bar.toolbar->windowTitle(), bar.title);
+        QCOMPARE(bar.toolbar->iconSize(), QSize(16, 16));
+        QCOMPARE(bar.toolbar->parent(), &window);
+        QCOMPARE(window.toolBarArea(bar.toolbar), Qt::TopToolBarArea);
+    }
+    const QList<QToolBar *> order = window.findChildren<QToolBar *>();
+    QVERIFY(order.indexOf(window.mainToolbar) < order.indexOf(window.formatToolbar));
+}
+
+void TestMainWindowFrame::toolbarActions_data()
+{
+    QTest::addColumn<QString>("toolbar");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::addRow("New") << "mainToolbar" << 0 << "New" << "page_white_add.png" << true;
+    QTest::addRow("Open") << "mainToolbar" << 1 << "Open" << "folder_page.png" << true;
+    QTest::addRow("Save All") << "mainToolbar" << 2 << "Save All" << "save_all.png" << true;
+    QTest::addRow("Close") << "mainToolbar" << 3 << "Close" << "page_white_delete.png" << true;
+    QTest::addRow("Bold") << "colorToolbar" << 0 << "Bold" << "format_bold.png" << false;
+    QTest::addRow("Italics") << "colorToolbar" << 1 << "Italics" << "format_italics.png" << false;
+    QTest::addRow("Underline") << "colorToolbar" << 2 << "Underline" << "format_underline.png" << false;
+    QTest::addRow("Reverse") << "colorToolbar" << 3 << "Reverse" << "format_reverse.png" << false;
+    QTest::addRow("Color") << "colorToolbar" << 4 << "Color" << "format_color.png" << false;
+    QTest::addRow("Plain Text") << "colorToolbar" << 5 << "Plain Text" << "format_plain.png" << false;
+}
+
+void TestMainWindowFrame::toolbarActions()
+{
+    QFETCH(QString, toolbar);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QFETCH(QString, icon);
+    QFETCH(bool, enabled);
+
+    MainWindow window;
+    QToolBar *bar = window.findChild<QToolBar *>(toolbar);
+    QVERIFY(bar);
+    const QList<QAction *> actions = bar->actions();
+    QCOMPARE(actions.size(), toolbar == QLatin1String("mainToolbar") ? 4 : 6);
+    QAction *action = actions.at(position);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->parent(), bar);
+    QCOMPARE(action->isEnabled(), enabled);
+    QVERIFY(action->shortcut().isEmpty());
+
+    // The icon comes from its resource; while that resource is absent the action has none.
+    const QString path = toolbarIcons + icon;
+    if (QFile::exists(path))
+        QCOMPARE(action->icon().pixmap(16, 16).toImage(), QIcon(path).pixmap(16, 16).toImage());
+    else
+        QVERIFY(action->icon().pixmap(16, 16).isNull());
+
+    const QList<QAction *> members = {window.formatBoldAction,    window.formatItalicsAction,
+                                      window.formatUnderlineAction, window.formatReverseAction,
+                                      window.formatColorAction,   window.formatPlainAction};
+    if (bar == window.formatToolbar)
+        QCOMPARE(action, members.at(position));
+}
+
+void TestMainWindowFrame::tabArea()
+{
+    MainWindow window;
+    TabWidget *tabs = window.tabWidget;
+    QCOMPARE(window.centralWidget(), tabs);
+    QCOMPARE(tabs->parent(), &window);
+    QCOMPARE(window.findChild<QTabWidget *>(QStringLiteral("m1")), tabs);
+    QVERIFY(tabs->isMovable());
+    QVERIFY(tabs->tabsClosable());
+    QCOMPARE(tabs->tabShape(), QTabWidget::Rounded);
+    QCOMPARE(tabs->contextMenuPolicy(), Qt::CustomContextMenu);
+
+    // The current page follows the current tab.
+    auto *first = new QWidget;
+    auto *second = new QWidget;
+    tabs->addTab(first, QStringLiteral("a"));
+    QCOMPARE(window.currentDocument, first);
+    tabs->addTab(second, QStringLiteral("b"));
+    tabs->setCurrentIndex(1);
+    QCOMPARE(window.currentDocument, second);
+    delete second;
+    delete first;
+    QCOMPARE(window.currentDocument, nullptr);
+}
+
+void TestMainWindowFrame::middleClickAsksToClose_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("target"); // tab index, or -1 for the bar's empty end
+    QTest::addColumn<QList<int>>("requests");
+
+    QTest::addRow("middle on the first tab") << int(Qt::MiddleButton) << 0 << QList<int>{0};
+    QTest::addRow("middle on the second tab") << int(Qt::MiddleButton) << 1 << QList<int>{1};
+    QTest::addRow("middle beside the tabs") << int(Qt::MiddleButton) << -1 << QList<int>{-1};
+    QTest::addRow("left on a tab") << int(Qt::LeftButton) << 1 << QList<int>{};
+}
+
+void TestMainWindowFrame::middleClickAsksToClose()
+{
+    QFETCH(int, button);
+    QFETCH(int, target);
+    QFETCH(QList<int>, requests);
+
+    TabWidget tabs;
+    tabs.addTab(new QWidget, QStringLiteral("first"));
+    tabs.addTab(new QWidget, QStringLiteral("second"));
+    tabs.resize(400, 200);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tabs));
+    QTabBar *bar = tabs.tabBar();
+    const QPoint at = target >= 0 ? bar->tabRect(target).center() : bar->tabRect(1).topRight() + QPoint(20, 3);
+    QCOMPARE(bar->tabAt(at), target);
+
+    QSignalSpy spy(&tabs, &QTabWidget::tabCloseRequested);
+    QTest::mouseClick(bar, Qt::MouseButton(button), {}, at);
+    QList<int> seen;
+    for (const QList<QVariant> &call : qAsConst(spy))
+        seen << call.at(0).toInt();
+    QCOMPARE(seen, requests);
+    QCOMPARE(tabs.count(), 2); // only asked, nothing closed
+}
+
+void TestMainWindowFrame::debugPaneHeightLimit()
+{
+    MainWindow window;
+    QCOMPARE(window.reportDock->windowTitle(), QStringLiteral("Debug Pane"));
+    QCOMPARE(window.reportDock->widget(), window.reportTabs);
+    QCOMPARE(window.reportDock->maximumHeight(), 150);
+    const QList<QTimer *> shots = pendingShots(&window, 150);
+    QCOMPARE(shots.size(), 1);
+    expire(shots.first());
+    QCOMPARE(window.reportDock->maximumHeight(), 3000);
+    QVERIFY(pendingShots(&window, 150).isEmpty()); // it fires once
+}
+
+void TestMainWindowFrame::rescanChain()
+{
+    MainWindow window;
+    QCOMPARE(platform->probes, 1);
+    for (int run = 2; run <= 4; ++run) {
+        const QList<QTimer *> shots = pendingShots(&window, 15000);
+        QCOMPARE(shots.size(), 1); // one single shot at a time, never a repeating timer
+        expire(shots.first());
+        QCOMPARE(platform->probes, run);
+    }
+    QCOMPARE(pendingShots(&window, 15000).size(), 1);
+}
+
+void TestMainWindowFrame::hotkeyFollowsOption_data()
+{
+    QTest::addColumn<bool>("atStart");
+    QTest::addColumn<bool>("later");
+
+    QTest::addRow("on, stays on") << true << true;
+    QTest::addRow("on, turned off") << true << false;
+    QTest::addRow("off, turned on") << false << true;
+    QTest::addRow("off, stays off") << false << false;
+}
+
+void TestMainWindowFrame::hotkeyFollowsOption()
+{
+    QFETCH(bool, atStart);
+    QFETCH(bool, later);
+
+    editorOptions = atStart ? 0x3fu : 0x3fu & ~quint32(CatchAltRHotKey);
+    MainWindow window;
+    // Offscreen there is no global grab: registration fails quietly and still counts.
+    QCOMPARE(window.hotkeyRegistered, atStart);
+    if (atStart)
+        QVERIFY(GlobalHotkey::instance()->findAtom(QStringLiteral("__PENDRA_alt_r_hook")) != 0);
+
+    editorOptions = later ? 0x3fu : 0x3fu & ~quint32(CatchAltRHotKey);
+    window.updateHotkey();
+    QCOMPARE(window.hotkeyRegistered, later);
+    window.updateHotkey(); // no change: nothing happens
+    QCOMPARE(window.hotkeyRegistered, later);
+}
+
+void TestMainWindowFrame::hotkeyMessageBringsWindowBack_data()
+{
+    QTest::addColumn<bool>("toThisWindow");
+    QTest::addColumn<int>("atom");
+    QTest::addColumn<bool>("restored");
+
+    QTest::addRow("the hotkey's atom") << true << -1 << true;
+    QTest::addRow("another atom") << true << 0x1234 << true;
+    QTest::addRow("atom 0") << true << 0 << true;
+    QTest::addRow("message for another window") << false << -1 << false;
+}
+
+void TestMainWindowFrame::hotkeyMessageBringsWindowBack()
+{
+    QFETCH(bool, toThisWindow);
+    QFETCH(int, atom);
+    QFETCH(bool, restored);
+
+    MainWindow window;
+    QWidget other;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.showMinimized();
+    QVERIFY(window.isMinimized());
+
+    GlobalHotkey *hotkeys = GlobalHotkey::instance();
+    const quint16 id = atom < 0 ? hotkeys->addAtom(QStringLiteral("__PENDRA_alt_r_hook")) : quint16(atom);
+    hotkeys->deliver(toThisWindow ? static_cast<QWidget *>(&window) : &other, id);
+    QCOMPARE(!window.isMinimized(), restored);
+    QVERIFY(window.isVisible());
+}
+
+void TestMainWindowFrame::titleInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    for (const char *code : {"en", "fr", "he", "nb", "pt", "zh"})
+        QTest::addRow("%s", code) << QStringLiteral(":/translation/pendra_%1.qm").arg(QLatin1String(code));
+}
+
+void TestMainWindowFrame::titleInEveryLanguage()
+{
+    QFETCH(QString, catalogue);
+    QTranslator translator;
+    QVERIFY(translator.load(catalogue));
+    QCoreApplication::installTranslator(&translator);
+    MainWindow window;
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Pendra"));
+    QCOMPARE(window.formatToolbar->windowTitle(), QStringLiteral("Format Toolbar"));
+    QCOMPARE(window.formatBoldAction->text(), QStringLiteral("Bold"));
+    // The translated texts did come from the catalogue.
+    const bool english = catalogue.endsWith(QLatin1String("_en.qm"));
+    QCOMPARE(window.mainToolbar->windowTitle() == QLatin1String("Main Menubar"), english);
+    QCOMPARE(window.reportDock->windowTitle() == QLatin1String("Debug Pane"), english);
+}
+
+PENDRA_TEST_MAIN(TestMainWindowFrame)
+#include "tst_mainwindowframe.moc"
