@@ -28,9 +28,22 @@ public:
     void checkBlockBodyLine();
     void checkStatement();
 
-    // Comment lines (scanbraces.cpp).
+    // Braces, inline and multi-line comments (scanbraces.cpp).
+    void checkBraces();
+    void checkInlineComment();
     void checkRootCommentLine();
     void checkBlockCommentLine();
+
+    // Identifiers (scanident.cpp), pos on the "$".
+    void parseIdentifier();
+    void parseNestedIdentifier(bool *joined, bool inReplacement);
+
+    // Conditions of if, elseif, while and $iif (scancondition.cpp).
+    void checkCondition(bool nested);
+    static bool isConditionOperator(const QString &word);
+
+    // The var command (scanvariable.cpp), pos on the command word.
+    void checkVarCommand();
 
     static QString blockName(const MBlockData *data);
 

@@ -72,3 +72,27 @@ void MSyntaxer::checkBlockCommentLine()
 {
     ScanBraces::blockCommentLine(*this);
 }
+
+// Interim until the brace and inline-comment scanners are written: both take
+// the rest of the text.
+void ASyntaxer::checkBraces()
+{
+    pos = len;
+}
+
+void MSyntaxer::checkBraces()
+{
+    pos = len;
+}
+
+void ASyntaxer::checkInlineComment()
+{
+    setFormat(pos, len - pos, Comment_SingleLine);
+    pos = len;
+}
+
+void MSyntaxer::checkInlineComment()
+{
+    setFormat(pos, len - pos, Comment_SingleLine);
+    pos = len;
+}

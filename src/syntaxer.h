@@ -97,6 +97,10 @@ public:
     void applyFormats();
     void applyFormatsJoined();
 
+    // %variable markers, shared by the twins (scanvariable.cpp), pos on the "%".
+    void markVariableAtStatement();
+    void markVariableInArgs();
+
     // Shared by the twins: the "$&" join and the two halves of a report.
     void joinNextBlock();
     void emitFinding(const QString &msg, int type, const QString &block);
