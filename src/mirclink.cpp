@@ -182,9 +182,11 @@ void MircLink::drainListBox(HWND listBox)
 {
     if (platform->className(listBox) != QLatin1String("ListBox"))
         return;
-    const qint64 count = platform->sendMessage(listBox, PlatformLink::ListBoxGetCount, 0, 0);
-    if (count == PlatformLink::ListBoxError || count == 0)
+    qint64 count = platform->sendMessage(listBox, PlatformLink::ListBoxGetCount, 0, 0);
+    if (count == PlatformLink::ListBoxError || count <= 0)
         return;
+    // The count comes from the other program as well: one drain reads a bounded number of lines.
+    count = std::min<qint64>(count, MaxListedFiles);
     // Always the top line: each read line is deleted, so later lines move up.
     for (qint64 i = 0; i < count; ++i) {
         const qint64 length = platform->sendMessage(listBox, PlatformLink::ListBoxGetTextLength, 0, 0);

@@ -49,6 +49,7 @@ public:
     QByteArray rawAnswer;              // when set, written to the block as it is
     QSet<QString> unreadableLines;     // list-box lines whose text cannot be read
     bool countFails = false;           // list boxes answer the count with an error
+    qint64 claimedCount = -1;          // when set, the count every list box claims
     std::function<void(Window &)> onDelete;
 
     void addWindow(HWND handle, HWND parent, const QString &title, const QString &className = QString())
@@ -124,6 +125,8 @@ public:
             return 0;
         switch (message) {
         case ListBoxGetCount:
+            if (claimedCount >= 0)
+                return claimedCount;
             return countFails ? ListBoxError : window->lines.size();
         case ListBoxGetTextLength:
             return wParam < quint64(window->lines.size()) ? window->lines.at(int(wParam)).size() : ListBoxError;
@@ -214,6 +217,7 @@ private slots:
     void debugDrain_data();
     void debugDrain();
     void debugLinesAccumulate();
+    void debugCountIsBounded();
 };
 
 void TestMircLink::probesOnlyMircTitles_data()
@@ -674,6 +678,27 @@ void TestMircLink::debugLinesAccumulate()
     link.debugLines().clear();
     link.pollDebugWindows();
     QVERIFY(link.debugLines().isEmpty());
+}
+
+void TestMircLink::debugCountIsBounded()
+{
+    // A list box that claims an absurd number of lines must not keep the drain
+    // (and so the user interface) busy for ever.
+    FakePlatform platform;
+    platform.addMirc(1, fullAnswers());
+    platform.addWindow(4, 1, QStringLiteral("@_Pendra_"), QStringLiteral("mIRC_Window"));
+    platform.addWindow(5, 4, QString(), QStringLiteral("ListBox"));
+    platform.find(5)->lines = QStringList{"a", "b"};
+    platform.claimedCount = qint64(1) << 40;
+    MircLink link(&platform);
+    link.rescan();
+    platform.sent.clear();
+    link.pollDebugWindows();
+    QCOMPARE(link.debugLines(), QStringList({"a", "b"}));
+    int deletes = 0;
+    for (const auto &s : platform.sent)
+        deletes += s.message == quint32(PlatformLink::ListBoxDeleteString);
+    QCOMPARE(deletes, MircLink::MaxListedFiles);
 }
 
 PENDRA_TEST_MAIN(TestMircLink)
