@@ -395,10 +395,13 @@ void MslTextEditor::unindentSelection()
         const int count = text.startsWith(QLatin1String("  ")) ? 2 : text.startsWith(QLatin1Char(' ')) ? 1 : 0;
         if (count == 0)
             continue;
+        // Spaces at or after the selection's end (a selection that ends at a
+        // line start) do not move the end.
+        if (b.position() < e)
+            e -= count;
         c.setPosition(b.position());
         c.setPosition(b.position() + count, QTextCursor::KeepAnchor);
         c.removeSelectedText();
-        e -= count;
     }
     c.setPosition(s);
     c.setPosition(e, QTextCursor::KeepAnchor);
@@ -752,9 +755,11 @@ void MslTextEditor::dropEvent(QDropEvent *e)
         QPlainTextEdit::dropEvent(e);
         return;
     }
-    // The main window opens dropped files; without one there is nobody to open them.
+    // The main window opens dropped files; without one there is nobody to open
+    // them. The event goes to the window's own handler directly: sent through the
+    // application, a drop is delivered to the current drag target, this view.
     if (mainWindow)
-        QCoreApplication::sendEvent(mainWindow, e);
+        static_cast<QObject *>(mainWindow)->event(e);
     else
         e->ignore();
 }
