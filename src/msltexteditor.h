@@ -10,6 +10,10 @@ class Syntaxer;
 
 // The mSL code view of both script document windows. It reads the block data
 // that the document's checker keeps current on every line.
+//
+// Every edit that the view's own handlers make (typing aids, control codes,
+// the re-indent) asks mayEdit() first: edits through a QTextCursor pass the
+// read-only flag, so without that one check a read-only document would change.
 class MslTextEditor : public QPlainTextEdit
 {
     Q_OBJECT
@@ -17,6 +21,37 @@ class MslTextEditor : public QPlainTextEdit
 public:
     explicit MslTextEditor(QWidget *parent);
     ~MslTextEditor() override;
+
+    // Control codes: with a selection the code goes before and after it and the
+    // caret ends after the first code; without one it goes at the caret.
+    void insertBold();
+    void insertItalics();
+    void insertUnderline();
+    void insertReverse();
+    // Also prepares (and, with AutoCompleteColors, opens) the colour popup.
+    void insertColors();
+    void insertPlainCode();
+
+    // White-space characters (spaces and tabs) at the start of the caret's line.
+    int leadingSpaces() const;
+    // Two spaces at the selection's start and at the start of every later line
+    // it touches; the selection grows over them.
+    void indentSelection();
+    // Up to two leading spaces off every line the selection touches.
+    void unindentSelection();
+
+    // Positions count from 1: a character offset in the document, a column of
+    // the caret's line (characters, not visual steps), a line number. Numbers
+    // beyond the end stop at the end; 1 or less gives the start.
+    void gotoPosition(int n);
+    void gotoColumn(int n);
+    // Opens the fold that hides the line, then scrolls it to the top of the view.
+    void gotoLine(int n);
+
+    // Re-indents the whole document by brace depth in one undo step, the checker
+    // paused meanwhile, and re-checks it afterwards. Processes pending events
+    // after every line.
+    void checkBrackets();
 
     // Gives the view the Default format's background and font and re-checks the document.
     void applyTheme();
@@ -36,9 +71,64 @@ public:
 
 public slots:
     void processMouseHover();
+    // Rebuilds the view's own extra selections (the current-line band).
+    void highlightCurrentLine();
+    // Runs the standard context menu at p and frees it afterwards.
     void showContextMenu(QPoint p);
     // Steps the scroll value past folded-away lines in the direction of travel.
     void scrollBarValueChanged(int y);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    // The key dispatcher: format and control-code keys, the typing aids and the
+    // hand-offs to the completion popups and the call tip, in a fixed order.
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    // Only ".mrc" and ".ini" files are accepted; text drags as usual.
+    void dragEnterEvent(QDragEnterEvent *e) override;
+    // Dropped files go to the main window, which opens them.
+    void dropEvent(QDropEvent *e) override;
+
+private:
+    // Completion popups: each is handed the key by the dispatcher.
+    void startIdentCompletion(QKeyEvent *e);
+    void startVarCompletion(QKeyEvent *e);
+    void startPropCompletion(QKeyEvent *e);
+    // True when it removed an empty "()" and so consumed the Backspace.
+    bool deleteEmptyParens(QKeyEvent *e);
+    void propPopupKey(QKeyEvent *e);
+    void varPopupKey(QKeyEvent *e);
+    void identPopupKey(QKeyEvent *e);
+    void comPopupKey(QKeyEvent *e);
+    // What every popup handler does with a key: Escape, Tab, Backtab, Return
+    // and Enter are left to the completer, the rest apply as usual.
+    void applyPopupKey(QKeyEvent *e);
+
+    // Call tip: "(" and ","; ")" and Backspace while the tip shows; Left and
+    // Right while it shows (true when it applied the key itself).
+    void openParenOrComma(QKeyEvent *e);
+    void closeParenTyped(QKeyEvent *e);
+    bool updateCallTip(QKeyEvent *e);
+
+    // The single read-only check of every edit the view makes itself.
+    bool mayEdit() const;
+    // Returns false when the view is read-only and nothing was inserted.
+    bool insertControlCode(QChar code);
+    void pasteChecked(QKeyEvent *e);
+    void braceKey(QKeyEvent *e);
+    void returnKey(QKeyEvent *e);
+    void tabKey(QKeyEvent *e);
+    void unindentCaretLine();
+    // Where keys end that no row of the dispatcher consumed.
+    void tail(QKeyEvent *e);
+    bool anyPopupVisible() const;
+    // Shows the lines of the folded region that holds (or starts at) block.
+    void openFoldFor(const QTextBlock &block);
+    // Makes the view lay the whole document out again after lines were shown or hidden.
+    void relayout();
 };
 
 #endif // MSLTEXTEDITOR_H

@@ -1,0 +1,904 @@
+#include "asyntaxer.h"
+#include "calltip.h"
+#include "checkerrecorder.h"
+#include "configstore.h"
+#include "mainwindow.h"
+#include "mblockdata.h"
+#include "mirclink.h"
+#include "msltexteditor.h"
+#include "platformlink.h"
+#include "testsupport.h"
+#include "themestore.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QCompleter>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+// The text of a view written with its caret: "|" for the caret, "[" and "]"
+// around a selection. Control codes are written ^B ^I ^U ^R ^K ^O.
+const QList<QPair<QString, QChar>> codeNames = {
+    {QStringLiteral("^B"), QChar(0x02)}, {QStringLiteral("^I"), QChar(0x1D)}, {QStringLiteral("^U"), QChar(0x1F)},
+    {QStringLiteral("^R"), QChar(0x16)}, {QStringLiteral("^K"), QChar(0x03)}, {QStringLiteral("^O"), QChar(0x0F)},
+};
+
+QString withCodes(QString s)
+{
+    for (const auto &c : codeNames)
+        s.replace(c.first, QString(c.second));
+    return s;
+}
+
+QString codesNamed(QString s)
+{
+    for (const auto &c : codeNames)
+        s.replace(c.second, c.first);
+    return s;
+}
+
+void setState(MslTextEditor &view, const QString &marked)
+{
+    QString text = withCodes(marked);
+    const int open = text.indexOf(QLatin1Char('['));
+    QTextCursor c(view.document());
+    if (open >= 0) {
+        text.remove(open, 1);
+        const int close = text.indexOf(QLatin1Char(']'));
+        text.remove(close, 1);
+        view.setPlainText(text);
+        c.setPosition(open);
+        c.setPosition(close, QTextCursor::KeepAnchor);
+    } else {
+        const int caret = text.indexOf(QLatin1Char('|'));
+        text.remove(caret, 1);
+        view.setPlainText(text);
+        c.setPosition(caret);
+    }
+    view.setTextCursor(c);
+}
+
+// The text of a marked state without its marks.
+QString plainText(const QString &marked)
+{
+    QString text = withCodes(marked);
+    text.remove(QLatin1Char('|'));
+    text.remove(QLatin1Char('['));
+    text.remove(QLatin1Char(']'));
+    return text;
+}
+
+QString state(const MslTextEditor &view)
+{
+    QString text = view.toPlainText();
+    const QTextCursor c = view.textCursor();
+    if (c.hasSelection()) {
+        text.insert(c.selectionEnd(), QLatin1Char(']'));
+        text.insert(c.selectionStart(), QLatin1Char('['));
+    } else {
+        text.insert(c.position(), QLatin1Char('|'));
+    }
+    return codesNamed(text);
+}
+
+// Types a script of keys: "\n" is Return, "\r" the keypad's Enter, "\t" Tab;
+// every other character is its own key.
+void typeKeys(QWidget *view, const QString &keys)
+{
+    for (const QChar ch : keys) {
+        if (ch == QLatin1Char('\n'))
+            QTest::keyClick(view, Qt::Key_Return);
+        else if (ch == QLatin1Char('\r'))
+            QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (ch == QLatin1Char('\t'))
+            QTest::keyClick(view, Qt::Key_Tab);
+        else
+            QTest::keyClick(view, ch.toLatin1());
+    }
+}
+
+// A desktop without mIRC, so that a real main window can be built.
+class SilentPlatform : public PlatformLink
+{
+public:
+    QByteArray block = QByteArray(MircLink::BlockSize, '\0');
+    QList<HWND> topLevelWindows() override { return {}; }
+    QList<HWND> descendants(HWND) override { return {}; }
+    QString windowTitle(HWND) override { return {}; }
+    QString className(HWND) override { return {}; }
+    qint64 sendMessage(HWND, quint32, quint64, qint64) override { return 0; }
+    qint64 listBoxText(HWND, int, QString *) override { return ListBoxError; }
+    char *sharedBlock(const QString &, int) override { return block.data(); }
+};
+
+// A real main window that records the URLs of every drop handed to it.
+class DropRecordingWindow : public MainWindow
+{
+public:
+    QList<QList<QUrl>> drops;
+
+protected:
+    void dropEvent(QDropEvent *event) override { drops << event->mimeData()->urls(); }
+};
+
+// Drags the data onto the view and drops it there, as a mouse does: the drop
+// goes to the widget that accepted the drag. Returns whether the drop was accepted.
+bool dragAndDrop(MslTextEditor &view, QMimeData *data, QPoint at)
+{
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(true);
+    QApplication::sendEvent(view.viewport(), &drop);
+    return drop.isAccepted();
+}
+
+QMimeData *urlData(const QStringList &names)
+{
+    auto *data = new QMimeData;
+    QList<QUrl> urls;
+    for (const QString &name : names)
+        urls << (name.contains(QLatin1String("://")) ? QUrl(name) : QUrl::fromLocalFile(QStringLiteral("/scripts/") + name));
+    data->setUrls(urls);
+    return data;
+}
+
+// A completer with a shown popup, standing for any of the view's popups.
+QCompleter *openPopup(MslTextEditor &view)
+{
+    auto *completer = new QCompleter(QStringList{QStringLiteral("%alpha"), QStringLiteral("%beta")}, &view);
+    completer->setWidget(&view);
+    completer->setCompletionPrefix(QStringLiteral("%"));
+    completer->complete(view.cursorRect());
+    return completer;
+}
+
+} // namespace
+
+class TestCodeView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void returnKey_data();
+    void returnKey();
+    void returnAfterContinuationStart_data();
+    void returnAfterContinuationStart();
+    void returnWithPopupOpenInsertsNothing();
+    void mouseClickForgetsTypedBrace();
+    void autoClosedParenSwallowsCloseParen();
+    void tabKeys_data();
+    void tabKeys();
+    void ctrlTabCyclesDocumentTabs();
+    void navigationKeysWithCallTip_data();
+    void navigationKeysWithCallTip();
+    void controlCodes_data();
+    void controlCodes();
+    void colorCodePreparesPopup_data();
+    void colorCodePreparesPopup();
+    void pasteCheck_data();
+    void pasteCheck();
+    void reindent_data();
+    void reindent();
+    void reindentIsOneUndoStepAndRechecks();
+    void readOnlyDocumentUntouched_data();
+    void readOnlyDocumentUntouched();
+    void gotoPositionAndColumn_data();
+    void gotoPositionAndColumn();
+    void columnsRoundTripInRightToLeftText();
+    void gotoLineScrollsToTop_data();
+    void gotoLineScrollsToTop();
+    void gotoLineOpensFold_data();
+    void gotoLineOpensFold();
+    void dragEnter_data();
+    void dragEnter();
+    void dropsReachMainWindow_data();
+    void dropsReachMainWindow();
+    void dropWithoutMainWindow();
+    void contextMenuFreedAfterUse();
+    void themeApplied();
+
+private:
+    DistinctTheme theme;
+};
+
+void TestCodeView::init()
+{
+    editorOptions = 0x3f;
+    completionOptions = 0xff;
+    pasteCheckMinLines = 5;
+    QApplication::clipboard()->clear();
+}
+
+void TestCodeView::returnKey_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("closeBrace");
+    QTest::addColumn<QString>("after");
+
+    QTest::addRow("brace at end of header") << "alias foo |" << "{\n" << true << "alias foo {\n  |\n}";
+    QTest::addRow("brace, option off") << "alias foo |" << "{\n" << false << "alias foo {\n|";
+    QTest::addRow("brace inside a block") << "alias foo {\n  if (%x) |\n}" << "{\n" << true
+                                          << "alias foo {\n  if (%x) {\n    |\n  }\n}";
+    QTest::addRow("inside a block keeps the indent") << "alias foo {\n  echo hi|\n}" << "\n" << true
+                                                     << "alias foo {\n  echo hi\n  |\n}";
+    QTest::addRow("tab indent becomes one space") << "\techo|" << "\n" << true << "\techo\n |";
+    QTest::addRow("mid-line") << "  echo |hi" << "\n" << true << "  echo \n  |hi";
+    QTest::addRow("dollar after the brace keeps it") << "alias x |" << "{$\n" << true << "alias x {$\n  |\n}";
+    QTest::addRow("letter after the brace forgets it") << "alias x |" << "{a\n" << true << "alias x {a\n|";
+    QTest::addRow("second Return is plain") << "alias x |" << "{\n\n" << true << "alias x {\n  \n  |\n}";
+    QTest::addRow("keypad Enter has no indent") << "  echo|" << "\r" << true << "  echo\n|";
+}
+
+void TestCodeView::returnKey()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(bool, closeBrace);
+    QFETCH(QString, after);
+    if (!closeBrace)
+        completionOptions &= ~quint32(AutoCompleteClosingBracket);
+    MslTextEditor view(nullptr);
+    setState(view, before);
+    typeKeys(&view, keys);
+    QCOMPARE(state(view), after);
+    QVERIFY(!view.braceTyped);
+}
+
+void TestCodeView::returnAfterContinuationStart_data()
+{
+    QTest::addColumn<bool>("previousContinues");
+    QTest::addColumn<bool>("hereContinues");
+    QTest::addColumn<QString>("after");
+
+    QTest::addRow("first continued line") << false << true << "  a\n  echo $&\n    |";
+    QTest::addRow("later continued line") << true << true << "  a\n  echo $&\n  |";
+    QTest::addRow("line not continued") << false << false << "  a\n  echo $&\n  |";
+}
+
+void TestCodeView::returnAfterContinuationStart()
+{
+    QFETCH(bool, previousContinues);
+    QFETCH(bool, hereContinues);
+    QFETCH(QString, after);
+    MslTextEditor view(nullptr);
+    setState(view, QStringLiteral("  a\n  echo $&|"));
+    auto *previous = new MBlockData;
+    previous->continues = previousContinues;
+    view.document()->firstBlock().setUserData(previous);
+    auto *here = new MBlockData;
+    here->continues = hereContinues;
+    view.document()->lastBlock().setUserData(here);
+    typeKeys(&view, QStringLiteral("\n"));
+    QCOMPARE(state(view), after);
+}
+
+void TestCodeView::returnWithPopupOpenInsertsNothing()
+{
+    MslTextEditor view(nullptr);
+    view.show();
+    setState(view, QStringLiteral("alias x |"));
+    typeKeys(&view, QStringLiteral("{"));
+    view.varCompleter = openPopup(view);
+    QVERIFY(view.varCompleter->popup()->isVisible());
+    QTest::keyClick(&view, Qt::Key_Return);
+    QCOMPARE(state(view), QStringLiteral("alias x {|"));
+    // The key went to the popup's handler, so the typed brace is still remembered.
+    QVERIFY(view.braceTyped);
+}
+
+void TestCodeView::mouseClickForgetsTypedBrace()
+{
+    MslTextEditor view(nullptr);
+    view.resize(400, 200);
+    view.show();
+    setState(view, QStringLiteral("alias x |"));
+    typeKeys(&view, QStringLiteral("{"));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, view.cursorRect().center());
+    QCOMPARE(state(view), QStringLiteral("alias x {|"));
+    typeKeys(&view, QStringLiteral("\n"));
+    QCOMPARE(state(view), QStringLiteral("alias x {\n|"));
+}
+
+void TestCodeView::autoClosedParenSwallowsCloseParen()
+{
+    MslTextEditor view(nullptr);
+    setState(view, QStringLiteral("$upper(|)"));
+    view.parenAutoClosed = true;
+    typeKeys(&view, QStringLiteral(")"));
+    QCOMPARE(state(view), QStringLiteral("$upper(|)"));
+    QVERIFY(view.parenAutoClosed);
+    typeKeys(&view, QStringLiteral("a)"));
+    QCOMPARE(state(view), QStringLiteral("$upper(a)|)"));
+    QVERIFY(!view.parenAutoClosed);
+}
+
+void TestCodeView::tabKeys_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("after");
+
+    QTest::addRow("tab mid-line") << "ab|c" << false << "ab  |c";
+    QTest::addRow("tab selection of two lines") << "[ab\ncd]" << false << "[  ab\n  cd]";
+    QTest::addRow("tab selection from mid-line") << "a[b\ncd]" << false << "a[  b\n  cd]";
+    QTest::addRow("tab selection ending at a line start") << "[ab\n]cd" << false << "[  ab\n  ]cd";
+    QTest::addRow("tab selection within one line") << "a[bc]d" << false << "a[  bc]d";
+    QTest::addRow("backtab one space") << " x|" << true << "x|";
+    QTest::addRow("backtab two spaces, caret at start") << "|  abc" << true << "|abc";
+    QTest::addRow("backtab three spaces removes two") << "   a|b" << true << " a|b";
+    QTest::addRow("backtab caret inside the spaces") << " | x" << true << "|x";
+    QTest::addRow("backtab leaves a tab") << "\t|x" << true << "\t|x";
+    QTest::addRow("backtab leaves unindented text") << "ab|c" << true << "ab|c";
+    QTest::addRow("backtab only the caret's line") << "  a\n  b|" << true << "  a\nb|";
+    QTest::addRow("backtab selection") << "[  ab\n cd\nef]" << true << "[ab\ncd\nef]";
+    QTest::addRow("backtab selection ending at a line start") << "[  ab\n]  cd\n  ef" << true << "[ab\n]cd\n  ef";
+    QTest::addRow("backtab selection ending mid-line") << "[ ab\n  c]d\n ef" << true << "[ab\nc]d\n ef";
+}
+
+void TestCodeView::tabKeys()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, shift);
+    QFETCH(QString, after);
+    MslTextEditor view(nullptr);
+    setState(view, before);
+    if (shift)
+        QTest::keyClick(&view, Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+        QTest::keyClick(&view, Qt::Key_Tab);
+    QCOMPARE(state(view), after);
+    // Each change is one edit block: a single undo restores the text.
+    view.undo();
+    QCOMPARE(view.toPlainText(), plainText(before));
+}
+
+void TestCodeView::ctrlTabCyclesDocumentTabs()
+{
+    QTabWidget tabs;
+    tabs.setObjectName(QStringLiteral("m1"));
+    for (int i = 0; i < 3; ++i)
+        tabs.addTab(new QWidget, QString::number(i));
+    QTabWidget otherTabs;
+    otherTabs.addTab(new QWidget, QStringLiteral("a"));
+    otherTabs.addTab(new QWidget, QStringLiteral("b"));
+    MslTextEditor view(nullptr);
+    setState(view, QStringLiteral("ab|"));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int current;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+    };
+    for (const auto &step : steps) {
+        QTest::keyClick(&view, step.key, step.modifiers);
+        QCOMPARE(tabs.currentIndex(), step.current);
+    }
+    QCOMPARE(otherTabs.currentIndex(), 0);
+    QCOMPARE(state(view), QStringLiteral("ab|"));
+}
+
+void TestCodeView::navigationKeysWithCallTip_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("tipShown");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("tipAfter");
+    QTest::addColumn<int>("signature");
+
+    QTest::addRow("Home hides the tip") << int(Qt::Key_Home) << true << "one\n|  two\nthree" << false << 1;
+    QTest::addRow("Home without tip") << int(Qt::Key_Home) << false << "one\n|  two\nthree" << false << 1;
+    QTest::addRow("End hides the tip") << int(Qt::Key_End) << true << "one\n  two|\nthree" << false << 1;
+    QTest::addRow("Page Down hides the tip") << int(Qt::Key_PageDown) << true << "one\n  two\nthre|e" << false << 1;
+    QTest::addRow("Up steps the tip back") << int(Qt::Key_Up) << true << "one\n  tw|o\nthree" << true << 0;
+    QTest::addRow("Down steps the tip on") << int(Qt::Key_Down) << true << "one\n  tw|o\nthree" << true << 2;
+    QTest::addRow("Down without tip moves") << int(Qt::Key_Down) << false << "one\n  two\nthre|e" << false << 1;
+    QTest::addRow("Right with tip, no call") << int(Qt::Key_Right) << true << "one\n  two|\nthree" << false << 1;
+}
+
+void TestCodeView::navigationKeysWithCallTip()
+{
+    QFETCH(int, key);
+    QFETCH(bool, tipShown);
+    QFETCH(QString, after);
+    QFETCH(bool, tipAfter);
+    QFETCH(int, signature);
+    MslTextEditor view(nullptr);
+    view.resize(300, 300);
+    view.show();
+    setState(view, QStringLiteral("one\n  tw|o\nthree"));
+    view.callTip->setTips({{QStringLiteral("a"), QString()}, {QStringLiteral("b"), QString()},
+                           {QStringLiteral("c"), QString()}});
+    view.callTip->setCurrent(1);
+    view.callTip->setVisible(tipShown);
+    QTest::keyClick(&view, Qt::Key(key));
+    QCOMPARE(state(view), after);
+    QCOMPARE(view.callTip->isVisible(), tipAfter);
+    QCOMPARE(view.callTip->current, signature);
+}
+
+void TestCodeView::controlCodes_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    const struct {
+        Qt::Key key;
+        const char *code;
+    } keys[] = {{Qt::Key_B, "^B"}, {Qt::Key_I, "^I"}, {Qt::Key_K, "^K"},
+                {Qt::Key_O, "^O"}, {Qt::Key_R, "^R"}, {Qt::Key_U, "^U"}};
+    const int ctrl = int(Qt::ControlModifier);
+    for (const auto &k : keys) {
+        const QString code = QLatin1String(k.code);
+        QTest::addRow("%s at the caret", k.code) << int(k.key) << ctrl << "ab|c" << "ab" + code + "|c";
+        QTest::addRow("%s around a selection", k.code) << int(k.key) << ctrl << "x [abc] y" << "x " + code + "|abc" + code + " y";
+        QTest::addRow("%s around a two-line selection", k.code)
+            << int(k.key) << ctrl << "[ab\ncd]" << code + "|ab\ncd" + code;
+    }
+    QTest::addRow("Ctrl+Shift+B is no code") << int(Qt::Key_B) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                             << "ab|c" << "ab|c";
+}
+
+void TestCodeView::controlCodes()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MslTextEditor view(nullptr);
+    setState(view, before);
+    QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(state(view), after);
+}
+
+void TestCodeView::colorCodePreparesPopup_data()
+{
+    QTest::addColumn<bool>("autoColors");
+    QTest::addRow("option on opens the popup") << true;
+    QTest::addRow("option off only prepares it") << false;
+}
+
+void TestCodeView::colorCodePreparesPopup()
+{
+    QFETCH(bool, autoColors);
+    if (!autoColors)
+        completionOptions &= ~quint32(AutoCompleteColors);
+    MslTextEditor view(nullptr);
+    view.show();
+    const QString code(QChar(0x03));
+    view.colorCompleter = new QCompleter(QStringList{code + "00", code + "01", code + "02"}, &view);
+    view.colorCompleter->setWidget(&view);
+    view.colorCompleter->setCompletionPrefix(QStringLiteral("x"));
+    setState(view, QStringLiteral("echo |"));
+    QTest::keyClick(&view, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(state(view), QStringLiteral("echo ^K|"));
+    QCOMPARE(view.colorCompleter->completionPrefix(), code);
+    QCOMPARE(view.colorCompleter->popup()->currentIndex().row(), 0);
+    QCOMPARE(view.colorCompleter->popup()->isVisible(), autoColors);
+}
+
+void TestCodeView::pasteCheck_data()
+{
+    QTest::addColumn<bool>("checkOn");
+    QTest::addColumn<int>("minLines");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("after");
+
+    const QString four = QStringLiteral("a\nb\nc\nd\n");
+    const QString five = QStringLiteral("a\nb\nc\nd\ne\n");
+    QTest::addRow("below the count") << true << 5 << four << "alias x {\na\nb\nc\nd\n|\n}";
+    QTest::addRow("at the count") << true << 5 << five << "alias x {\n  a\n  b\n  c\n  d\n  e\n|\n}";
+    QTest::addRow("option off") << false << 5 << five << "alias x {\na\nb\nc\nd\ne\n|\n}";
+    QTest::addRow("lower count") << true << 2 << QStringLiteral("a\nb\n") << "alias x {\n  a\n  b\n|\n}";
+    QTest::addRow("no line feed, count 0") << true << 0 << QStringLiteral("  echo") << "alias x {\n  echo|\n}";
+}
+
+void TestCodeView::pasteCheck()
+{
+    QFETCH(bool, checkOn);
+    QFETCH(int, minLines);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, after);
+    if (!checkOn)
+        editorOptions &= ~quint32(CheckBracketsOnPastes);
+    pasteCheckMinLines = quint32(minLines);
+    MslTextEditor view(nullptr);
+    setState(view, QStringLiteral("alias x {\n|\n}"));
+    QApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(state(view), after);
+}
+
+void TestCodeView::reindent_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::addRow("alias block") << "    alias x {\necho 1|\n      }" << "alias x {\n  echo 1|\n}";
+    QTest::addRow("inline braces keep the level") << "alias x {\nif (%a) { echo 1 }\necho 2\n}|"
+                                                  << "alias x {\n  if (%a) { echo 1 }\n  echo 2\n}|";
+    QTest::addRow("nested block") << "alias x {\nif (%a) {\necho 1\n}\n}|"
+                                  << "alias x {\n  if (%a) {\n    echo 1\n  }\n}|";
+    QTest::addRow("continuation") << "alias x {\necho a $&\nb\nc\n}|" << "alias x {\n  echo a $&\n    b\n  c\n}|";
+    QTest::addRow("continued twice") << "alias x {\necho a $&\nb $&\nc\nd\n}|"
+                                     << "alias x {\n  echo a $&\n    b $&\n    c\n  d\n}|";
+    QTest::addRow("comment line ending in $&") << "alias x {\n; note $&\necho\necho a $&\nb\n}|"
+                                               << "alias x {\n  ; note $&\n  echo\n  echo a $&\n    b\n}|";
+    QTest::addRow("}else{ counts no brace") << "alias x {\nif (1) {\necho\n}else{\necho\n}\n}|"
+                                            << "alias x {\n  if (1) {\n    echo\n    }else{\n    echo\n  }\n}|";
+    QTest::addRow("} else { counts both") << "alias x {\nif (1) {\necho\n} else {\necho\n}\n}|"
+                                          << "alias x {\n  if (1) {\n    echo\n    } else {\n    echo\n  }\n}|";
+    QTest::addRow("brace after a colon") << "on *:text:*:#:{\necho\n}|" << "on *:text:*:#:{\n  echo\n}|";
+    QTest::addRow("braces in ; and rem comments") << "alias x {\n; {\nrem {\necho\n}|"
+                                                  << "alias x {\n  ; {\n  rem {\n  echo\n}|";
+    QTest::addRow("stray closing brace") << "}\n}\necho|" << "}\n}\necho|";
+    QTest::addRow("no braces, continuation at depth 0") << "  echo a $&\n  b|" << "echo a $&\nb|";
+    QTest::addRow("tabs stay, spaces go in front") << "alias x {\n\techo|\n}" << "alias x {\n  \techo|\n}";
+    QTest::addRow("space-only line emptied, caret below keeps place") << "alias x {\n    \necho 1|\n}"
+                                                                      << "alias x {\n\n  echo 1|\n}";
+    QTest::addRow("caret in removed spaces") << "alias x {\n   | echo\n}" << "alias x {\n  |echo\n}";
+    QTest::addRow("caret at the start of removed spaces") << "  |  x" << "|x";
+    QTest::addRow("comment resets the depth") << "/*\nalias x {\n*/\necho|" << "/*\nalias x {\n*/\necho|";
+}
+
+void TestCodeView::reindent()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    MslTextEditor view(nullptr);
+    setState(view, before);
+    view.checkBrackets();
+    QCOMPARE(state(view), after);
+}
+
+void TestCodeView::reindentIsOneUndoStepAndRechecks()
+{
+    MslTextEditor view(nullptr);
+    view.syntaxer = new ASyntaxer(&view);
+    const QString before = QStringLiteral("alias x {\necho 1\nif (1) {\necho 2\n}\n}");
+    view.setPlainText(before);
+    view.document()->setModified(false);
+    view.checkBrackets();
+    QCOMPARE(view.toPlainText(), QStringLiteral("alias x {\n  echo 1\n  if (1) {\n    echo 2\n  }\n}"));
+    QVERIFY(view.document()->isModified());
+    QVERIFY(!view.syntaxer->paused);
+    // The checker saw the whole text again: every line has its record.
+    for (QTextBlock b = view.document()->firstBlock(); b.isValid(); b = b.next())
+        QVERIFY(blockData(b));
+    QCOMPARE(blockData(view.document()->firstBlock())->kind, int(Alias));
+    view.undo();
+    QCOMPARE(view.toPlainText(), before);
+}
+
+void TestCodeView::readOnlyDocumentUntouched_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("call");
+
+    const int none = int(Qt::NoModifier);
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::addRow("brace") << "{" << 0 << none << "";
+    QTest::addRow("brace then Return") << "{\n" << 0 << none << "";
+    QTest::addRow("Return") << "\n" << 0 << none << "";
+    QTest::addRow("Tab on a selection") << "" << int(Qt::Key_Tab) << none << "";
+    QTest::addRow("Shift+Tab on a selection") << "" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "";
+    QTest::addRow("Backspace") << "" << int(Qt::Key_Backspace) << none << "";
+    for (Qt::Key k : {Qt::Key_B, Qt::Key_I, Qt::Key_K, Qt::Key_O, Qt::Key_R, Qt::Key_U})
+        QTest::addRow("Ctrl+%c", char(k)) << "" << int(k) << ctrl << "";
+    QTest::addRow("Ctrl+V above the paste count") << "" << int(Qt::Key_V) << ctrl << "";
+    QTest::addRow("main window's bold command") << "" << 0 << none << "insertBold";
+    QTest::addRow("main window's colour command") << "" << 0 << none << "insertColors";
+    QTest::addRow("Check Brackets command") << "" << 0 << none << "checkBrackets";
+    QTest::addRow("indent selection") << "" << 0 << none << "indentSelection";
+    QTest::addRow("unindent selection") << "" << 0 << none << "unindentSelection";
+}
+
+void TestCodeView::readOnlyDocumentUntouched()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, call);
+    MslTextEditor view(nullptr);
+    const QString text = QStringLiteral("alias x {\n  [echo 1\n    echo 2]\n}");
+    setState(view, text);
+    view.document()->setModified(false);
+    view.setReadOnly(true);
+    QApplication::clipboard()->setText(QStringLiteral("a\nb\nc\nd\ne\nf\n"));
+    typeKeys(&view, keys);
+    if (key)
+        QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (call == QLatin1String("insertBold"))
+        view.insertBold();
+    else if (call == QLatin1String("insertColors"))
+        view.insertColors();
+    else if (call == QLatin1String("checkBrackets"))
+        view.checkBrackets();
+    else if (call == QLatin1String("indentSelection"))
+        view.indentSelection();
+    else if (call == QLatin1String("unindentSelection"))
+        view.unindentSelection();
+    QCOMPARE(view.toPlainText(), QStringLiteral("alias x {\n  echo 1\n    echo 2\n}"));
+    QVERIFY(!view.document()->isModified());
+    QVERIFY(!view.braceTyped);
+}
+
+void TestCodeView::gotoPositionAndColumn_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("column");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("after");
+
+    const QString text = QStringLiteral("abc\nde|f\ngh");
+    QTest::addRow("position 1") << text << false << 1 << "|abc\ndef\ngh";
+    QTest::addRow("position 0") << text << false << 0 << "|abc\ndef\ngh";
+    QTest::addRow("position -5") << text << false << -5 << "|abc\ndef\ngh";
+    QTest::addRow("position 3") << text << false << 3 << "ab|c\ndef\ngh";
+    QTest::addRow("line break counts one") << text << false << 6 << "abc\nd|ef\ngh";
+    QTest::addRow("position past the end") << text << false << 500 << "abc\ndef\ngh|";
+    QTest::addRow("position huge") << text << false << INT_MAX << "abc\ndef\ngh|";
+    QTest::addRow("column 1") << text << true << 1 << "abc\n|def\ngh";
+    QTest::addRow("column 0") << text << true << 0 << "abc\n|def\ngh";
+    QTest::addRow("column 3") << text << true << 3 << "abc\nde|f\ngh";
+    QTest::addRow("column past the line end") << text << true << 6 << "abc\ndef\ng|h";
+    QTest::addRow("column past the end") << text << true << 99 << "abc\ndef\ngh|";
+    QTest::addRow("column in a selection") << QStringLiteral("abc\n[de]f") << true << 2 << "abc\nd|ef";
+}
+
+void TestCodeView::gotoPositionAndColumn()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, column);
+    QFETCH(int, n);
+    QFETCH(QString, after);
+    MslTextEditor view(nullptr);
+    setState(view, before);
+    if (column)
+        view.gotoColumn(n);
+    else
+        view.gotoPosition(n);
+    QCOMPARE(state(view), after);
+}
+
+void TestCodeView::columnsRoundTripInRightToLeftText()
+{
+    MslTextEditor view(nullptr);
+    view.show();
+    const QString line = QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d abc \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d");
+    view.setPlainText(QStringLiteral("first\n") + line + QStringLiteral("\nlast"));
+    QTextCursor c(view.document()->findBlockByNumber(1));
+    view.setTextCursor(c);
+    for (int n = 1; n <= line.size() + 1; ++n) {
+        view.gotoColumn(n);
+        QCOMPARE(view.textCursor().blockNumber(), 1);
+        QCOMPARE(view.textCursor().positionInBlock(), n - 1);
+        view.gotoPosition(7 + n - 1);
+        QCOMPARE(view.textCursor().positionInBlock(), n - 1);
+    }
+}
+
+void TestCodeView::gotoLineScrollsToTop_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("top");
+
+    QTest::addRow("middle") << 50 << 49 << 49;
+    QTest::addRow("first") << 1 << 0 << 0;
+    QTest::addRow("zero") << 0 << 0 << 0;
+    QTest::addRow("past the last") << 1000 << 199 << -1;
+}
+
+void TestCodeView::gotoLineScrollsToTop()
+{
+    QFETCH(int, n);
+    QFETCH(int, line);
+    QFETCH(int, top);
+    MslTextEditor view(nullptr);
+    view.resize(300, 200);
+    view.show();
+    QStringList lines;
+    for (int i = 1; i <= 200; ++i)
+        lines << QStringLiteral("  line %1 text").arg(i);
+    view.setPlainText(lines.join(QLatin1Char('\n')));
+    view.gotoColumn(5);
+    view.gotoLine(n);
+    QCOMPARE(view.textCursor().blockNumber(), line);
+    QCOMPARE(view.textCursor().positionInBlock(), 0);
+    QVERIFY(!view.textCursor().hasSelection());
+    if (top >= 0)
+        QCOMPARE(view.verticalScrollBar()->value(), top);
+    else
+        QVERIFY(view.verticalScrollBar()->value() > 150);
+}
+
+void TestCodeView::gotoLineOpensFold_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("visibleAfter");
+
+    // Lines 0..9: alias at 1 (header) closed at 4, group at 5 running to its end at 8.
+    // Folded: 2..4 and 6..8. Digits name the lines left visible.
+    QTest::addRow("line inside the folded alias") << 4 << "0123459";
+    QTest::addRow("the folded alias header") << 2 << "0123459";
+    QTest::addRow("line inside the folded group") << 8 << "0156789";
+    QTest::addRow("the folded group start") << 6 << "0156789";
+    QTest::addRow("line outside any fold") << 10 << "0159";
+}
+
+void TestCodeView::gotoLineOpensFold()
+{
+    QFETCH(int, n);
+    QFETCH(QString, visibleAfter);
+    MslTextEditor view(nullptr);
+    view.resize(300, 300);
+    view.show();
+    view.setPlainText(QStringLiteral("a\nalias x {\nb\nc\n}\n#g on\nd\ne\n#g end\nf"));
+    QTextDocument *doc = view.document();
+    for (int i = 0; i < doc->blockCount(); ++i)
+        doc->findBlockByNumber(i).setUserData(new MBlockData);
+    const auto rec = [&](int line) { return blockData(doc->findBlockByNumber(line)); };
+    rec(1)->blockOpened = true;
+    rec(1)->kind = Alias;
+    rec(2)->kind = Alias;
+    rec(3)->kind = Alias;
+    rec(4)->blockClosed = true;
+    rec(5)->kind = GroupStart;
+    rec(5)->inGroup = true;
+    for (int i = 6; i <= 7; ++i)
+        rec(i)->inGroup = true;
+    rec(8)->kind = GroupEnd;
+    for (int i : {2, 3, 4, 6, 7, 8})
+        doc->findBlockByNumber(i).setVisible(false);
+    view.gotoLine(n);
+    QString visible;
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+        if (b.isVisible())
+            visible += QString::number(b.blockNumber());
+    }
+    QCOMPARE(visible, visibleAfter);
+    QCOMPARE(view.textCursor().blockNumber(), n - 1);
+}
+
+void TestCodeView::dragEnter_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::addRow("upper-case .MRC") << QStringList{"A.MRC"} << true;
+    QTest::addRow(".mrc") << QStringList{"script.mrc"} << true;
+    QTest::addRow(".ini") << QStringList{"aliases.ini"} << true;
+    QTest::addRow(".Ini") << QStringList{"aliases.Ini"} << true;
+    QTest::addRow("script and alias file") << QStringList{"a.mrc", "b.ini"} << true;
+    QTest::addRow("script with a text file") << QStringList{"a.mrc", "b.txt"} << false;
+    QTest::addRow("text file") << QStringList{"notes.txt"} << false;
+    QTest::addRow("backup of a script") << QStringList{"a.mrc.bak"} << false;
+    QTest::addRow("no extension") << QStringList{"mrc"} << false;
+    QTest::addRow("remote address") << QStringList{"http://example.org/a.mrc"} << false;
+}
+
+void TestCodeView::dragEnter()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, accepted);
+    MslTextEditor view(nullptr);
+    view.show();
+    std::unique_ptr<QMimeData> data(urlData(files));
+    QDragEnterEvent event(QPoint(5, 5), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    event.setAccepted(!accepted);
+    QApplication::sendEvent(view.viewport(), &event);
+    QCOMPARE(event.isAccepted(), accepted);
+}
+
+void TestCodeView::dropsReachMainWindow_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("viewText");
+
+    QTest::addRow("one script") << QStringList{"a.mrc"} << QString() << "echo";
+    QTest::addRow("script and alias file") << QStringList{"a.mrc", "b.ini"} << QString() << "echo";
+    QTest::addRow("plain text goes into the view") << QStringList() << "hi " << "hi echo";
+}
+
+void TestCodeView::dropsReachMainWindow()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, text);
+    QFETCH(QString, viewText);
+    SilentPlatform platform;
+    MircLink link(&platform);
+    MircLink::setInstanceForTesting(&link);
+    {
+        DropRecordingWindow window;
+        MslTextEditor view(nullptr);
+        view.resize(300, 100);
+        view.show();
+        setState(view, QStringLiteral("|echo"));
+        std::unique_ptr<QMimeData> data(files.isEmpty() ? new QMimeData : urlData(files));
+        if (!text.isEmpty())
+            data->setText(text);
+        dragAndDrop(view, data.get(), view.cursorRect().center());
+        QCOMPARE(view.toPlainText(), viewText);
+        if (files.isEmpty()) {
+            QVERIFY(window.drops.isEmpty());
+        } else {
+            QCOMPARE(window.drops.size(), 1);
+            QCOMPARE(window.drops.first(), data->urls());
+        }
+    }
+    mainWindow = nullptr;
+    MircLink::setInstanceForTesting(nullptr);
+}
+
+void TestCodeView::dropWithoutMainWindow()
+{
+    QCOMPARE(mainWindow, nullptr);
+    MslTextEditor view(nullptr);
+    view.show();
+    setState(view, QStringLiteral("echo|"));
+    std::unique_ptr<QMimeData> data(urlData({QStringLiteral("a.mrc")}));
+    QVERIFY(!dragAndDrop(view, data.get(), QPoint(5, 5)));
+    QCOMPARE(state(view), QStringLiteral("echo|"));
+}
+
+void TestCodeView::contextMenuFreedAfterUse()
+{
+    MslTextEditor view(nullptr);
+    view.show();
+    setState(view, QStringLiteral("[echo]"));
+    bool menuShown = false;
+    // Runs inside the menu's own event loop and closes it, as a click outside would.
+    QTimer::singleShot(0, &view, [&] {
+        const QList<QMenu *> menus = view.findChildren<QMenu *>();
+        menuShown = menus.size() == 1 && menus.first()->isVisible() && !menus.first()->actions().isEmpty();
+        for (QMenu *menu : menus)
+            menu->close();
+    });
+    view.showContextMenu(QPoint(5, 5));
+    QVERIFY(menuShown);
+    QVERIFY(view.findChildren<QMenu *>().isEmpty());
+}
+
+void TestCodeView::themeApplied()
+{
+    QTextCharFormat format;
+    format.setBackground(QColor(10, 20, 30));
+    format.setForeground(QColor(200, 100, 50));
+    format.setFont(QFont(QStringLiteral("Monospace"), 13));
+    themeFormats[Default] = format;
+    MslTextEditor view(nullptr);
+    view.syntaxer = new ASyntaxer(&view);
+    setState(view, QStringLiteral("alias x {\n  ech|o\n}"));
+    themeFormats[Default].setBackground(QColor(40, 50, 60));
+    view.applyTheme();
+    QCOMPARE(view.palette().brush(QPalette::Active, QPalette::Base).color(), QColor(40, 50, 60));
+    QCOMPARE(view.font().pointSize(), 13);
+    QCOMPARE(state(view), QStringLiteral("alias x {\n  ech|o\n}"));
+    QCOMPARE(view.currentCharFormat().background().color(), QColor(40, 50, 60));
+    QVERIFY(view.document()->isModified());
+    QVERIFY(blockData(view.document()->firstBlock()));
+}
+
+PENDRA_TEST_MAIN(TestCodeView)
+#include "tst_codeview.moc"
