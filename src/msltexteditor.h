@@ -21,6 +21,17 @@ public:
     // Gives the view the Default format's background and font and re-checks the document.
     void applyTheme();
 
+    // Re-indents the whole document by brace depth, two spaces per open "{"
+    // (two more on a line continuing a "$&" line), in one undoable edit; the
+    // checker is paused meanwhile and re-checks everything afterwards. The
+    // cursor stays on the same character of the text.
+    void checkBrackets();
+    // Cursor to the start of line n (from 1, clamped to the document), after
+    // a move to the end, so the line is scrolled to the top edge.
+    void gotoLine(int n);
+    // Cursor to character offset n, counted from 1 (clamped to the document).
+    void gotoPosition(int n);
+
     LineNumberBar *lineNumberBar = nullptr;
     CallTip *callTip = nullptr;
     QCompleter *comCompleter = nullptr;
