@@ -231,6 +231,8 @@ private slots:
     void newDocumentCancelledKeepsState();
     void readOnlyView_data();
     void readOnlyView();
+    void readOnlyFileOnDisk_data();
+    void readOnlyFileOnDisk();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
 };
@@ -928,6 +930,50 @@ void TestScriptWindows::readOnlyView()
     QVERIFY(w.save(true));
     QCOMPARE(readFile(path("copy.mrc")), QByteArray(";ro\r\n"));
     QVERIFY(w.view()->isReadOnly());
+}
+
+void TestScriptWindows::readOnlyFileOnDisk_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("yes");
+    QTest::addRow("remote, another location") << Remote << true;
+    QTest::addRow("remote, no") << Remote << false;
+    QTest::addRow("alias, no") << AliasFile << false;
+}
+
+void TestScriptWindows::readOnlyFileOnDisk()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, yes);
+    if (geteuid() == 0)
+        QSKIP("every file is writable for root");
+    const QString file = path("locked.mrc");
+    QVERIFY(writeFile(file, ";old\r\n"));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+    QFile::remove(path("moved.mrc"));
+    DialogScript script;
+    script.answerMessage(yes ? QMessageBox::Yes : QMessageBox::No);
+    script.answerFile(path("moved.mrc"));
+    AnyWindow w(kind);
+    w.load(file);
+    replaceText(w.doc(), QStringLiteral(";new"));
+    QCOMPARE(w.save(), yes);
+    QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Question);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Error Saving File"));
+    QCOMPARE(script.messages[0].text,
+             QStringLiteral("You've modified a file which is Read-Only. \nDo you want to save it to another location?\n`%1'.")
+                 .arg(file));
+    QCOMPARE(readFile(file), QByteArray(";old\r\n"));
+    if (yes) {
+        QCOMPARE(script.fileRequests[0].caption, QStringLiteral("Select New Save Location"));
+        QCOMPARE(readFile(path("moved.mrc")), QByteArray(";new"));
+        QCOMPARE(w.titles.mid(w.titles.indexOf(path("moved.mrc"))).first(), path("moved.mrc"));
+    } else {
+        QCOMPARE(script.messages.size(), 2);
+        QCOMPARE(script.messages[1].title, QStringLiteral("Error saving file"));
+        QVERIFY(w.modified());
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void TestScriptWindows::failedSaveKeepsOldFile_data()
