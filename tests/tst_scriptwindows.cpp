@@ -461,14 +461,22 @@ void TestScriptWindows::splitViewEditsSharedDocument()
     QCOMPARE(e->mainView->syntaxer, e->syntaxer());
     QVERIFY(!e->splitView->syntaxer);
     QCOMPARE(e->currentEditor(), e->mainView);
-
-    e->splitView->insertPlainText(QStringLiteral("bogus\n"));
-    QCOMPARE(e->currentEditor(), e->splitView);
-    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 2, Col 1 "));
+    e->splitView->insertPlainText(QStringLiteral(";"));
     QVERIFY(e->modified);
     QCOMPARE(w.titles, w.perView(QStringLiteral("*")));
+
+    // Typing at the split view's end leaves the main view's cursor, at the start, where it is.
+    replaceText(e->mainView->document(), QStringLiteral(";a\n"));
+    e->mainView->gotoLine(1);
+    w.titles.clear();
+    e->splitView->moveCursor(QTextCursor::End);
+    e->splitView->insertPlainText(QStringLiteral("bogus\n"));
+    QCOMPARE(e->currentEditor(), e->splitView);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 1 "));
+    QVERIFY(e->modified);
+    QCOMPARE(w.titles, QStringList());
     // The checker watches the shared document.
-    const MBlockData *data = blockData(e->mainView->document()->firstBlock());
+    const MBlockData *data = blockData(e->mainView->document()->findBlockByNumber(1));
     QVERIFY(data && data->severity == Error);
 
     // A hidden split view is no longer where commands go.
