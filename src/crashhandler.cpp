@@ -2,6 +2,8 @@
 
 #include "crashguard.h"
 #include "mainwindow.h"
+#include "mdichild_editor.h"
+#include "msltexteditor.h"
 
 #include <QTemporaryFile>
 
@@ -11,12 +13,8 @@ QVector<RecoveryDocument> recoveryDocuments(const MainWindow *window)
 {
     QVector<RecoveryDocument> documents;
     documents.reserve(window->editors.size());
-    for (MdiChildEditor *editor : window->editors) {
-        // FIXME: to be completed when the remote-script window class is in the tree:
-        //     documents.append({editor->fileInfo().absoluteFilePath(),
-        //                       editor->currentEditor()->toPlainText()});
-        Q_UNUSED(editor)
-    }
+    for (MdiChildEditor *editor : window->editors)
+        documents.append({editor->fileInfo().absoluteFilePath(), editor->currentEditor()->toPlainText()});
     return documents;
 }
 

@@ -1,7 +1,16 @@
+#include "crashhandler.h"
+#include "mainwindow.h"
+#include "mdichild_editor.h"
+#include "mirclink.h"
+#include "msltexteditor.h"
+#include "platformlink.h"
 #include "recoveryfile.h"
 #include "testsupport.h"
 
 #include <QBuffer>
+#include <QTextCursor>
+
+#include <memory>
 
 Q_DECLARE_METATYPE(QVector<RecoveryDocument>)
 
@@ -18,6 +27,20 @@ QByteArray banner()
            ";\r\n;\r\n;\r\n\r\n";
 }
 
+// A desktop without any mIRC.
+class EmptyDesktop : public PlatformLink
+{
+public:
+    QByteArray block = QByteArray(MircLink::BlockSize, '\0');
+    QList<HWND> topLevelWindows() override { return {}; }
+    QList<HWND> descendants(HWND) override { return {}; }
+    QString windowTitle(HWND) override { return {}; }
+    QString className(HWND) override { return {}; }
+    qint64 sendMessage(HWND, quint32, quint64, qint64) override { return 0; }
+    qint64 listBoxText(HWND, int, QString *) override { return ListBoxError; }
+    char *sharedBlock(const QString &, int) override { return block.data(); }
+};
+
 } // namespace
 
 class TestRecoveryFile : public QObject
@@ -29,6 +52,7 @@ private slots:
     void layout_data();
     void layout();
     void shortDeviceReportsFailure();
+    void gathersOpenRemoteScripts();
 };
 
 void TestRecoveryFile::bannerIs355Bytes()
@@ -69,6 +93,33 @@ void TestRecoveryFile::shortDeviceReportsFailure()
 {
     QBuffer closed; // not open: takes nothing
     QVERIFY(!writeRecoveryFile(&closed, {{"/a", "b"}}));
+}
+
+void TestRecoveryFile::gathersOpenRemoteScripts()
+{
+    EmptyDesktop desktop;
+    MircLink link(&desktop);
+    MircLink::setInstanceForTesting(&link);
+    {
+        MainWindow window;
+        auto *untitled = new MdiChildEditor(nullptr);
+        untitled->loadFile(QFileInfo(QStringLiteral("Untitled1")), true, false);
+        QTextCursor(untitled->mainView->document()).insertText(QStringLiteral("a\nb"));
+        auto *named = new MdiChildEditor(nullptr);
+        named->loadFile(QFileInfo(QStringLiteral("/s/missing.mrc")), false, false);
+        QTextCursor(named->mainView->document()).insertText(QString::fromUtf8("echo \xe2\x82\xac"));
+        window.editors << untitled << named;
+        const QVector<RecoveryDocument> documents = recoveryDocuments(&window);
+        QCOMPARE(documents.size(), 2);
+        QCOMPARE(documents[0].absolutePath, QFileInfo(QStringLiteral("Untitled1")).absoluteFilePath());
+        QCOMPARE(documents[0].text, QStringLiteral("a\nb"));
+        QCOMPARE(documents[1].absolutePath, QStringLiteral("/s/missing.mrc"));
+        QCOMPARE(documents[1].text, QString::fromUtf8("echo \xe2\x82\xac"));
+        window.editors.clear();
+        delete untitled;
+        delete named;
+    }
+    MircLink::setInstanceForTesting(nullptr);
 }
 
 PENDRA_TEST_MAIN(TestRecoveryFile)

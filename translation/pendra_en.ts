@@ -53,6 +53,298 @@
     </message>
 </context>
 <context>
+    <name>MdiChildAliasEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>Ln %1, Col %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  Size: %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Save Changes?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>Do you want to save changes you have made to %1?</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>File Too Large</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>Invalid File Format Detected</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>The file specified does not appear to be a valid script file format.</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>Error opening file</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>The file `%1&apos; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Error Saving File</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>Select New Save Location</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>Error saving file</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>Error accessing file `%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Check Brackets</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>Ln %1, Col %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  Size: %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Save Changes?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>Do you want to save changes you have made to %1?</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>File Too Large</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>Invalid File Format Detected</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>The file specified does not appear to be a valid script file format.</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>Error opening file</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>The file `%1&apos; cannot be read.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Error Saving File</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>Select New Save Location</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>Error saving file</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>Error accessing file `%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Goto Line:</source>
+        <translation>Goto Line:</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Positioning Type:</source>
+        <translation>Positioning Type:</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>You are at:</source>
+        <translation>You are at:</translation>
+    </message>
+    <message>
+        <source>Furthest:</source>
+        <translation>Furthest:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>On Event</source>
+        <translation>On Event</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Raw Event</source>
+        <translation>Raw Event</translation>
+    </message>
+    <message>
+        <source>CTCP Event</source>
+        <translation>CTCP Event</translation>
+    </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>Editor Menubar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Check Brackets</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>Split Horizontally</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>Split Vertically</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>

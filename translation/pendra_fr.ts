@@ -53,6 +53,298 @@
     </message>
 </context>
 <context>
+    <name>MdiChildAliasEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>Ln %1, Col %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  Taille : %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>Voulez-vous enregistrer les modifications apportées à %1 ?</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>Un fichier de script mIRC ne doit pas dépasser 1048576 octets.
+Ce fichier fait %1 octets.</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>Format de fichier non valide détecté</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>Le fichier indiqué ne semble pas être un fichier de script valide.</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>Erreur d&apos;ouverture du fichier</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>Le fichier `%1&apos; ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>Fichier de scripts mIRC (*.mRC);;Fichier de script INI mIRC (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Erreur d&apos;enregistrement du fichier</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>Vous avez modifié un fichier en lecture seule. 
+Voulez-vous l&apos;enregistrer à un autre emplacement ?
+`%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>Choisir un nouvel emplacement</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>Erreur d&apos;enregistrement du fichier</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>Erreur d&apos;accès au fichier `%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Vérifier les accolades</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>Ln %1, Col %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  Taille : %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>Voulez-vous enregistrer les modifications apportées à %1 ?</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>Un fichier de script mIRC ne doit pas dépasser 1048576 octets.
+Ce fichier fait %1 octets.</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>Format de fichier non valide détecté</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>Le fichier indiqué ne semble pas être un fichier de script valide.</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>Erreur d&apos;ouverture du fichier</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>Le fichier `%1&apos; ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>Fichier de scripts mIRC (*.mRC);;Fichier de script INI mIRC (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Erreur d&apos;enregistrement du fichier</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>Vous avez modifié un fichier en lecture seule. 
+Voulez-vous l&apos;enregistrer à un autre emplacement ?
+`%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>Choisir un nouvel emplacement</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>Erreur d&apos;enregistrement du fichier</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>Erreur d&apos;accès au fichier `%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Goto Line:</source>
+        <translation>Aller à la ligne :</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Aller</translation>
+    </message>
+    <message>
+        <source>Positioning Type:</source>
+        <translation>Type de position :</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>You are at:</source>
+        <translation>Vous êtes à :</translation>
+    </message>
+    <message>
+        <source>Furthest:</source>
+        <translation>Maximum :</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>On Event</source>
+        <translation>Événement On</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Raw Event</source>
+        <translation>Événement Raw</translation>
+    </message>
+    <message>
+        <source>CTCP Event</source>
+        <translation>Événement CTCP</translation>
+    </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>Barre de l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Vérifier les accolades</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>Diviser horizontalement</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>Diviser verticalement</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>

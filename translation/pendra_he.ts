@@ -53,6 +53,298 @@
     </message>
 </context>
 <context>
+    <name>MdiChildAliasEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>שורה %1, עמודה %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  גודל: %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>לשמור שינויים?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>האם לשמור את השינויים שביצעת ב־%1?</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>הקובץ גדול מדי</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>קובץ סקריפט של mIRC לא יעלה על 1048576 בתים.
+גודל קובץ זה %1 בתים.</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>זוהה תבנית קובץ לא תקינה</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>נראה שהקובץ שצוין אינו קובץ סקריפט תקין.</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>שגיאה בפתיחת הקובץ</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>לא ניתן לקרוא את הקובץ `%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>שמירת קובץ</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>קובץ סקריפטים של mIRC (*.mRC);;קובץ סקריפט INI של mIRC (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>שגיאה בשמירת הקובץ</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>שינית קובץ לקריאה בלבד. 
+האם לשמור אותו במיקום אחר?
+`%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>בחירת מיקום שמירה חדש</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>שגיאה בשמירת הקובץ</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>שגיאה בגישה לקובץ `%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>כינוי</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>בדיקת סוגריים</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>שורה %1, עמודה %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  גודל: %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>לשמור שינויים?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>האם לשמור את השינויים שביצעת ב־%1?</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>הקובץ גדול מדי</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>קובץ סקריפט של mIRC לא יעלה על 1048576 בתים.
+גודל קובץ זה %1 בתים.</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>זוהה תבנית קובץ לא תקינה</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>נראה שהקובץ שצוין אינו קובץ סקריפט תקין.</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>שגיאה בפתיחת הקובץ</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>לא ניתן לקרוא את הקובץ `%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>שמירת קובץ</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>קובץ סקריפטים של mIRC (*.mRC);;קובץ סקריפט INI של mIRC (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>שגיאה בשמירת הקובץ</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>שינית קובץ לקריאה בלבד. 
+האם לשמור אותו במיקום אחר?
+`%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>בחירת מיקום שמירה חדש</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>שגיאה בשמירת הקובץ</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>שגיאה בגישה לקובץ `%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Goto Line:</source>
+        <translation>מעבר לשורה:</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>מעבר</translation>
+    </message>
+    <message>
+        <source>Positioning Type:</source>
+        <translation>סוג מיקום:</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>שורה</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>היסט</translation>
+    </message>
+    <message>
+        <source>You are at:</source>
+        <translation>מיקומך:</translation>
+    </message>
+    <message>
+        <source>Furthest:</source>
+        <translation>הרחוק ביותר:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>חיפוש</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>כינוי</translation>
+    </message>
+    <message>
+        <source>On Event</source>
+        <translation>אירוע On</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>רמה</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>תפריט</translation>
+    </message>
+    <message>
+        <source>Raw Event</source>
+        <translation>אירוע Raw</translation>
+    </message>
+    <message>
+        <source>CTCP Event</source>
+        <translation>אירוע CTCP</translation>
+    </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>סרגל העורך</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>בדיקת סוגריים</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>פיצול אופקי</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>פיצול אנכי</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>

@@ -53,6 +53,298 @@
     </message>
 </context>
 <context>
+    <name>MdiChildAliasEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>Ln %1, Kol %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  Størrelse: %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Lagre endringer?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>Vil du lagre endringene du har gjort i %1?</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>Filen er for stor</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>En mIRC-skriptfil bør ikke være større enn 1048576 byte.
+Denne filen er %1 byte.</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>Ugyldig filformat oppdaget</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>Den angitte filen ser ikke ut til å være en gyldig skriptfil.</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>Feil ved åpning av fil</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>Filen `%1&apos; kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Lagre fil</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>mIRC-skriptfil (*.mRC);;mIRC INI-skriptfil (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Feil ved lagring av fil</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>Du har endret en skrivebeskyttet fil. 
+Vil du lagre den et annet sted?
+`%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>Velg nytt lagringssted</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>Feil ved lagring av fil</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>Feil ved tilgang til filen `%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Kontroller klammer</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>Ln %1, Kol %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  Størrelse: %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Lagre endringer?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>Vil du lagre endringene du har gjort i %1?</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>Filen er for stor</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>En mIRC-skriptfil bør ikke være større enn 1048576 byte.
+Denne filen er %1 byte.</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>Ugyldig filformat oppdaget</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>Den angitte filen ser ikke ut til å være en gyldig skriptfil.</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>Feil ved åpning av fil</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>Filen `%1&apos; kan ikke leses.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Lagre fil</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>mIRC-skriptfil (*.mRC);;mIRC INI-skriptfil (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Feil ved lagring av fil</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>Du har endret en skrivebeskyttet fil. 
+Vil du lagre den et annet sted?
+`%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>Velg nytt lagringssted</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>Feil ved lagring av fil</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>Feil ved tilgang til filen `%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Goto Line:</source>
+        <translation>Gå til linje:</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Gå</translation>
+    </message>
+    <message>
+        <source>Positioning Type:</source>
+        <translation>Posisjonstype:</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linje</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Forskyvning</translation>
+    </message>
+    <message>
+        <source>You are at:</source>
+        <translation>Du er på:</translation>
+    </message>
+    <message>
+        <source>Furthest:</source>
+        <translation>Lengst:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>On Event</source>
+        <translation>On-hendelse</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivå</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Meny</translation>
+    </message>
+    <message>
+        <source>Raw Event</source>
+        <translation>Raw-hendelse</translation>
+    </message>
+    <message>
+        <source>CTCP Event</source>
+        <translation>CTCP-hendelse</translation>
+    </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>Redigeringslinje</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Kontroller klammer</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>Del vannrett</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>Del loddrett</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>

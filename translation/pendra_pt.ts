@@ -53,6 +53,298 @@
     </message>
 </context>
 <context>
+    <name>MdiChildAliasEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>Ln %1, Col %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  Tamanho: %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Guardar alterações?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>Deseja guardar as alterações feitas em %1?</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>Ficheiro demasiado grande</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>Um ficheiro de script mIRC não deve exceder 1048576 bytes.
+Este ficheiro tem %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>Formato de ficheiro inválido detetado</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>O ficheiro indicado não parece ser um ficheiro de script válido.</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>Erro ao abrir o ficheiro</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>O ficheiro `%1&apos; não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar ficheiro</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>Ficheiro de scripts mIRC (*.mRC);;Ficheiro de script INI mIRC (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Erro ao guardar o ficheiro</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>Modificou um ficheiro só de leitura. 
+Deseja guardá-lo noutro local?
+`%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>Selecionar novo local</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>Erro ao guardar o ficheiro</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>Erro ao aceder ao ficheiro `%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Verificar chavetas</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>Ln %1, Col %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  Tamanho: %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Guardar alterações?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>Deseja guardar as alterações feitas em %1?</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>Ficheiro demasiado grande</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>Um ficheiro de script mIRC não deve exceder 1048576 bytes.
+Este ficheiro tem %1 bytes.</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>Formato de ficheiro inválido detetado</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>O ficheiro indicado não parece ser um ficheiro de script válido.</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>Erro ao abrir o ficheiro</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>O ficheiro `%1&apos; não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar ficheiro</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>Ficheiro de scripts mIRC (*.mRC);;Ficheiro de script INI mIRC (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>Erro ao guardar o ficheiro</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>Modificou um ficheiro só de leitura. 
+Deseja guardá-lo noutro local?
+`%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>Selecionar novo local</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>Erro ao guardar o ficheiro</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>Erro ao aceder ao ficheiro `%1&apos;</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Goto Line:</source>
+        <translation>Ir para a linha:</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Positioning Type:</source>
+        <translation>Tipo de posição:</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linha</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>Deslocamento</translation>
+    </message>
+    <message>
+        <source>You are at:</source>
+        <translation>Está em:</translation>
+    </message>
+    <message>
+        <source>Furthest:</source>
+        <translation>Máximo:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>On Event</source>
+        <translation>Evento On</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Raw Event</source>
+        <translation>Evento Raw</translation>
+    </message>
+    <message>
+        <source>CTCP Event</source>
+        <translation>Evento CTCP</translation>
+    </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>Barra do editor</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Verificar chavetas</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>Dividir horizontalmente</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>Dividir verticalmente</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>

@@ -53,6 +53,298 @@
     </message>
 </context>
 <context>
+    <name>MdiChildAliasEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>行 %1, 列 %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  大小: %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>保存更改？</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>是否保存对 %1 所做的更改？</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>mIRC 脚本文件不应超过 1048576 字节。
+此文件为 %1 字节。</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>检测到无效的文件格式</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>指定的文件似乎不是有效的脚本文件格式。</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>打开文件出错</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>无法读取文件 `%1&apos;。</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>mIRC 脚本文件 (*.mRC);;mIRC INI 脚本文件 (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>保存文件出错</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>您修改了一个只读文件。
+是否要将其保存到其他位置？
+`%1&apos;。</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>选择新的保存位置</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>保存文件出错</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>访问文件 `%1&apos; 出错</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>别名</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>检查括号</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildEditor</name>
+    <message>
+        <source>Ln %1, Col %2 </source>
+        <translation>行 %1, 列 %2 </translation>
+    </message>
+    <message>
+        <source>  Size: %1 </source>
+        <translation>  大小: %1 </translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>保存更改？</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes you have made to %1?</source>
+        <translation>是否保存对 %1 所做的更改？</translation>
+    </message>
+    <message>
+        <source>File Too Large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>An mIRC script file should not exceed 1048576 bytes.
+This file is %1 bytes.</source>
+        <translation>mIRC 脚本文件不应超过 1048576 字节。
+此文件为 %1 字节。</translation>
+    </message>
+    <message>
+        <source>Invalid File Format Detected</source>
+        <translation>检测到无效的文件格式</translation>
+    </message>
+    <message>
+        <source>The file specified does not appear to be a valid script file format.</source>
+        <translation>指定的文件似乎不是有效的脚本文件格式。</translation>
+    </message>
+    <message>
+        <source>Error opening file</source>
+        <translation>打开文件出错</translation>
+    </message>
+    <message>
+        <source>The file `%1&apos; cannot be read.</source>
+        <translation>无法读取文件 `%1&apos;。</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>mIRC 脚本文件 (*.mRC);;mIRC INI 脚本文件 (*.ini)</translation>
+    </message>
+    <message>
+        <source>Error Saving File</source>
+        <translation>保存文件出错</translation>
+    </message>
+    <message>
+        <source>You&apos;ve modified a file which is Read-Only. 
+Do you want to save it to another location?
+`%1&apos;.</source>
+        <translation>您修改了一个只读文件。
+是否要将其保存到其他位置？
+`%1&apos;。</translation>
+    </message>
+    <message>
+        <source>Select New Save Location</source>
+        <translation>选择新的保存位置</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>保存文件出错</translation>
+    </message>
+    <message>
+        <source>Error accessing file `%1&apos;</source>
+        <translation>访问文件 `%1&apos; 出错</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <comment>GoTo</comment>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Goto Line:</source>
+        <translation>转到行:</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>转到</translation>
+    </message>
+    <message>
+        <source>Positioning Type:</source>
+        <translation>定位类型:</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>You are at:</source>
+        <translation>当前位置:</translation>
+    </message>
+    <message>
+        <source>Furthest:</source>
+        <translation>最远:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <comment>Find</comment>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <comment>Close Find</comment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Shift+F3</source>
+        <comment>Previous</comment>
+        <translation>Shift+F3</translation>
+    </message>
+    <message>
+        <source>F3</source>
+        <comment>Next</comment>
+        <translation>F3</translation>
+    </message>
+    <message>
+        <source>Alias</source>
+        <translation>别名</translation>
+    </message>
+    <message>
+        <source>On Event</source>
+        <translation>On 事件</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>级别</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Raw Event</source>
+        <translation>Raw 事件</translation>
+    </message>
+    <message>
+        <source>CTCP Event</source>
+        <translation>CTCP 事件</translation>
+    </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>编辑器工具栏</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>检查括号</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>水平拆分</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>垂直拆分</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>

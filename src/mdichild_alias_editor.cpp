@@ -1,0 +1,232 @@
+#include "mdichild_alias_editor.h"
+
+#include "asyntaxer.h"
+#include "mircinstance.h"
+#include "msltexteditor.h"
+#include "scriptnavigator.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using Shared = ScriptWindow<MdiChildAliasEditor>;
+
+MdiChildAliasEditor::MdiChildAliasEditor(QWidget *parent) : QMainWindow(nullptr, Qt::WindowFlags())
+{
+    Q_UNUSED(parent)
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildToolbar();
+
+    mainView = new MslTextEditor(this);
+    mainView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    syntaxChecker = new ASyntaxer(mainView);
+    mainView->syntaxer = syntaxChecker;
+
+    blockCombo = new QComboBox(this);
+    blockCombo->setStyleSheet(QStringLiteral("color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
+    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
+
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(blockCombo);
+    layout->addWidget(mainView);
+    setCentralWidget(central);
+
+    auto *bar = new QStatusBar(this);
+    positionLabel = new QLabel(this);
+    sizeLabel = new QLabel(this);
+    pathLabel = new QLabel(this);
+    matchesLabel = new QLabel(this);
+    for (QLabel *label : {positionLabel, sizeLabel, pathLabel, matchesLabel})
+        bar->addWidget(label, 0);
+    setStatusBar(bar);
+
+    mainView->document()->setModified(false);
+    modified = false;
+    mainView->setWordWrapMode(QTextOption::NoWrap);
+
+    timerId = startTimer(8000, Qt::CoarseTimer);
+    buildSearchDock();
+    buildGotoDock();
+    updateCursorStatus();
+
+    connect(mainView, SIGNAL(cursorPositionChanged()), this, SLOT(updateCursorStatus()));
+    connect(mainView, SIGNAL(modificationChanged(bool)), this, SLOT(documentedModified(bool)));
+    connect(mainView, SIGNAL(blockCountChanged(int)), this, SLOT(blocksChange(int)));
+}
+
+MdiChildAliasEditor::~MdiChildAliasEditor()
+{
+    emit fclosing(currentFile);
+    emit closing(this);
+    // The view outlives this part of the window; nothing of its may reach it any more.
+    mainView->disconnect(this);
+}
+
+// The panels' fixed texts stay untranslated in this window.
+ScriptWindowTexts MdiChildAliasEditor::texts()
+{
+    ScriptWindowTexts t;
+    t.position = tr("Ln %1, Col %2 ");
+    t.size = tr("  Size: %1 ");
+    t.saveChangesTitle = tr("Save Changes?");
+    t.saveChangesText = tr("Do you want to save changes you have made to %1?");
+    t.tooLargeTitle = tr("File Too Large");
+    t.tooLargeText = tr("An mIRC script file should not exceed 1048576 bytes.\nThis file is %1 bytes.");
+    t.invalidTitle = tr("Invalid File Format Detected");
+    t.invalidText = tr("The file specified does not appear to be a valid script file format.");
+    t.unreadableTitle = tr("Error opening file");
+    t.unreadableText = tr("The file `%1' cannot be read.");
+    t.saveCaption = tr("Save File");
+    t.filter = tr("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)");
+    t.readOnlyTitle = tr("Error Saving File");
+    t.readOnlyText = tr("You've modified a file which is Read-Only. \nDo you want to save it to another location?\n`%1'.");
+    t.newLocationCaption = tr("Select New Save Location");
+    t.saveErrorTitle = tr("Error saving file");
+    t.saveErrorText = tr("Error accessing file `%1'");
+    t.gotoKey = tr("Ctrl+G", "GoTo");
+    t.gotoLine = QStringLiteral("Goto Line:");
+    t.go = QStringLiteral("Go");
+    t.positioningType = QStringLiteral("Positioning Type:");
+    t.line = QStringLiteral("Line");
+    t.offset = QStringLiteral("Offset");
+    t.youAreAt = QStringLiteral("You are at:");
+    t.furthest = QStringLiteral("Furthest:");
+    t.searchTitle = QStringLiteral("Search");
+    t.findKey = tr("Ctrl+F", "Find");
+    t.closeFindKey = tr("Esc", "Close Find");
+    t.previousKey = tr("Shift+F3", "Previous");
+    t.nextKey = tr("F3", "Next");
+    t.alias = tr("Alias");
+    return t;
+}
+
+const QStringList &MdiChildAliasEditor::syncedFiles(const MircInstance &instance)
+{
+    return instance.aliasFiles;
+}
+
+QString MdiChildAliasEditor::unloadCommand(const QString &path)
+{
+    return QLatin1String("/!.unload -a \"") + path + QLatin1Char('"');
+}
+
+QString MdiChildAliasEditor::loadCommand(int place, const QString &path)
+{
+    return QLatin1String("/!.load -a") + QString::number(place) + QLatin1String(" \"") + path + QLatin1Char('"');
+}
+
+int MdiChildAliasEditor::fillBlockList()
+{
+    return ScriptNavigator::fillAliasList(blockCombo, mainView->document(), mainView->textCursor().blockNumber(),
+                                          texts());
+}
+
+// Save has no shortcut here: the main window's Ctrl+S already saves the current document.
+void MdiChildAliasEditor::buildToolbar()
+{
+    auto *bar = new QToolBar(QStringLiteral("Editor Menubar"), this);
+    bar->setIconSize(QSize(16, 16));
+    addToolBar(Qt::TopToolBarArea, bar);
+    const QString icons = QStringLiteral(":/general/toolbar/resources/img_assets/");
+    QAction *save = bar->addAction(QIcon(icons + QLatin1String("options/main/save.png")), tr("Save"));
+    connect(save, SIGNAL(triggered()), this, SLOT(saveFileClicked()));
+    QAction *brackets = bar->addAction(QIcon(icons + QLatin1String("editor/toolbar/bchecker.png")), tr("Check Brackets"));
+    brackets->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    connect(brackets, SIGNAL(triggered()), this, SLOT(checkBrackets()));
+}
+
+void MdiChildAliasEditor::buildSearchDock()
+{
+    Shared::buildSearchDock(this);
+}
+
+void MdiChildAliasEditor::buildGotoDock()
+{
+    Shared::buildGotoDock(this);
+}
+
+void MdiChildAliasEditor::loadFile(const QFileInfo &file, bool isNew, bool readOnly)
+{
+    Shared::loadFile(this, file, isNew, readOnly);
+}
+
+bool MdiChildAliasEditor::saveFileClicked(bool saveAs)
+{
+    return Shared::saveFile(this, saveAs);
+}
+
+void MdiChildAliasEditor::documentedModified(bool changed)
+{
+    Shared::documentedModified(this, changed);
+}
+
+void MdiChildAliasEditor::checkBrackets()
+{
+    mainView->checkBrackets();
+}
+
+void MdiChildAliasEditor::blocksChange(int bcount)
+{
+    Q_UNUSED(bcount)
+    emit blocksChanged(currentFile, this);
+}
+
+void MdiChildAliasEditor::updateCursorStatus()
+{
+    Shared::showCursorStatus(this, mainView);
+}
+
+void MdiChildAliasEditor::objectSelection(int index)
+{
+    Shared::objectSelection(this, mainView, index);
+}
+
+void MdiChildAliasEditor::closExtraBoxes()
+{
+    Shared::closExtraBoxes(this);
+}
+
+void MdiChildAliasEditor::openSearchBox()
+{
+    closExtraBoxes();
+    searchDock->show();
+}
+
+// The search panel's slots; the panel's search behaviour fills them.
+void MdiChildAliasEditor::searchSelectionClicked(QPoint p)
+{
+    Q_UNUSED(p)
+}
+void MdiChildAliasEditor::search_prev() {}
+void MdiChildAliasEditor::search_next() {}
+void MdiChildAliasEditor::search_enter() {}
+void MdiChildAliasEditor::search_change() {}
+void MdiChildAliasEditor::search_replace() {}
+void MdiChildAliasEditor::search_replaceAll() {}
+
+void MdiChildAliasEditor::showGoto()
+{
+    Shared::showGoto(this);
+}
+
+void MdiChildAliasEditor::runGoto()
+{
+    Shared::runGoto(this);
+}
+
+void MdiChildAliasEditor::timerEvent(QTimerEvent *event)
+{
+    Q_UNUSED(event)
+    Shared::timerTick(this);
+}
+
+void MdiChildAliasEditor::closeEvent(QCloseEvent *event)
+{
+    Shared::closeEvent(this, event);
+}

@@ -1,0 +1,114 @@
+#ifndef MDICHILD_ALIAS_EDITOR_H
+#define MDICHILD_ALIAS_EDITOR_H
+
+#include "scriptwindow.h"
+
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class ASyntaxer;
+class LineEditBtn;
+class MslTextEditor;
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QShortcut;
+class Syntaxer;
+struct MircInstance;
+
+// The document window of an alias file: a toolbar, the block list, one view,
+// the status bar, and the search and go-to panels at the bottom.
+class MdiChildAliasEditor : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MdiChildAliasEditor(QWidget *parent);
+    ~MdiChildAliasEditor() override;
+
+    QFileInfo fileInfo() const { return currentFile; }
+    MslTextEditor *currentEditor() const { return mainView; }
+    Syntaxer *syntaxer() const { return syntaxChecker; }
+    // Reads the file into the document; a file that is refused closes the window.
+    void loadFile(const QFileInfo &file, bool isNew, bool readOnly);
+
+    bool modified = false;
+    bool isNew = false;
+    QDockWidget *searchDock = nullptr;
+    QDockWidget *gotoDock = nullptr;
+    QShortcut *findShortcut = nullptr;
+    QShortcut *closeShortcut = nullptr;
+    QShortcut *gotoShortcut = nullptr;
+    QShortcut *prevShortcut = nullptr;
+    QShortcut *nextShortcut = nullptr;
+    LineEditBtn *searchEdit = nullptr;
+    QLineEdit *replaceEdit = nullptr;
+    int searchMode = 0;
+    QLabel *youAreAtLabel = nullptr;
+    QLabel *furthestLabel = nullptr;
+    QRadioButton *lineRadio = nullptr;
+    QLineEdit *gotoEdit = nullptr;
+    QLabel *positionLabel = nullptr;
+    QLabel *sizeLabel = nullptr;
+    QLabel *pathLabel = nullptr;
+    QLabel *matchesLabel = nullptr;
+    QFileInfo currentFile;
+    int timerId = 0;
+    MslTextEditor *mainView = nullptr;
+    Syntaxer *syntaxChecker = nullptr;
+    QComboBox *blockCombo = nullptr;
+
+signals:
+    void fclosing(QFileInfo fileName);
+    void closing(MdiChildAliasEditor *win);
+    void blocksChanged(QFileInfo fname, MdiChildAliasEditor *win);
+    void titleChanged(MdiChildAliasEditor *win, QString newTitle);
+
+public slots:
+    bool saveFileClicked(bool saveAs = false);
+    void documentedModified(bool changed);
+
+protected slots:
+    void checkBrackets();
+    void blocksChange(int bcount);
+    void updateCursorStatus();
+    void searchSelectionClicked(QPoint p);
+    void objectSelection(int index);
+    void closExtraBoxes();
+    void openSearchBox();
+    void search_prev();
+    void search_next();
+    void search_enter();
+    void search_change();
+    void search_replace();
+    void search_replaceAll();
+    void showGoto();
+    void runGoto();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class ScriptWindow<MdiChildAliasEditor>;
+    using Checker = ASyntaxer;
+    static constexpr const char *iniSection = "[aliases]";
+    static constexpr bool plainRefusesNul = false;
+    static ScriptWindowTexts texts();
+    static const QStringList &syncedFiles(const MircInstance &instance);
+    static QString unloadCommand(const QString &path);
+    static QString loadCommand(int place, const QString &path);
+    QList<MslTextEditor *> views() const { return {mainView}; }
+    int fillBlockList();
+
+    void buildToolbar();
+    void buildSearchDock();
+    void buildGotoDock();
+};
+
+#endif // MDICHILD_ALIAS_EDITOR_H

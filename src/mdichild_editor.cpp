@@ -1,0 +1,352 @@
+#include "mdichild_editor.h"
+
+#include "calltip.h"
+#include "mblockdata.h"
+#include "mircinstance.h"
+#include "msltexteditor.h"
+#include "msyntaxer.h"
+#include "scriptnavigator.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using Shared = ScriptWindow<MdiChildEditor>;
+
+MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::WindowFlags())
+{
+    Q_UNUSED(parent)
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildToolbar();
+
+    blockCombo = new QComboBox(this);
+    blockCombo->setStyleSheet(QStringLiteral("color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
+    blockCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    QFont font(QStringLiteral("Helvetica"), 8);
+    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    blockCombo->setFont(font);
+    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
+
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    layout->addWidget(blockCombo);
+    splitter = new QSplitter;
+
+    mainView = new MslTextEditor(this);
+    activeView = mainView;
+    mainView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    splitView = new MslTextEditor(this);
+    splitView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    splitView->setDocument(mainView->document());
+    mainView->partner = splitView;
+    splitView->partner = mainView;
+
+    syntaxChecker = new MSyntaxer(mainView);
+    mainView->syntaxer = syntaxChecker;
+
+    splitter->addWidget(mainView);
+    splitter->addWidget(splitView);
+    splitView->hide();
+    layout->addWidget(splitter);
+    setCentralWidget(central);
+
+    auto *bar = new QStatusBar(this);
+    positionLabel = new QLabel(this);
+    sizeLabel = new QLabel(this);
+    pathLabel = new QLabel(this);
+    matchesLabel = new QLabel(this);
+    for (QLabel *label : {positionLabel, sizeLabel, pathLabel, matchesLabel})
+        bar->addWidget(label, 0);
+    setStatusBar(bar);
+
+    mainView->document()->setModified(false);
+    modified = false;
+    mainView->setWordWrapMode(QTextOption::NoWrap);
+
+    timerId = startTimer(8000, Qt::CoarseTimer);
+    buildSearchDock();
+    buildGotoDock();
+    updateCursorStatus();
+
+    connect(mainView, SIGNAL(cursorPositionChanged()), this, SLOT(updateCursorStatus()));
+    connect(mainView, SIGNAL(modificationChanged(bool)), this, SLOT(documentedModified(bool)));
+    connect(mainView, SIGNAL(blockCountChanged(int)), this, SLOT(blocksChange(int)));
+    connect(splitView, SIGNAL(cursorPositionChanged()), this, SLOT(updateCursorStatus2()));
+    connect(splitView, SIGNAL(modificationChanged(bool)), this, SLOT(documentedModified(bool)));
+    connect(splitView, SIGNAL(blockCountChanged(int)), this, SLOT(blocksChange(int)));
+}
+
+MdiChildEditor::~MdiChildEditor()
+{
+    emit fclosing(currentFile);
+    emit closing(this);
+    // The views outlive this part of the window; nothing of theirs may reach it any more.
+    mainView->disconnect(this);
+    splitView->disconnect(this);
+}
+
+ScriptWindowTexts MdiChildEditor::texts()
+{
+    ScriptWindowTexts t;
+    t.position = tr("Ln %1, Col %2 ");
+    t.size = tr("  Size: %1 ");
+    t.saveChangesTitle = tr("Save Changes?");
+    t.saveChangesText = tr("Do you want to save changes you have made to %1?");
+    t.tooLargeTitle = tr("File Too Large");
+    t.tooLargeText = tr("An mIRC script file should not exceed 1048576 bytes.\nThis file is %1 bytes.");
+    t.invalidTitle = tr("Invalid File Format Detected");
+    t.invalidText = tr("The file specified does not appear to be a valid script file format.");
+    t.unreadableTitle = tr("Error opening file");
+    t.unreadableText = tr("The file `%1' cannot be read.");
+    t.saveCaption = tr("Save File");
+    t.filter = tr("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)");
+    t.readOnlyTitle = tr("Error Saving File");
+    t.readOnlyText = tr("You've modified a file which is Read-Only. \nDo you want to save it to another location?\n`%1'.");
+    t.newLocationCaption = tr("Select New Save Location");
+    t.saveErrorTitle = tr("Error saving file");
+    t.saveErrorText = tr("Error accessing file `%1'");
+    t.gotoKey = tr("Ctrl+G", "GoTo");
+    t.gotoLine = tr("Goto Line:");
+    t.go = tr("Go");
+    t.positioningType = tr("Positioning Type:");
+    t.line = tr("Line");
+    t.offset = tr("Offset");
+    t.youAreAt = tr("You are at:");
+    t.furthest = tr("Furthest:");
+    t.searchTitle = tr("Search");
+    t.findKey = tr("Ctrl+F", "Find");
+    t.closeFindKey = tr("Esc", "Close Find");
+    t.previousKey = tr("Shift+F3", "Previous");
+    t.nextKey = tr("F3", "Next");
+    t.alias = tr("Alias");
+    t.onEvent = tr("On Event");
+    t.level = tr("Level");
+    t.menu = tr("Menu");
+    t.rawEvent = tr("Raw Event");
+    t.ctcpEvent = tr("CTCP Event");
+    return t;
+}
+
+const QStringList &MdiChildEditor::syncedFiles(const MircInstance &instance)
+{
+    return instance.remoteFiles;
+}
+
+QString MdiChildEditor::unloadCommand(const QString &path)
+{
+    return QLatin1String("/!.unload -nrs \"") + path + QLatin1Char('"');
+}
+
+QString MdiChildEditor::loadCommand(int place, const QString &path)
+{
+    return QLatin1String("/!.reload -rs") + QString::number(place) + QLatin1String(" \"") + path + QLatin1Char('"');
+}
+
+QList<MslTextEditor *> MdiChildEditor::views() const
+{
+    return {mainView, splitView};
+}
+
+int MdiChildEditor::fillBlockList()
+{
+    return ScriptNavigator::fillRemoteList(blockCombo, mainView->document(),
+                                           currentEditor()->textCursor().blockNumber(), texts());
+}
+
+void MdiChildEditor::buildToolbar()
+{
+    auto *bar = new QToolBar(tr("Editor Menubar"), this);
+    bar->setIconSize(QSize(16, 16));
+    addToolBar(Qt::TopToolBarArea, bar);
+    const QString icons = QStringLiteral(":/general/toolbar/resources/img_assets/");
+    QAction *save = bar->addAction(QIcon(icons + QLatin1String("options/main/save.png")), tr("Save"));
+    connect(save, SIGNAL(triggered()), this, SLOT(saveFileClicked()));
+    QAction *brackets = bar->addAction(QIcon(icons + QLatin1String("editor/toolbar/bchecker.png")), tr("Check Brackets"));
+    brackets->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    connect(brackets, SIGNAL(triggered()), this, SLOT(checkBrackets()));
+    QAction *horizontal =
+        bar->addAction(QIcon(icons + QLatin1String("editor/toolbar/split_horizontal.png")), tr("Split Horizontally"));
+    connect(horizontal, SIGNAL(triggered()), this, SLOT(split_horizontally()));
+    QAction *vertical =
+        bar->addAction(QIcon(icons + QLatin1String("editor/toolbar/split_vertical.png")), tr("Split Vertically"));
+    connect(vertical, SIGNAL(triggered()), this, SLOT(split_vertically()));
+}
+
+void MdiChildEditor::buildSearchDock()
+{
+    highlightPinned = false;
+    Shared::buildSearchDock(this);
+    highlightButton = new QPushButton(QIcon(QStringLiteral(":/find/resources/img_assets/editor/find/highlighter.png")),
+                                      QString(), searchDock->widget());
+    highlightButton->setMaximumWidth(17);
+    highlightButton->setFlat(true);
+    highlightButton->setCheckable(true);
+    connect(highlightButton, SIGNAL(toggled(bool)), this, SLOT(toggle_highlight(bool)));
+    static_cast<QGridLayout *>(searchDock->widget()->layout())->addWidget(highlightButton, 1, 7);
+}
+
+void MdiChildEditor::buildGotoDock()
+{
+    Shared::buildGotoDock(this);
+}
+
+MslTextEditor *MdiChildEditor::currentEditor()
+{
+    if (activeView == splitView && splitView->isHidden())
+        activeView = mainView;
+    return activeView;
+}
+
+bool MdiChildEditor::canFoldAtCursor() const
+{
+    const MBlockData *data = blockData(mainView->textCursor().block());
+    if (!data || (data->blockOpened && data->oneLiner))
+        return false;
+    return data->kind != Root;
+}
+
+void MdiChildEditor::loadFile(const QFileInfo &file, bool isNew, bool readOnly)
+{
+    Shared::loadFile(this, file, isNew, readOnly);
+}
+
+bool MdiChildEditor::saveFileClicked(bool saveAs)
+{
+    return Shared::saveFile(this, saveAs);
+}
+
+void MdiChildEditor::documentedModified(bool changed)
+{
+    Shared::documentedModified(this, changed);
+}
+
+void MdiChildEditor::checkBrackets()
+{
+    mainView->checkBrackets();
+}
+
+void MdiChildEditor::toggleSplit(Qt::Orientation orientation)
+{
+    if (splitter->orientation() == orientation && !splitView->isHidden()) {
+        splitView->hide();
+        return;
+    }
+    splitter->setOrientation(orientation);
+    splitView->show();
+}
+
+void MdiChildEditor::split_horizontally()
+{
+    toggleSplit(Qt::Horizontal);
+}
+
+void MdiChildEditor::split_vertically()
+{
+    toggleSplit(Qt::Vertical);
+}
+
+// The clean-up engine is not part of the window; the slot stays as the entry point it connects to.
+void MdiChildEditor::codeCleanup() {}
+
+void MdiChildEditor::resetSyntaxTimer()
+{
+    killTimer(timerId);
+    timerId = startTimer(2000, Qt::CoarseTimer);
+}
+
+void MdiChildEditor::updateCursorStatus()
+{
+    if (highlightButton->isChecked())
+        search_change();
+    activeView = mainView;
+    Shared::showCursorStatus(this, mainView);
+}
+
+void MdiChildEditor::updateCursorStatus2()
+{
+    activeView = splitView;
+    Shared::showCursorStatus(this, splitView);
+}
+
+void MdiChildEditor::blocksChange(int bcount)
+{
+    Q_UNUSED(bcount)
+    emit blocksChanged(currentFile, this);
+}
+
+void MdiChildEditor::objectSelection(int index)
+{
+    Shared::objectSelection(this, currentEditor(), index);
+}
+
+void MdiChildEditor::closExtraBoxes()
+{
+    Shared::closExtraBoxes(this);
+}
+
+void MdiChildEditor::openSearchBox()
+{
+    closExtraBoxes();
+    searchDock->show();
+}
+
+// The search panel's slots; the panel's search behaviour fills them.
+void MdiChildEditor::searchSelectionClicked(QPoint p)
+{
+    Q_UNUSED(p)
+}
+void MdiChildEditor::search_prev() {}
+void MdiChildEditor::search_next() {}
+void MdiChildEditor::search_enter() {}
+void MdiChildEditor::search_change() {}
+void MdiChildEditor::search_edited() {}
+void MdiChildEditor::search_replace() {}
+void MdiChildEditor::search_replaceAll() {}
+
+void MdiChildEditor::pin_highlight(bool pin)
+{
+    highlightPinned = pin;
+}
+
+void MdiChildEditor::toggle_highlight(bool toggle)
+{
+    Q_UNUSED(toggle)
+}
+void MdiChildEditor::search_restore_highlight() {}
+
+void MdiChildEditor::showGoto()
+{
+    Shared::showGoto(this);
+}
+
+void MdiChildEditor::runGoto()
+{
+    Shared::runGoto(this);
+}
+
+// The window has no object tree: both slots do nothing.
+void MdiChildEditor::updateObjTree() {}
+
+void MdiChildEditor::compClicked(QModelIndex index)
+{
+    Q_UNUSED(index)
+}
+
+void MdiChildEditor::timerEvent(QTimerEvent *event)
+{
+    Q_UNUSED(event)
+    Shared::timerTick(this);
+}
+
+void MdiChildEditor::closeEvent(QCloseEvent *event)
+{
+    Shared::closeEvent(this, event);
+}

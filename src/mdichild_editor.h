@@ -1,0 +1,139 @@
+#ifndef MDICHILD_EDITOR_H
+#define MDICHILD_EDITOR_H
+
+#include "scriptwindow.h"
+
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QModelIndex>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class LineEditBtn;
+class MSyntaxer;
+class MslTextEditor;
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QShortcut;
+class QSplitter;
+class Syntaxer;
+struct MircInstance;
+
+// The document window of a remote-script file: a toolbar, the block list, two
+// views on one document (the second shown when the window is split), the
+// status bar, and the search and go-to panels at the bottom.
+class MdiChildEditor : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MdiChildEditor(QWidget *parent);
+    ~MdiChildEditor() override;
+
+    QFileInfo fileInfo() const { return currentFile; }
+    // The view the edit and format commands act on: the one whose cursor moved
+    // last, or mainView when that was the split view and it is hidden.
+    MslTextEditor *currentEditor();
+    Syntaxer *syntaxer() const { return syntaxChecker; }
+    bool canFoldAtCursor() const;
+    // Reads the file into the document; a file that is refused closes the window.
+    void loadFile(const QFileInfo &file, bool isNew, bool readOnly);
+
+    bool modified = false;
+    bool isNew = false;
+    bool highlightPinned = false;
+    QSplitter *splitter = nullptr;
+    MslTextEditor *activeView = nullptr;
+    MslTextEditor *mainView = nullptr;
+    MslTextEditor *splitView = nullptr;
+    Syntaxer *syntaxChecker = nullptr;
+    QLabel *positionLabel = nullptr;
+    QLabel *sizeLabel = nullptr;
+    QLabel *pathLabel = nullptr;
+    QLabel *matchesLabel = nullptr;
+    QShortcut *findShortcut = nullptr;
+    QShortcut *closeShortcut = nullptr;
+    QShortcut *gotoShortcut = nullptr;
+    QShortcut *prevShortcut = nullptr;
+    QShortcut *nextShortcut = nullptr;
+    LineEditBtn *searchEdit = nullptr;
+    QLineEdit *replaceEdit = nullptr;
+    int searchMode = 0;
+    QPushButton *highlightButton = nullptr;
+    QLabel *youAreAtLabel = nullptr;
+    QLabel *furthestLabel = nullptr;
+    QRadioButton *lineRadio = nullptr;
+    QLineEdit *gotoEdit = nullptr;
+    QDockWidget *searchDock = nullptr;
+    QDockWidget *gotoDock = nullptr;
+    int timerId = 0;
+    QFileInfo currentFile;
+    QComboBox *blockCombo = nullptr;
+
+signals:
+    void fclosing(QFileInfo fileName);
+    void closing(MdiChildEditor *win);
+    void blocksChanged(QFileInfo fname, MdiChildEditor *win);
+    void titleChanged(MdiChildEditor *win, QString newTitle);
+
+public slots:
+    bool saveFileClicked(bool saveAs = false);
+    void documentedModified(bool changed);
+
+protected slots:
+    void checkBrackets();
+    void split_horizontally();
+    void split_vertically();
+    void codeCleanup();
+    void resetSyntaxTimer();
+    void updateCursorStatus();
+    void updateCursorStatus2();
+    void blocksChange(int bcount);
+    void searchSelectionClicked(QPoint p);
+    void objectSelection(int index);
+    void closExtraBoxes();
+    void openSearchBox();
+    void search_prev();
+    void search_next();
+    void search_enter();
+    void search_change();
+    void search_edited();
+    void search_replace();
+    void search_replaceAll();
+    void pin_highlight(bool pin);
+    void toggle_highlight(bool toggle);
+    void search_restore_highlight();
+    void showGoto();
+    void runGoto();
+    void updateObjTree();
+    void compClicked(QModelIndex index);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class ScriptWindow<MdiChildEditor>;
+    using Checker = MSyntaxer;
+    static constexpr const char *iniSection = "[script]";
+    static constexpr bool plainRefusesNul = true;
+    static ScriptWindowTexts texts();
+    static const QStringList &syncedFiles(const MircInstance &instance);
+    static QString unloadCommand(const QString &path);
+    static QString loadCommand(int place, const QString &path);
+    QList<MslTextEditor *> views() const;
+    int fillBlockList();
+
+    void buildToolbar();
+    void buildSearchDock();
+    void buildGotoDock();
+    // Splits with the orientation, or goes back to one view when already split so.
+    void toggleSplit(Qt::Orientation orientation);
+};
+
+#endif // MDICHILD_EDITOR_H

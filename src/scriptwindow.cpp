@@ -1,0 +1,383 @@
+#include "scriptwindow.h"
+
+#include "asyntaxer.h"
+#include "calltip.h"
+#include "configstore.h"
+#include "dialogseam.h"
+#include "mdichild_alias_editor.h"
+#include "mdichild_editor.h"
+#include "mircinstance.h"
+#include "mirclink.h"
+#include "msltexteditor.h"
+#include "msyntaxer.h"
+#include "scriptfile.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTextBlock>
+
+namespace {
+
+// One instance from which a save took the file out, to be given it back.
+struct SyncTarget {
+    QString path; // as the instance lists it
+    int position; // the file's place in the instance's list, from 1
+    HWND hwnd;
+};
+
+// File names are case-sensitive here: the same path text, or the same
+// canonical path of an existing file.
+bool sameFile(const QString &listed, const QFileInfo &file)
+{
+    if (listed == file.absoluteFilePath())
+        return true;
+    const QString canonical = QFileInfo(listed).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == file.canonicalFilePath();
+}
+
+// The document's text as it holds it: only the paragraph separators become line ends.
+QString rawText(const QTextDocument *doc)
+{
+    QString text = doc->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+QPalette panelPalette()
+{
+    QLinearGradient gradient(0, 0, 0, 10);
+    gradient.setColorAt(0, QColor(217, 217, 217));
+    gradient.setColorAt(1, QColor(92, 92, 92));
+    QPalette palette;
+    palette.setBrush(QPalette::All, QPalette::Window, QBrush(gradient));
+    palette.setColor(QPalette::All, QPalette::WindowText, Qt::white);
+    return palette;
+}
+
+QPushButton *closeButton(QWidget *parent)
+{
+    auto *button = new QPushButton(QIcon(QStringLiteral(":/find/resources/img_assets/editor/find/close.png")),
+                                   QString(), parent);
+    button->setMaximumWidth(17);
+    button->setFlat(true);
+    return button;
+}
+
+QDockWidget *bottomPanel(QMainWindow *w, const QString &title, int maximumHeight)
+{
+    auto *dock = new QDockWidget(title, w);
+    dock->setTitleBarWidget(new QWidget(w));
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
+    dock->setMaximumHeight(maximumHeight);
+    return dock;
+}
+
+QShortcut *windowShortcut(QWidget *w, const QString &key, const char *slot)
+{
+    auto *shortcut = new QShortcut(QKeySequence(key), w);
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, SIGNAL(activated()), w, slot);
+    return shortcut;
+}
+
+} // namespace
+
+QString scriptSizeText(int n)
+{
+    if (n < 1024)
+        return QString::number(double(n), 'g', 6) + QLatin1String(" B");
+    if (n < 1048576)
+        return QString::number(n / 1024.0, 'f', 2) + QLatin1String(" KB");
+    return QString::number(n / 1048576.0, 'f', 2) + QLatin1String(" MB");
+}
+
+template<class W>
+void ScriptWindow<W>::buildSearchDock(W *w)
+{
+    const ScriptWindowTexts t = W::texts();
+    w->searchDock = bottomPanel(w, t.searchTitle, 75);
+    w->findShortcut = windowShortcut(w, t.findKey, SLOT(openSearchBox()));
+    w->closeShortcut = windowShortcut(w, t.closeFindKey, SLOT(closExtraBoxes()));
+    w->prevShortcut = windowShortcut(w, t.previousKey, SLOT(search_prev()));
+    w->nextShortcut = windowShortcut(w, t.nextKey, SLOT(search_next()));
+    auto *content = new QWidget(w->searchDock);
+    auto *grid = new QGridLayout;
+    w->replaceEdit = new QLineEdit(content);
+    grid->addWidget(w->replaceEdit, 1, 1);
+    content->setPalette(panelPalette());
+    content->setAutoFillBackground(true);
+    content->setLayout(grid);
+    w->searchDock->setWidget(content);
+    w->addDockWidget(Qt::BottomDockWidgetArea, w->searchDock);
+    w->searchMode = 0;
+    w->searchDock->hide();
+}
+
+template<class W>
+void ScriptWindow<W>::buildGotoDock(W *w)
+{
+    const ScriptWindowTexts t = W::texts();
+    w->gotoShortcut = windowShortcut(w, t.gotoKey, SLOT(showGoto()));
+    w->gotoDock = bottomPanel(w, QStringLiteral("Goto"), 50);
+    auto *content = new QWidget(w->gotoDock);
+    auto *grid = new QGridLayout;
+    w->gotoEdit = new QLineEdit(content);
+    w->gotoEdit->setValidator(new QIntValidator(1, 1, w->gotoEdit));
+    QObject::connect(w->gotoEdit, SIGNAL(returnPressed()), w, SLOT(runGoto()));
+    auto *go = new QPushButton(t.go, content);
+    QObject::connect(go, SIGNAL(clicked()), w, SLOT(runGoto()));
+    auto *group = new QButtonGroup(content);
+    w->lineRadio = new QRadioButton(t.line, content);
+    group->addButton(w->lineRadio);
+    QObject::connect(w->lineRadio, SIGNAL(toggled(bool)), w, SLOT(updateCursorStatus()));
+    w->lineRadio->setChecked(true);
+    auto *offset = new QRadioButton(t.offset, content);
+    group->addButton(offset);
+    w->youAreAtLabel = new QLabel(content);
+    w->furthestLabel = new QLabel(content);
+    grid->addWidget(new QLabel(t.gotoLine, content), 0, 0);
+    grid->addWidget(w->gotoEdit, 0, 1);
+    grid->addWidget(go, 0, 2);
+    grid->addWidget(new QLabel(t.positioningType, content), 0, 3);
+    grid->addWidget(w->lineRadio, 0, 4);
+    grid->addWidget(offset, 0, 5);
+    grid->addWidget(new QLabel(t.youAreAt, content), 0, 6);
+    grid->addWidget(w->youAreAtLabel, 0, 7);
+    grid->addWidget(new QLabel(t.furthest, content), 0, 8);
+    grid->addWidget(w->furthestLabel, 0, 9);
+    QPushButton *close = closeButton(content);
+    QObject::connect(close, SIGNAL(clicked()), w, SLOT(closExtraBoxes()));
+    grid->addWidget(close, 0, 13);
+    content->setPalette(panelPalette());
+    content->setAutoFillBackground(true);
+    content->setLayout(grid);
+    w->gotoDock->setWidget(content);
+    w->addDockWidget(Qt::BottomDockWidgetArea, w->gotoDock);
+    w->searchMode = 0;
+    w->gotoDock->hide();
+}
+
+template<class W>
+void ScriptWindow<W>::showGoto(W *w)
+{
+    w->closExtraBoxes();
+    w->gotoDock->show();
+    w->updateCursorStatus();
+    w->gotoEdit->setFocus(Qt::OtherFocusReason);
+}
+
+template<class W>
+void ScriptWindow<W>::runGoto(W *w)
+{
+    const int n = w->gotoEdit->text().toInt();
+    if (w->lineRadio->isChecked())
+        w->mainView->gotoLine(n);
+    else
+        w->mainView->gotoPosition(n);
+    w->mainView->setFocus(Qt::OtherFocusReason);
+}
+
+template<class W>
+void ScriptWindow<W>::closExtraBoxes(W *w)
+{
+    w->searchDock->hide();
+    w->gotoDock->hide();
+    for (MslTextEditor *view : w->views())
+        view->callTip->hide();
+    w->matchesLabel->setText(QString());
+}
+
+template<class W>
+void ScriptWindow<W>::showCursorStatus(W *w, MslTextEditor *view)
+{
+    const ScriptWindowTexts t = W::texts();
+    const QTextCursor cursor = view->textCursor();
+    w->positionLabel->setText(t.position.arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+    const QTextDocument *doc = view->document();
+    w->sizeLabel->setText(t.size.arg(scriptSizeText(doc->characterCount() - 1)));
+    if (!w->gotoDock->isVisible())
+        return;
+    int at, furthest;
+    if (w->lineRadio->isChecked()) {
+        at = cursor.blockNumber() + 1;
+        furthest = doc->blockCount();
+    } else {
+        at = cursor.position() + 1;
+        furthest = doc->characterCount(); // the position of the end, plus 1
+    }
+    w->youAreAtLabel->setText(QString::number(at));
+    w->furthestLabel->setText(QString::number(furthest));
+    w->gotoEdit->template findChild<QIntValidator *>()->setRange(1, furthest);
+}
+
+template<class W>
+void ScriptWindow<W>::documentedModified(W *w, bool changed)
+{
+    w->modified = changed;
+    const QString name = w->currentFile.fileName();
+    emit w->titleChanged(w, changed ? name + QLatin1Char('*') : name);
+}
+
+template<class W>
+void ScriptWindow<W>::closeEvent(W *w, QCloseEvent *e)
+{
+    if (!w->modified) {
+        e->accept();
+        return;
+    }
+    const ScriptWindowTexts t = W::texts();
+    const QMessageBox::StandardButton answer =
+        DialogSeam::warning(w, t.saveChangesTitle, t.saveChangesText.arg(w->currentFile.fileName()),
+                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    bool close = answer == QMessageBox::Discard;
+    // A read-only view cannot be saved in place: offer another name instead.
+    if (answer == QMessageBox::Save)
+        close = w->saveFileClicked(w->currentEditor()->isReadOnly());
+    if (close)
+        e->accept();
+    else
+        e->ignore();
+}
+
+template<class W>
+void ScriptWindow<W>::objectSelection(W *w, MslTextEditor *view, int index)
+{
+    const int n = w->blockCombo->itemData(index, Qt::UserRole).toInt();
+    view->gotoLine(n + 1);
+    view->setFocus(Qt::OtherFocusReason);
+}
+
+template<class W>
+void ScriptWindow<W>::timerTick(W *w)
+{
+    QComboBox *combo = w->blockCombo;
+    if (!combo->view()->isVisible()) {
+        combo->clear();
+        const int chosen = w->fillBlockList();
+        combo->setCurrentIndex(chosen < 0 ? -1 : combo->findData(chosen));
+    }
+    static_cast<typename W::Checker *>(w->syntaxChecker)->checkDocumentEnd();
+}
+
+template<class W>
+void ScriptWindow<W>::rename(W *w, const QString &path, const QString &title)
+{
+    w->currentFile = QFileInfo(path);
+    w->pathLabel->setText(w->currentFile.filePath());
+    w->syntaxChecker->fileName = w->currentFile.absoluteFilePath();
+    emit w->titleChanged(w, title);
+}
+
+template<class W>
+void ScriptWindow<W>::refuse(W *w, const QString &title, const QString &text)
+{
+    DialogSeam::warning(w, title, text, QMessageBox::Ok);
+    w->close();
+}
+
+template<class W>
+void ScriptWindow<W>::loadFile(W *w, const QFileInfo &file, bool isNew, bool readOnly)
+{
+    w->currentFile = file;
+    w->pathLabel->setText(file.filePath());
+    w->setWindowTitle(file.fileName());
+    w->isNew = isNew;
+    QTextDocument *doc = w->mainView->document();
+    if (isNew) {
+        doc->setModified(false);
+        w->syntaxChecker->fileName = file.absoluteFilePath();
+        return;
+    }
+    QString text;
+    const ScriptFile::Status status = ScriptFile::read(file, W::plainRefusesNul, &text);
+    const ScriptWindowTexts t = W::texts();
+    switch (status) {
+    case ScriptFile::Status::TooLarge:
+        refuse(w, t.tooLargeTitle, t.tooLargeText.arg(file.size()));
+        return;
+    case ScriptFile::Status::Invalid:
+        refuse(w, t.invalidTitle, t.invalidText);
+        return;
+    case ScriptFile::Status::Unreadable:
+        refuse(w, t.unreadableTitle, t.unreadableText.arg(file.absoluteFilePath()));
+        return;
+    case ScriptFile::Status::Loaded:
+    case ScriptFile::Status::Missing:
+        break;
+    }
+    w->syntaxChecker->fileName = file.absoluteFilePath();
+    if (status == ScriptFile::Status::Loaded)
+        w->mainView->setPlainText(text);
+    doc->setModified(false);
+    for (MslTextEditor *view : w->views())
+        view->setReadOnly(readOnly);
+    w->modified = false;
+}
+
+template<class W>
+bool ScriptWindow<W>::saveFile(W *w, bool saveAs)
+{
+    if (w->currentEditor()->isReadOnly() && !saveAs)
+        return false;
+    const ScriptWindowTexts t = W::texts();
+    if (w->isNew || saveAs) {
+        const QString name = DialogSeam::getSaveFileName(w, t.saveCaption, w->currentFile.fileName(), t.filter);
+        if (name.isEmpty())
+            return false;
+        rename(w, name, QFileInfo(name).fileName());
+        w->isNew = false;
+    }
+    const QFileInfo onDisk(w->currentFile.absoluteFilePath());
+    if (onDisk.exists() && !onDisk.isWritable()) {
+        const QMessageBox::StandardButton answer = DialogSeam::question(
+            w, t.readOnlyTitle, t.readOnlyText.arg(onDisk.absoluteFilePath()), QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes) {
+            const QString name = DialogSeam::getSaveFileName(w, t.newLocationCaption, QString(), t.filter);
+            if (name.isEmpty())
+                return false;
+            rename(w, name, name);
+        }
+    }
+
+    QList<SyncTarget> targets;
+    if (editorOptions & SyncOnSave) {
+        MircLink *link = MircLink::instance();
+        for (const MircInstance *instance : link->instances()) {
+            const QStringList &files = W::syncedFiles(*instance);
+            for (int i = 0; i < files.size(); ++i) {
+                if (!sameFile(files.at(i), w->currentFile))
+                    continue;
+                targets << SyncTarget{files.at(i), i + 1, instance->hwnd};
+                link->command(instance->hwnd, W::unloadCommand(files.at(i)));
+                break;
+            }
+        }
+    }
+
+    QTextDocument *doc = w->mainView->document();
+    const QByteArray bytes = ScriptFile::encode(rawText(doc), ScriptFile::isIniName(w->currentFile.fileName()),
+                                                QLatin1String(W::iniSection));
+    if (!ScriptFile::write(w->currentFile.absoluteFilePath(), bytes)) {
+        DialogSeam::warning(w, t.saveErrorTitle, t.saveErrorText.arg(w->currentFile.absoluteFilePath()),
+                            QMessageBox::Ok);
+        return false;
+    }
+    doc->setModified(false);
+    for (const SyncTarget &target : targets)
+        MircLink::instance()->command(target.hwnd, W::loadCommand(target.position, target.path));
+    return true;
+}
+
+template class ScriptWindow<MdiChildEditor>;
+template class ScriptWindow<MdiChildAliasEditor>;

@@ -1,0 +1,97 @@
+#ifndef SCRIPTWINDOW_H
+#define SCRIPTWINDOW_H
+
+#include <QString>
+
+class MslTextEditor;
+class QCloseEvent;
+class QFileInfo;
+
+// The texts of a script document window, translated in the window class's own
+// context (each class fills them in its texts()).
+struct ScriptWindowTexts {
+    QString position;           // "Ln %1, Col %2 "
+    QString size;               // "  Size: %1 "
+    QString saveChangesTitle;
+    QString saveChangesText;    // %1: file name
+    QString tooLargeTitle;
+    QString tooLargeText;       // %1: size in bytes
+    QString invalidTitle;
+    QString invalidText;
+    QString unreadableTitle;
+    QString unreadableText;     // %1: path
+    QString saveCaption;
+    QString filter;
+    QString readOnlyTitle;
+    QString readOnlyText;       // %1: path
+    QString newLocationCaption;
+    QString saveErrorTitle;
+    QString saveErrorText;      // %1: path
+    // Go-to panel.
+    QString gotoKey;
+    QString gotoLine;
+    QString go;
+    QString positioningType;
+    QString line;
+    QString offset;
+    QString youAreAt;
+    QString furthest;
+    // Search panel.
+    QString searchTitle;
+    QString findKey;
+    QString closeFindKey;
+    QString previousKey;
+    QString nextKey;
+    // Block navigator.
+    QString alias;
+    QString onEvent;
+    QString level;
+    QString menu;
+    QString rawEvent;
+    QString ctcpEvent;
+};
+
+// "0 B", "1023 B", "1.00 KB", "1.50 MB": n characters as the status bar shows them.
+QString scriptSizeText(int n);
+
+// The logic both script document windows share, written once over the window
+// class W. W has the members and slots of the two classes under the same names
+// and provides the differences:
+//   W::texts()                     its texts
+//   W::iniSection                  the INI form's section line
+//   W::plainRefusesNul             whether a plain text with NUL is refused
+//   W::syncedFiles(instance)       the instance's list that holds such files
+//   W::unloadCommand(path)         the command that takes the file out of mIRC
+//   W::loadCommand(place, path)    the command that puts it back at its place
+//   W::views()                     every view of the window
+//   W::fillBlockList()             the navigator's rebuild; returns the chosen line or -1
+//   w->currentEditor()             the view that counts for saving
+template<class W>
+class ScriptWindow
+{
+public:
+    static void buildSearchDock(W *w);
+    static void buildGotoDock(W *w);
+    static void showGoto(W *w);
+    static void runGoto(W *w);
+    static void closExtraBoxes(W *w);
+
+    // Fills the status bar and, while it shows, the go-to panel from the view.
+    static void showCursorStatus(W *w, MslTextEditor *view);
+    static void documentedModified(W *w, bool changed);
+    static void closeEvent(W *w, QCloseEvent *e);
+    static void objectSelection(W *w, MslTextEditor *view, int index);
+    // The navigator's timer tick: rebuild unless its popup shows, then the end check.
+    static void timerTick(W *w);
+
+    static void loadFile(W *w, const QFileInfo &file, bool isNew, bool readOnly);
+    static bool saveFile(W *w, bool saveAs);
+
+private:
+    // Makes path the window's file: its label, the checker's name and the title text.
+    static void rename(W *w, const QString &path, const QString &title);
+    // Shows a warning box and closes the window.
+    static void refuse(W *w, const QString &title, const QString &text);
+};
+
+#endif // SCRIPTWINDOW_H

@@ -1,0 +1,1028 @@
+#include "calltip.h"
+#include "configstore.h"
+#include "mblockdata.h"
+#include "mdichild_alias_editor.h"
+#include "mdichild_editor.h"
+#include "msltexteditor.h"
+#include "syntaxer.h"
+#include "testsupport.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+enum Kind { Remote, AliasFile };
+
+// One window of either kind behind the members and slots the two share.
+class AnyWindow
+{
+public:
+    explicit AnyWindow(Kind kind)
+    {
+        if (kind == Remote) {
+            remote = new MdiChildEditor(nullptr);
+            window = remote;
+            QObject::connect(remote, &MdiChildEditor::titleChanged,
+                             [this](MdiChildEditor *, const QString &t) { titles << t; });
+            QObject::connect(remote, &MdiChildEditor::fclosing,
+                             [this](const QFileInfo &f) { events << QStringLiteral("fclosing ") + f.fileName(); });
+            QObject::connect(remote, &MdiChildEditor::closing, [this](MdiChildEditor *w) {
+                events << QStringLiteral("closing %1").arg(w == window.data());
+            });
+            QObject::connect(remote, &MdiChildEditor::blocksChanged, [this](const QFileInfo &, MdiChildEditor *) {
+                events << QStringLiteral("blocksChanged");
+            });
+        } else {
+            alias = new MdiChildAliasEditor(nullptr);
+            window = alias;
+            QObject::connect(alias, &MdiChildAliasEditor::titleChanged,
+                             [this](MdiChildAliasEditor *, const QString &t) { titles << t; });
+            QObject::connect(alias, &MdiChildAliasEditor::fclosing,
+                             [this](const QFileInfo &f) { events << QStringLiteral("fclosing ") + f.fileName(); });
+            QObject::connect(alias, &MdiChildAliasEditor::closing, [this](MdiChildAliasEditor *w) {
+                events << QStringLiteral("closing %1").arg(w == window.data());
+            });
+            QObject::connect(alias, &MdiChildAliasEditor::blocksChanged,
+                             [this](const QFileInfo &, MdiChildAliasEditor *) { events << QStringLiteral("blocksChanged"); });
+        }
+    }
+    ~AnyWindow() { delete window.data(); }
+
+    template<class F>
+    auto both(F f) const
+    {
+        return remote ? f(remote) : f(alias);
+    }
+    MslTextEditor *view() const { return both([](auto *w) { return w->mainView; }); }
+    QTextDocument *doc() const { return view()->document(); }
+    QString position() const { return both([](auto *w) { return w->positionLabel->text(); }); }
+    QString size() const { return both([](auto *w) { return w->sizeLabel->text(); }); }
+    QString path() const { return both([](auto *w) { return w->pathLabel->text(); }); }
+    bool modified() const { return both([](auto *w) { return w->modified; }); }
+    bool isNew() const { return both([](auto *w) { return w->isNew; }); }
+    QFileInfo file() const { return both([](auto *w) { return w->fileInfo(); }); }
+    QComboBox *combo() const { return both([](auto *w) { return w->blockCombo; }); }
+    QDockWidget *gotoDock() const { return both([](auto *w) { return w->gotoDock; }); }
+    QLabel *youAreAt() const { return both([](auto *w) { return w->youAreAtLabel; }); }
+    QLabel *furthest() const { return both([](auto *w) { return w->furthestLabel; }); }
+    QRadioButton *lineRadio() const { return both([](auto *w) { return w->lineRadio; }); }
+    QLineEdit *gotoEdit() const { return both([](auto *w) { return w->gotoEdit; }); }
+    Syntaxer *checker() const { return both([](auto *w) { return w->syntaxer(); }); }
+    void load(const QString &path, bool isNew = false, bool readOnly = false)
+    {
+        both([&](auto *w) { w->loadFile(QFileInfo(path), isNew, readOnly); });
+    }
+    bool save(bool saveAs = false) { return both([&](auto *w) { return w->saveFileClicked(saveAs); }); }
+    void tick()
+    {
+        QTimerEvent event(both([](auto *w) { return w->timerId; }));
+        QCoreApplication::sendEvent(window, &event);
+    }
+    bool call(const char *slot) { return QMetaObject::invokeMethod(window, slot); }
+    // Runs the deletions that an accepted close scheduled.
+    bool deleted()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull();
+    }
+
+    // Each view of the shared document reports its modification changes.
+    QStringList perView(const QString &title) const { return remote ? QStringList{title, title} : QStringList{title}; }
+
+    QPointer<QMainWindow> window;
+    MdiChildEditor *remote = nullptr;
+    MdiChildAliasEditor *alias = nullptr;
+    QStringList titles;
+    QStringList events;
+};
+
+// Replaces the whole text as a user edit does, so the document counts as modified.
+void replaceText(QTextDocument *doc, const QString &text)
+{
+    QTextCursor c(doc);
+    c.select(QTextCursor::Document);
+    c.insertText(text);
+}
+
+// "a{3}b" is "a   b": the list texts with their padding spelled out.
+QString spaced(const QString &pattern)
+{
+    static const QRegularExpression run(QStringLiteral("\\{(\\d+)\\}"));
+    QString text = pattern;
+    QRegularExpressionMatch m;
+    while ((m = run.match(text)).hasMatch())
+        text.replace(m.capturedStart(), m.capturedLength(), QString(m.captured(1).toInt(), QLatin1Char(' ')));
+    return text;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Text of n characters made of comment lines, which neither checker reports on.
+QString commentText(int n)
+{
+    QString text;
+    text.reserve(n);
+    while (text.size() < n) {
+        const int line = qMin(200, n - text.size());
+        text += QLatin1Char(';') + QString(line - 1, QLatin1Char('x'));
+        if (text.size() < n)
+            text += QLatin1Char('\n');
+    }
+    return text.left(n);
+}
+
+// The checker's name, detail and level of a header line, as the header checks leave them.
+void setHeader(QTextDocument *doc, int line, const QString &name, const QString &detail = QString(),
+               const QString &level = QString())
+{
+    MBlockData *data = blockData(doc->findBlockByNumber(line));
+    QVERIFY(data && data->blockOpened);
+    data->name = name;
+    data->detail = detail;
+    data->level = level;
+}
+
+QStringList entries(QComboBox *combo)
+{
+    QStringList list;
+    for (int i = 0; i < combo->count(); ++i) {
+        const QVariant line = combo->itemData(i);
+        list << (line.isValid() ? QStringLiteral("%1|").arg(line.toInt()) + combo->itemText(i)
+                                : QStringLiteral("---"));
+    }
+    return list;
+}
+
+using Headers = QList<QStringList>; // line, name, detail, level
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Headers)
+
+class TestScriptWindows : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+private slots:
+    void init();
+    void statusTexts_data();
+    void statusTexts();
+    void gotoValues_data();
+    void gotoValues();
+    void titleFollowsModification_data();
+    void titleFollowsModification();
+    void closePrompt_data();
+    void closePrompt();
+    void split_data();
+    void split();
+    void splitViewEditsSharedDocument();
+    void signalsAndDestruction_data();
+    void signalsAndDestruction();
+    void closingPanelsHidesCallTips_data();
+    void closingPanelsHidesCallTips();
+    void remoteBlockList_data();
+    void remoteBlockList();
+    void remoteCurrentEntry_data();
+    void remoteCurrentEntry();
+    void aliasBlockList();
+    void popupKeepsListButEndCheckRuns();
+    void choosingAnEntryGoesToItsLine_data();
+    void choosingAnEntryGoesToItsLine();
+    void roundTrip_data();
+    void roundTrip();
+    void refusals_data();
+    void refusals();
+    void missingFileGivesEmptyDocument_data();
+    void missingFileGivesEmptyDocument();
+    void saveAs_data();
+    void saveAs();
+    void newDocumentCancelledKeepsState_data();
+    void newDocumentCancelledKeepsState();
+    void readOnlyView_data();
+    void readOnlyView();
+    void readOnlyFileOnDisk_data();
+    void readOnlyFileOnDisk();
+    void failedSaveKeepsOldFile_data();
+    void failedSaveKeepsOldFile();
+};
+
+void TestScriptWindows::init()
+{
+    editorOptions = 0;
+}
+
+void TestScriptWindows::statusTexts_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("size");
+    // clang-format off
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s empty", k)          << kind << QString() << 0 << "Ln 1, Col 1 " << "  Size: 0 B ";
+        QTest::addRow("%s 1023", k)           << kind << commentText(1023) << 0 << "Ln 1, Col 1 " << "  Size: 1023 B ";
+        QTest::addRow("%s 1024", k)           << kind << commentText(1024) << 0 << "Ln 1, Col 1 " << "  Size: 1.00 KB ";
+        QTest::addRow("%s 1536", k)           << kind << commentText(1536) << 0 << "Ln 1, Col 1 " << "  Size: 1.50 KB ";
+        QTest::addRow("%s 1048576", k)        << kind << commentText(1048576) << 0 << "Ln 1, Col 1 " << "  Size: 1.00 MB ";
+        QTest::addRow("%s line end counts", k) << kind << ";ab\n;cd" << 5 << "Ln 2, Col 2 " << "  Size: 7 B ";
+        QTest::addRow("%s non-ASCII", k)      << kind << QString(1000, QChar(0x4F60)) << 3 << "Ln 1, Col 4 " << "  Size: 1000 B ";
+    }
+    // clang-format on
+}
+
+void TestScriptWindows::statusTexts()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(QString, position);
+    QFETCH(QString, size);
+    AnyWindow w(kind);
+    w.view()->setPlainText(text);
+    QTextCursor c = w.view()->textCursor();
+    c.setPosition(cursor);
+    w.view()->setTextCursor(c);
+    QCOMPARE(w.position(), position);
+    QCOMPARE(w.size(), size);
+}
+
+void TestScriptWindows::gotoValues_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("furthest");
+    const QString fifty = QStringLiteral(";\n").repeated(49) + QLatin1Char(';');
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s 50 lines", k) << kind << fifty << 6 << true << "4" << "50";
+        QTest::addRow("%s 10 characters, offsets", k) << kind << ";123456789" << 3 << false << "4" << "11";
+        QTest::addRow("%s empty, offsets", k) << kind << QString() << 0 << false << "1" << "1";
+        QTest::addRow("%s empty, lines", k) << kind << QString() << 0 << true << "1" << "1";
+    }
+}
+
+void TestScriptWindows::gotoValues()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(bool, lines);
+    QFETCH(QString, at);
+    QFETCH(QString, furthest);
+    AnyWindow w(kind);
+    w.window->show();
+    w.view()->setPlainText(text);
+    QTextCursor c = w.view()->textCursor();
+    c.setPosition(cursor);
+    w.view()->setTextCursor(c);
+    // Switching the unit refreshes the values at once, without moving the cursor.
+    QVERIFY(w.call("showGoto"));
+    QVERIFY(w.gotoDock()->isVisible());
+    w.lineRadio()->setChecked(!lines);
+    if (!lines) {
+        QRadioButton *offset = nullptr;
+        for (QRadioButton *b : w.gotoDock()->findChildren<QRadioButton *>())
+            if (b != w.lineRadio())
+                offset = b;
+        offset->setChecked(true);
+    } else {
+        w.lineRadio()->setChecked(true);
+    }
+    QCOMPARE(w.youAreAt()->text(), at);
+    QCOMPARE(w.furthest()->text(), furthest);
+    const QIntValidator *validator = w.gotoEdit()->findChild<QIntValidator *>();
+    QCOMPARE(validator->bottom(), 1);
+    QCOMPARE(validator->top(), furthest.toInt());
+    QCOMPARE(w.view()->textCursor().position(), cursor);
+}
+
+void TestScriptWindows::titleFollowsModification_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addRow("remote") << Remote;
+    QTest::addRow("alias") << AliasFile;
+}
+
+void TestScriptWindows::titleFollowsModification()
+{
+    QFETCH(Kind, kind);
+    QVERIFY(writeFile(path("a.mrc"), ";x\r\n"));
+    AnyWindow w(kind);
+    w.load(path("a.mrc"));
+    QCOMPARE(w.window->windowTitle(), QStringLiteral("a.mrc"));
+    QCOMPARE(w.path(), path("a.mrc"));
+    QVERIFY(!w.modified());
+    w.titles.clear();
+    w.view()->textCursor().insertText(QStringLiteral("y"));
+    QVERIFY(w.modified());
+    w.view()->textCursor().insertText(QStringLiteral("z"));
+    QCOMPARE(w.titles, w.perView(QStringLiteral("a.mrc*")));
+    w.titles.clear();
+    QVERIFY(w.save());
+    QVERIFY(!w.modified());
+    QCOMPARE(w.titles, w.perView(QStringLiteral("a.mrc")));
+    QCOMPARE(readFile(path("a.mrc")), QByteArray("yz;x\r\n"));
+}
+
+void TestScriptWindows::closePrompt_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("files"); // answers to file dialogs
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<int>("fileDialogs");
+    // clang-format off
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s cancel", k)  << kind << false << int(QMessageBox::Cancel) << QStringList() << false << QByteArray(";old\r\n") << 0;
+        QTest::addRow("%s discard", k) << kind << false << int(QMessageBox::Discard) << QStringList() << true << QByteArray(";old\r\n") << 0;
+        QTest::addRow("%s save", k)    << kind << false << int(QMessageBox::Save) << QStringList() << true << QByteArray(";new;old\r\n") << 0;
+        // A read-only view offers another name instead of refusing without a word.
+        QTest::addRow("%s save read-only, named", k) << kind << true << int(QMessageBox::Save) << QStringList{"other.mrc"} << true << QByteArray(";old\r\n") << 1;
+        QTest::addRow("%s save read-only, cancelled", k) << kind << true << int(QMessageBox::Save) << QStringList() << false << QByteArray(";old\r\n") << 1;
+    }
+    // clang-format on
+}
+
+void TestScriptWindows::closePrompt()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, readOnly);
+    QFETCH(int, answer);
+    QFETCH(QStringList, files);
+    QFETCH(bool, closes);
+    QFETCH(QByteArray, onDisk);
+    QFETCH(int, fileDialogs);
+    QVERIFY(writeFile(path("a.mrc"), ";old\r\n"));
+    QFile::remove(path("other.mrc"));
+    DialogScript script;
+    script.answerMessage(QMessageBox::StandardButton(answer));
+    for (const QString &f : files)
+        script.answerFile(path(f));
+    AnyWindow w(kind);
+    w.load(path("a.mrc"), false, readOnly);
+    // Edits through a cursor pass the read-only flag, as a paste of the main window would not.
+    QTextCursor(w.doc()).insertText(QStringLiteral(";new"));
+    QVERIFY(w.modified());
+    QCOMPARE(w.window->close(), closes);
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Save Changes?"));
+    QCOMPARE(script.messages[0].text, QStringLiteral("Do you want to save changes you have made to a.mrc?"));
+    QCOMPARE(script.messages[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(script.messages[0].defaultButton, QMessageBox::NoButton);
+    QCOMPARE(script.fileRequests.size(), fileDialogs);
+    QCOMPARE(w.deleted(), closes);
+    QCOMPARE(readFile(path("a.mrc")), onDisk);
+    if (!files.isEmpty())
+        QCOMPARE(readFile(path("other.mrc")), QByteArray(";new;old\r\n"));
+    if (!closes)
+        QVERIFY(w.modified());
+}
+
+void TestScriptWindows::split_data()
+{
+    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<bool>("splitShown");
+    QTest::addColumn<int>("orientation");
+    QTest::addRow("horizontal") << QStringList{"split_horizontally"} << true << int(Qt::Horizontal);
+    QTest::addRow("horizontal twice") << QStringList{"split_horizontally", "split_horizontally"} << false
+                                      << int(Qt::Horizontal);
+    QTest::addRow("vertical") << QStringList{"split_vertically"} << true << int(Qt::Vertical);
+    QTest::addRow("vertical twice") << QStringList{"split_vertically", "split_vertically"} << false << int(Qt::Vertical);
+    QTest::addRow("horizontal then vertical") << QStringList{"split_horizontally", "split_vertically"} << true
+                                              << int(Qt::Vertical);
+    QTest::addRow("vertical then horizontal") << QStringList{"split_vertically", "split_horizontally"} << true
+                                              << int(Qt::Horizontal);
+    QTest::addRow("three presses") << QStringList{"split_horizontally", "split_horizontally", "split_horizontally"}
+                                   << true << int(Qt::Horizontal);
+}
+
+void TestScriptWindows::split()
+{
+    QFETCH(QStringList, presses);
+    QFETCH(bool, splitShown);
+    QFETCH(int, orientation);
+    AnyWindow w(Remote);
+    QVERIFY(w.remote->splitView->isHidden());
+    for (const QString &slot : presses)
+        QVERIFY(w.call(slot.toLatin1().constData()));
+    QCOMPARE(!w.remote->splitView->isHidden(), splitShown);
+    QCOMPARE(int(w.remote->splitter->orientation()), orientation);
+    QVERIFY(!w.remote->mainView->isHidden());
+}
+
+void TestScriptWindows::splitViewEditsSharedDocument()
+{
+    AnyWindow w(Remote);
+    MdiChildEditor *e = w.remote;
+    QVERIFY(w.call("split_horizontally"));
+    QCOMPARE(e->splitView->document(), e->mainView->document());
+    QCOMPARE(e->mainView->partner, e->splitView);
+    QCOMPARE(e->splitView->partner, e->mainView);
+    QCOMPARE(e->mainView->syntaxer, e->syntaxer());
+    QVERIFY(!e->splitView->syntaxer);
+    QCOMPARE(e->currentEditor(), e->mainView);
+    e->splitView->insertPlainText(QStringLiteral(";"));
+    QVERIFY(e->modified);
+    QCOMPARE(w.titles, w.perView(QStringLiteral("*")));
+
+    // Typing at the split view's end leaves the main view's cursor, at the start, where it is.
+    replaceText(e->mainView->document(), QStringLiteral(";a\n"));
+    e->mainView->gotoLine(1);
+    w.titles.clear();
+    e->splitView->moveCursor(QTextCursor::End);
+    e->splitView->insertPlainText(QStringLiteral("bogus\n"));
+    QCOMPARE(e->currentEditor(), e->splitView);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 1 "));
+    QVERIFY(e->modified);
+    QCOMPARE(w.titles, QStringList());
+    // The checker watches the shared document.
+    const MBlockData *data = blockData(e->mainView->document()->findBlockByNumber(1));
+    QVERIFY(data && data->severity == Error);
+
+    // A hidden split view is no longer where commands go.
+    QVERIFY(w.call("split_horizontally"));
+    QCOMPARE(e->currentEditor(), e->mainView);
+    QCOMPARE(e->activeView, e->mainView);
+}
+
+void TestScriptWindows::signalsAndDestruction_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("perLineChange"); // blocksChanged per change of the line count
+    QTest::addRow("remote") << Remote << 2;
+    QTest::addRow("alias") << AliasFile << 1;
+}
+
+void TestScriptWindows::signalsAndDestruction()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, perLineChange);
+    AnyWindow w(kind);
+    w.load(path("Untitled1"), true);
+    QTextCursor(w.doc()).insertText(QStringLiteral("\n"));
+    QStringList expected;
+    for (int i = 0; i < perLineChange; ++i)
+        expected << QStringLiteral("blocksChanged");
+    QCOMPARE(w.events, expected);
+    w.events.clear();
+    w.doc()->setModified(false);
+    QVERIFY(w.window->close());
+    QVERIFY(w.deleted());
+    QCOMPARE(w.events, QStringList({"fclosing Untitled1", "closing 1"}));
+}
+
+void TestScriptWindows::closingPanelsHidesCallTips_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addRow("remote") << Remote;
+    QTest::addRow("alias") << AliasFile;
+}
+
+void TestScriptWindows::closingPanelsHidesCallTips()
+{
+    QFETCH(Kind, kind);
+    AnyWindow w(kind);
+    w.window->show();
+    QList<MslTextEditor *> views{w.view()};
+    if (w.remote) {
+        QVERIFY(w.call("split_vertically"));
+        views << w.remote->splitView;
+    }
+    for (MslTextEditor *v : views)
+        v->callTip->show();
+    QVERIFY(w.call("showGoto"));
+    QVERIFY(w.gotoDock()->isVisible());
+    for (MslTextEditor *v : views)
+        QVERIFY(!v->callTip->isVisible());
+    QVERIFY(w.call("openSearchBox"));
+    QVERIFY(!w.gotoDock()->isVisible());
+    QVERIFY(w.both([](auto *x) { return x->searchDock->isVisible(); }));
+    QVERIFY(w.call("closExtraBoxes"));
+    QVERIFY(!w.both([](auto *x) { return x->searchDock->isVisible(); }));
+}
+
+void TestScriptWindows::remoteBlockList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Headers>("headers");
+    QTest::addColumn<QStringList>("expected");
+    const QString block = QStringLiteral("%1 x {\n}\n");
+    // clang-format off
+    QTest::addRow("aliases sorted by code unit")
+        << block.arg("alias").repeated(3) + ";"
+        << Headers{{"0", "alpha"}, {"2", "Zed"}, {"4", "beta"}}
+        << QStringList{"2|Zed{7} : Alias", "0|alpha{5} : Alias", "4|beta{6} : Alias"};
+    QTest::addRow("alias padding")
+        << block.arg("alias").repeated(2) + ";"
+        << Headers{{"0", "a"}, {"2", "greet"}}
+        << QStringList{"0|a{9} : Alias", "2|greet{5} : Alias"};
+    QTest::addRow("events and menus, one separator")
+        << block.arg("menu") + block.arg("on") + ";"
+        << Headers{{"0", "channel"}, {"2", "text", "", "1"}}
+        << QStringList{"2|text{7} : On Event : Level 1", "---", "0|channel{5} : Menu"};
+    QTest::addRow("event detail column")
+        << block.arg("on").repeated(2) + ";"
+        << Headers{{"0", "text", "#a", "1"}, {"2", "join", "#chan", "2"}}
+        << QStringList{"2|join{7} : #chan{5} : On Event : Level 2", "0|text{7} : #a{8} : On Event : Level 1"};
+    QTest::addRow("long event name unpadded")
+        << block.arg("on") + ";"
+        << Headers{{"0", "serveropmode", "", "*"}}
+        << QStringList{"0|serveropmode : On Event : Level *"};
+    QTest::addRow("same name sorted by detail, then level, then line")
+        << block.arg("on").repeated(4) + ";"
+        << Headers{{"0", "text", "b", "1"}, {"2", "text", "a", "2"}, {"4", "text", "a", "1"}, {"6", "text", "a", "1"}}
+        << QStringList{"4|text{7} : a{5} : On Event : Level 1", "6|text{7} : a{5} : On Event : Level 1",
+                       "2|text{7} : a{5} : On Event : Level 2", "0|text{7} : b{5} : On Event : Level 1"};
+    QTest::addRow("raw and ctcp")
+        << block.arg("ctcp") + block.arg("raw") + ";"
+        << Headers{{"0", "PING", "", "1"}, {"2", "*", "", "001"}}
+        << QStringList{"2|*{5} : Raw Event : Level 001", "---", "0|PING{5} : CTCP Event : Level 1"};
+    QTest::addRow("all groups in order")
+        << block.arg("ctcp") + block.arg("raw") + block.arg("menu") + block.arg("on") + block.arg("alias") + ";"
+        << Headers{{"0", "V", "", "1"}, {"2", "1", "", "2"}, {"4", "m"}, {"6", "e", "", "3"}, {"8", "a"}}
+        << QStringList{"8|a{5} : Alias", "---", "6|e{10} : On Event : Level 3", "---", "4|m{5} : Menu",
+                       "---", "2|1{5} : Raw Event : Level 2", "---", "0|V{5} : CTCP Event : Level 1"};
+    QTest::addRow("placeholders in names stay as written")
+        << block.arg("on") + block.arg("alias") + ";"
+        << Headers{{"0", "t%2", "%1", "%3"}, {"2", "a%1%2"}}
+        << QStringList{"2|a%1%2{5} : Alias", "---", "0|t%2{8} : %1{5} : On Event : Level %3"};
+    QTest::addRow("dialogs, groups and comments not listed")
+        << "dialog d {\n}\n#g on\n/*\n*/\nalias x {\n}\n#g end\n;"
+        << Headers{{"5", "x"}}
+        << QStringList{"5|x{5} : Alias"};
+    QTest::addRow("header with findings listed, empty name")
+        << block.arg("alias") + ";"
+        << Headers{{"0", ""}}
+        << QStringList{"0|{5} : Alias"};
+    QTest::addRow("no listed line") << ";a\n;b" << Headers{} << QStringList{};
+    // clang-format on
+}
+
+void TestScriptWindows::remoteBlockList()
+{
+    QFETCH(QString, text);
+    QFETCH(Headers, headers);
+    QFETCH(QStringList, expected);
+    AnyWindow w(Remote);
+    w.view()->setPlainText(text);
+    for (const QStringList &h : headers)
+        setHeader(w.doc(), h[0].toInt(), h.value(1), h.value(2), h.value(3));
+    w.tick();
+    for (QString &e : expected)
+        e = spaced(e);
+    QCOMPARE(entries(w.combo()), expected);
+    // Entries carry their group's icon.
+    for (int i = 0; i < w.combo()->count(); ++i) {
+        if (w.combo()->itemData(i).isValid())
+            QVERIFY(!w.combo()->itemIcon(i).isNull());
+    }
+}
+
+void TestScriptWindows::remoteCurrentEntry_data()
+{
+    QTest::addColumn<int>("cursorLine");
+    QTest::addColumn<int>("currentLine"); // the entry's line, -1: no entry current
+    // 0 ;top  1 menu  2 }  3 dialog  4 ok  5 }  6 alias  7 echo  8 }  9 ;end
+    QTest::addRow("above the first listed line") << 0 << -1;
+    QTest::addRow("on a header") << 1 << 1;
+    QTest::addRow("in a dialog after a menu") << 4 << 1;
+    QTest::addRow("in an alias body") << 7 << 6;
+    QTest::addRow("after the last block") << 9 << 6;
+}
+
+void TestScriptWindows::remoteCurrentEntry()
+{
+    QFETCH(int, cursorLine);
+    QFETCH(int, currentLine);
+    AnyWindow w(Remote);
+    w.view()->setPlainText(QStringLiteral(";top\nmenu x {\n}\ndialog d {\n  ok\n}\nalias y {\n  echo 1\n}\n;end"));
+    setHeader(w.doc(), 1, QStringLiteral("channel"));
+    setHeader(w.doc(), 6, QStringLiteral("y"));
+    w.view()->gotoLine(cursorLine + 1);
+    w.tick();
+    const int index = w.combo()->currentIndex();
+    QCOMPARE(index < 0 ? -1 : w.combo()->itemData(index).toInt(), currentLine);
+    // The split view's cursor counts while it is the current view.
+    QVERIFY(w.call("split_horizontally"));
+    w.remote->splitView->gotoLine(8);
+    w.tick();
+    QCOMPARE(w.combo()->itemData(w.combo()->currentIndex()).toInt(), 6);
+}
+
+void TestScriptWindows::aliasBlockList()
+{
+    AnyWindow w(AliasFile);
+    w.view()->setPlainText(QStringLiteral("alpha {\n  echo 1\n}\nZed echo 2\n   \nbeta return\n;end"));
+    w.view()->gotoLine(2);
+    w.tick();
+    const QStringList expected{spaced("0|alpha{5} : Alias"), spaced("3|Zed{7} : Alias"), spaced("4|{10} : Alias"),
+                               spaced("5|beta{6} : Alias")};
+    QCOMPARE(entries(w.combo()), expected);
+    QFont font = w.combo()->itemData(0, Qt::FontRole).value<QFont>();
+    QCOMPARE(font.family(), QStringLiteral("Helvetica"));
+    QCOMPARE(font.pointSize(), 8);
+    QCOMPARE(font.styleHint(), QFont::Monospace);
+    QCOMPARE(w.combo()->currentIndex(), -1); // only a header line makes its entry current
+    w.view()->gotoLine(4);
+    w.tick();
+    QCOMPARE(w.combo()->currentIndex(), 1);
+}
+
+void TestScriptWindows::popupKeepsListButEndCheckRuns()
+{
+    AnyWindow w(AliasFile);
+    w.window->show();
+    w.view()->setPlainText(QStringLiteral("a {\n  echo 1\n}"));
+    w.tick();
+    QCOMPARE(w.combo()->count(), 1);
+    QList<QString> found;
+    connect(w.checker(), &Syntaxer::updateError,
+            [&found](QString &, int, int, QString, qlonglong, QString err, int) { found << err; });
+    w.combo()->showPopup();
+    QVERIFY(w.combo()->view()->isVisible());
+    QTextCursor c(w.doc());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral("\nb {\n  echo 2"));
+    found.clear();
+    w.tick();
+    QCOMPARE(w.combo()->count(), 1);
+    QCOMPARE(found, QList<QString>{QStringLiteral("Missing a closing bracket")});
+    w.combo()->hidePopup();
+    w.tick();
+    QCOMPARE(w.combo()->count(), 2);
+}
+
+void TestScriptWindows::choosingAnEntryGoesToItsLine_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addRow("remote") << Remote;
+    QTest::addRow("alias") << AliasFile;
+}
+
+void TestScriptWindows::choosingAnEntryGoesToItsLine()
+{
+    QFETCH(Kind, kind);
+    AnyWindow w(kind);
+    w.view()->setPlainText(QStringLiteral(";\n").repeated(20));
+    w.combo()->addItem(QStringLiteral("x"), 9);
+    QVERIFY(QMetaObject::invokeMethod(w.window, "objectSelection", Q_ARG(int, 0)));
+    QCOMPARE(w.view()->textCursor().blockNumber(), 9);
+    QCOMPARE(w.view()->textCursor().positionInBlock(), 0);
+}
+
+void TestScriptWindows::roundTrip_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text"); // the document's raw text with LF for line ends
+    QTest::addColumn<QByteArray>("saved");
+    const QByteArray ini("[script]\r\nn0=alias a {\r\nn1=  echo x\r\nn2=}\r\n");
+    // clang-format off
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        const QByteArray section = kind == Remote ? "[script]" : "[aliases]";
+        QTest::addRow("%s CR LF", k)          << kind << "a.mrc" << QByteArray("a\r\nb\r\n") << "a\nb\n" << QByteArray("a\r\nb\r\n");
+        QTest::addRow("%s LF and lone CR", k) << kind << "a.mrc" << QByteArray("a\nb\rc") << "a\nb\nc" << QByteArray("a\r\nb\r\nc");
+        QTest::addRow("%s BOM dropped", k)    << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx") << "x" << QByteArray("x");
+        QTest::addRow("%s UTF-8", k)          << kind << "a.mrc" << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0") << QString::fromUtf8("echo \xE2\x82\xAC \xE4\xBD\xA0") << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0");
+        QTest::addRow("%s no-break space kept", k) << kind << "a.mrc" << QByteArray("a\xC2\xA0" "b") << QString::fromUtf8("a\xC2\xA0" "b") << QByteArray("a\xC2\xA0" "b");
+        QTest::addRow("%s empty plain", k)    << kind << "a.mrc" << QByteArray() << "" << QByteArray();
+        QTest::addRow("%s name ini is plain", k) << kind << "ini" << QByteArray("n0=x") << "n0=x" << QByteArray("n0=x");
+        QTest::addRow("%s INI", k)            << kind << "a.ini" << ini << "alias a {\n  echo x\n}\n" << QByteArray(ini).replace("[script]", section);
+        QTest::addRow("%s INI any case", k)   << kind << "x.INI" << ini << "alias a {\n  echo x\n}\n" << QByteArray(ini).replace("[script]", section);
+        QTest::addRow("%s INI line rules", k) << kind << "a.ini" << QByteArray("[x]\r\nn5=a=b\r\necho x\r\n[foo]\nn3=[foo]\rn1=\r\n\r\nq=\xC3\xA9")
+                                              << QString::fromUtf8("a=b\necho x\n[foo]\n\n\n\xC3\xA9\n")
+                                              << section + "\r\nn0=a=b\r\nn1=echo x\r\nn2=[foo]\r\nn3=\r\nn4=\r\nn5=\xC3\xA9\r\n";
+        QTest::addRow("%s INI empty", k)      << kind << "a.ini" << QByteArray() << "" << section + "\r\n";
+        QTest::addRow("%s INI BOM", k)        << kind << "a.ini" << QByteArray("\xEF\xBB\xBF[script]\r\nn0=x\r\n") << "x\n" << section + "\r\nn0=x\r\n";
+    }
+    QTest::addRow("alias plain NUL loads") << AliasFile << "a.mrc" << QByteArray("a\0b", 3) << QString::fromLatin1("a\0b", 3) << QByteArray("a\0b", 3);
+    // clang-format on
+}
+
+void TestScriptWindows::roundTrip()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, saved);
+    QVERIFY(writeFile(path(name), bytes));
+    DialogScript script;
+    AnyWindow w(kind);
+    w.load(path(name));
+    QVERIFY(!w.deleted());
+    QCOMPARE(w.doc()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), text);
+    QVERIFY(!w.modified());
+    QVERIFY(!w.doc()->isModified());
+    QCOMPARE(w.checker()->fileName, path(name));
+    QVERIFY(w.save());
+    QCOMPARE(readFile(path(name)), saved);
+    QVERIFY(script.messages.isEmpty());
+    QVERIFY(script.fileRequests.isEmpty());
+    QFile::remove(path(name));
+}
+
+void TestScriptWindows::refusals_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // "<dir>" makes a folder of that name
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text"); // %1: the path
+    const QByteArray tooLarge = QByteArray(";") + QByteArray(1048576, 'x');
+    const QString invalid = QStringLiteral("The file specified does not appear to be a valid script file format.");
+    // clang-format off
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s one byte above the limit", k) << kind << "a.mrc" << tooLarge << "File Too Large"
+            << "An mIRC script file should not exceed 1048576 bytes.\nThis file is 1048577 bytes.";
+        QTest::addRow("%s NUL in an INI line", k) << kind << "a.ini" << QByteArray("[script]\r\nn0=a\0b\r\n", 18)
+            << "Invalid File Format Detected" << invalid;
+        QTest::addRow("%s unreadable", k) << kind << "d.mrc" << QByteArray("<dir>") << "Error opening file"
+            << "The file `%1' cannot be read.";
+    }
+    QTest::addRow("remote NUL in plain text") << Remote << "a.mrc" << QByteArray("a\0b", 3)
+        << "Invalid File Format Detected" << invalid;
+    // clang-format on
+}
+
+void TestScriptWindows::refusals()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    if (bytes == "<dir>")
+        QVERIFY(QDir(dir.path()).mkpath(name));
+    else
+        QVERIFY(writeFile(path(name), bytes));
+    DialogScript script;
+    AnyWindow w(kind);
+    w.load(path(name));
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(script.messages[0].title, title);
+    QCOMPARE(script.messages[0].text, text.contains(QLatin1String("%1")) ? text.arg(path(name)) : text);
+    QCOMPARE(script.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(w.deleted());
+    if (bytes == "<dir>")
+        QVERIFY(QDir(path(name)).removeRecursively());
+    else
+        QVERIFY(QFile::remove(path(name)));
+}
+
+void TestScriptWindows::missingFileGivesEmptyDocument_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addRow("remote plain") << Remote << "new.mrc" << QByteArray();
+    QTest::addRow("alias INI") << AliasFile << "new.ini" << QByteArray("[aliases]\r\n");
+}
+
+void TestScriptWindows::missingFileGivesEmptyDocument()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, saved);
+    QFile::remove(path(name));
+    DialogScript script;
+    AnyWindow w(kind);
+    w.load(path(name));
+    QVERIFY(!w.deleted());
+    QVERIFY(w.doc()->isEmpty());
+    QVERIFY(!w.modified());
+    QVERIFY(!w.isNew());
+    QVERIFY(script.messages.isEmpty());
+    QVERIFY(w.save());
+    QCOMPARE(readFile(path(name)), saved);
+    QVERIFY(QFile::remove(path(name)));
+}
+
+void TestScriptWindows::saveAs_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("isNew");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addRow("remote new document") << Remote << true << "s.mrc" << QByteArray("bogus\r\n");
+    QTest::addRow("remote save as INI") << Remote << false << "s.ini" << QByteArray("[script]\r\nn0=bogus\r\n");
+    QTest::addRow("alias save as") << AliasFile << false << "s.mrc" << QByteArray("bogus\r\n");
+    QTest::addRow("alias new as INI") << AliasFile << true << "s.ini" << QByteArray("[aliases]\r\nn0=bogus\r\n");
+}
+
+void TestScriptWindows::saveAs()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, isNew);
+    QFETCH(QString, target);
+    QFETCH(QByteArray, saved);
+    QVERIFY(writeFile(path("old.mrc"), ";old\r\n"));
+    QFile::remove(path(target));
+    DialogScript script;
+    script.answerFile(path(target));
+    AnyWindow w(kind);
+    w.load(isNew ? QStringLiteral("Untitled1") : path("old.mrc"), isNew);
+    QCOMPARE(w.checker()->fileName, QFileInfo(isNew ? QStringLiteral("Untitled1") : path("old.mrc")).absoluteFilePath());
+    replaceText(w.doc(), QStringLiteral("bogus\n"));
+    w.titles.clear();
+    QVERIFY(w.save(!isNew));
+    QCOMPARE(script.fileRequests.size(), 1);
+    QCOMPARE(script.fileRequests[0].kind, DialogSeam::FileKind::Save);
+    QCOMPARE(script.fileRequests[0].caption, QStringLiteral("Save File"));
+    QCOMPARE(script.fileRequests[0].directory, isNew ? QStringLiteral("Untitled1") : QStringLiteral("old.mrc"));
+    QCOMPARE(script.fileRequests[0].filter, QStringLiteral("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)"));
+    QCOMPARE(readFile(path(target)), saved);
+    QCOMPARE(readFile(path("old.mrc")), QByteArray(";old\r\n"));
+    QCOMPARE(w.file().absoluteFilePath(), path(target));
+    QCOMPARE(w.path(), path(target));
+    QVERIFY(!w.isNew());
+    QVERIFY(!w.modified());
+    QCOMPARE(w.titles, QStringList(target) + w.perView(target));
+    // Later findings carry the new name.
+    QList<QString> files;
+    connect(w.checker(), &Syntaxer::updateError,
+            [&files](QString &fname, int, int, QString, qlonglong, QString, int) { files << fname; });
+    QTextCursor(w.doc()).insertText(QStringLiteral("/\n"));
+    QVERIFY(!files.isEmpty());
+    QCOMPARE(files.last(), path(target));
+}
+
+void TestScriptWindows::newDocumentCancelledKeepsState_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addRow("remote") << Remote;
+    QTest::addRow("alias") << AliasFile;
+}
+
+void TestScriptWindows::newDocumentCancelledKeepsState()
+{
+    QFETCH(Kind, kind);
+    DialogScript script; // the name dialog is cancelled
+    AnyWindow w(kind);
+    w.load(QStringLiteral("Untitled1"), true);
+    replaceText(w.doc(), QStringLiteral(";x"));
+    QVERIFY(!w.save());
+    QCOMPARE(script.fileRequests.size(), 1);
+    QVERIFY(w.isNew());
+    QVERIFY(w.modified());
+    QCOMPARE(w.file().filePath(), QStringLiteral("Untitled1"));
+    QVERIFY(!QFile::exists(QStringLiteral("Untitled1")));
+}
+
+void TestScriptWindows::readOnlyView_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addRow("remote") << Remote;
+    QTest::addRow("alias") << AliasFile;
+}
+
+void TestScriptWindows::readOnlyView()
+{
+    QFETCH(Kind, kind);
+    QVERIFY(writeFile(path("ro.mrc"), ";ro\r\n"));
+    QFile::remove(path("copy.mrc"));
+    DialogScript script;
+    script.answerFile(path("copy.mrc"));
+    AnyWindow w(kind);
+    w.load(path("ro.mrc"), false, true);
+    QVERIFY(w.view()->isReadOnly());
+    if (w.remote)
+        QVERIFY(w.remote->splitView->isReadOnly());
+    QVERIFY(!w.save());
+    QVERIFY(script.messages.isEmpty());
+    QVERIFY(script.fileRequests.isEmpty());
+    QVERIFY(w.save(true));
+    QCOMPARE(readFile(path("copy.mrc")), QByteArray(";ro\r\n"));
+    QVERIFY(w.view()->isReadOnly());
+}
+
+void TestScriptWindows::readOnlyFileOnDisk_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("yes");
+    QTest::addRow("remote, another location") << Remote << true;
+    QTest::addRow("remote, no") << Remote << false;
+    QTest::addRow("alias, no") << AliasFile << false;
+}
+
+void TestScriptWindows::readOnlyFileOnDisk()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, yes);
+    if (geteuid() == 0)
+        QSKIP("every file is writable for root");
+    const QString file = path("locked.mrc");
+    QVERIFY(writeFile(file, ";old\r\n"));
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+    QFile::remove(path("moved.mrc"));
+    DialogScript script;
+    script.answerMessage(yes ? QMessageBox::Yes : QMessageBox::No);
+    script.answerFile(path("moved.mrc"));
+    AnyWindow w(kind);
+    w.load(file);
+    replaceText(w.doc(), QStringLiteral(";new"));
+    QCOMPARE(w.save(), yes);
+    QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Question);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Error Saving File"));
+    QCOMPARE(script.messages[0].text,
+             QStringLiteral("You've modified a file which is Read-Only. \nDo you want to save it to another location?\n`%1'.")
+                 .arg(file));
+    QCOMPARE(readFile(file), QByteArray(";old\r\n"));
+    if (yes) {
+        QCOMPARE(script.fileRequests[0].caption, QStringLiteral("Select New Save Location"));
+        QCOMPARE(readFile(path("moved.mrc")), QByteArray(";new"));
+        QCOMPARE(w.titles.mid(w.titles.indexOf(path("moved.mrc"))).first(), path("moved.mrc"));
+    } else {
+        QCOMPARE(script.messages.size(), 2);
+        QCOMPARE(script.messages[1].title, QStringLiteral("Error saving file"));
+        QVERIFY(w.modified());
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TestScriptWindows::failedSaveKeepsOldFile_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("remote plain") << Remote << "big.mrc";
+    QTest::addRow("alias INI") << AliasFile << "big.ini";
+}
+
+void TestScriptWindows::failedSaveKeepsOldFile()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    QVERIFY(writeFile(file, ";old\r\n"));
+    DialogScript script;
+    AnyWindow w(kind);
+    w.load(file);
+    replaceText(w.doc(), commentText(20000));
+    // Writes beyond 4096 bytes fail, for every user.
+    rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const sighandler_t oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = w.save();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!ok);
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Error saving file"));
+    QCOMPARE(script.messages[0].text, QStringLiteral("Error accessing file `%1'").arg(file));
+    QCOMPARE(readFile(file), QByteArray(";old\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    QVERIFY(w.modified());
+    QVERIFY(w.doc()->isModified());
+}
+
+PENDRA_TEST_MAIN(TestScriptWindows)
+#include "tst_scriptwindows.moc"
