@@ -19,6 +19,8 @@ private slots:
     void nested();
     void nestedDirect_data();
     void nestedDirect();
+    void braceCountsAsOpened_data();
+    void braceCountsAsOpened();
     void calcFlagRestored_data();
     void calcFlagRestored();
     void deepNestingStaysBounded_data();
@@ -362,6 +364,39 @@ void TestScanIdent::nestedDirect()
     bool joined = !joinedFlag;
     checkRow([&joined](ScannerHarness &h) { callParseNested(h, &joined, true); });
     QCOMPARE(joined, joinedFlag);
+}
+
+void TestScanIdent::braceCountsAsOpened_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    for (const Kind kind : {ScannerHarness::AliasFile, ScannerHarness::RemoteScript}) {
+        QTest::addRow("%d token", int(kind)) << int(kind) << QStringLiteral("$foo(a { b)") << 0 << 1;
+        QTest::addRow("%d at end", int(kind)) << int(kind) << QStringLiteral("$foo(a {") << 2 << 3;
+        QTest::addRow("%d glued after", int(kind)) << int(kind) << QStringLiteral("$foo(a {b)") << 0 << 0;
+        QTest::addRow("%d glued before", int(kind)) << int(kind) << QStringLiteral("$foo(a{ b)") << 0 << 0;
+        QTest::addRow("%d nested", int(kind)) << int(kind) << QStringLiteral("$len($foo({ b))") << 0 << 1;
+        QTest::addRow("%d continued line", int(kind)) << int(kind) << QStringLiteral("$len($foo(a $&\n{ b))") << 1 << 2;
+    }
+}
+
+// A "{" token in a parameter list is counted as an opened brace of the line.
+void TestScanIdent::braceCountsAsOpened()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, document);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    ScannerHarness h{Kind(kind)};
+    h.prepare(document);
+    h.checker().curData->depth = before;
+    callParseIdentifier(h);
+    QCOMPARE(h.checker().curData->depth, after);
+    QCOMPARE(h.findings().rows.size() >= 1, after > before);
+    if (after > before)
+        QCOMPARE(h.findings().rows.first().text, openBracket);
 }
 
 void TestScanIdent::calcFlagRestored_data()
