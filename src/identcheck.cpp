@@ -3,6 +3,8 @@
 #include "identtables.h"
 #include "plugindll.h"
 
+#include <cstring>
+
 namespace {
 
 bool sameName(const QString &name, const char *tableName)
@@ -32,6 +34,52 @@ const Record *findRecord(const Record *builtin, const Record *PluginDll::*plugin
     }
     return nullptr;
 }
+
+// builtinIdents by name, built once: finds the same row as the first-match
+// search with QString::compare(Qt::CaseInsensitive), which folds each UTF-16
+// unit on its own, so names are hashed and compared unit by folded unit.
+class BuiltinIdentIndex
+{
+public:
+    BuiltinIdentIndex()
+    {
+        for (const IdentEntry *entry = builtinIdents; entry->name; ++entry) {
+            const int n = int(strlen(entry->name));
+            uint h = 0;
+            for (int i = 0; i < n; ++i)
+                h = h * 31 + QChar::toCaseFolded(uint(uchar(entry->name[i])));
+            for (uint slot = h % Slots;; slot = (slot + 1) % Slots) {
+                if (!table[slot]) {
+                    table[slot] = entry;
+                    break;
+                }
+                if (sameRow(entry->name, table[slot]->name))
+                    break; // an earlier row of the same name wins
+            }
+        }
+    }
+
+    const IdentEntry *find(const QString &name) const
+    {
+        uint h = 0;
+        for (const QChar c : name)
+            h = h * 31 + QChar::toCaseFolded(uint(c.unicode()));
+        for (uint slot = h % Slots; table[slot]; slot = (slot + 1) % Slots) {
+            if (sameName(name, table[slot]->name))
+                return table[slot];
+        }
+        return nullptr;
+    }
+
+private:
+    static bool sameRow(const char *a, const char *b)
+    {
+        return QLatin1String(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+    }
+
+    static constexpr uint Slots = 1024; // more than four times the rows
+    const IdentEntry *table[Slots] = {};
+};
 
 bool hasProperty(const IdentEntry &entry, const QString &property)
 {
@@ -63,7 +111,14 @@ const char *const *commandList()
 
 const IdentEntry *findIdentEntry(const QString &name)
 {
-    return findRecord(builtinIdents, &PluginDll::identsList, name);
+    static const BuiltinIdentIndex builtin;
+    if (const IdentEntry *entry = builtin.find(name))
+        return entry;
+    for (const PluginDll &plugin : loadedPlugins) {
+        if (const IdentEntry *entry = findIn(plugin.identsList, name))
+            return entry;
+    }
+    return nullptr;
 }
 
 const IdentSyntax *findIdentSyntax(const QString &name)
