@@ -1,5 +1,7 @@
-// Speed of the syntax checker: a full check of a large remote script, and one
-// typed character re-checked incrementally inside a long alias body.
+// Speed of the syntax checker: a full check of a large remote script, a 1 MiB
+// script opened into a checked view, and one typed character re-checked
+// incrementally inside a long alias body at several document sizes (the cost of
+// an edit should not grow with the document).
 #include "asyntaxer.h"
 #include "msltexteditor.h"
 #include "msyntaxer.h"
@@ -7,6 +9,7 @@
 #include <QApplication>
 #include <QTextCursor>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -41,10 +44,23 @@ QString remoteScript(int minLines)
     return s;
 }
 
-QString longAliasDocument(int lines)
+// The generated script cut at a line end to at most `bytes` characters (ASCII, so bytes).
+QString remoteScriptOfSize(int bytes)
 {
-    QString s = QStringLiteral("body {\n");
-    for (int i = 2; i < lines; ++i)
+    QString s = remoteScript(bytes / 20);
+    s.truncate(s.lastIndexOf(QLatin1Char('\n'), bytes - 1) + 1);
+    return s;
+}
+
+// One alias body of `lines` lines. With a header comment wider than every other
+// line, as real scripts tend to have, an edited body line is not the widest.
+QString longAliasDocument(int lines, bool wideHeader)
+{
+    QString s;
+    if (wideHeader)
+        s += QStringLiteral("; ") + QString(100, QLatin1Char('-')) + QStringLiteral("\n");
+    s += QStringLiteral("body {\n");
+    for (int i = s.count(QLatin1Char('\n')) + 1; i < lines; ++i)
         s += QStringLiteral("  echo -a line %1 $nick %var\n").arg(i);
     s += QStringLiteral("}\n");
     return s;
@@ -65,12 +81,31 @@ void fullCheck(benchmark::State &state)
     state.counters["lines"] = lineCount;
 }
 
-void typedCharacter(benchmark::State &state)
+// A 1 MiB file read into a fresh view with its checker: the text is set in one
+// change, which the checker checks whole and the view lays out.
+void openFile(benchmark::State &state)
+{
+    const QString text = remoteScriptOfSize(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto view = std::make_unique<MslTextEditor>(nullptr);
+        view->syntaxer = new MSyntaxer(view.get());
+        state.ResumeTiming();
+        view->setPlainText(text);
+        state.PauseTiming();
+        view.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
+    state.counters["chars"] = text.size();
+}
+
+void typeAndDelete(benchmark::State &state, bool wideHeader)
 {
     MslTextEditor view(nullptr);
     auto *checker = new ASyntaxer(&view);
     view.syntaxer = checker;
-    view.setPlainText(longAliasDocument(int(state.range(0))));
+    view.setPlainText(longAliasDocument(int(state.range(0)), wideHeader));
     const int line = int(state.range(0)) / 2;
     const int position = view.document()->findBlockByNumber(line).position() + 10;
     QTextCursor cursor(view.document());
@@ -83,10 +118,37 @@ void typedCharacter(benchmark::State &state)
     state.SetLabel("per edit = half the time shown (insert + delete)");
 }
 
+void typedCharacter(benchmark::State &state)
+{
+    typeAndDelete(state, true);
+}
+
+// The edited line is the document's widest: when it shrinks again, Qt's
+// plain-text layout measures every line for the new widest one.
+void typedCharacterOnWidestLine(benchmark::State &state)
+{
+    typeAndDelete(state, false);
+}
+
 } // namespace
 
-BENCHMARK(fullCheck)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(typedCharacter)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+// Repeated runs, reported as mean, median and spread: other work on the machine
+// makes single runs noisy.
+BENCHMARK(fullCheck)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(openFile)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(typedCharacter)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(typedCharacterOnWidestLine)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

@@ -8,6 +8,14 @@
 
 namespace {
 
+// Trims a string's spare room; an empty or exactly sized one is left alone
+// (squeezing those would allocate, not free).
+void trim(QString &s)
+{
+    if (s.capacity() > s.size())
+        s.squeeze();
+}
+
 // One shared default format: filling and comparing with it costs no allocation.
 const QTextCharFormat &defaultFormat()
 {
@@ -20,6 +28,11 @@ const QTextCharFormat &defaultFormat()
 Syntaxer::Syntaxer(QObject *parent, QTextDocument *doc) : QObject(parent), doc(doc)
 {
     formatRanges.reserve(100);
+    // Findings left on the document by an earlier checker are renumbered too.
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (MBlockData *data = blockData(b))
+            findingLines.update(data, b);
+    }
     connect(doc, SIGNAL(contentsChange(int, int, int)), this, SLOT(highlightChangedSegment(int, int, int)));
 }
 
@@ -117,7 +130,9 @@ void Syntaxer::ensureBlockData()
     curData = new MBlockData;
     curBlock.setUserData(curData);
     resetBlockData();
-    connect(&curData->dummy, SIGNAL(deleted(qlonglong)), this, SLOT(errGone(qlonglong)));
+    // A typed connection: a connect by signature strings parses both
+    // signatures again for every record, which dominated opening a file.
+    connect(&curData->dummy, &mblock__dummy::deleted, this, &Syntaxer::errGone);
 }
 
 void Syntaxer::takeSnapshot()
@@ -217,6 +232,39 @@ void Syntaxer::applyFormatsJoined()
     }
 }
 
+void Syntaxer::trimRecord()
+{
+    MBlockData *d = curData;
+    trim(d->name);
+    // Iterating an empty list for writing would detach it, allocating a new one.
+    if (!d->idents.isEmpty()) {
+        for (IdentRec &r : d->idents) {
+            trim(r.name);
+            if (r.commas.capacity() > r.commas.size())
+                r.commas.squeeze();
+        }
+    }
+    if (!d->vars.isEmpty()) {
+        for (VarRec &r : d->vars)
+            trim(r.name);
+    }
+}
+
+void Syntaxer::noteFindings()
+{
+    if (joinedBlocks == 0) {
+        // A line without findings before and after this check is not indexed.
+        if (curData->severity != 0 || snapshot.severity != 0)
+            findingLines.update(curData, curBlock);
+        return;
+    }
+    QTextBlock line = curBlock;
+    for (int i = 0; i < joinedBlocks; ++i)
+        line = line.previous();
+    for (int i = 0; i <= joinedBlocks; ++i, line = line.next())
+        findingLines.update(blockData(line), line);
+}
+
 void Syntaxer::joinNextBlock()
 {
     const QTextBlock next = curBlock.next();
@@ -258,6 +306,7 @@ void Syntaxer::checkDocumentEndWith(QString (*blockName)(const MBlockData *))
     const QString msg = data->depth == 1 ? tr("Missing a closing bracket")
                                          : tr("Missing %1 closing brackets").arg(data->depth, 0, 10, QLatin1Char(' '));
     data->severity = Error;
+    findingLines.update(data, last);
     emit updateError(fileName, last.blockNumber() + 1, 0, blockName(data), blockId(data), msg, Error);
 }
 
@@ -272,12 +321,8 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
         return;
 
     // Rows of later lines may have moved; tell the error list their numbers first.
-    int number = curBlock.blockNumber();
-    for (QTextBlock b = curBlock; b.isValid(); b = b.next(), ++number) {
-        const MBlockData *data = blockData(b);
-        if (data && data->severity != 0)
-            emit updateErrLine(blockId(data), number + 1);
-    }
+    for (const auto &line : findingLines.linesFrom(curBlock.blockNumber()))
+        emit updateErrLine(line.first, line.second + 1);
 
     endBlock = doc->findBlock(from + charsAdded + (charsRemoves > 0 ? 1 : 0));
     if (!endBlock.isValid())
@@ -322,18 +367,13 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
         else
             twin.checkRootLine();
 
-        curData->name.squeeze();
-        for (IdentRec &r : curData->idents) {
-            r.name.squeeze();
-            r.commas.squeeze();
-        }
-        for (VarRec &r : curData->vars)
-            r.name.squeeze();
+        trimRecord();
 
         if (joinedBlocks == 0)
             applyFormats();
         else
             applyFormatsJoined();
+        noteFindings();
         changed = twin.stateChanged();
         curBlock = curBlock.next();
         curNumber += 1 + joinedBlocks;

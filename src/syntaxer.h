@@ -1,6 +1,7 @@
 #ifndef SYNTAXER_H
 #define SYNTAXER_H
 
+#include "findinglines.h"
 #include "mblockdata.h"
 #include "themestore.h"
 
@@ -125,6 +126,15 @@ private:
     // Applies the runs of formats[offset .. offset+length) to one line's layout,
     // comparing with what the layout holds. Returns whether the layout changed.
     bool applyLineFormats(const QTextBlock &block, int offset, int length);
+    // Gives back the spare room of curData's strings and comma vectors.
+    void trimRecord();
+    // Brings the index of lines with findings up to date for the line (or
+    // "$&" group) just checked; curBlock is its last line.
+    void noteFindings();
+
+    // Every record whose severity the checker set other than 0, so that
+    // renumbering after an edit visits only the lines with findings.
+    FindingLines findingLines;
 };
 
 bool isAllDigits(const QString &s);

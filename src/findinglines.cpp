@@ -1,0 +1,39 @@
+#include "findinglines.h"
+
+#include "mblockdata.h"
+
+void FindingLines::update(MBlockData *data, const QTextBlock &line)
+{
+    const auto found = byRecord.find(data);
+    if (data->severity == 0) {
+        if (found != byRecord.end())
+            forget(data);
+        return;
+    }
+    if (found != byRecord.end())
+        return;
+    Slot slot;
+    slot.entry = ordered.insert(Entry{line, data}).first;
+    slot.death = connect(&data->dummy, &mblock__dummy::deleted, this, [this, data] { forget(data); });
+    byRecord.emplace(data, slot);
+}
+
+void FindingLines::forget(MBlockData *data)
+{
+    const auto found = byRecord.find(data);
+    if (found == byRecord.end())
+        return;
+    disconnect(found->second.death);
+    ordered.erase(found->second.entry);
+    byRecord.erase(found);
+}
+
+std::vector<std::pair<qlonglong, int>> FindingLines::linesFrom(int firstLine) const
+{
+    std::vector<std::pair<qlonglong, int>> lines;
+    for (auto it = ordered.lower_bound(firstLine); it != ordered.end(); ++it) {
+        if (it->data->severity != 0)
+            lines.emplace_back(blockId(it->data), it->line.blockNumber());
+    }
+    return lines;
+}
