@@ -1,9 +1,255 @@
 #include "scanstatement.h"
 
 #include "asyntaxer.h"
+#include "identcheck.h"
 #include "msyntaxer.h"
 
+#include <QByteArray>
+#include <QLatin1String>
+#include <QSet>
+#include <QVarLengthArray>
+
+#include <type_traits>
+
 namespace ScanStatement {
+
+namespace {
+
+// The command names folded to lower case, looked up by the keyword's Latin-1
+// bytes as an ASCII case-insensitive comparison with every name would find them.
+class CommandNames
+{
+public:
+    CommandNames()
+    {
+        for (const char *const *name = commandList(); *name; ++name) {
+            QByteArray word(*name);
+            for (char &c : word)
+                c = asciiLower(c);
+            longest = qMax(longest, word.size());
+            names.insert(word);
+        }
+    }
+
+    bool contains(const QString &text, int from, int length) const
+    {
+        QVarLengthArray<char, 32> buffer(longest);
+        int n = 0;
+        for (int i = from; i < from + length; ++i) {
+            const ushort u = text.at(i).toLower().unicode();
+            if (u == 0)
+                break; // the name ends at a NUL byte
+            if (n == longest)
+                return false;
+            buffer[n++] = asciiLower(u > 0xff ? '?' : char(u));
+        }
+        return names.contains(QByteArray::fromRawData(buffer.constData(), n));
+    }
+
+private:
+    static char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+    QSet<QByteArray> names;
+    int longest = 0;
+};
+
+// Whether text[from .. from+length), lower-cased, is the lower-case word.
+bool wordIs(const QString &text, int from, int length, QLatin1String word)
+{
+    if (length != word.size())
+        return false;
+    for (int i = 0; i < length; ++i) {
+        if (text.at(from + i).toLower() != word.at(i))
+            return false;
+    }
+    return true;
+}
+
+bool isPrefixChar(QChar c)
+{
+    return c == QLatin1Char('.') || c == QLatin1Char('!') || c == QLatin1Char('/');
+}
+
+// Opens a block with the "{" token at pos and steps past it.
+void openBrace(Syntaxer &s, int recorded)
+{
+    s.curData->openBraces.append(recorded);
+    s.setFormat(s.pos, 1, Bracket_Open);
+    s.curData->depth += 1;
+    s.pos += 1;
+}
+
+// if, elseif and while with pos on the keyword. Returns whether the rest of the
+// text is to be read as the next statement.
+template<class Twin>
+bool conditional(Twin &s)
+{
+    const int start = s.pos;
+    while (s.pos < s.len && s.text.at(s.pos) != QLatin1Char(' '))
+        ++s.pos;
+    s.setFormat(start, s.pos - start, Constructs_Cntrl);
+    s.skipSpaces();
+    if (s.pos >= s.len)
+        return false;
+
+    for (bool another = true; another;) {
+        another = false;
+        s.checkCondition(false);
+        if (s.pos < s.len && s.text.at(s.pos) != QLatin1Char(' ') &&
+            !(s.text.at(s.pos) == QLatin1Char('{') && s.at(s.pos - 1) == QLatin1Char(' '))) {
+            s.setFormat(s.pos, s.len - s.pos, Debug_Err);
+            s.reportError(QStringLiteral("Trailing Characters after closing brace."), Error);
+            s.pos = s.len;
+        }
+        while (s.pos < s.len) {
+            s.skipSpaces();
+            const QChar c = s.at(s.pos);
+            if ((c == QLatin1Char('|') || c == QLatin1Char('&')) && s.at(s.pos + 1) == c) {
+                s.setFormat(s.pos, 2, Constructs_Cntrl);
+                s.pos = qMin(s.pos + 3, s.len); // the operator and the character after it
+                another = s.pos < s.len;
+                break;
+            }
+            if (!s.isDollarAmp())
+                break;
+            s.parseIdentifier(); // joins the next line
+        }
+    }
+
+    if (s.tokenAt(s.pos, QLatin1Char('{'))) {
+        // The remote-script checker records the brace by its column.
+        if constexpr (std::is_same_v<Twin, MSyntaxer>)
+            openBrace(s, s.pos - s.lineStart);
+        else
+            openBrace(s, s.pos);
+    }
+    return s.pos < s.len;
+}
+
+// Reads one statement word and acts on it. Returns whether the rest of the
+// text is to be read as the next statement (the caller loops instead of
+// descending, so a long line of "else" or "{" words needs no stack).
+template<class Twin>
+bool statementStep(Twin &s)
+{
+    s.skipSpaces();
+    const bool first = s.firstStatement == 1;
+    s.firstStatement = 0;
+    if (s.pos >= s.len)
+        return false;
+
+    const int tabs = s.pos;
+    while (s.pos < s.len && s.text.at(s.pos) == QLatin1Char('\t'))
+        ++s.pos;
+    if (s.pos > tabs) {
+        s.setFormat(tabs, s.pos - tabs, Debug_Info);
+        s.reportError(QStringLiteral("Hidden tab characters before command name"), Information);
+    }
+
+    const int start = s.pos;
+    while (s.pos < s.len && s.text.at(s.pos) != QLatin1Char(' '))
+        ++s.pos;
+    const int wordLength = s.pos - start;
+    int keyword = start;
+    while (keyword - start < 5 && keyword < s.pos && isPrefixChar(s.text.at(keyword)))
+        ++keyword;
+    const int keywordLength = s.pos - keyword;
+    const QChar c0 = s.at(start);
+    const auto keywordIs = [&](const char *word) {
+        return wordIs(s.text, keyword, keywordLength, QLatin1String(word));
+    };
+
+    if (keywordIs("var")) {
+        s.pos = start;
+        s.checkVarCommand();
+        return false;
+    }
+    if (keywordIs("if") || keywordIs("elseif") || keywordIs("while")) {
+        s.pos = start;
+        return conditional(s);
+    }
+    if (keywordIs("else")) {
+        s.setFormat(start, wordLength, Constructs_Cntrl);
+        s.skipSpaces();
+        if (s.tokenAt(s.pos, QLatin1Char('{')))
+            openBrace(s, s.pos);
+        return s.pos < s.len;
+    }
+    if (c0 == QLatin1Char('$')) {
+        s.pos = start;
+        const bool continuation = s.isDollarAmp();
+        s.parseIdentifier();
+        // After a "$&" join pos already stands on the joined text.
+        if (!continuation)
+            s.pos = qMin(s.pos + 1, s.len);
+        s.checkBraces();
+        return false;
+    }
+    if (c0 == QLatin1Char(';') || (c0 == QLatin1Char('/') && s.at(start + 1) == QLatin1Char('*'))) {
+        if (!first) {
+            s.pos = start;
+            s.checkInlineComment();
+        } else if (c0 == QLatin1Char(';')) {
+            s.setFormat(start, s.len - start, Comment_SingleLine);
+            s.pos = s.len;
+        } else {
+            s.setFormat(start, s.len - start, Comment_MultiLine);
+            s.curData->inComment = 1;
+            s.pos = s.len;
+        }
+        return false;
+    }
+    if (wordLength == 1 && c0 == QLatin1Char('{')) {
+        s.setFormat(start, 1, Debug_Err);
+        s.reportError(QStringLiteral("Stray opening bracket ({). Bracket must be on the same line as the "
+                                     "alias/if/elseif/else/while"),
+                      Information);
+        s.curData->openBraces.append(start);
+        s.curData->depth += 1;
+        return true;
+    }
+    if (keywordIs("rem")) {
+        if (first) {
+            s.setFormat(start, s.len - start, Comment_RemLine);
+            s.reportError(QStringLiteral("Old-style rem comments are deprecated; consider using `;' comments."),
+                          Information);
+            s.pos = s.len;
+        } else {
+            s.pos -= 3;
+            s.checkInlineComment();
+        }
+        return false;
+    }
+    if (c0 == QLatin1Char('%')) {
+        if (wordLength == 1) {
+            s.pos = start;
+            const int column = s.pos - s.lineStart;
+            s.curData->vars.append(VarRec(QStringLiteral("%"), column, column, true));
+        } else {
+            s.pos = start;
+            s.markVariableAtStatement();
+        }
+        s.checkBraces();
+        return false;
+    }
+    if (wordLength == 1 && c0 == QLatin1Char('}')) {
+        s.pos = start;
+        s.checkBraces();
+        return false;
+    }
+    const bool builtin = isBuiltinCommand(s.text, keyword, keywordLength);
+    s.setFormat(start, wordLength, builtin ? Command_BuiltIn : Command_Custom);
+    s.checkBraces();
+    return false;
+}
+
+} // namespace
+
+bool isBuiltinCommand(const QString &text, int from, int length)
+{
+    static const CommandNames names;
+    return names.contains(text, from, length);
+}
 
 template<class Twin>
 void blockBodyLine(Twin &s)
@@ -28,43 +274,16 @@ void blockBodyLine(Twin &s)
         s.curData->kind = Root;
 }
 
-// Statements are not yet read word by word: a statement is scanned for its
-// block braces ("{" and "}" tokens), its end at a "|" separator and a "$&"
-// continuation at the end of the text.
 template<class Twin>
 void statement(Twin &s)
 {
-    s.skipSpaces();
-    s.firstStatement = 0;
-    bool wordStart = true;
-    while (s.pos < s.len) {
-        const QChar c = s.text.at(s.pos);
-        if (wordStart && s.tokenAt(s.pos, QLatin1Char('{'))) {
-            s.curData->openBraces.append(s.pos);
-            s.setFormat(s.pos, 1, Bracket_Open);
-            s.curData->depth += 1;
-        } else if (wordStart && s.tokenAt(s.pos, QLatin1Char('}'))) {
-            if (s.curData->depth > 0) {
-                s.curData->depth -= 1;
-                s.curData->openBraces.append(s.pos);
-                s.setFormat(s.pos, 1, Bracket_Close);
-                if (s.curData->depth == 0) {
-                    ++s.pos;
-                    s.skipSpaces();
-                    return;
-                }
-            }
-        } else if (wordStart && c == QLatin1Char('|') && s.pos + 1 < s.len &&
-                   s.text.at(s.pos + 1) == QLatin1Char(' ')) {
-            ++s.pos;
-            return;
-        } else if (wordStart && s.isDollarAmp() && s.pos + 2 >= s.len) {
-            s.pos = s.len;
-            s.joinNextBlock();
-            continue;
-        }
-        wordStart = c == QLatin1Char(' ');
-        ++s.pos;
+    ScanDepthGuard guard(s);
+    if (!guard) {
+        s.firstStatement = 0;
+        s.pos = s.len;
+        return;
+    }
+    while (statementStep(s)) {
     }
 }
 

@@ -145,9 +145,9 @@ void TestRootDispatch::aliasFileLine_data()
     QTest::addRow("braced one-liner") << "greet { echo hi }" << int(Alias) << true << true << 0 << "greet" << "" << 0 << int(Alias_Name);
     QTest::addRow("slash alone") << "/" << int(Alias) << true << true << 0 << "" << finding(1, 1, QStringLiteral("Alias missing actual name.")) << 0 << -1;
     QTest::addRow("name alone") << "greet  " << int(Alias) << true << true << 0 << "greet" << finding(1, 7, QStringLiteral("Alias missing actual commands.")) << 4 << int(Alias_Name);
-    QTest::addRow("brace glued to command") << "greet {echo" << int(Alias) << true << true << 0 << "greet" << "" << 6 << -1;
-    QTest::addRow("text after block") << "greet { echo } junk" << int(Alias) << true << true << 0 << "greet"
-                                      << finding(3, 15, QStringLiteral("Unexpected characters after end of alias.")) << 16 << int(Debug_Err);
+    QTest::addRow("brace glued to command") << "greet {echo" << int(Alias) << true << true << 0 << "greet" << "" << 6 << int(Command_Custom);
+    QTest::addRow("text after block") << "greet { echo } | junk" << int(Alias) << true << true << 0 << "greet"
+                                      << finding(3, 16, QStringLiteral("Unexpected characters after end of alias.")) << 17 << int(Debug_Err);
     // clang-format on
 }
 

@@ -55,7 +55,7 @@ struct Checked {
 };
 
 const QString missingOne = QStringLiteral("Missing a closing bracket");
-const QString afterAlias = QStringLiteral("Unexpected characters after end of alias.");
+const QString afterClose = QStringLiteral("Unexpected characters after closing bracket. (Missing a pipe? ('|')).");
 const QString invalidRoot = QStringLiteral("Invalid code at root level. If comment, consider prefixing with ';' or '/*'.");
 
 } // namespace
@@ -233,7 +233,7 @@ void TestSyntaxerCore::groupRecheckedWhole()
     QCOMPARE(row.line, 3);
     QCOMPARE(row.col, 6);
     QCOMPARE(row.id, c.id(2));
-    QCOMPARE(row.text, afterAlias);
+    QCOMPARE(row.text, afterClose);
     QCOMPARE(row.block, QStringLiteral("Alias"));
     QCOMPARE(c.line(2)->severity, 3);
     // The brace positions count from the group's first line.
