@@ -61,6 +61,15 @@ public:
     // "Root", "Alias", "Dialog", "Event", "Menu", "Raw", "Ctcp", else "block".
     static QString blockName(const MBlockData *data);
 
+    // scanheader.cpp: the level field of an on header, with its "me:" prefix;
+    // pos on the field, true when a level and its ":" were read.
+    bool checkOnLevel();
+
+    // scanevent.cpp: the event name and the event's fields of an on header, pos
+    // on the event name; and a "$(...)" field checked on its own, pos on its "$".
+    bool checkOnEventParams();
+    void checkMatchtextIdentifier(const QString &field);
+
 public slots:
     void highlightChangedSegment(int from, int charsRemoves, int charsAdded) override;
 };

@@ -7,7 +7,9 @@ class MSyntaxer;
 
 namespace ScanDialogMenu {
 
-void bodyLine(MSyntaxer &s);
+// The comment lines of both bodies (";", "/*", rem), tested case-sensitively
+// at pos. True when the line is a comment.
+bool bodyComment(MSyntaxer &s);
 
 } // namespace ScanDialogMenu
 

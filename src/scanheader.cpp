@@ -1,67 +1,400 @@
 #include "scanheader.h"
 
 #include "msyntaxer.h"
+#include "scanevent.h"
+
+#include <QStringList>
 
 namespace ScanHeader {
 
-// Header fields are not yet told apart: past the keyword, the header is read
-// as statements, which is where its opening brace and commands are met.
-void header(MSyntaxer &s)
+namespace {
+
+// The end of the word at from: the next space, or len.
+int wordEnd(const MSyntaxer &s, int from)
 {
-    while (s.pos < s.len && s.text.at(s.pos) != QLatin1Char(' '))
-        ++s.pos;
+    int end = from;
+    while (end < s.len && s.text.at(end) != QLatin1Char(' '))
+        ++end;
+    return end;
+}
+
+// The next ":" from pos, or -1.
+int nextColon(const MSyntaxer &s)
+{
+    return s.pos < s.len ? s.text.indexOf(QLatin1Char(':'), s.pos) : -1;
+}
+
+// Reads the text up to the next ":" (to the end when there is none) as the
+// level, and moves pos past that ":" (to 0 when there is none). Returns whether
+// a further ":" follows. Used by the raw and ctcp headers.
+bool levelThenField(MSyntaxer &s)
+{
+    const int colon = nextColon(s);
+    s.curData->level = s.text.mid(s.pos, (colon < 0 ? s.len : colon) - s.pos);
+    s.pos = colon + 1;
+    return nextColon(s) >= 0;
+}
+
+bool isMenuTarget(const QString &item)
+{
+    static const char *const targets[] = {"channel", "query", "status", "nicklist", "chat", "menubar"};
+    for (const char *t : targets) {
+        if (item.compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return item == QLatin1String("*") || item.startsWith(QLatin1Char('@'));
+}
+
+const QString matchtextVariableMessage =
+    QStringLiteral("Matchtext containing variables and text must be enclosed by the $() identifier.");
+
+} // namespace
+
+void commandTail(MSyntaxer &s, const QString &trailingMessage)
+{
+    bool openedBrace = false;
+    if (s.tokenAt(s.pos, QLatin1Char('{'))) {
+        s.curData->depth += 1;
+        s.curData->openBraces.append(s.pos);
+        s.setFormat(s.pos, 1, Bracket_Open);
+        s.pos += 2;
+        openedBrace = true;
+    }
     s.firstStatement = 0;
     while (s.pos < s.len) {
         const int before = s.pos;
         s.checkStatement();
+        if (openedBrace && s.curData->depth == 0)
+            break;
         if (s.pos == before)
-            ++s.pos;
+            ++s.pos; // every statement consumes at least one character
+    }
+    if (s.pos < s.len) {
+        s.setFormat(s.pos, s.len - s.pos, Debug_Err);
+        s.reportError(trailingMessage, Error);
     }
 }
 
-void groupLine(MSyntaxer &s)
+void groupLine(MSyntaxer &s, const GroupWords &words)
 {
-    s.pos = s.len;
+    s.skipSpaces();
+    const int tokenStart = s.pos;
+    s.pos = wordEnd(s, tokenStart);
+    s.setFormat(tokenStart, s.pos - tokenStart, Group_Name);
+    if (s.pos - tokenStart == 1) {
+        s.setFormat(tokenStart, 1, Debug_Err);
+        s.reportError(QStringLiteral("Group name and modifier are missing."), Error);
+        return;
+    }
+    s.skipSpaces();
+    if (s.pos >= s.len) {
+        s.setFormat(tokenStart, s.len - tokenStart, Debug_Err);
+        s.reportError(QLatin1String(words.missingMessage), Error);
+        return;
+    }
+    const int modifierStart = s.pos;
+    s.pos = wordEnd(s, modifierStart);
+    const QStringRef modifier = s.text.midRef(modifierStart, s.pos - modifierStart);
+    if (modifier.compare(QLatin1String(words.first), Qt::CaseInsensitive) == 0 ||
+        (words.second && modifier.compare(QLatin1String(words.second), Qt::CaseInsensitive) == 0)) {
+        s.setFormat(modifierStart, modifier.length(), Group_Cntrl);
+    } else {
+        s.setFormat(modifierStart, s.len - modifierStart, Debug_Err);
+        s.reportError(QLatin1String(words.unknownMessage), Error);
+        s.pos = s.len;
+    }
+    s.skipSpaces();
+    if (s.pos < s.len) {
+        s.setFormat(s.pos, s.len - s.pos, Debug_Err);
+        s.reportError(QStringLiteral("Unrecognized token after group modifier."), Error);
+        s.pos = s.len;
+    }
 }
 
 } // namespace ScanHeader
 
 void MSyntaxer::checkGroupStart()
 {
-    ScanHeader::groupLine(*this);
+    static const ScanHeader::GroupWords words = {
+        "on", "off", "Group missing group modifier. Possible options are: `on', `off'.",
+        "Unrecognized group modifier. Possible options are: `on', `off'."};
+    ScanHeader::groupLine(*this, words);
 }
 
 void MSyntaxer::checkGroupEnd()
 {
-    ScanHeader::groupLine(*this);
+    static const ScanHeader::GroupWords words = {"end", nullptr,
+                                                 "Group missing group modifier. Possible options are: `end'.",
+                                                 "Unrecognized group modifier. Possible options are: `end'."};
+    ScanHeader::groupLine(*this, words);
 }
 
 void MSyntaxer::checkAliasHeader()
 {
-    ScanHeader::header(*this);
+    curData->kind = Alias;
+    setFormat(pos, 5, Alias_Keyword);
+    pos += 5;
+    skipSpaces();
+    const QString missingAll = QStringLiteral("Alias missing name and commands.");
+    if (pos >= len) {
+        reportError(missingAll, Error);
+        return;
+    }
+    if (matchesAt("-l ")) {
+        setFormat(pos, 2, Alias_Switches);
+        curData->localAlias = true;
+        pos += 2;
+    }
+    skipSpaces();
+    if (pos >= len) {
+        reportError(missingAll, Error);
+        return;
+    }
+    const int nameStart = pos;
+    pos = ScanHeader::wordEnd(*this, nameStart);
+    curData->name = text.mid(nameStart, pos - nameStart);
+    setFormat(nameStart, pos - nameStart, Alias_Name);
+    skipSpaces();
+    if (pos >= len) {
+        reportError(QStringLiteral("Alias missing actual commands."), Information);
+        return;
+    }
+    ScanHeader::commandTail(*this, QStringLiteral("Unexpected characters after end of alias."));
 }
 
 void MSyntaxer::checkDialogHeader()
 {
-    ScanHeader::header(*this);
+    curData->kind = Dialog;
+    const int keyword = pos;
+    setFormat(pos, 6, Dialog_Keyword);
+    pos += 6;
+    skipSpaces();
+    const QString missingAll = QStringLiteral("Dialog missing name and commands.");
+    if (pos >= len) {
+        reportError(missingAll, Error);
+        setFormat(keyword, 6, Debug_Err);
+        return;
+    }
+    if (matchesAt("-l ")) {
+        setFormat(pos, 2, Dialog_Switches);
+        pos += 2;
+    }
+    skipSpaces();
+    if (pos >= len) {
+        reportError(missingAll, Error);
+        return;
+    }
+    const int space = text.indexOf(QLatin1Char(' '), pos);
+    if (space >= 0) {
+        setFormat(pos, space - pos, Dialog_Name);
+        pos = space;
+    }
+    skipSpaces();
+    if (pos >= len) {
+        reportError(QStringLiteral("Dialog missing actual commands."), Information);
+        return;
+    }
+    const int tokenEnd = ScanHeader::wordEnd(*this, pos);
+    if (tokenEnd - pos == 1 && text.at(pos) == QLatin1Char('{')) {
+        setFormat(pos, 1, Constructs_Cntrl);
+        curData->depth += 1;
+        pos += 1;
+        skipSpaces();
+        if (pos < len) {
+            setFormat(pos, len - pos, Debug_Err);
+            reportError(QStringLiteral("Unexpected characters after opening bracket, will result in `creation error'"),
+                        Error);
+        }
+        return;
+    }
+    setFormat(pos, tokenEnd - pos, Debug_Err);
+    reportError(QStringLiteral("Dialog missing opening bracket, will result in `creation error'"), Error);
 }
 
 void MSyntaxer::checkOnHeader()
 {
-    ScanHeader::header(*this);
+    curData->kind = Event;
+    // The detail is written afresh by the event's fields, or stays empty.
+    curData->detail.clear();
+    setFormat(pos, 2, On_Keyword);
+    pos += 2;
+    skipSpaces();
+    const QString missingAll = QStringLiteral("On Event missing name and commands.");
+    if (pos >= len) {
+        reportError(missingAll, Error);
+        return;
+    }
+    if (!checkOnLevel()) {
+        setFormat(pos, len - pos, Debug_Err);
+        reportError(QStringLiteral("Erroneous On Event Block."), Error);
+        return;
+    }
+    if (pos >= len) {
+        reportError(missingAll, Error);
+        return;
+    }
+    if (!checkOnEventParams()) {
+        if (pos < len) {
+            setFormat(pos, len - pos, Debug_Err);
+            reportError(QStringLiteral("Erroneous On Event Block. Misspelled event name?"), Error);
+        }
+        return;
+    }
+    skipSpaces();
+    if (pos >= len) {
+        reportError(QStringLiteral("On Event missing actual commands."), Information);
+        return;
+    }
+    ScanHeader::commandTail(*this, QStringLiteral("Unexpected characters after end of On Event."));
+}
+
+bool MSyntaxer::checkOnLevel()
+{
+    int colon = ScanHeader::nextColon(*this);
+    if (colon < 0)
+        return false;
+    const int levelStart = pos;
+    curData->level = text.mid(levelStart, colon - levelStart);
+    pos = colon + 1;
+    if (curData->level == QLatin1String("me")) {
+        setFormat(levelStart, 2, On_MePrefix);
+        colon = ScanHeader::nextColon(*this);
+        if (colon < 0)
+            return false;
+        curData->level = text.mid(pos, colon - pos) + QStringLiteral(" (me)");
+        pos = colon + 1;
+    }
+    return true;
 }
 
 void MSyntaxer::checkMenuHeader()
 {
-    ScanHeader::header(*this);
+    curData->kind = Menu;
+    const int keyword = pos;
+    setFormat(pos, 4, On_Keyword);
+    pos += 4;
+    skipSpaces();
+    if (pos >= len) {
+        reportError(QStringLiteral("On Menu missing name and commands."), Error);
+        setFormat(keyword, 4, Debug_Err);
+        return;
+    }
+    const int listEnd = text.indexOf(QLatin1Char(' '), pos);
+    if (listEnd < 0) {
+        reportError(QStringLiteral("Incomplete Menu event."), Warning);
+        setFormat(pos, len - pos, Debug_Warn);
+        return;
+    }
+    curData->name = text.mid(pos, listEnd - pos);
+    const QStringList items = curData->name.split(QLatin1Char(','));
+    const bool star = items.contains(QStringLiteral("*"));
+    bool starReported = false;
+    for (const QString &item : items) {
+        if (!ScanHeader::isMenuTarget(item)) {
+            setFormat(pos, item.length(), Debug_Err);
+            reportError(QLatin1Char('`') + item + QStringLiteral("' is an invalid menu target."), Error);
+        } else if (star && item != QLatin1String("*")) {
+            setFormat(pos, item.length(), Debug_Warn);
+            if (!starReported) {
+                reportError(QStringLiteral("`*' target overrides all other targets."), Warning);
+                starReported = true;
+            }
+        }
+        pos += item.length() + 1;
+    }
+    pos = listEnd;
+    const int p0 = pos;
+    skipSpaces();
+    if (pos >= len) {
+        reportError(QStringLiteral("Menu block is missing."), Warning);
+        setFormat(p0, len - p0, Debug_Warn);
+    }
+    const int tokenEnd = ScanHeader::wordEnd(*this, pos);
+    if (tokenEnd - pos == 1 && text.at(pos) == QLatin1Char('{')) {
+        setFormat(pos, 1, Constructs_Cntrl);
+        curData->depth += 1;
+        pos += 1;
+        skipSpaces();
+        if (pos < len) {
+            setFormat(pos, len - pos, Debug_Err);
+            reportError(QStringLiteral("Unexpected characters after opening bracket."), Error);
+        }
+        return;
+    }
+    setFormat(pos, tokenEnd - pos, Debug_Err);
+    reportError(QStringLiteral("Expecting `{' after menu targets"), Error);
 }
 
 void MSyntaxer::checkRawHeader()
 {
-    ScanHeader::header(*this);
+    curData->kind = Raw;
+    const int keyword = pos;
+    setFormat(pos, 3, Raw_Keyword);
+    pos += 3;
+    skipSpaces();
+    if (pos >= len) {
+        setFormat(keyword, 3, Debug_Err);
+        reportError(QStringLiteral("Raw Event missing numeric, name, and commands."), Error);
+        return;
+    }
+    if (!ScanHeader::levelThenField(*this)) {
+        setFormat(keyword, 3, Debug_Err);
+        reportError(QStringLiteral("Raw Event missing name and commands."), Error);
+        return;
+    }
+    const ScanEvent::Field match = ScanEvent::fieldAt(*this);
+    const QString matchText = text.mid(match.start, match.length());
+    curData->name = matchText;
+    ScanEvent::variableOrCall(*this, matchText, match.start, ScanHeader::matchtextVariableMessage);
+    pos = match.end + 1;
+    if (pos >= len) {
+        setFormat(keyword, 3, Debug_Info);
+        reportError(QStringLiteral("Raw Event missing actual commands."), Information);
+        return;
+    }
+    skipSpaces();
+    ScanHeader::commandTail(*this, QStringLiteral("Unexpected characters after end of raw Event."));
 }
 
 void MSyntaxer::checkCtcpHeader()
 {
-    ScanHeader::header(*this);
+    curData->kind = Ctcp;
+    const int keyword = pos;
+    setFormat(pos, 4, Ctcp_Keyword);
+    pos += 4;
+    skipSpaces();
+    if (pos >= len) {
+        setFormat(keyword, 4, Debug_Err);
+        reportError(QStringLiteral("Ctcp Event missing numeric, matchtext, target, and commands."), Error);
+        return;
+    }
+    if (!ScanHeader::levelThenField(*this)) {
+        setFormat(keyword, 4, Debug_Err);
+        reportError(QStringLiteral("Ctcp Event missing matchtext, target, and commands."), Error);
+        return;
+    }
+    const ScanEvent::Field match = ScanEvent::fieldAt(*this);
+    const QString matchText = text.mid(match.start, match.length());
+    curData->name = matchText;
+    ScanEvent::variableOrCall(*this, matchText, match.start, ScanHeader::matchtextVariableMessage);
+    pos = match.end + 1;
+    const ScanEvent::Field target = ScanEvent::fieldAt(*this);
+    if (target.missing()) {
+        setFormat(keyword, 4, Debug_Err);
+        reportError(QStringLiteral("Ctcp Event missing target and commands."), Error);
+        return;
+    }
+    const QString targets = text.mid(target.start, target.length());
+    if (!ScanEvent::variableOrCall(
+            *this, targets, target.start,
+            QStringLiteral("Matchtext contains variables and text must be enclosed by the $() identifier")))
+        ScanEvent::targetWildcards(*this, targets, target);
+    pos = target.end + 1;
+    skipSpaces();
+    if (pos >= len) {
+        setFormat(keyword, 4, Debug_Info);
+        reportError(QStringLiteral("Ctcp Event missing actual commands."), Information);
+        return;
+    }
+    ScanHeader::commandTail(*this, QStringLiteral("Unexpected characters after end of ctcp Event."));
 }

@@ -84,14 +84,14 @@ void TestRootDispatch::remoteRootLine_data()
     QTest::addRow("on alone") << "  on" << int(Root) << false << false << false << finding(3, 2, invalidRoot) << 2 << int(Debug_Err);
     QTest::addRow("tab before alias") << "\talias x {" << int(Root) << false << false << false << finding(3, 0, invalidRoot) << 0 << int(Debug_Err);
     QTest::addRow("alias block") << "ALIAS x {" << int(Alias) << true << false << false << "" << 8 << int(Bracket_Open);
-    QTest::addRow("alias header only") << "alias " << int(Alias) << true << false << true << "" << 0 << -1;
+    QTest::addRow("alias header only") << "alias " << int(Alias) << true << false << true << finding(3, 6, QStringLiteral("Alias missing name and commands.")) << 0 << int(Alias_Keyword);
     QTest::addRow("alias one-liner braces") << "alias x { echo }" << int(Alias) << true << false << true << "" << 15 << int(Bracket_Close);
     QTest::addRow("event block") << "On *:TEXT:*:#: {" << int(Event) << true << false << false << "" << 15 << int(Bracket_Open);
-    QTest::addRow("dialog") << "dialog d {" << int(Dialog) << true << false << false << "" << 9 << int(Bracket_Open);
-    QTest::addRow("menu") << "menu channel {" << int(Menu) << true << false << false << "" << 13 << int(Bracket_Open);
+    QTest::addRow("dialog") << "dialog d {" << int(Dialog) << true << false << false << "" << 9 << int(Constructs_Cntrl);
+    QTest::addRow("menu") << "menu channel {" << int(Menu) << true << false << false << "" << 13 << int(Constructs_Cntrl);
     QTest::addRow("raw") << "raw 001:*: {" << int(Raw) << true << false << false << "" << 11 << int(Bracket_Open);
     QTest::addRow("ctcp") << "ctcp *:PING:*: {" << int(Ctcp) << true << false << false << "" << 15 << int(Bracket_Open);
-    QTest::addRow("group start") << "#g on" << int(GroupStart) << false << false << false << "" << 0 << -1;
+    QTest::addRow("group start") << "#g on" << int(GroupStart) << false << false << false << "" << 0 << int(Group_Name);
     // clang-format on
 }
 
@@ -116,8 +116,9 @@ void TestRootDispatch::remoteRootLine()
     QCOMPARE(d->oneLiner, oneLiner);
     QCOMPARE(c.findings(1), findings);
     QCOMPARE(d->severity, findings.isEmpty() ? 0 : findings.left(1).toInt());
+    // A header's findings carry its block's name, every other root line's "Root".
     for (const ErrorRow &r : c.recorder->rows)
-        QCOMPARE(r.block, QStringLiteral("Root"));
+        QCOMPARE(r.block, MSyntaxer::blockName(d));
     QCOMPARE(categoryAt(c.block(0), column), category);
 }
 

@@ -278,8 +278,9 @@ void TestSyntaxerCore::firstLineHasNoPrevious()
     c.recorder->clearEvents();
     c.type(1, 2, QStringLiteral("w"));
     QCOMPARE(c.rechecked().first(), c.id(0));
-    // The header's block opens on the record the header ended on, the joined line's.
-    QCOMPARE(c.line(0)->kind, int(Root));
+    // The header's block opens on the record the header ended on, the joined line's;
+    // the header's own line keeps the kind its header check gave it.
+    QCOMPARE(c.line(0)->kind, int(Alias));
     QVERIFY(!c.line(0)->blockOpened);
     QCOMPARE(c.line(1)->kind, int(Alias));
     QVERIFY(c.line(1)->blockOpened);
