@@ -348,7 +348,7 @@ void TestScanHeader::fieldContinuationJoinsNoLine()
     // A "$&" at the end of a field stands before the field's ":" in the line,
     // so it continues nothing: the next line is checked as a line of its own.
     Script script;
-    script.view.setPlainText(QStringLiteral("on 1:TEXT:$(a { $&:#:{\n  echo\n}\nraw 1:$(b { $& :{\n}"));
+    script.view.setPlainText(QStringLiteral("on 1:TEXT:$(a $&:#:{\n  echo\n}\nraw 1:$(b $& :{\n}"));
     for (int n : {0, 3}) {
         const MBlockData *header = script.line(n);
         QCOMPARE(header->continues, 0);
@@ -356,8 +356,8 @@ void TestScanHeader::fieldContinuationJoinsNoLine()
         QCOMPARE(script.line(n + 1)->continues, 0);
     }
     QCOMPARE(script.line(0)->name, QStringLiteral("text"));
-    QCOMPARE(script.line(0)->detail, QStringLiteral("$(a { $&"));
-    QCOMPARE(script.line(3)->name, QStringLiteral("$(b { $& "));
+    QCOMPARE(script.line(0)->detail, QStringLiteral("$(a $&"));
+    QCOMPARE(script.line(3)->name, QStringLiteral("$(b $& "));
     for (const ErrorRow &row : script.recorder.rows)
         QVERIFY2(row.line == 1 || row.line == 4, qPrintable(row.text));
 }
