@@ -1,5 +1,7 @@
 #include "scanstatement.h"
 
+#include "scanvariable.h"
+
 #include "asyntaxer.h"
 #include "identcheck.h"
 #include "msyntaxer.h"
@@ -161,8 +163,7 @@ bool statementStep(Twin &s)
 
     if (keywordIs("var")) {
         s.pos = start;
-        s.checkVarCommand();
-        return false;
+        return ScanVariable::varCommand(s); // the statement that follows is this loop's next step
     }
     if (keywordIs("if") || keywordIs("elseif") || keywordIs("while")) {
         s.pos = start;

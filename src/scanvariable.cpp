@@ -32,7 +32,9 @@ class VarCommandScan
 public:
     explicit VarCommandScan(Twin &s) : s(s) {}
 
-    void run()
+    // True when a statement follows (after a "|", or at the end of the text),
+    // which the caller checks next.
+    bool run()
     {
         commandWord();
         s.skipSpaces();
@@ -44,10 +46,8 @@ public:
                 invalidNameScan(true);
         }
         for (;;) {
-            if (s.pos >= s.len) {
-                s.checkStatement();
-                return;
-            }
+            if (s.pos >= s.len)
+                return true;
             s.skipSpaces();
             if (s.isDollarAmp()) {
                 s.parseNestedIdentifier(nullptr, false);
@@ -59,11 +59,10 @@ public:
             }
             nameScan();
             if (valueScan())
-                return; // on a "}" that ends the command
+                return false; // on a "}" that ends the command
             if (separatorAt(s.pos)) {
                 ++s.pos;
-                s.checkStatement();
-                return;
+                return true;
             }
         }
     }
@@ -255,13 +254,13 @@ private:
 namespace ScanVariable {
 
 template<class Twin>
-void varCommand(Twin &s)
+bool varCommand(Twin &s)
 {
-    VarCommandScan<Twin>(s).run();
+    return VarCommandScan<Twin>(s).run();
 }
 
-template void varCommand<ASyntaxer>(ASyntaxer &);
-template void varCommand<MSyntaxer>(MSyntaxer &);
+template bool varCommand<ASyntaxer>(ASyntaxer &);
+template bool varCommand<MSyntaxer>(MSyntaxer &);
 
 } // namespace ScanVariable
 
@@ -318,10 +317,12 @@ void Syntaxer::markVariableInArgs()
 
 void ASyntaxer::checkVarCommand()
 {
-    ScanVariable::varCommand(*this);
+    if (ScanVariable::varCommand(*this))
+        checkStatement();
 }
 
 void MSyntaxer::checkVarCommand()
 {
-    ScanVariable::varCommand(*this);
+    if (ScanVariable::varCommand(*this))
+        checkStatement();
 }

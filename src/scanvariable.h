@@ -7,10 +7,11 @@ namespace ScanVariable {
 
 // The var command from its command word (pos on its first character) to the
 // end of the statement: switches, declared names and their values. Returns
-// with pos on a "}" that ends it, or after handing the rest of the line to
-// checkStatement.
+// false with pos on a "}" that ends it, or true with pos where the next
+// statement starts (after a "|", or at the end of the text): the statement
+// loop goes on from there instead of nesting one call per "var ... |".
 template<class Twin>
-void varCommand(Twin &s);
+bool varCommand(Twin &s);
 
 } // namespace ScanVariable
 

@@ -284,6 +284,7 @@ void TestScanStatement::longLineOfRepeatedWords_data()
         const char *kind = alias ? "alias" : "remote";
         QTest::addRow("%s: braces", kind) << alias << "{ ";
         QTest::addRow("%s: else", kind) << alias << "else ";
+        QTest::addRow("%s: var", kind) << alias << "var %a = 1 | ";
     }
 }
 
@@ -304,6 +305,8 @@ void TestScanStatement::longLineOfRepeatedWords()
     const MBlockData *d = blockData(view.document()->findBlockByNumber(1));
     QVERIFY(d);
     const bool braces = word.startsWith(QLatin1Char('{'));
+    const bool vars = word.startsWith(QLatin1String("var"));
+    QCOMPARE(d->vars.size(), vars ? count : 0); // every statement was checked, to the end
     QCOMPARE(d->depth, braces ? 1 + count : 1);
     QCOMPARE(d->openBraces.size(), braces ? count : 0);
     QCOMPARE(d->severity, braces ? int(Information) : 0);
