@@ -37,6 +37,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 MainWindow *mainWindow = nullptr;
 
 namespace {
@@ -74,12 +76,18 @@ QString findingIconPath(int type)
     case Error:
         return QStringLiteral(":/messages/syntax/resources/img_assets/messages/syntax/error.png");
     }
-    static const char *const colours[] = {"blue", "green", "grey", "orange", "red", "yellow"};
+    static const char *const colours[] = {
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/blue.png",
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/green.png",
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/grey.png",
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/orange.png",
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/red.png",
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/yellow.png",
+    };
     const int colour = type - firstMessageType;
     if (colour < 0 || colour >= int(std::size(colours)))
         return QString();
-    return QStringLiteral(":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/%1.png")
-        .arg(QLatin1String(colours[colour]));
+    return QLatin1String(colours[colour]);
 }
 
 QStandardItem *numberItem(const QVariant &value)
