@@ -1,9 +1,11 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPoint>
+#include <QVariant>
 #include <QVector>
 
 class MdiChildAliasEditor;
@@ -131,10 +133,26 @@ protected slots:
     void update_mirc_scans();
     void openFromDDE(QModelIndex index);
 
+    // The checkers' findings: a new row, a line's new number, a line's rows withdrawn.
+    void updateActiveError(QString &fname, int line, int col, QString block, qlonglong id, QString err, int type);
+    void updateErrLine(qlonglong id, int line);
+    void removeErrLine(qlonglong id);
+    // Double clicks in the Error List and the Messages list go to the finding.
+    void debugDClick(QModelIndex index);
+    void statusDClick(QModelIndex index);
+
 private slots:
     void buildReportDock();
     void buildSyncDock();
     void mircRightclickMenu(QPoint point);
+
+    // A script window went away: its file's rows go with it.
+    void editorFclosed(QFileInfo filename);
+    // A script window's line count changed; the rows follow through the checker instead.
+    void editorErrUpdate(QFileInfo filename, MdiChildEditor *win);
+    void editorErrUpdate(QFileInfo filename, MdiChildAliasEditor *win);
+    void customDebugMenu(QPoint point);
+    void customMessageMenu(QPoint point);
 
 private:
     void buildMainToolbar();
@@ -144,6 +162,14 @@ private:
     void loadSettings();
     void checkForUpdatesAtStartup();
     void restoreWindowState();
+    QLabel *countLabel(int type) const;
+    // Removes every row whose item in column shows value; the counts follow the removed types.
+    void removeReportRows(QStandardItemModel *model, int column, const QVariant &value);
+    // Brings the windows of the row's file forward with the caret on the row's finding.
+    void goToFindingAt(const QModelIndex &index);
+    void goToFinding(const QString &path, int line, int col);
+    // Offers the one copy entry for the view's current row, unless the list is empty.
+    void copyRowMenu(QTreeView *view, const QString &entry, QPoint point);
     // Starts a one-shot timer, a child of the window, that calls the slot once
     // after msec milliseconds and then goes away.
     void startSingleShot(int msec, void (MainWindow::*slot)());

@@ -1,0 +1,635 @@
+#include "configstore.h"
+#include "findingjump.h"
+#include "mainwindow.h"
+#include "mblockdata.h"
+#include "mirclink.h"
+#include "msltexteditor.h"
+#include "msyntaxer.h"
+#include "platformlink.h"
+#include "testsupport.h"
+
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTimer>
+#include <QTreeView>
+
+#include <memory>
+
+namespace {
+
+// A desktop on which no mIRC runs.
+class NoMircPlatform : public PlatformLink
+{
+public:
+    QByteArray block = QByteArray(MircLink::BlockSize, '\0');
+
+    QList<HWND> topLevelWindows() override { return {}; }
+    QList<HWND> descendants(HWND) override { return {}; }
+    QString windowTitle(HWND) override { return {}; }
+    QString className(HWND) override { return {}; }
+    qint64 sendMessage(HWND, quint32, quint64, qint64) override { return 0; }
+    qint64 listBoxText(HWND, int, QString *) override { return ListBoxError; }
+    char *sharedBlock(const QString &, int) override { return block.data(); }
+};
+
+// Sends what a script window and its checker send, connected to the main
+// window by signature as the workspace connects them.
+class FindingSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FindingSource(QObject *window)
+    {
+        connectTo(this, window);
+        QVERIFY(connect(this, SIGNAL(fclosing(QFileInfo)), window, SLOT(editorFclosed(QFileInfo))));
+    }
+
+    // The three finding signals of a checker (or of this source) to the window's slots.
+    static void connectTo(QObject *checker, QObject *window)
+    {
+        QVERIFY(connect(checker, SIGNAL(updateError(QString &, int, int, QString, qlonglong, QString, int)), window,
+                        SLOT(updateActiveError(QString &, int, int, QString, qlonglong, QString, int))));
+        QVERIFY(connect(checker, SIGNAL(updateErrLine(qlonglong, int)), window, SLOT(updateErrLine(qlonglong, int))));
+        QVERIFY(connect(checker, SIGNAL(removeErrLine(qlonglong)), window, SLOT(removeErrLine(qlonglong))));
+    }
+
+    void add(QString file, int line, int col, qlonglong id, int type, const QString &block = QStringLiteral("Alias"),
+             const QString &text = QStringLiteral("finding"))
+    {
+        emit updateError(file, line, col, block, id, text, type);
+    }
+
+signals:
+    void updateError(QString &fname, int line, int col, QString block, qlonglong id, QString err, int type);
+    void updateErrLine(qlonglong id, int line);
+    void removeErrLine(qlonglong id);
+    void fclosing(QFileInfo fileName);
+};
+
+// One finding as a table row: file, id, type.
+struct Finding {
+    QString file;
+    qlonglong id;
+    int type;
+};
+
+const QString infoIcon = QStringLiteral(":/messages/syntax/resources/img_assets/messages/syntax/information.png");
+const QString warningIcon = QStringLiteral(":/messages/syntax/resources/img_assets/messages/syntax/warning.png");
+const QString errorIcon = QStringLiteral(":/messages/syntax/resources/img_assets/messages/syntax/error.png");
+QString colourIcon(const char *colour)
+{
+    return QStringLiteral(":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/%1.png")
+        .arg(QLatin1String(colour));
+}
+
+QImage imageOf(const QIcon &icon)
+{
+    return icon.pixmap(16, 16).toImage();
+}
+
+QStringList counts(const MainWindow &window)
+{
+    return {window.infoCountLabel->text(), window.warningCountLabel->text(), window.errorCountLabel->text()};
+}
+
+QList<qlonglong> ids(const QStandardItemModel *model, int idColumn)
+{
+    QList<qlonglong> result;
+    for (int row = 0; row < model->rowCount(); ++row)
+        result << model->item(row, idColumn)->data(Qt::DisplayRole).toLongLong();
+    return result;
+}
+
+QList<int> lines(const QStandardItemModel *model)
+{
+    QList<int> result;
+    for (int row = 0; row < model->rowCount(); ++row)
+        result << model->item(row, 1)->data(Qt::DisplayRole).toInt();
+    return result;
+}
+
+// Runs the slot while answering the popup menu it opens: either picks its only
+// entry or closes it. Returns the entries of the menu, empty when none opened.
+QStringList answerMenu(const std::function<void()> &slot, bool choose)
+{
+    QStringList entries;
+    QTimer answer;
+    answer.setSingleShot(true);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *action : menu->actions())
+            entries << action->text();
+        if (choose) {
+            menu->setActiveAction(menu->actions().first());
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    answer.start(0);
+    slot();
+    answer.stop(); // no menu ran its event loop
+    return entries;
+}
+
+// A script window as the jump sees it.
+class FakeWindow : public QWidget
+{
+public:
+    explicit FakeWindow(const QString &path)
+        : file(path)
+        , view(new MslTextEditor(this))
+    {
+        view->setPlainText(QStringLiteral("alias one {\n  echo -a one two\n  return\n}"));
+    }
+    QFileInfo fileInfo() const { return file; }
+    MslTextEditor *currentEditor() const { return view; }
+
+    QFileInfo file;
+    MslTextEditor *view;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Finding)
+
+class TestErrorList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void dockAndCounters();
+    void rowOfEachType_data();
+    void rowOfEachType();
+    void removal_data();
+    void removal();
+    void renumbering();
+    void numericSorting_data();
+    void numericSorting();
+    void copiedText_data();
+    void copiedText();
+    void menuOnlyOverRows_data();
+    void menuOnlyOverRows();
+    void jumpToFinding_data();
+    void jumpToFinding();
+    void jumpMovesBothKinds();
+    void typingKeepsRowsLive();
+
+private:
+    std::unique_ptr<NoMircPlatform> platform;
+    std::unique_ptr<MircLink> link;
+};
+
+void TestErrorList::init()
+{
+    platform.reset(new NoMircPlatform);
+    link.reset(new MircLink(platform.get()));
+    MircLink::setInstanceForTesting(link.get());
+    editorOptions = 0;
+}
+
+void TestErrorList::cleanup()
+{
+    MircLink::setInstanceForTesting(nullptr);
+    link.reset();
+    platform.reset();
+}
+
+void TestErrorList::dockAndCounters()
+{
+    MainWindow window;
+    QCOMPARE(window.reportTabs->count(), 2);
+    QCOMPARE(window.reportTabs->widget(0), window.errorView);
+    QCOMPARE(window.reportTabs->tabText(0), QStringLiteral("Error List"));
+    QCOMPARE(window.reportTabs->widget(1), window.messageView);
+    QCOMPARE(window.reportTabs->tabText(1), QStringLiteral("Messages"));
+    QCOMPARE(window.errorModel->parent(), window.errorView);
+    QCOMPARE(window.messageModel->parent(), window.messageView);
+
+    const struct {
+        QTreeView *view;
+        QStandardItemModel *model;
+        QStringList headers;
+        int hidden;
+        bool wrap;
+    } lists[] = {
+        {window.errorView, window.errorModel, {"File", "Line", "Col", "Block", "ID", "Error"}, 4, true},
+        {window.messageView, window.messageModel, {"File", "Line", "Col", "ID", "Message"}, -1, false},
+    };
+    for (const auto &list : lists) {
+        QCOMPARE(list.view->model(), list.model);
+        QCOMPARE(list.model->columnCount(), list.headers.size());
+        QCOMPARE(list.model->rowCount(), 0);
+        for (int column = 0; column < list.headers.size(); ++column) {
+            QCOMPARE(list.model->headerData(column, Qt::Horizontal).toString(), list.headers[column]);
+            QCOMPARE(list.view->isColumnHidden(column), column == list.hidden);
+        }
+        QCOMPARE(list.view->wordWrap(), list.wrap);
+        QCOMPARE(list.view->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(list.view->isSortingEnabled());
+        QCOMPARE(list.view->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
+
+    QCOMPARE(counts(window), (QStringList{"0", "0", "0"}));
+    // Each counter sits between its type's icon and a spacer, in a group of the status bar.
+    const QLabel *labels[] = {window.infoCountLabel, window.warningCountLabel, window.errorCountLabel};
+    const QString icons[] = {infoIcon, warningIcon, errorIcon};
+    for (int i = 0; i < 3; ++i) {
+        QWidget *group = labels[i]->parentWidget();
+        QCOMPARE(group->parentWidget(), window.mainStatusBar);
+        const QList<QLabel *> parts = group->findChildren<QLabel *>();
+        QCOMPARE(parts.size(), 3);
+        QCOMPARE(parts[0]->pixmap(Qt::ReturnByValue).toImage(), imageOf(QIcon(icons[i])));
+        QCOMPARE(parts[1], labels[i]);
+        QCOMPARE(parts[2]->text(), QStringLiteral(" "));
+        QCOMPARE(group->layout()->spacing(), 15);
+    }
+    QCOMPARE(window.statusBar(), window.mainStatusBar);
+}
+
+void TestErrorList::rowOfEachType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QStringList>("counts");
+
+    const QStringList none{"0", "0", "0"};
+    QTest::addRow("information") << 1 << false << infoIcon << QStringList{"1", "0", "0"};
+    QTest::addRow("warning") << 2 << false << warningIcon << QStringList{"0", "1", "0"};
+    QTest::addRow("error") << 3 << false << errorIcon << QStringList{"0", "0", "1"};
+    QTest::addRow("zero") << 0 << false << QString() << none;
+    QTest::addRow("negative") << -4 << false << QString() << none;
+    QTest::addRow("four") << 4 << false << QString() << none;
+    QTest::addRow("five") << 5 << false << QString() << none;
+    QTest::addRow("nine") << 9 << false << QString() << none;
+    const char *colours[] = {"blue", "green", "grey", "orange", "red", "yellow"};
+    for (int i = 0; i < 6; ++i)
+        QTest::addRow("message %d", 10 + i) << 10 + i << true << colourIcon(colours[i]) << none;
+    QTest::addRow("sixteen") << 16 << true << QString() << none;
+    QTest::addRow("large") << 1000 << true << QString() << none;
+}
+
+void TestErrorList::rowOfEachType()
+{
+    QFETCH(int, type);
+    QFETCH(bool, message);
+    QFETCH(QString, icon);
+    QFETCH(QStringList, counts);
+
+    MainWindow window;
+    FindingSource source(&window);
+    const qlonglong id = Q_INT64_C(0x7ffd12345678);
+    source.add(QStringLiteral("/scripts/a.mrc"), 7, 3, id, type, QStringLiteral("Event"), QStringLiteral("Bad thing"));
+
+    QStandardItemModel *model = message ? window.messageModel : window.errorModel;
+    QStandardItemModel *other = message ? window.errorModel : window.messageModel;
+    QCOMPARE(model->rowCount(), 1);
+    QCOMPARE(other->rowCount(), 0);
+    QCOMPARE(::counts(window), counts);
+
+    QCOMPARE(model->item(0, 0)->text(), QStringLiteral("/scripts/a.mrc"));
+    QCOMPARE(model->item(0, 0)->data(Qt::UserRole).toInt(), type);
+    const QVariant line = model->item(0, 1)->data(Qt::DisplayRole);
+    const QVariant col = model->item(0, 2)->data(Qt::DisplayRole);
+    QCOMPARE(line.userType(), int(QMetaType::Int));
+    QCOMPARE(line.toInt(), 7);
+    QCOMPARE(col.userType(), int(QMetaType::Int));
+    QCOMPARE(col.toInt(), 3);
+    const int idColumn = message ? 3 : 4;
+    const QVariant storedId = model->item(0, idColumn)->data(Qt::DisplayRole);
+    QCOMPARE(storedId.userType(), int(QMetaType::LongLong));
+    QCOMPARE(storedId.toLongLong(), id);
+    if (!message)
+        QCOMPARE(model->item(0, 3)->text(), QStringLiteral("Event"));
+    QStandardItem *text = model->item(0, idColumn + 1);
+    QCOMPARE(text->text(), QStringLiteral("Bad thing"));
+    if (icon.isEmpty())
+        QVERIFY(text->icon().isNull());
+    else
+        QCOMPARE(imageOf(text->icon()), imageOf(QIcon(icon)));
+}
+
+void TestErrorList::removal_data()
+{
+    QTest::addColumn<QList<Finding>>("findings");
+    QTest::addColumn<QString>("how"); // "id" or "file"
+    QTest::addColumn<QVariant>("what");
+    QTest::addColumn<QList<qlonglong>>("errorsLeft");
+    QTest::addColumn<QList<qlonglong>>("messagesLeft");
+    QTest::addColumn<QStringList>("counts");
+
+    const QString a = QStringLiteral("/scripts/a.mrc");
+    const QString b = QStringLiteral("/scripts/b.mrc");
+    const qlonglong big = Q_INT64_C(0x100000007);
+    QTest::addRow("both rows of one line")
+        << QList<Finding>{{a, 7, 1}, {a, 8, 2}, {a, 7, 3}} << "id" << QVariant(qlonglong(7)) << QList<qlonglong>{8}
+        << QList<qlonglong>{} << QStringList{"0", "1", "0"};
+    QTest::addRow("id compared in 64 bits")
+        << QList<Finding>{{a, big, 3}, {a, 7, 3}} << "id" << QVariant(qlonglong(7)) << QList<qlonglong>{big}
+        << QList<qlonglong>{} << QStringList{"0", "0", "1"};
+    QTest::addRow("id without rows")
+        << QList<Finding>{{a, 7, 1}, {a, 8, 13}} << "id" << QVariant(qlonglong(9)) << QList<qlonglong>{7}
+        << QList<qlonglong>{8} << QStringList{"1", "0", "0"};
+    QTest::addRow("uncounted types")
+        << QList<Finding>{{a, 7, 5}, {a, 7, 0}, {a, 7, -1}, {a, 8, 3}} << "id" << QVariant(qlonglong(7))
+        << QList<qlonglong>{8} << QList<qlonglong>{} << QStringList{"0", "0", "1"};
+    QTest::addRow("messages by id")
+        << QList<Finding>{{a, 7, 10}, {a, 7, 2}, {a, 8, 15}} << "id" << QVariant(qlonglong(7)) << QList<qlonglong>{}
+        << QList<qlonglong>{8} << QStringList{"0", "0", "0"};
+    QTest::addRow("closed file")
+        << QList<Finding>{{a, 1, 1}, {b, 2, 2}, {a, 3, 3}, {a, 4, 11}, {b, 5, 12}, {a, 6, 6}} << "file"
+        << QVariant(a) << QList<qlonglong>{2} << QList<qlonglong>{5} << QStringList{"0", "1", "0"};
+    QTest::addRow("file path is case-sensitive")
+        << QList<Finding>{{a, 1, 1}, {QStringLiteral("/scripts/A.mrc"), 2, 1}} << "file" << QVariant(a)
+        << QList<qlonglong>{2} << QList<qlonglong>{} << QStringList{"1", "0", "0"};
+    QTest::addRow("file with no rows")
+        << QList<Finding>{{a, 1, 3}} << "file" << QVariant(b) << QList<qlonglong>{1} << QList<qlonglong>{}
+        << QStringList{"0", "0", "1"};
+}
+
+void TestErrorList::removal()
+{
+    QFETCH(QList<Finding>, findings);
+    QFETCH(QString, how);
+    QFETCH(QVariant, what);
+    QFETCH(QList<qlonglong>, errorsLeft);
+    QFETCH(QList<qlonglong>, messagesLeft);
+    QFETCH(QStringList, counts);
+
+    MainWindow window;
+    FindingSource source(&window);
+    // Sorted by ID so the rows left can be compared in order.
+    window.errorView->sortByColumn(4, Qt::AscendingOrder);
+    window.messageView->sortByColumn(3, Qt::AscendingOrder);
+    for (const Finding &f : findings)
+        source.add(f.file, 1, 0, f.id, f.type);
+    if (how == QLatin1String("id"))
+        emit source.removeErrLine(what.toLongLong());
+    else
+        emit source.fclosing(QFileInfo(what.toString()));
+
+    QCOMPARE(ids(window.errorModel, 4), errorsLeft);
+    QCOMPARE(ids(window.messageModel, 3), messagesLeft);
+    QCOMPARE(::counts(window), counts);
+}
+
+void TestErrorList::renumbering()
+{
+    MainWindow window;
+    FindingSource source(&window);
+    window.errorView->sortByColumn(1, Qt::AscendingOrder);
+    const QString a = QStringLiteral("/scripts/a.mrc");
+    source.add(a, 3, 0, 30, 3);
+    source.add(a, 3, 5, 30, 2); // a second finding of the same line
+    source.add(a, 5, 0, 50, 1);
+    source.add(a, 3, 1, 30, 12);
+    source.add(a, 5, 1, 50, 13);
+    QCOMPARE(lines(window.errorModel), (QList<int>{3, 3, 5}));
+
+    emit source.updateErrLine(30, 9);
+    // Both rows of the line move; the list is not sorted again until the next row.
+    QCOMPARE(lines(window.errorModel), (QList<int>{9, 9, 5}));
+    QCOMPARE(ids(window.errorModel, 4), (QList<qlonglong>{30, 30, 50}));
+    QCOMPARE(window.messageModel->item(0, 3)->data(Qt::DisplayRole).toLongLong(), 30);
+    QCOMPARE(window.messageModel->item(0, 1)->data(Qt::DisplayRole).toInt(), 9);
+    QCOMPARE(window.messageModel->item(1, 1)->data(Qt::DisplayRole).toInt(), 5);
+    QCOMPARE(window.errorModel->item(0, 1)->data(Qt::DisplayRole).userType(), int(QMetaType::Int));
+
+    emit source.updateErrLine(77, 1); // nobody's id
+    QCOMPARE(lines(window.errorModel), (QList<int>{9, 9, 5}));
+    QCOMPARE(counts(window), (QStringList{"1", "1", "1"}));
+
+    source.add(a, 7, 0, 70, 1);
+    QCOMPARE(lines(window.errorModel), (QList<int>{5, 7, 9, 9}));
+}
+
+void TestErrorList::numericSorting_data()
+{
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<qlonglong>>("sortedIds");
+
+    // Findings: id 1 at line 10 col 2, id 2 at line 9 col 100, id 10000000000 at line 100 col 30.
+    const qlonglong big = Q_INT64_C(10000000000);
+    QTest::addRow("errors by line") << false << 1 << int(Qt::AscendingOrder) << QList<qlonglong>{2, 1, big};
+    QTest::addRow("errors by col") << false << 2 << int(Qt::AscendingOrder) << QList<qlonglong>{1, big, 2};
+    QTest::addRow("errors by id down") << false << 4 << int(Qt::DescendingOrder) << QList<qlonglong>{big, 2, 1};
+    QTest::addRow("messages by line") << true << 1 << int(Qt::AscendingOrder) << QList<qlonglong>{2, 1, big};
+    QTest::addRow("messages by id") << true << 3 << int(Qt::AscendingOrder) << QList<qlonglong>{1, 2, big};
+}
+
+void TestErrorList::numericSorting()
+{
+    QFETCH(bool, message);
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QList<qlonglong>, sortedIds);
+
+    MainWindow window;
+    FindingSource source(&window);
+    QTreeView *view = message ? window.messageView : window.errorView;
+    view->sortByColumn(column, Qt::SortOrder(order));
+    const int type = message ? 11 : 3;
+    const QString a = QStringLiteral("/scripts/a.mrc");
+    source.add(a, 10, 2, 1, type);
+    source.add(a, 9, 100, 2, type);
+    source.add(a, 100, 30, Q_INT64_C(10000000000), type);
+    QCOMPARE(ids(message ? window.messageModel : window.errorModel, message ? 3 : 4), sortedIds);
+}
+
+void TestErrorList::copiedText_data()
+{
+    QTest::addColumn<bool>("message");
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<bool>("choose");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("copied");
+
+    QTest::addRow("error row") << false << 0 << true << "Copy Error"
+                               << "/scripts/a b.mrc 12:4 Event Missing a closing bracket";
+    QTest::addRow("message row") << true << 0 << true << "Copy Message" << "/scripts/a b.mrc 3:0 Loaded";
+    QTest::addRow("no current row") << false << -1 << true << "Copy Error" << " :  ";
+    QTest::addRow("message, no current row") << true << -1 << true << "Copy Message" << " : ";
+    QTest::addRow("menu dismissed") << false << 0 << false << "Copy Error" << "untouched";
+}
+
+void TestErrorList::copiedText()
+{
+    QFETCH(bool, message);
+    QFETCH(int, currentRow);
+    QFETCH(bool, choose);
+    QFETCH(QString, entry);
+    QFETCH(QString, copied);
+
+    MainWindow window;
+    FindingSource source(&window);
+    const QString file = QStringLiteral("/scripts/a b.mrc");
+    source.add(file, 12, 4, 99, 3, QStringLiteral("Event"), QStringLiteral("Missing a closing bracket"));
+    source.add(file, 3, 0, 99, 11, QStringLiteral("Root"), QStringLiteral("Loaded"));
+    QTreeView *view = message ? window.messageView : window.errorView;
+    view->setCurrentIndex(view->model()->index(currentRow, 0));
+    QApplication::clipboard()->setText(QStringLiteral("untouched"));
+
+    const QStringList entries = answerMenu(
+        [&] {
+            if (message)
+                emit window.messageView->customContextMenuRequested(QPoint(4, 4));
+            else
+                emit window.errorView->customContextMenuRequested(QPoint(4, 4));
+        },
+        choose);
+    QCOMPARE(entries, QStringList{entry});
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+}
+
+void TestErrorList::menuOnlyOverRows_data()
+{
+    QTest::addColumn<QList<int>>("types");  // of the findings added
+    QTest::addColumn<bool>("errorMenu");    // whether the Error List's menu opens
+    QTest::addColumn<bool>("messageMenu");  // whether the Messages list's menu opens
+
+    QTest::addRow("both empty") << QList<int>{} << false << false;
+    QTest::addRow("only an error") << QList<int>{3} << true << false;
+    QTest::addRow("only an uncounted row") << QList<int>{-2} << true << false;
+    QTest::addRow("only a message") << QList<int>{14} << false << true;
+    QTest::addRow("both") << QList<int>{16, 1} << true << true;
+}
+
+void TestErrorList::menuOnlyOverRows()
+{
+    QFETCH(QList<int>, types);
+    QFETCH(bool, errorMenu);
+    QFETCH(bool, messageMenu);
+
+    MainWindow window;
+    FindingSource source(&window);
+    for (int type : types)
+        source.add(QStringLiteral("/scripts/a.mrc"), 1, 0, 5, type);
+    const auto opened = [](QTreeView *view) {
+        return !answerMenu([&] { emit view->customContextMenuRequested(QPoint(2, 2)); }, false).isEmpty();
+    };
+    QCOMPARE(opened(window.errorView), errorMenu);
+    QCOMPARE(opened(window.messageView), messageMenu);
+}
+
+void TestErrorList::jumpToFinding_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("caretLine");   // 0-based
+    QTest::addColumn<int>("caretColumn"); // 0-based offset in the line
+
+    QTest::addRow("start of line") << 2 << 0 << 1 << 0;
+    QTest::addRow("after the fourth character") << 2 << 4 << 1 << 4;
+    QTest::addRow("first line") << 1 << 6 << 0 << 6;
+    QTest::addRow("last line") << 4 << 0 << 3 << 0;
+}
+
+void TestErrorList::jumpToFinding()
+{
+    QFETCH(int, line);
+    QFETCH(int, col);
+    QFETCH(int, caretLine);
+    QFETCH(int, caretColumn);
+
+    QTabWidget tabs;
+    auto *other = new FakeWindow(QStringLiteral("/scripts/other.mrc"));
+    auto *target = new FakeWindow(QStringLiteral("/scripts/target.mrc"));
+    auto *twin = new FakeWindow(QStringLiteral("/scripts/target.mrc")); // a later window of the same file
+    tabs.addTab(other, QStringLiteral("other"));
+    tabs.addTab(target, QStringLiteral("target"));
+    tabs.addTab(twin, QStringLiteral("twin"));
+    tabs.setCurrentWidget(other);
+    const QVector<FakeWindow *> windows{other, target, twin};
+
+    goToFindingIn(windows, &tabs, QStringLiteral("/scripts/target.mrc"), line, col);
+    QCOMPARE(tabs.currentWidget(), target);
+    const QTextCursor caret = target->view->textCursor();
+    QCOMPARE(caret.blockNumber(), caretLine);
+    QCOMPARE(caret.positionInBlock(), caretColumn);
+    QCOMPARE(target->focusWidget(), target->view);
+    QCOMPARE(twin->view->textCursor().position(), 0); // only the first window of the file moves
+
+    goToFindingIn(windows, &tabs, QStringLiteral("/scripts/nowhere.mrc"), 1, 0);
+    QCOMPARE(tabs.currentWidget(), target);
+    QCOMPARE(target->view->textCursor().position(), caret.position());
+}
+
+void TestErrorList::jumpMovesBothKinds()
+{
+    QTabWidget tabs;
+    auto *remote = new FakeWindow(QStringLiteral("/scripts/same.mrc"));
+    auto *alias = new FakeWindow(QStringLiteral("/scripts/same.mrc"));
+    tabs.addTab(alias, QStringLiteral("alias"));
+    tabs.addTab(remote, QStringLiteral("remote"));
+    // The remote-script windows first, then the alias windows, whatever the first found.
+    goToFindingIn(QVector<FakeWindow *>{remote}, &tabs, QStringLiteral("/scripts/same.mrc"), 3, 2);
+    goToFindingIn(QVector<FakeWindow *>{alias}, &tabs, QStringLiteral("/scripts/same.mrc"), 3, 2);
+    QCOMPARE(tabs.currentWidget(), alias);
+    for (FakeWindow *window : {remote, alias}) {
+        QCOMPARE(window->view->textCursor().blockNumber(), 2);
+        QCOMPARE(window->view->textCursor().positionInBlock(), 2);
+    }
+}
+
+void TestErrorList::typingKeepsRowsLive()
+{
+    MainWindow window;
+    MslTextEditor view(nullptr);
+    view.syntaxer = new MSyntaxer(&view);
+    view.syntaxer->fileName = QStringLiteral("/scripts/live.mrc");
+    FindingSource::connectTo(view.syntaxer, &window);
+    const auto typeAt = [&](int line, int column, const QString &text) {
+        QTextCursor c(view.document());
+        c.setPosition(view.document()->findBlockByNumber(line).position() + column);
+        c.insertText(text);
+    };
+    const auto rowLines = [&] { return lines(window.errorModel); };
+
+    view.setPlainText(QStringLiteral("; a comment\nalias x {\n  return\n}"));
+    QCOMPARE(window.errorModel->rowCount(), 0);
+
+    typeAt(0, 11, QStringLiteral("\nstray"));
+    QCOMPARE(window.errorModel->rowCount(), 1);
+    QCOMPARE(window.errorModel->item(0, 0)->text(), QStringLiteral("/scripts/live.mrc"));
+    QCOMPARE(rowLines(), QList<int>{2});
+    QCOMPARE(window.errorModel->item(0, 3)->text(), QStringLiteral("Root"));
+    QCOMPARE(window.errorCountLabel->text(), QStringLiteral("1"));
+    const qlonglong id = blockId(blockData(view.document()->findBlockByNumber(1)));
+    QCOMPARE(window.errorModel->item(0, 4)->data(Qt::DisplayRole).toLongLong(), id);
+
+    typeAt(0, 0, QStringLiteral("; top\n")); // a line above moves the row
+    QCOMPARE(window.errorModel->rowCount(), 1);
+    QCOMPARE(rowLines(), QList<int>{3});
+
+    typeAt(2, 0, QStringLiteral(";")); // the stray line becomes a comment
+    QCOMPARE(window.errorModel->rowCount(), 0);
+    QCOMPARE(window.errorCountLabel->text(), QStringLiteral("0"));
+
+    typeAt(2, 0, QStringLiteral("x")); // broken again, then the line goes
+    QCOMPARE(window.errorModel->rowCount(), 1);
+    QCOMPARE(window.errorCountLabel->text(), QStringLiteral("1"));
+    QTextCursor c(view.document()->findBlockByNumber(2));
+    c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    c.removeSelectedText();
+    QCOMPARE(window.errorModel->rowCount(), 0);
+    QCOMPARE(window.errorCountLabel->text(), QStringLiteral("0"));
+    QCOMPARE(window.messageModel->rowCount(), 0);
+}
+
+PENDRA_TEST_MAIN(TestErrorList)
+#include "tst_errorlist.moc"
