@@ -10,11 +10,8 @@
 
 // The script windows are built apart from the main window; until both are in
 // the tree, a double click on a finding has no window to go to.
-#if __has_include("mdichildeditor.h") && __has_include("mdichildaliaseditor.h")
-#include "mdichildaliaseditor.h"
-#include "mdichildeditor.h"
-#define PENDRA_HAS_SCRIPT_WINDOWS 1
-#endif
+#include "mdichild_alias_editor.h"
+#include "mdichild_editor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -428,14 +425,8 @@ void MainWindow::goToFindingAt(const QModelIndex &index)
 // A file open in both kinds of window moves both; the alias window ends in front.
 void MainWindow::goToFinding(const QString &path, int line, int col)
 {
-#ifdef PENDRA_HAS_SCRIPT_WINDOWS
     goToFindingIn(editors, tabWidget, path, line, col);
     goToFindingIn(aliasEditors, tabWidget, path, line, col);
-#else
-    Q_UNUSED(path)
-    Q_UNUSED(line)
-    Q_UNUSED(col)
-#endif
 }
 
 void MainWindow::customDebugMenu(QPoint point)

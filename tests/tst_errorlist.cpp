@@ -1,6 +1,8 @@
 #include "configstore.h"
 #include "findingjump.h"
 #include "mainwindow.h"
+#include "mdichild_editor.h"
+#include "tabwidget.h"
 #include "mblockdata.h"
 #include "mirclink.h"
 #include "msltexteditor.h"
@@ -186,6 +188,7 @@ private slots:
     void jumpToFinding();
     void jumpMovesBothKinds();
     void typingKeepsRowsLive();
+    void doubleClickReachesMovedLineInWindow();
 
 private:
     std::unique_ptr<NoMircPlatform> platform;
@@ -629,6 +632,36 @@ void TestErrorList::typingKeepsRowsLive()
     QCOMPARE(window.errorModel->rowCount(), 0);
     QCOMPARE(window.errorCountLabel->text(), QStringLiteral("0"));
     QCOMPARE(window.messageModel->rowCount(), 0);
+}
+
+void TestErrorList::doubleClickReachesMovedLineInWindow()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("jump.mrc"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("; a comment\r\nalias x {\r\n  return\r\n}\r\nstray\r\n");
+    file.close();
+
+    MainWindow window;
+    auto *editor = new MdiChildEditor(window.tabWidget);
+    FindingSource::connectTo(editor->syntaxer(), &window);
+    editor->loadFile(QFileInfo(path), false, false);
+    window.editors << editor;
+    window.tabWidget->addTab(editor, QStringLiteral("jump.mrc"));
+    QCOMPARE(window.errorModel->rowCount(), 1);
+
+    // Two lines above move the finding from line 5 to line 7.
+    QTextCursor top(editor->currentEditor()->document());
+    top.insertText(QStringLiteral("; one\n; two\n"));
+    QCOMPARE(lines(window.errorModel), QList<int>{7});
+
+    const QModelIndex row = window.errorModel->index(0, 0);
+    QVERIFY(QMetaObject::invokeMethod(&window, "debugDClick", Q_ARG(QModelIndex, row)));
+    const QTextCursor caret = editor->currentEditor()->textCursor();
+    QCOMPARE(caret.blockNumber() + 1, 7);
+    QCOMPARE(caret.positionInBlock(), window.errorModel->index(0, 2).data().toInt());
+    QCOMPARE(window.tabWidget->currentWidget(), editor);
 }
 
 PENDRA_TEST_MAIN(TestErrorList)
