@@ -551,11 +551,15 @@ void MainWindow::tabContextMenu(QPoint point)
     QAction *closeAll = menu.addAction(QStringLiteral("Close All Tabs"));
     QAction *closeOthers = menu.addAction(QStringLiteral("Close All But This Tabs"));
     QAction *chosen = menu.exec(tabWidget->mapToGlobal(point));
-    // The page may have gone while the menu ran.
-    if (chosen == closeOne && page)
-        closeDocument(page);
-    else if (chosen == closeAll)
+    if (chosen == closeAll) {
         closeAllFiles();
+        return;
+    }
+    // The page may have gone while the menu ran.
+    if (!page)
+        return;
+    if (chosen == closeOne)
+        closeDocument(page);
     else if (chosen == closeOthers && page == currentDocument)
         closeAllButActive();
     else if (chosen == closeOthers)
