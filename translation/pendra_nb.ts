@@ -51,6 +51,18 @@
         <source>mIRC Sync</source>
         <translation>mIRC-synk</translation>
     </message>
+    <message>
+        <source>Select File To Open</source>
+        <translation>Velg fil som skal åpnes</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>mIRC-skriptfil (*.mRC);;mIRC INI-skriptfil (*.ini)</translation>
+    </message>
+    <message>
+        <source>Select File To Open (Read-Only)</source>
+        <translation>Velg fil som skal åpnes (skrivebeskyttet)</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
