@@ -6,16 +6,23 @@
 #include <QModelIndex>
 #include <QPoint>
 #include <QVariant>
+#include <QString>
+#include <QStringList>
 #include <QVector>
 
 class MdiChildAliasEditor;
 class MdiChildBuilder;
 class MdiChildEditor;
 class MdiHashTableViewer;
+class MslTextEditor;
 class QAction;
+class QCloseEvent;
 class QDockWidget;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QNetworkAccessManager;
+class QSettings;
 class QStandardItemModel;
 class QStatusBar;
 class QTabWidget;
@@ -37,6 +44,16 @@ public:
 
     // Holds or gives back the global Alt+R hotkey to match the CatchAltRHotKey option.
     void updateHotkey();
+
+    // Shows the file in a remote-script (alias) window: the tab of a window that
+    // shows it already becomes current, otherwise a new window loads it with its
+    // caret at cursorPos - 1 (0 and 1: the start). A new remote-script file joins
+    // the recent files.
+    void openScriptFile(QFileInfo file, bool readOnly, int cursorPos);
+    void openAliasFile(QFileInfo file, bool readOnly, int cursorPos);
+    // Applies the highlight theme to the current view of every script window;
+    // a document without changes keeps none.
+    void refreshEditors();
 
     // The open documents by kind, in opening order; each window is a child of tabWidget.
     QVector<MdiChildBuilder *> builders;
@@ -110,8 +127,15 @@ public slots:
     // Toolbar and menu targets.
     void newFile();
     void openFromFile();
+    void openFromFileRO();
+    void save();
+    void saveAs();
+    // Saves every script window whose current view is writable, changed or not.
     void saveAll();
     void closeFile();
+    // Close every document (but the current one); a document that refuses stays.
+    void closeAllFiles();
+    void closeAllButActive();
     void insertBold();
     void insertItalics();
     void insertUnderline();
@@ -127,6 +151,18 @@ public slots:
     void tabCloseRequested(int index);
     void tabChangedRequested(int index);
     void tabContextMenu(QPoint point);
+
+    // The document windows' own signals.
+    void editorClosed(MdiChildEditor *win);
+    void editorClosed(MdiChildAliasEditor *win);
+    void hshViewerClosed(MdiHashTableViewer *win);
+    void editorTitleChange(MdiChildEditor *win, QString title);
+    void editorTitleChange(MdiChildAliasEditor *win, QString title);
+
+    // Refresh the states of the menu commands.
+    void editMenuSelectionUpdate();
+    void viewMenuAboutToShow();
+    void fileMenuAboutToShow();
 
 protected slots:
     void updateSyncDock();
@@ -154,6 +190,15 @@ private slots:
     void customDebugMenu(QPoint point);
     void customMessageMenu(QPoint point);
 
+protected:
+    // Records the open script documents for the next start and closes every
+    // document; the first that refuses keeps the window and the rest open.
+    void closeEvent(QCloseEvent *event) override;
+    // Accepts drags of script files only (".mrc", ".ini"); a drop opens each in a
+    // remote-script window.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
 private:
     void buildMainToolbar();
     void buildFormatToolbar();
@@ -170,6 +215,31 @@ private:
     void goToFinding(const QString &path, int line, int col);
     // Offers the one copy entry for the view's current row, unless the list is empty.
     void copyRowMenu(QTreeView *view, const QString &entry, QPoint point);
+    void saveSettings();
+
+    template<class W> void wireScriptWindow(W *win);
+    template<class W> void newScriptDocument(QVector<W *> &list);
+    // False when a window of the list showed the file already (its tab is now current).
+    template<class W> bool openDocument(QVector<W *> &list, const QFileInfo &file, bool readOnly, int cursorPos);
+    // Wrap mode, current tab and focus of a newly shown script window.
+    template<class W> void showScriptWindow(W *win);
+    template<class W> void saveEach(const QVector<W *> &list);
+    template<class W> void refreshEach(const QVector<W *> &list);
+    // Closes every window of the list but kept; false when one refused.
+    template<class W> bool closeEach(const QVector<W *> &list, const QWidget *kept);
+    // The same, recording each script window under group before it is asked.
+    template<class W> bool closeRecorded(const QVector<W *> &list, QSettings &general, const QString &group);
+    void closeAllExcept(const QWidget *kept);
+    // Closes one document; true when it closed. A designer goes from its list and
+    // its tab here, as it does not go by itself.
+    bool closeDocument(QWidget *doc);
+    // Takes a closed document out of its list and its tab; a designer is deleted.
+    void retireDocument(QWidget *doc);
+    void refreshCommandStates();
+    // A script window is being destroyed: its findings go, and those of its file
+    // only when no other window shows that file.
+    void scriptWindowGoing(QWidget *win, MslTextEditor *view, const QFileInfo &file);
+    bool fileShownElsewhere(const QFileInfo &file, const QWidget *except) const;
     // Starts a one-shot timer, a child of the window, that calls the slot once
     // after msec milliseconds and then goes away.
     void startSingleShot(int msec, void (MainWindow::*slot)());
@@ -177,5 +247,8 @@ private:
 
 // The process's main window, set as soon as its construction starts.
 extern MainWindow *mainWindow;
+
+// Absolute paths of the recently opened remote-script files, oldest first, without duplicates.
+extern QStringList recentFiles;
 
 #endif // MAINWINDOW_H

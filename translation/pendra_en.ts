@@ -87,6 +87,18 @@
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
+    <message>
+        <source>Select File To Open</source>
+        <translation>Select File To Open</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</translation>
+    </message>
+    <message>
+        <source>Select File To Open (Read-Only)</source>
+        <translation>Select File To Open (Read-Only)</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

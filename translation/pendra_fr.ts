@@ -87,6 +87,18 @@
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
+    <message>
+        <source>Select File To Open</source>
+        <translation>Choisir le fichier à ouvrir</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>Fichier de scripts mIRC (*.mRC);;Fichier de script INI mIRC (*.ini)</translation>
+    </message>
+    <message>
+        <source>Select File To Open (Read-Only)</source>
+        <translation>Choisir le fichier à ouvrir (lecture seule)</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

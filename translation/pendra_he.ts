@@ -87,6 +87,18 @@
         <source>Messages</source>
         <translation>הודעות</translation>
     </message>
+    <message>
+        <source>Select File To Open</source>
+        <translation>בחירת קובץ לפתיחה</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>קובץ סקריפטים של mIRC (*.mRC);;קובץ סקריפט INI של mIRC (*.ini)</translation>
+    </message>
+    <message>
+        <source>Select File To Open (Read-Only)</source>
+        <translation>בחירת קובץ לפתיחה (קריאה בלבד)</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

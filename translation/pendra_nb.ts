@@ -87,6 +87,18 @@
         <source>Messages</source>
         <translation>Meldinger</translation>
     </message>
+    <message>
+        <source>Select File To Open</source>
+        <translation>Velg fil som skal åpnes</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>mIRC-skriptfil (*.mRC);;mIRC INI-skriptfil (*.ini)</translation>
+    </message>
+    <message>
+        <source>Select File To Open (Read-Only)</source>
+        <translation>Velg fil som skal åpnes (skrivebeskyttet)</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -87,6 +87,18 @@
         <source>Messages</source>
         <translation>Mensagens</translation>
     </message>
+    <message>
+        <source>Select File To Open</source>
+        <translation>Selecionar ficheiro a abrir</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>Ficheiro de scripts mIRC (*.mRC);;Ficheiro de script INI mIRC (*.ini)</translation>
+    </message>
+    <message>
+        <source>Select File To Open (Read-Only)</source>
+        <translation>Selecionar ficheiro a abrir (só de leitura)</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -87,6 +87,18 @@
         <source>Messages</source>
         <translation>消息列表</translation>
     </message>
+    <message>
+        <source>Select File To Open</source>
+        <translation>选择要打开的文件</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>mIRC 脚本文件 (*.mRC);;mIRC INI 脚本文件 (*.ini)</translation>
+    </message>
+    <message>
+        <source>Select File To Open (Read-Only)</source>
+        <translation>选择要打开的文件（只读）</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -1,0 +1,6 @@
+#include "mdichildbuilder.h"
+
+MdiChildBuilder::MdiChildBuilder(QWidget *parent)
+    : QMainWindow(parent)
+{
+}

@@ -1,0 +1,60 @@
+#include "newprojectdialog.h"
+
+#include "ui_newprojectdialog.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+NewProjectDialog::NewProjectDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    Ui::NewProjectDialog form;
+    form.setupUi(this);
+    buttonBox = form.buttonBox;
+    listWidget = form.listWidget;
+
+    // The entries of the form, in their order.
+    const DocumentKind kinds[] = {DocumentKind::RemoteScript, DocumentKind::AliasScript,
+                                  DocumentKind::HashTableViewer};
+    for (int row = 0; row < listWidget->count(); ++row)
+        listWidget->item(row)->setData(Qt::UserRole, int(kinds[row]));
+    listWidget->item(0)->setSizeHint(QSize(200, 200));
+
+    connect(buttonBox, &QDialogButtonBox::accepted, this, qOverload<>(&NewProjectDialog::selectBtnClicked));
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &NewProjectDialog::cancelBtnClicked);
+    connect(listWidget, &QListWidget::doubleClicked, this,
+            qOverload<QModelIndex>(&NewProjectDialog::selectBtnClicked));
+}
+
+NewProjectDialog::~NewProjectDialog() = default;
+
+void NewProjectDialog::cancelBtnClicked()
+{
+    done(-1);
+}
+
+void NewProjectDialog::selectBtnClicked(QModelIndex)
+{
+    if (QListWidgetItem *item = listWidget->currentItem())
+        done(item->data(Qt::UserRole).toInt());
+}
+
+void NewProjectDialog::selectBtnClicked()
+{
+    selectBtnClicked(QModelIndex());
+}
+
+// Escape backs out; no other key reaching the dialog itself does anything, so
+// Return in the list never presses the default button.
+void NewProjectDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        done(-1);
+    event->accept();
+}
+
+void NewProjectDialog::closeEvent(QCloseEvent *event)
+{
+    done(-1);
+    event->accept();
+}

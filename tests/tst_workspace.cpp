@@ -1,0 +1,1012 @@
+#include "configstore.h"
+#include "mainwindow.h"
+#include "mdichild_alias_editor.h"
+#include "mdichild_editor.h"
+#include "mdichildbuilder.h"
+#include "mdihashtableviewer.h"
+#include "mirclink.h"
+#include "msltexteditor.h"
+#include "platformlink.h"
+#include "syntaxer.h"
+#include "tabwidget.h"
+#include "testsupport.h"
+
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A desktop without mIRC.
+class NoMircPlatform : public PlatformLink
+{
+public:
+    QByteArray block = QByteArray(MircLink::BlockSize, '\0');
+
+    QList<HWND> topLevelWindows() override { return {}; }
+    QList<HWND> descendants(HWND) override { return {}; }
+    QString windowTitle(HWND) override { return {}; }
+    QString className(HWND) override { return {}; }
+    qint64 sendMessage(HWND, quint32, quint64, qint64) override { return 0; }
+    qint64 listBoxText(HWND, int, QString *) override { return ListBoxError; }
+    char *sharedBlock(const QString &, int) override { return block.data(); }
+};
+
+// Windows closed earlier go now, as they would once control is back in an event loop.
+void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList tabTexts(const MainWindow &window)
+{
+    QStringList texts;
+    for (int i = 0; i < window.tabWidget->count(); ++i)
+        texts << window.tabWidget->tabText(i);
+    return texts;
+}
+
+bool sameIcon(const QIcon &icon, const QString &path)
+{
+    return icon.pixmap(16, 16).toImage() == QIcon(path).pixmap(16, 16).toImage();
+}
+
+const QString fileIcon = QStringLiteral(":/tabbar/resources/img_assets/options/main/tabs/file.png");
+const QString readOnlyIcon = QStringLiteral(":/tabbar/resources/img_assets/options/main/tabs/file-read-only.png");
+const QString dialogIcon = QStringLiteral(":/tabbar/resources/img_assets/options/main/tabs/dialog.png");
+const QString hashIcon = QStringLiteral(":/newFile/resources/img_assets/new_type/hash_table.png");
+
+void modify(MdiChildEditor *win)
+{
+    win->mainView->insertPlainText(QStringLiteral("echo changed\n"));
+}
+
+// Answers the chooser with a kind.
+void choose(DialogScript &script, int kind)
+{
+    script.answerDialog([kind](QDialog *) { return kind; });
+}
+
+// Every listed window is a live page of the tab area.
+bool listsHoldOnlyPages(const MainWindow &window)
+{
+    QList<QWidget *> listed;
+    for (auto *w : window.editors)
+        listed << w;
+    for (auto *w : window.aliasEditors)
+        listed << w;
+    for (auto *w : window.builders)
+        listed << w;
+    for (auto *w : window.hashViewers)
+        listed << w;
+    for (QWidget *w : listed) {
+        if (window.tabWidget->indexOf(w) < 0)
+            return false;
+    }
+    return true;
+}
+
+// Runs inside the next modal menu of the window and picks the entry, or closes
+// the menu when the entry is empty.
+void pickInMenu(MainWindow &window, const QString &entry, std::function<void()> before = {})
+{
+    QTimer::singleShot(0, &window, [&window, entry, before] {
+        if (before)
+            before();
+        QMenu *menu = window.findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!menu)
+            return;
+        if (entry.isEmpty()) {
+            menu->close();
+            return;
+        }
+        for (QAction *action : menu->actions()) {
+            if (action->text() == entry)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+// Shown wide enough for every tab to be on the tab bar.
+void showWide(MainWindow &window)
+{
+    window.resize(1200, 800);
+    window.show();
+}
+
+// A drag that enters the window and drops there; true when the drop was accepted.
+bool dropOn(MainWindow &window, const QList<QUrl> &urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setAccepted(false);
+    QCoreApplication::sendEvent(&window, &drop);
+    return drop.isAccepted();
+}
+
+QPoint tabCentre(const MainWindow &window, int index)
+{
+    QTabBar *bar = window.tabWidget->tabBar();
+    return bar->mapTo(window.tabWidget, bar->tabRect(index).center());
+}
+
+} // namespace
+
+class TestWorkspace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void newDocument_data();
+    void newDocument();
+    void untitledNumbersShared();
+    void openFromDialog_data();
+    void openFromDialog();
+    void openShowsTabAndCaret_data();
+    void openShowsTabAndCaret();
+    void openAlreadyOpenActivates();
+    void missingFileIsNotAnUntitledOne();
+    void refusedFileLeavesItsTab();
+    void recentFilesKeepTen();
+    void titleFollowsChanges();
+    void saveAndSaveAs();
+    void saveAllSavesEveryWritable();
+    void closeWithPromptAnswer_data();
+    void closeWithPromptAnswer();
+    void closeAllKeepsRefusingOne();
+    void closeAllButActive();
+    void windowGoneDuringPrompt_data();
+    void windowGoneDuringPrompt();
+    void tabShiftDuringPrompt();
+    void pageGoneWhileMenuRuns();
+    void contextMenu_data();
+    void contextMenu();
+    void designerDeletedAfterTabRemoved_data();
+    void designerDeletedAfterTabRemoved();
+    void hashViewerLeavesItsList();
+    void shutDownRefusedHalfWay();
+    void dragEnter_data();
+    void dragEnter();
+    void dropOpensExistingFiles();
+    void dropAbort();
+    void refreshKeepsModifiedMarks();
+    void samePathWindowsKeepEachOthersFindings();
+
+private:
+    QString writeFile(const QString &name, const QString &text);
+    std::unique_ptr<NoMircPlatform> platform;
+    std::unique_ptr<MircLink> link;
+    std::unique_ptr<QTemporaryDir> dir;
+    SettingsSandbox sandbox;
+};
+
+void TestWorkspace::init()
+{
+    sandbox.clear();
+    platform.reset(new NoMircPlatform);
+    link.reset(new MircLink(platform.get()));
+    MircLink::setInstanceForTesting(link.get());
+    editorOptions = 0;
+    recentFiles.clear();
+    dir.reset(new QTemporaryDir);
+}
+
+void TestWorkspace::cleanup()
+{
+    runDeferredDeletes();
+    MircLink::setInstanceForTesting(nullptr);
+    link.reset();
+    platform.reset();
+    dir.reset();
+}
+
+QString TestWorkspace::writeFile(const QString &name, const QString &text)
+{
+    const QString path = dir->filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(text.toUtf8());
+    return path;
+}
+
+void TestWorkspace::newDocument_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("tabText");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<int>("untitledCount");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::addRow("remote script") << 0 << "MdiChildEditor" << "Untitled1" << fileIcon << 1 << QStringList();
+    QTest::addRow("alias script") << 1 << "MdiChildAliasEditor" << "Untitled1" << fileIcon << 1 << QStringList();
+    QTest::addRow("hash table") << 2 << "MdiHashTableViewer" << "Hash Table" << hashIcon << 0 << QStringList();
+    QTest::addRow("dialog designer") << 3 << "MdiChildBuilder" << "Untitled1" << dialogIcon << 1
+                                     << QStringList{"Unsupported Feature"};
+    QTest::addRow("nothing chosen") << -1 << "" << "" << "" << 0 << QStringList();
+    QTest::addRow("unknown kind") << 7 << "" << "" << "" << 0 << QStringList();
+}
+
+void TestWorkspace::newDocument()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, className);
+    QFETCH(QString, tabText);
+    QFETCH(QString, icon);
+    QFETCH(int, untitledCount);
+    QFETCH(QStringList, messages);
+
+    MainWindow window;
+    DialogScript script;
+    choose(script, kind);
+    window.newFile();
+
+    QCOMPARE(script.dialogs, QStringList{"NewProjectDialog"});
+    QStringList titles;
+    for (const DialogSeam::Message &message : script.messages)
+        titles << message.title;
+    QCOMPARE(titles, messages);
+    QCOMPARE(window.untitledCount, untitledCount);
+    const int documents =
+        window.editors.size() + window.aliasEditors.size() + window.hashViewers.size() + window.builders.size();
+    if (className.isEmpty()) {
+        QCOMPARE(documents, 0);
+        QCOMPARE(window.tabWidget->count(), 0);
+        QVERIFY(!window.currentDocument);
+        return;
+    }
+    QCOMPARE(documents, 1);
+    QCOMPARE(window.tabWidget->count(), 1);
+    QCOMPARE(window.currentDocument, window.tabWidget->widget(0));
+    QCOMPARE(QString::fromLatin1(window.currentDocument->metaObject()->className()), className);
+    QCOMPARE(window.tabWidget->tabText(0), tabText);
+    QVERIFY(sameIcon(window.tabWidget->tabIcon(0), icon));
+    if (auto *win = qobject_cast<MdiChildEditor *>(window.currentDocument)) {
+        QCOMPARE(win->fileInfo().filePath(), tabText);
+        QVERIFY(win->mainView->document()->isEmpty());
+        QVERIFY(!win->modified);
+    }
+}
+
+void TestWorkspace::untitledNumbersShared()
+{
+    MainWindow window;
+    DialogScript script;
+    for (int kind : {0, 1, 2, 3, -1, 0})
+        choose(script, kind);
+    for (int i = 0; i < 6; ++i)
+        window.newFile();
+    QCOMPARE(tabTexts(window),
+             (QStringList{"Untitled1", "Untitled2", "Hash Table", "Untitled3", "Untitled4"}));
+    QCOMPARE(window.untitledCount, 4);
+    QCOMPARE(window.editors.size(), 2);
+    QCOMPARE(window.currentDocument, window.tabWidget->widget(4));
+}
+
+void TestWorkspace::openFromDialog_data()
+{
+    QTest::addColumn<bool>("readOnlyCommand");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("caption");
+
+    QTest::addRow("open") << false << false << "Select File To Open";
+    QTest::addRow("open read-only") << true << false << "Select File To Open (Read-Only)";
+    QTest::addRow("open cancelled") << false << true << "Select File To Open";
+    QTest::addRow("read-only cancelled") << true << true << "Select File To Open (Read-Only)";
+}
+
+void TestWorkspace::openFromDialog()
+{
+    QFETCH(bool, readOnlyCommand);
+    QFETCH(bool, cancel);
+    QFETCH(QString, caption);
+
+    const QString path = writeFile(QStringLiteral("one.ini"), QStringLiteral("[script]\nn0=alias x echo x\n"));
+    MainWindow window;
+    DialogScript script;
+    if (!cancel)
+        script.answerFile(path);
+    if (readOnlyCommand)
+        window.openFromFileRO();
+    else
+        window.openFromFile();
+
+    QCOMPARE(script.fileRequests.size(), 1);
+    QCOMPARE(script.fileRequests[0].kind, DialogSeam::FileKind::Open);
+    QCOMPARE(script.fileRequests[0].caption, caption);
+    QCOMPARE(script.fileRequests[0].directory, QString());
+    QCOMPARE(script.fileRequests[0].filter, QStringLiteral("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)"));
+    if (cancel) {
+        QCOMPARE(window.tabWidget->count(), 0);
+        QVERIFY(recentFiles.isEmpty());
+        return;
+    }
+    // An .ini file opens in a remote-script window too.
+    QCOMPARE(window.editors.size(), 1);
+    QCOMPARE(window.editors[0]->currentEditor()->isReadOnly(), readOnlyCommand);
+    QVERIFY(window.editors[0]->mainView->toPlainText().startsWith(QStringLiteral("alias x echo x")));
+    QCOMPARE(recentFiles, QStringList{path});
+}
+
+void TestWorkspace::openShowsTabAndCaret_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("cursorPos");
+    QTest::addColumn<int>("caret");
+
+    QTest::addRow("writable, start") << false << 0 << 0;
+    QTest::addRow("writable, stored 1") << false << 1 << 0;
+    QTest::addRow("writable, stored 6") << false << 6 << 5;
+    QTest::addRow("read-only, stored 3") << true << 3 << 2;
+}
+
+void TestWorkspace::openShowsTabAndCaret()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(int, cursorPos);
+    QFETCH(int, caret);
+
+    const QString path = writeFile(QStringLiteral("caret.mrc"), QStringLiteral("alias a {\n  echo a\n}\n"));
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), readOnly, cursorPos);
+
+    QCOMPARE(window.tabWidget->count(), 1);
+    QCOMPARE(window.tabWidget->tabText(0), QStringLiteral("caret.mrc"));
+    QVERIFY(sameIcon(window.tabWidget->tabIcon(0), readOnly ? readOnlyIcon : fileIcon));
+    MdiChildEditor *win = window.editors.value(0);
+    QVERIFY(win);
+    QCOMPARE(window.currentDocument, win);
+    QCOMPARE(win->currentEditor()->isReadOnly(), readOnly);
+    QCOMPARE(win->currentEditor()->textCursor().position(), caret);
+    QVERIFY(!win->modified);
+}
+
+void TestWorkspace::openAlreadyOpenActivates()
+{
+    const QString first = writeFile(QStringLiteral("first.mrc"), QStringLiteral("alias a {\n  echo a\n}\n"));
+    const QString second = writeFile(QStringLiteral("second.mrc"), QStringLiteral("alias b echo b\n"));
+    MainWindow window;
+    window.openScriptFile(QFileInfo(first), false, 0);
+    MdiChildEditor *win = window.editors[0];
+    QTextCursor cursor = win->mainView->textCursor();
+    cursor.setPosition(4);
+    win->mainView->setTextCursor(cursor);
+    window.openScriptFile(QFileInfo(second), false, 0);
+    writeFile(QStringLiteral("first.mrc"), QStringLiteral("changed on disk\n"));
+
+    // The same file through another spelling of its path.
+    window.openScriptFile(QFileInfo(dir->path() + QStringLiteral("/./first.mrc")), false, 9);
+    QCOMPARE(window.editors.size(), 2);
+    QCOMPARE(window.currentDocument, win);
+    QCOMPARE(win->mainView->toPlainText(), QStringLiteral("alias a {\n  echo a\n}\n"));
+    QCOMPARE(win->mainView->textCursor().position(), 4);
+    QCOMPARE(recentFiles, (QStringList{first, second}));
+}
+
+void TestWorkspace::missingFileIsNotAnUntitledOne()
+{
+    MainWindow window;
+    DialogScript script;
+    choose(script, 0);
+    window.newFile();
+    const QString gone = dir->filePath(QStringLiteral("gone.mrc"));
+    window.openScriptFile(QFileInfo(gone), false, 0);
+    const QString goneToo = dir->filePath(QStringLiteral("gone-too.mrc"));
+    window.openScriptFile(QFileInfo(goneToo), false, 0);
+
+    QCOMPARE(tabTexts(window), (QStringList{"Untitled1", "gone.mrc", "gone-too.mrc"}));
+    QCOMPARE(window.currentDocument, window.tabWidget->widget(2));
+    QCOMPARE(window.editors.size(), 3);
+    // The same missing path again is the window already showing it.
+    window.openScriptFile(QFileInfo(gone), false, 0);
+    QCOMPARE(window.editors.size(), 3);
+    QCOMPARE(window.currentDocument, window.tabWidget->widget(1));
+}
+
+void TestWorkspace::refusedFileLeavesItsTab()
+{
+    const QString path = writeFile(QStringLiteral("binary.mrc"), QString::fromLatin1("echo a\0b\n", 9));
+    MainWindow window;
+    DialogScript script;
+    script.answerMessage(QMessageBox::Ok);
+    window.openScriptFile(QFileInfo(path), false, 0);
+
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Invalid File Format Detected"));
+    QCOMPARE(window.tabWidget->count(), 1);
+    QPointer<MdiChildEditor> win = window.editors.value(0);
+    QVERIFY(win);
+    runDeferredDeletes();
+    QVERIFY(!win);
+    QVERIFY(window.editors.isEmpty());
+    QCOMPARE(window.tabWidget->count(), 0);
+    QVERIFY(!window.currentDocument);
+    QCOMPARE(recentFiles, QStringList{path});
+}
+
+void TestWorkspace::recentFilesKeepTen()
+{
+    MainWindow window;
+    QStringList paths;
+    for (int i = 0; i < 11; ++i)
+        paths << writeFile(QStringLiteral("f%1.mrc").arg(i), QStringLiteral("alias f%1 echo\n").arg(i));
+    for (int i = 0; i < 10; ++i)
+        window.openScriptFile(QFileInfo(paths[i]), false, 0);
+    window.closeAllFiles();
+    runDeferredDeletes();
+    // A listed file opened again keeps its place.
+    window.openScriptFile(QFileInfo(paths[3]), false, 0);
+    QCOMPARE(recentFiles, paths.mid(0, 10));
+    window.openScriptFile(QFileInfo(paths[10]), false, 0);
+    QCOMPARE(recentFiles, paths.mid(1, 10));
+    // Alias files never enter the list.
+    window.openAliasFile(QFileInfo(writeFile(QStringLiteral("aliases.ini"), QStringLiteral("[aliases]\n"))), false,
+                         0);
+    QCOMPARE(recentFiles, paths.mid(1, 10));
+    QCOMPARE(window.aliasEditors.size(), 1);
+}
+
+void TestWorkspace::titleFollowsChanges()
+{
+    const QString path = writeFile(QStringLiteral("title.mrc"), QStringLiteral("alias t echo t\n"));
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    DialogScript script;
+    choose(script, 1);
+    window.newFile();
+    auto *alias = window.aliasEditors[0];
+    alias->mainView->insertPlainText(QStringLiteral("t echo t"));
+    modify(window.editors[0]);
+    QCOMPARE(tabTexts(window), (QStringList{"title.mrc*", "Untitled1*"}));
+    window.tabWidget->setCurrentIndex(0);
+    window.save();
+    QCOMPARE(tabTexts(window), (QStringList{"title.mrc", "Untitled1*"}));
+}
+
+void TestWorkspace::saveAndSaveAs()
+{
+    const QString path = writeFile(QStringLiteral("save.mrc"), QStringLiteral("alias s echo s\n"));
+    const QString other = dir->filePath(QStringLiteral("other.mrc"));
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    MdiChildEditor *win = window.editors[0];
+    modify(win);
+    window.save();
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("echo changed"));
+
+    DialogScript script;
+    script.answerFile(other);
+    window.saveAs();
+    QCOMPARE(script.fileRequests.size(), 1);
+    QCOMPARE(script.fileRequests[0].kind, DialogSeam::FileKind::Save);
+    QVERIFY(QFileInfo::exists(other));
+    QCOMPARE(window.tabWidget->tabText(0), QStringLiteral("other.mrc"));
+    QCOMPARE(win->fileInfo().absoluteFilePath(), other);
+
+    // A page that is no script window saves nothing.
+    choose(script, 2);
+    window.newFile();
+    window.save();
+    window.saveAs();
+    QCOMPARE(script.fileRequests.size(), 1);
+}
+
+void TestWorkspace::saveAllSavesEveryWritable()
+{
+    const QString unchanged = writeFile(QStringLiteral("unchanged.mrc"), QStringLiteral("alias u echo u\n"));
+    const QString changed = writeFile(QStringLiteral("changed.mrc"), QStringLiteral("alias c echo c\n"));
+    const QString alias = writeFile(QStringLiteral("aliases.ini"), QStringLiteral("[aliases]\nn0=a echo a\n"));
+    MainWindow window;
+    window.openScriptFile(QFileInfo(unchanged), false, 0);
+    window.openScriptFile(QFileInfo(changed), false, 0);
+    window.openAliasFile(QFileInfo(alias), false, 0);
+    modify(window.editors[1]);
+    DialogScript script;
+    choose(script, 0);
+    window.newFile();
+    for (const QString &path : {unchanged, alias})
+        QVERIFY(QFile::remove(path));
+
+    window.saveAll();
+    QVERIFY(QFileInfo::exists(unchanged));
+    QVERIFY(QFileInfo::exists(alias));
+    QFile file(changed);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("echo changed"));
+    // The untitled document asks for a name (cancelled here).
+    QCOMPARE(script.fileRequests.size(), 1);
+    QCOMPARE(script.fileRequests[0].kind, DialogSeam::FileKind::Save);
+    QCOMPARE(tabTexts(window), (QStringList{"unchanged.mrc", "changed.mrc", "aliases.ini", "Untitled1"}));
+}
+
+void TestWorkspace::closeWithPromptAnswer_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+
+    const struct {
+        const char *name;
+        QMessageBox::StandardButton button;
+        bool closes;
+    } answers[] = {{"save", QMessageBox::Save, true},
+                   {"discard", QMessageBox::Discard, true},
+                   {"cancel", QMessageBox::Cancel, false}};
+    for (const char *command : {"tab button", "close file", "close all", "menu close"}) {
+        for (const auto &a : answers)
+            QTest::addRow("%s, %s", command, a.name) << command << int(a.button) << a.closes;
+    }
+}
+
+void TestWorkspace::closeWithPromptAnswer()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+
+    const QString path = writeFile(QStringLiteral("close.mrc"), QStringLiteral("alias c echo c\n"));
+    MainWindow window;
+    showWide(window);
+    window.openScriptFile(QFileInfo(path), false, 0);
+    QPointer<MdiChildEditor> win = window.editors[0];
+    modify(win);
+    DialogScript script;
+    script.answerMessage(QMessageBox::StandardButton(answer));
+    if (command == QLatin1String("tab button"))
+        window.tabCloseRequested(0);
+    else if (command == QLatin1String("close file"))
+        window.closeFile();
+    else if (command == QLatin1String("close all"))
+        window.closeAllFiles();
+    else {
+        pickInMenu(window, QStringLiteral("Close"));
+        window.tabContextMenu(tabCentre(window, 0));
+    }
+
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Save Changes?"));
+    QCOMPARE(script.messages[0].text, QStringLiteral("Do you want to save changes you have made to close.mrc?"));
+    runDeferredDeletes();
+    QCOMPARE(win.isNull(), closes);
+    QCOMPARE(window.editors.size(), closes ? 0 : 1);
+    QCOMPARE(window.tabWidget->count(), closes ? 0 : 1);
+    QCOMPARE(window.currentDocument, closes ? nullptr : win.data());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().startsWith("echo changed"), answer == QMessageBox::Save);
+}
+
+void TestWorkspace::closeAllKeepsRefusingOne()
+{
+    MainWindow window;
+    DialogScript script;
+    for (int kind : {0, 0, 1, 2, 3})
+        choose(script, kind);
+    script.answerMessage(QMessageBox::Ok); // the designer's notice
+    for (int i = 0; i < 5; ++i)
+        window.newFile();
+    QPointer<MdiChildEditor> refusing = window.editors[1];
+    modify(refusing);
+    script.answerMessage(QMessageBox::Cancel);
+    window.closeAllFiles();
+    runDeferredDeletes();
+    QCOMPARE(window.tabWidget->count(), 1);
+    QCOMPARE(window.currentDocument, refusing.data());
+    QCOMPARE(window.editors, QVector<MdiChildEditor *>{refusing});
+    QVERIFY(window.aliasEditors.isEmpty() && window.builders.isEmpty() && window.hashViewers.isEmpty());
+}
+
+void TestWorkspace::closeAllButActive()
+{
+    MainWindow window;
+    DialogScript script;
+    for (int kind : {0, 1, 2, 0})
+        choose(script, kind);
+    for (int i = 0; i < 4; ++i)
+        window.newFile();
+    window.tabWidget->setCurrentIndex(1);
+    QWidget *kept = window.currentDocument;
+    window.closeAllButActive();
+    runDeferredDeletes();
+    QCOMPARE(tabTexts(window), QStringList{"Untitled2"});
+    QCOMPARE(window.currentDocument, kept);
+    QVERIFY(window.editors.isEmpty());
+    QCOMPARE(window.aliasEditors.size(), 1);
+}
+
+void TestWorkspace::windowGoneDuringPrompt_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("remaining");
+    QTest::addRow("close all") << "close all" << 0;
+    QTest::addRow("save all") << "save all" << 2;
+    QTest::addRow("shut-down") << "shut-down" << 0;
+}
+
+// A window closed earlier is deleted inside the prompt of another one; the
+// walk over the lists must not reach it afterwards.
+void TestWorkspace::windowGoneDuringPrompt()
+{
+    QFETCH(QString, command);
+    QFETCH(int, remaining);
+
+    MainWindow window;
+    DialogScript script;
+    for (int i = 0; i < 3; ++i)
+        choose(script, 0);
+    for (int i = 0; i < 3; ++i)
+        window.newFile();
+    QPointer<MdiChildEditor> prompting = window.editors[0];
+    QPointer<MdiChildEditor> closedEarlier = window.editors[1];
+    modify(prompting);
+    window.tabWidget->setCurrentWidget(closedEarlier);
+    window.closeFile();
+    QVERIFY(closedEarlier); // closed, its deletion still pending
+
+    int prompts = 0;
+    DialogSeam::setMessageResponder([&](const DialogSeam::Message &) {
+        ++prompts;
+        runDeferredDeletes();
+        return QMessageBox::Discard;
+    });
+    DialogSeam::setFileResponder([&](const DialogSeam::FileRequest &) {
+        ++prompts;
+        runDeferredDeletes();
+        return QStringList();
+    });
+    if (command == QLatin1String("close all"))
+        window.closeAllFiles();
+    else if (command == QLatin1String("save all"))
+        window.saveAll();
+    else
+        QVERIFY(window.close());
+
+    QVERIFY(prompts >= 1);
+    QVERIFY(!closedEarlier);
+    QVERIFY(listsHoldOnlyPages(window));
+    runDeferredDeletes();
+    QCOMPARE(window.editors.size(), remaining);
+    QCOMPARE(window.tabWidget->count(), remaining);
+}
+
+// The page beside the one whose prompt runs goes meanwhile: the tab that closes
+// is the prompting page's, wherever it has moved.
+void TestWorkspace::tabShiftDuringPrompt()
+{
+    MainWindow window;
+    DialogScript script;
+    for (int i = 0; i < 3; ++i)
+        choose(script, 0);
+    for (int i = 0; i < 3; ++i)
+        window.newFile();
+    QPointer<MdiChildEditor> first = window.editors[0];
+    QPointer<MdiChildEditor> prompting = window.editors[1];
+    QPointer<MdiChildEditor> third = window.editors[2];
+    modify(prompting);
+    window.tabWidget->setCurrentWidget(first);
+    window.closeFile();
+    DialogSeam::setMessageResponder([&](const DialogSeam::Message &) {
+        runDeferredDeletes();
+        return QMessageBox::Discard;
+    });
+    window.tabCloseRequested(1);
+    runDeferredDeletes();
+    QVERIFY(!first && !prompting);
+    QVERIFY(third);
+    QCOMPARE(tabTexts(window), QStringList{"Untitled3"});
+    QCOMPARE(window.editors, QVector<MdiChildEditor *>{third});
+}
+
+void TestWorkspace::pageGoneWhileMenuRuns()
+{
+    MainWindow window;
+    showWide(window);
+    DialogScript script;
+    choose(script, 0);
+    choose(script, 0);
+    window.newFile();
+    window.newFile();
+    QPointer<MdiChildEditor> page = window.editors[0];
+    QPointer<MdiChildEditor> other = window.editors[1];
+    pickInMenu(window, QStringLiteral("Close"), [&] { delete page.data(); });
+    window.tabContextMenu(tabCentre(window, 0));
+    runDeferredDeletes();
+    QVERIFY(!page);
+    QVERIFY(other);
+    QCOMPARE(window.editors, QVector<MdiChildEditor *>{other});
+}
+
+void TestWorkspace::contextMenu_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("clicked");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("left");
+
+    const QStringList all{"Untitled1", "Untitled2", "Untitled3"};
+    QTest::addRow("close a tab that is not current") << 2 << 0 << "Close" << QStringList{"Untitled2", "Untitled3"};
+    QTest::addRow("close all") << 0 << 1 << "Close All Tabs" << QStringList();
+    QTest::addRow("all but the current") << 1 << 1 << "Close All But This Tabs" << QStringList{"Untitled2"};
+    QTest::addRow("all but another") << 0 << 2 << "Close All But This Tabs" << QStringList{"Untitled3"};
+    QTest::addRow("no choice") << 0 << 1 << "" << all;
+}
+
+void TestWorkspace::contextMenu()
+{
+    QFETCH(int, current);
+    QFETCH(int, clicked);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, left);
+
+    MainWindow window;
+    showWide(window);
+    DialogScript script;
+    for (int i = 0; i < 3; ++i)
+        choose(script, 0);
+    for (int i = 0; i < 3; ++i)
+        window.newFile();
+    window.tabWidget->setCurrentIndex(current);
+    bool menuShown = false;
+    pickInMenu(window, entry, [&] {
+        QMenu *menu = window.findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+        QStringList entries;
+        for (QAction *action : menu ? menu->actions() : QList<QAction *>())
+            entries << action->text();
+        menuShown = entries == QStringList{"Close", "Close All Tabs", "Close All But This Tabs"};
+    });
+    window.tabContextMenu(tabCentre(window, clicked));
+    runDeferredDeletes();
+    QVERIFY(menuShown);
+    QCOMPARE(tabTexts(window), left);
+    QVERIFY(listsHoldOnlyPages(window));
+    QCOMPARE(window.editors.size(), left.size());
+}
+
+void TestWorkspace::designerDeletedAfterTabRemoved_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *command : {"tab button", "close file", "close all", "all but another", "menu close", "shut-down"})
+        QTest::addRow("%s", command) << command;
+}
+
+void TestWorkspace::designerDeletedAfterTabRemoved()
+{
+    QFETCH(QString, command);
+
+    MainWindow window;
+    showWide(window);
+    DialogScript script;
+    choose(script, 3);
+    script.answerMessage(QMessageBox::Ok);
+    choose(script, 1);
+    window.newFile();
+    window.newFile();
+    QPointer<MdiChildBuilder> designer = window.builders.value(0);
+    QVERIFY(designer);
+    window.tabWidget->setCurrentIndex(command == QLatin1String("all but another") ? 1 : 0);
+
+    if (command == QLatin1String("tab button"))
+        window.tabCloseRequested(0);
+    else if (command == QLatin1String("close file"))
+        window.closeFile();
+    else if (command == QLatin1String("close all"))
+        window.closeAllFiles();
+    else if (command == QLatin1String("all but another"))
+        window.closeAllButActive();
+    else if (command == QLatin1String("menu close")) {
+        pickInMenu(window, QStringLiteral("Close"));
+        window.tabContextMenu(tabCentre(window, 0));
+    } else
+        QVERIFY(window.close());
+
+    QVERIFY(window.builders.isEmpty());
+    QCOMPARE(window.tabWidget->indexOf(designer), -1);
+    runDeferredDeletes();
+    QVERIFY(!designer);
+}
+
+void TestWorkspace::hashViewerLeavesItsList()
+{
+    MainWindow window;
+    DialogScript script;
+    for (int i = 0; i < 2; ++i)
+        choose(script, 2);
+    window.newFile();
+    window.newFile();
+    QPointer<MdiHashTableViewer> byButton = window.hashViewers[0];
+    QPointer<MdiHashTableViewer> byCommand = window.hashViewers[1];
+    QCOMPARE(window.untitledCount, 0);
+    window.tabCloseRequested(0);
+    QCOMPARE(window.hashViewers, QVector<MdiHashTableViewer *>{byCommand});
+    QCOMPARE(window.tabWidget->count(), 1);
+    window.closeFile();
+    QCOMPARE(window.hashViewers.size(), 1); // listed until it is deleted
+    runDeferredDeletes();
+    QVERIFY(!byButton && !byCommand);
+    QVERIFY(window.hashViewers.isEmpty());
+    QCOMPARE(window.tabWidget->count(), 0);
+    QVERIFY(!window.currentDocument);
+}
+
+void TestWorkspace::shutDownRefusedHalfWay()
+{
+    QStringList paths;
+    for (int i = 0; i < 3; ++i)
+        paths << writeFile(QStringLiteral("s%1.mrc").arg(i), QStringLiteral("alias s%1 echo s\n").arg(i));
+    const QString alias = writeFile(QStringLiteral("a.ini"), QStringLiteral("[aliases]\nn0=a echo a\n"));
+    MainWindow window;
+    for (const QString &path : paths)
+        window.openScriptFile(QFileInfo(path), false, 0);
+    window.openAliasFile(QFileInfo(alias), false, 3);
+    QPointer<MdiChildEditor> first = window.editors[0];
+    QPointer<MdiChildEditor> second = window.editors[1];
+    QPointer<MdiChildEditor> third = window.editors[2];
+    QPointer<MdiChildAliasEditor> aliasWin = window.aliasEditors[0];
+    QTextCursor cursor = second->mainView->textCursor();
+    cursor.setPosition(5);
+    second->mainView->setTextCursor(cursor);
+    second->mainView->insertPlainText(QStringLiteral("x"));
+
+    DialogScript script;
+    script.answerMessage(QMessageBox::Cancel);
+    QVERIFY(!window.close());
+    runDeferredDeletes();
+    QVERIFY(!first);
+    QVERIFY(second && third && aliasWin);
+    QCOMPARE(window.editors, (QVector<MdiChildEditor *>{second, third}));
+    {
+        QSettings general(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"),
+                          QStringLiteral("general"));
+        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_0")).toString(), paths[0]);
+        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_pos_0")).toInt(), 1);
+        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_1")).toString(), paths[1]);
+        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_pos_1")).toInt(), 7);
+        QVERIFY(!general.contains(QStringLiteral("rmt_saved/file_2")));
+        QVERIFY(!general.contains(QStringLiteral("als_saved/file_0")));
+    }
+
+    // The next attempt discards the change and closes everything.
+    script.answerMessage(QMessageBox::Discard);
+    QVERIFY(window.close());
+    runDeferredDeletes();
+    QVERIFY(!second && !third && !aliasWin);
+    QVERIFY(window.editors.isEmpty() && window.aliasEditors.isEmpty());
+    QSettings general(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"), QStringLiteral("general"));
+    QCOMPARE(general.value(QStringLiteral("rmt_saved/file_0")).toString(), paths[1]);
+    QCOMPARE(general.value(QStringLiteral("rmt_saved/file_1")).toString(), paths[2]);
+    QCOMPARE(general.value(QStringLiteral("als_saved/file_0")).toString(), alias);
+    QCOMPARE(general.value(QStringLiteral("als_saved/file_pos_0")).toInt(), 3);
+}
+
+void TestWorkspace::dragEnter_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::addRow("scripts") << QStringList{"/tmp/a.mrc", "/tmp/b.ini"} << true;
+    QTest::addRow("any case") << QStringList{"/tmp/SCRIPT.MRC", "/tmp/aliases.INI"} << true;
+    QTest::addRow("one text file among scripts") << QStringList{"/tmp/a.mrc", "/tmp/notes.txt", "/tmp/b.mrc"}
+                                                 << false;
+    QTest::addRow("no urls") << QStringList() << false;
+}
+
+void TestWorkspace::dragEnter()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, accepted);
+
+    MainWindow window;
+    QMimeData data;
+    if (files.isEmpty())
+        data.setText(QStringLiteral("a.mrc"));
+    QList<QUrl> urls;
+    for (const QString &file : files)
+        urls << QUrl::fromLocalFile(file);
+    if (!urls.isEmpty())
+        data.setUrls(urls);
+    QDragEnterEvent event(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+    QCOMPARE(event.isAccepted(), accepted);
+}
+
+void TestWorkspace::dropOpensExistingFiles()
+{
+    const QString a = writeFile(QStringLiteral("a.mrc"), QStringLiteral("alias a echo a\n"));
+    const QString b = writeFile(QStringLiteral("b.ini"), QStringLiteral("[script]\nn0=alias b echo b\n"));
+    MainWindow window;
+    showWide(window);
+    QVERIFY(dropOn(window, {QUrl::fromLocalFile(a), QUrl::fromLocalFile(dir->filePath(QStringLiteral("missing.mrc"))),
+                            QUrl::fromLocalFile(b)}));
+    QCOMPARE(tabTexts(window), (QStringList{"a.mrc", "b.ini"}));
+    QCOMPARE(window.editors.size(), 2);
+    QVERIFY(window.aliasEditors.isEmpty());
+    QVERIFY(window.findChildren<QProgressDialog *>().isEmpty());
+}
+
+void TestWorkspace::dropAbort()
+{
+    QList<QUrl> urls;
+    for (int i = 0; i < 3; ++i)
+        urls << QUrl::fromLocalFile(writeFile(QStringLiteral("d%1.mrc").arg(i), QStringLiteral("alias d echo\n")));
+    MainWindow window;
+    showWide(window);
+    QString label;
+    // Abort is pressed while the first file opens.
+    connect(window.tabWidget, &QTabWidget::currentChanged, &window, [&] {
+        if (QProgressDialog *progress = window.findChild<QProgressDialog *>()) {
+            label = progress->labelText();
+            progress->cancel();
+        }
+    });
+    QVERIFY(dropOn(window, urls));
+    QCOMPARE(label, QStringLiteral("Opening files..."));
+    QCOMPARE(tabTexts(window), QStringList{"d0.mrc"});
+}
+
+void TestWorkspace::refreshKeepsModifiedMarks()
+{
+    const QString clean = writeFile(QStringLiteral("clean.mrc"), QStringLiteral("alias c echo c\n"));
+    const QString dirty = writeFile(QStringLiteral("dirty.mrc"), QStringLiteral("alias d echo d\n"));
+    const QString alias = writeFile(QStringLiteral("al.ini"), QStringLiteral("[aliases]\nn0=a echo a\n"));
+    MainWindow window;
+    window.openScriptFile(QFileInfo(clean), false, 0);
+    window.openScriptFile(QFileInfo(dirty), false, 0);
+    window.openAliasFile(QFileInfo(alias), false, 0);
+    modify(window.editors[1]);
+    const QTextCharFormat before = themeFormats[Default];
+    themeFormats[Default].setForeground(QColor(12, 34, 56));
+    window.refreshEditors();
+    themeFormats[Default] = before;
+    QCOMPARE(tabTexts(window), (QStringList{"clean.mrc", "dirty.mrc*", "al.ini"}));
+    QVERIFY(!window.editors[0]->modified);
+    QVERIFY(window.editors[1]->modified);
+    QVERIFY(!window.aliasEditors[0]->mainView->document()->isModified());
+}
+
+// A file shown in a remote-script and an alias window: closing one window
+// leaves the other's findings in the error list.
+void TestWorkspace::samePathWindowsKeepEachOthersFindings()
+{
+    const QString path = writeFile(QStringLiteral("both.mrc"), QStringLiteral("alias a {\n  echo $(\n}\n}\n"));
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    window.openAliasFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 1);
+    QCOMPARE(window.aliasEditors.size(), 1);
+    int findings = 0;
+    connect(window.editors[0]->syntaxer(), &Syntaxer::updateError, &window, [&] { ++findings; });
+    window.editors[0]->syntaxer()->rehighlight();
+    QVERIFY(findings > 0);
+    if (!window.errorModel)
+        QSKIP("the error list is not part of this build");
+    window.editors[0]->syntaxer()->rehighlight();
+    window.aliasEditors[0]->syntaxer()->rehighlight();
+    window.tabCloseRequested(1);
+    runDeferredDeletes();
+    QVERIFY(window.errorModel->rowCount() > 0);
+    window.tabCloseRequested(0);
+    runDeferredDeletes();
+    QCOMPARE(window.errorModel->rowCount(), 0);
+}
+
+PENDRA_TEST_MAIN(TestWorkspace)
+#include "tst_workspace.moc"
