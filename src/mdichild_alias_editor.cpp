@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDebug>
 #include <QDockWidget>
 #include <QLabel>
 #include <QStatusBar>
@@ -102,6 +103,18 @@ ScriptWindowTexts MdiChildAliasEditor::texts()
     t.closeFindKey = tr("Esc", "Close Find");
     t.previousKey = tr("Shift+F3", "Previous");
     t.nextKey = tr("F3", "Next");
+    t.find = QStringLiteral("Find:");
+    t.previous = QStringLiteral("previous");
+    t.next = QStringLiteral("next");
+    t.replaceWith = tr("Replace with:");
+    t.replace = tr("replace");
+    t.replaceAll = tr("replace all");
+    t.totalMatches = tr("Total Matches: %1");
+    t.caseSensitive = QStringLiteral("Case Sensitive");
+    t.regularExpression = QStringLiteral("Regular Expression");
+    t.wholeWords = QStringLiteral("Whole words");
+    t.identifierSearch = QStringLiteral("Identifier search");
+    t.variableSearch = QStringLiteral("Variable search");
     t.alias = tr("Alias");
     return t;
 }
@@ -156,6 +169,16 @@ void MdiChildAliasEditor::loadFile(const QFileInfo &file, bool isNew, bool readO
     Shared::loadFile(this, file, isNew, readOnly);
 }
 
+QTextCursor MdiChildAliasEditor::findIdentifier(QString text, QTextCursor from, QTextDocument::FindFlags flags)
+{
+    return ScriptSearch::findIdentifier(mainView->document(), text, from, flags);
+}
+
+QTextCursor MdiChildAliasEditor::findVariable(QString text, QTextCursor from, QTextDocument::FindFlags flags)
+{
+    return ScriptSearch::findVariable(mainView->document(), text, from, flags);
+}
+
 bool MdiChildAliasEditor::saveFileClicked(bool saveAs)
 {
     return Shared::saveFile(this, saveAs);
@@ -194,21 +217,44 @@ void MdiChildAliasEditor::closExtraBoxes()
 
 void MdiChildAliasEditor::openSearchBox()
 {
-    closExtraBoxes();
-    searchDock->show();
+    Shared::openSearchBox(this);
 }
 
-// The search panel's slots; the panel's search behaviour fills them.
 void MdiChildAliasEditor::searchSelectionClicked(QPoint p)
 {
-    Q_UNUSED(p)
+    qDebug() << searchMode;
+    Shared::searchModeMenu(this, p);
 }
-void MdiChildAliasEditor::search_prev() {}
-void MdiChildAliasEditor::search_next() {}
-void MdiChildAliasEditor::search_enter() {}
-void MdiChildAliasEditor::search_change() {}
-void MdiChildAliasEditor::search_replace() {}
-void MdiChildAliasEditor::search_replaceAll() {}
+
+void MdiChildAliasEditor::search_prev()
+{
+    Shared::searchStep(this, true, false);
+}
+
+void MdiChildAliasEditor::search_next()
+{
+    Shared::searchStep(this, false, false);
+}
+
+void MdiChildAliasEditor::search_enter()
+{
+    Shared::searchStep(this, false, true);
+}
+
+void MdiChildAliasEditor::search_change()
+{
+    Shared::searchChange(this);
+}
+
+void MdiChildAliasEditor::search_replace()
+{
+    Shared::searchReplace(this);
+}
+
+void MdiChildAliasEditor::search_replaceAll()
+{
+    Shared::searchReplaceAll(this);
+}
 
 void MdiChildAliasEditor::showGoto()
 {

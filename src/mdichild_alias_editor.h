@@ -1,6 +1,7 @@
 #ifndef MDICHILD_ALIAS_EDITOR_H
 #define MDICHILD_ALIAS_EDITOR_H
 
+#include "scriptsearch.h"
 #include "scriptwindow.h"
 
 #include <QFileInfo>
@@ -36,6 +37,9 @@ public:
     Syntaxer *syntaxer() const { return syntaxChecker; }
     // Reads the file into the document; a file that is refused closes the window.
     void loadFile(const QFileInfo &file, bool isNew, bool readOnly);
+    // The next identifier (variable) occurrence from `from` in the direction of flags, or a null cursor.
+    QTextCursor findIdentifier(QString text, QTextCursor from, QTextDocument::FindFlags flags);
+    QTextCursor findVariable(QString text, QTextCursor from, QTextDocument::FindFlags flags);
 
     bool modified = false;
     bool isNew = false;
@@ -99,6 +103,8 @@ private:
     using Checker = ASyntaxer;
     static constexpr const char *iniSection = "[aliases]";
     static constexpr bool plainRefusesNul = false;
+    static constexpr SearchRules searchRules{10000, 100000, false, false};
+    static constexpr int searchCloseColumn = 6;
     static ScriptWindowTexts texts();
     static const QStringList &syncedFiles(const MircInstance &instance);
     static QString unloadCommand(const QString &path);

@@ -1,11 +1,16 @@
 #include "mdichild_editor.h"
 
 #include "calltip.h"
+#include "codecleaner.h"
+#include "dialogseam.h"
+#include "documenttext.h"
+#include "lineeditbtn.h"
 #include "mblockdata.h"
 #include "mircinstance.h"
 #include "msltexteditor.h"
 #include "msyntaxer.h"
 #include "scriptnavigator.h"
+#include "wizard_codecleanup.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,6 +18,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -126,6 +132,18 @@ ScriptWindowTexts MdiChildEditor::texts()
     t.closeFindKey = tr("Esc", "Close Find");
     t.previousKey = tr("Shift+F3", "Previous");
     t.nextKey = tr("F3", "Next");
+    t.find = tr("Find:");
+    t.previous = tr("previous");
+    t.next = tr("next");
+    t.replaceWith = tr("Replace with:");
+    t.replace = tr("replace");
+    t.replaceAll = tr("replace all");
+    t.totalMatches = tr("Total Matches: %1");
+    t.caseSensitive = tr("Case Sensitive");
+    t.regularExpression = tr("Regular Expression");
+    t.wholeWords = tr("Whole words");
+    t.identifierSearch = tr("Identifier search");
+    t.variableSearch = tr("Variable search");
     t.alias = tr("Alias");
     t.onEvent = tr("On Event");
     t.level = tr("Level");
@@ -184,13 +202,28 @@ void MdiChildEditor::buildSearchDock()
 {
     highlightPinned = false;
     Shared::buildSearchDock(this);
-    highlightButton = new QPushButton(QIcon(QStringLiteral(":/find/resources/img_assets/editor/find/highlighter.png")),
-                                      QString(), searchDock->widget());
-    highlightButton->setMaximumWidth(17);
-    highlightButton->setFlat(true);
-    highlightButton->setCheckable(true);
-    connect(highlightButton, SIGNAL(toggled(bool)), this, SLOT(toggle_highlight(bool)));
-    static_cast<QGridLayout *>(searchDock->widget()->layout())->addWidget(highlightButton, 1, 7);
+    connect(searchEdit, SIGNAL(textEdited(QString)), this, SLOT(search_edited()));
+    // The pin keeps the marks alive across navigation: each trigger restores them after moving.
+    for (QShortcut *shortcut : {prevShortcut, nextShortcut})
+        connect(shortcut, SIGNAL(activated()), this, SLOT(search_restore_highlight()));
+    connect(searchEdit, SIGNAL(returnPressed()), this, SLOT(search_restore_highlight()));
+    QWidget *content = searchDock->widget();
+    auto *grid = static_cast<QGridLayout *>(content->layout());
+    const QString icons = QStringLiteral(":/find/resources/img_assets/editor/find/");
+    for (QPushButton *b : {static_cast<QPushButton *>(grid->itemAtPosition(0, 2)->widget()),
+                           static_cast<QPushButton *>(grid->itemAtPosition(0, 3)->widget())})
+        connect(b, SIGNAL(clicked()), this, SLOT(search_restore_highlight()));
+    const auto toggleButton = [&](const char *icon, const char *slot) {
+        auto *button = new QPushButton(QIcon(icons + QLatin1String(icon)), QString(), content);
+        button->setMaximumWidth(17);
+        button->setFlat(true);
+        button->setCheckable(true);
+        connect(button, SIGNAL(toggled(bool)), this, slot);
+        return button;
+    };
+    grid->addWidget(toggleButton("pin.png", SLOT(pin_highlight(bool))), 1, 6);
+    highlightButton = toggleButton("highlighter.png", SLOT(toggle_highlight(bool)));
+    grid->addWidget(highlightButton, 1, 7);
 }
 
 void MdiChildEditor::buildGotoDock()
@@ -216,6 +249,16 @@ bool MdiChildEditor::canFoldAtCursor() const
 void MdiChildEditor::loadFile(const QFileInfo &file, bool isNew, bool readOnly)
 {
     Shared::loadFile(this, file, isNew, readOnly);
+}
+
+QTextCursor MdiChildEditor::findIdentifier(QString text, QTextCursor from, QTextDocument::FindFlags flags)
+{
+    return ScriptSearch::findIdentifier(mainView->document(), text, from, flags);
+}
+
+QTextCursor MdiChildEditor::findVariable(QString text, QTextCursor from, QTextDocument::FindFlags flags)
+{
+    return ScriptSearch::findVariable(mainView->document(), text, from, flags);
 }
 
 bool MdiChildEditor::saveFileClicked(bool saveAs)
@@ -253,8 +296,20 @@ void MdiChildEditor::split_vertically()
     toggleSplit(Qt::Vertical);
 }
 
-// The clean-up engine is not part of the window; the slot stays as the entry point it connects to.
-void MdiChildEditor::codeCleanup() {}
+// The whole text is cleaned as one undoable edit of the changed span, so the
+// undo history and the modified mark stay meaningful.
+void MdiChildEditor::codeCleanup()
+{
+    if (mainView->isReadOnly())
+        return;
+    wizard_codecleanup wizard(nullptr);
+    if (DialogSeam::exec(&wizard) != QDialog::Accepted)
+        return;
+    QTextDocument *doc = mainView->document();
+    CodeCleaner cleaner(documentText(doc));
+    cleaner.clean();
+    replaceDocumentText(doc, cleaner.text());
+}
 
 void MdiChildEditor::resetSyntaxTimer()
 {
@@ -294,22 +349,49 @@ void MdiChildEditor::closExtraBoxes()
 
 void MdiChildEditor::openSearchBox()
 {
-    closExtraBoxes();
-    searchDock->show();
+    Shared::openSearchBox(this);
 }
 
-// The search panel's slots; the panel's search behaviour fills them.
 void MdiChildEditor::searchSelectionClicked(QPoint p)
 {
-    Q_UNUSED(p)
+    Shared::searchModeMenu(this, p);
 }
-void MdiChildEditor::search_prev() {}
-void MdiChildEditor::search_next() {}
-void MdiChildEditor::search_enter() {}
-void MdiChildEditor::search_change() {}
-void MdiChildEditor::search_edited() {}
-void MdiChildEditor::search_replace() {}
-void MdiChildEditor::search_replaceAll() {}
+
+void MdiChildEditor::search_prev()
+{
+    Shared::searchStep(this, true, false);
+}
+
+void MdiChildEditor::search_next()
+{
+    Shared::searchStep(this, false, false);
+}
+
+void MdiChildEditor::search_enter()
+{
+    Shared::searchStep(this, false, true);
+}
+
+void MdiChildEditor::search_change()
+{
+    Shared::searchChange(this);
+}
+
+void MdiChildEditor::search_edited()
+{
+    currentEditor()->setExtraSelections({});
+    search_change();
+}
+
+void MdiChildEditor::search_replace()
+{
+    Shared::searchReplace(this);
+}
+
+void MdiChildEditor::search_replaceAll()
+{
+    Shared::searchReplaceAll(this);
+}
 
 void MdiChildEditor::pin_highlight(bool pin)
 {
@@ -318,9 +400,17 @@ void MdiChildEditor::pin_highlight(bool pin)
 
 void MdiChildEditor::toggle_highlight(bool toggle)
 {
-    Q_UNUSED(toggle)
+    if (toggle)
+        search_change();
+    else
+        currentEditor()->setExtraSelections({});
 }
-void MdiChildEditor::search_restore_highlight() {}
+
+void MdiChildEditor::search_restore_highlight()
+{
+    if (highlightPinned)
+        search_change();
+}
 
 void MdiChildEditor::showGoto()
 {

@@ -1,6 +1,7 @@
 #ifndef MDICHILD_EDITOR_H
 #define MDICHILD_EDITOR_H
 
+#include "scriptsearch.h"
 #include "scriptwindow.h"
 
 #include <QFileInfo>
@@ -43,6 +44,9 @@ public:
     bool canFoldAtCursor() const;
     // Reads the file into the document; a file that is refused closes the window.
     void loadFile(const QFileInfo &file, bool isNew, bool readOnly);
+    // The next identifier (variable) occurrence from `from` in the direction of flags, or a null cursor.
+    QTextCursor findIdentifier(QString text, QTextCursor from, QTextDocument::FindFlags flags);
+    QTextCursor findVariable(QString text, QTextCursor from, QTextDocument::FindFlags flags);
 
     bool modified = false;
     bool isNew = false;
@@ -122,6 +126,8 @@ private:
     using Checker = MSyntaxer;
     static constexpr const char *iniSection = "[script]";
     static constexpr bool plainRefusesNul = true;
+    static constexpr SearchRules searchRules{0, 0, true, true};
+    static constexpr int searchCloseColumn = 7;
     static ScriptWindowTexts texts();
     static const QStringList &syncedFiles(const MircInstance &instance);
     static QString unloadCommand(const QString &path);

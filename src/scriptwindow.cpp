@@ -4,6 +4,9 @@
 #include "calltip.h"
 #include "configstore.h"
 #include "dialogseam.h"
+#include "documenttext.h"
+#include "gotovalidator.h"
+#include "lineeditbtn.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "mircinstance.h"
@@ -11,6 +14,7 @@
 #include "msltexteditor.h"
 #include "msyntaxer.h"
 #include "scriptfile.h"
+#include "scriptsearch.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -21,6 +25,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -45,14 +50,6 @@ bool sameFile(const QString &listed, const QFileInfo &file)
     return !canonical.isEmpty() && canonical == file.canonicalFilePath();
 }
 
-// The document's text as it holds it: only the paragraph separators become line ends.
-QString rawText(const QTextDocument *doc)
-{
-    QString text = doc->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    return text;
-}
-
 QPalette panelPalette()
 {
     QLinearGradient gradient(0, 0, 0, 10);
@@ -62,6 +59,15 @@ QPalette panelPalette()
     palette.setBrush(QPalette::All, QPalette::Window, QBrush(gradient));
     palette.setColor(QPalette::All, QPalette::WindowText, Qt::white);
     return palette;
+}
+
+QLabel *whiteLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::All, QPalette::WindowText, Qt::white);
+    label->setPalette(palette);
+    return label;
 }
 
 QPushButton *closeButton(QWidget *parent)
@@ -109,19 +115,114 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     w->searchDock = bottomPanel(w, t.searchTitle, 75);
     w->findShortcut = windowShortcut(w, t.findKey, SLOT(openSearchBox()));
     w->closeShortcut = windowShortcut(w, t.closeFindKey, SLOT(closExtraBoxes()));
-    w->prevShortcut = windowShortcut(w, t.previousKey, SLOT(search_prev()));
-    w->nextShortcut = windowShortcut(w, t.nextKey, SLOT(search_next()));
     auto *content = new QWidget(w->searchDock);
     auto *grid = new QGridLayout;
+
+    w->searchEdit = new LineEditBtn(nullptr);
+    w->searchEdit->setButtonIcon(QIcon(ScriptSearch::modeIcon(PlainSearch)), QSize(16, 16));
+    w->searchEdit->setHideWhenEmpty(false);
+    QObject::connect(w->searchEdit, SIGNAL(sideBtnCustomContext(QPoint)), w, SLOT(searchSelectionClicked(QPoint)));
+    QObject::connect(w->searchEdit, SIGNAL(textChanged(QString)), w, SLOT(search_change()));
+    const QString icons = QStringLiteral(":/find/resources/img_assets/editor/find/");
+    auto *previous = new QPushButton(QIcon(icons + QLatin1String("previous.png")), t.previous, content);
+    auto *next = new QPushButton(QIcon(icons + QLatin1String("next.png")), t.next, content);
+    w->prevShortcut = windowShortcut(w, t.previousKey, SLOT(search_prev()));
+    w->nextShortcut = windowShortcut(w, t.nextKey, SLOT(search_next()));
+    QObject::connect(w->searchEdit, SIGNAL(returnPressed()), w, SLOT(search_enter()));
+    QObject::connect(previous, SIGNAL(clicked()), w, SLOT(search_prev()));
+    QObject::connect(next, SIGNAL(clicked()), w, SLOT(search_next()));
+
     w->replaceEdit = new QLineEdit(content);
+    auto *replace = new QPushButton(t.replace, content);
+    QObject::connect(replace, SIGNAL(clicked()), w, SLOT(search_replace()));
+    auto *replaceAll = new QPushButton(t.replaceAll, content);
+    QObject::connect(replaceAll, SIGNAL(clicked()), w, SLOT(search_replaceAll()));
+    QPushButton *close = closeButton(content);
+    QObject::connect(close, SIGNAL(clicked()), w, SLOT(closExtraBoxes()));
+
+    grid->addWidget(whiteLabel(t.find, content), 0, 0);
+    grid->addWidget(w->searchEdit, 0, 1);
+    grid->addWidget(previous, 0, 2);
+    grid->addWidget(next, 0, 3);
+    grid->addWidget(close, 0, W::searchCloseColumn);
+    grid->addWidget(whiteLabel(t.replaceWith, content), 1, 0);
     grid->addWidget(w->replaceEdit, 1, 1);
+    grid->addWidget(replace, 1, 2);
+    grid->addWidget(replaceAll, 1, 3);
     content->setPalette(panelPalette());
     content->setAutoFillBackground(true);
     content->setLayout(grid);
     w->searchDock->setWidget(content);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->searchDock);
-    w->searchMode = 0;
+    w->searchMode = PlainSearch;
     w->searchDock->hide();
+}
+
+template<class W>
+ScriptSearch ScriptWindow<W>::search(W *w)
+{
+    return ScriptSearch(w->currentEditor(), w->searchMode, w->searchEdit->text(), W::searchRules);
+}
+
+template<class W>
+void ScriptWindow<W>::openSearchBox(W *w)
+{
+    w->closExtraBoxes();
+    w->searchDock->show();
+    w->searchEdit->setFocus(Qt::OtherFocusReason);
+    w->searchEdit->selectAll();
+}
+
+template<class W>
+void ScriptWindow<W>::searchChange(W *w)
+{
+    const int count = search(w).markAll();
+    w->matchesLabel->setText(W::texts().totalMatches.arg(count));
+}
+
+template<class W>
+void ScriptWindow<W>::searchStep(W *w, bool backward, bool keepFocus)
+{
+    search(w).go(backward);
+    if (!keepFocus)
+        w->currentEditor()->setFocus(Qt::OtherFocusReason);
+}
+
+template<class W>
+void ScriptWindow<W>::searchReplace(W *w)
+{
+    search(w).replace(w->replaceEdit->text());
+    w->currentEditor()->setFocus(Qt::OtherFocusReason);
+}
+
+template<class W>
+void ScriptWindow<W>::searchReplaceAll(W *w)
+{
+    search(w).replaceAll(w->replaceEdit->text());
+}
+
+template<class W>
+void ScriptWindow<W>::searchModeMenu(W *w, QPoint p)
+{
+    const ScriptWindowTexts t = W::texts();
+    QMenu menu(w);
+    const QList<QPair<int, QString>> choices = {{CaseSensitiveSearch, t.caseSensitive},
+                                                {RegExpSearch, t.regularExpression},
+                                                {WholeWordSearch, t.wholeWords},
+                                                {IdentifierSearch, t.identifierSearch},
+                                                {VariableSearch, t.variableSearch}};
+    for (const auto &choice : choices) {
+        QAction *action = menu.addAction(QIcon(ScriptSearch::modeIcon(choice.first)), choice.second);
+        action->setCheckable(true);
+        action->setChecked(choice.first == w->searchMode);
+        action->setData(choice.first);
+    }
+    const QPoint at = w->searchEdit->mapToGlobal(p) + QPoint(w->searchEdit->width(), 0);
+    const QAction *chosen = menu.exec(at);
+    if (!chosen)
+        return;
+    w->searchMode = ScriptSearch::modeAfterChoice(w->searchMode, chosen->data().toInt());
+    w->searchEdit->setButtonIcon(QIcon(ScriptSearch::modeIcon(w->searchMode)), QSize(16, 16));
 }
 
 template<class W>
@@ -133,7 +234,7 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     auto *content = new QWidget(w->gotoDock);
     auto *grid = new QGridLayout;
     w->gotoEdit = new QLineEdit(content);
-    w->gotoEdit->setValidator(new QIntValidator(1, 1, w->gotoEdit));
+    w->gotoEdit->setValidator(new GotoValidator(1, 1, w->gotoEdit));
     QObject::connect(w->gotoEdit, SIGNAL(returnPressed()), w, SLOT(runGoto()));
     auto *go = new QPushButton(t.go, content);
     QObject::connect(go, SIGNAL(clicked()), w, SLOT(runGoto()));
@@ -164,7 +265,7 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     content->setLayout(grid);
     w->gotoDock->setWidget(content);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->gotoDock);
-    w->searchMode = 0;
+    w->searchMode = PlainSearch;
     w->gotoDock->hide();
 }
 
@@ -218,7 +319,7 @@ void ScriptWindow<W>::showCursorStatus(W *w, MslTextEditor *view)
     }
     w->youAreAtLabel->setText(QString::number(at));
     w->furthestLabel->setText(QString::number(furthest));
-    w->gotoEdit->template findChild<QIntValidator *>()->setRange(1, furthest);
+    w->gotoEdit->template findChild<GotoValidator *>()->setRange(1, furthest);
 }
 
 template<class W>
@@ -366,7 +467,7 @@ bool ScriptWindow<W>::saveFile(W *w, bool saveAs)
     }
 
     QTextDocument *doc = w->mainView->document();
-    const QByteArray bytes = ScriptFile::encode(rawText(doc), ScriptFile::isIniName(w->currentFile.fileName()),
+    const QByteArray bytes = ScriptFile::encode(documentText(doc), ScriptFile::isIniName(w->currentFile.fileName()),
                                                 QLatin1String(W::iniSection));
     if (!ScriptFile::write(w->currentFile.absoluteFilePath(), bytes)) {
         DialogSeam::warning(w, t.saveErrorTitle, t.saveErrorText.arg(w->currentFile.absoluteFilePath()),

@@ -1,9 +1,11 @@
 #ifndef SCRIPTWINDOW_H
 #define SCRIPTWINDOW_H
 
+#include <QPoint>
 #include <QString>
 
 class MslTextEditor;
+class ScriptSearch;
 class QCloseEvent;
 class QFileInfo;
 
@@ -42,6 +44,18 @@ struct ScriptWindowTexts {
     QString closeFindKey;
     QString previousKey;
     QString nextKey;
+    QString find;
+    QString previous;
+    QString next;
+    QString replaceWith;
+    QString replace;
+    QString replaceAll;
+    QString totalMatches;       // %1: count
+    QString caseSensitive;
+    QString regularExpression;
+    QString wholeWords;
+    QString identifierSearch;
+    QString variableSearch;
     // Block navigator.
     QString alias;
     QString onEvent;
@@ -65,7 +79,9 @@ QString scriptSizeText(int n);
 //   W::loadCommand(place, path)    the command that puts it back at its place
 //   W::views()                     every view of the window
 //   W::fillBlockList()             the navigator's rebuild; returns the chosen line or -1
-//   w->currentEditor()             the view that counts for saving
+//   W::searchRules                 the search panel's bounds and replacement rules
+//   W::searchCloseColumn           the grid column of the search panel's close button
+//   w->currentEditor()             the view that counts for saving and that the search panel works on
 template<class W>
 class ScriptWindow
 {
@@ -75,6 +91,16 @@ public:
     static void showGoto(W *w);
     static void runGoto(W *w);
     static void closExtraBoxes(W *w);
+
+    static void openSearchBox(W *w);
+    // Marks and counts every match in the current view.
+    static void searchChange(W *w);
+    // Next or previous match from the cursor; the view takes the focus unless keepFocus.
+    static void searchStep(W *w, bool backward, bool keepFocus);
+    static void searchReplace(W *w);
+    static void searchReplaceAll(W *w);
+    // The mode menu at the side button's point p.
+    static void searchModeMenu(W *w, QPoint p);
 
     // Fills the status bar and, while it shows, the go-to panel from the view.
     static void showCursorStatus(W *w, MslTextEditor *view);
@@ -88,6 +114,7 @@ public:
     static bool saveFile(W *w, bool saveAs);
 
 private:
+    static ScriptSearch search(W *w);
     // Makes path the window's file: its label, the checker's name and the title text.
     static void rename(W *w, const QString &path, const QString &title);
     // Shows a warning box and closes the window.

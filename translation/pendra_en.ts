@@ -213,6 +213,22 @@ Do you want to save it to another location?
         <source>Check Brackets</source>
         <translation>Check Brackets</translation>
     </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>replace</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>replace all</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>Total Matches: %1</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -391,6 +407,54 @@ Do you want to save it to another location?
         <source>Split Vertically</source>
         <translation>Split Vertically</translation>
     </message>
+    <message>
+        <source>Find:</source>
+        <translation>Find:</translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation>previous</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>next</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Replace with:</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>replace</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>replace all</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>Total Matches: %1</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>Case Sensitive</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Regular Expression</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Whole words</translation>
+    </message>
+    <message>
+        <source>Identifier search</source>
+        <translation>Identifier search</translation>
+    </message>
+    <message>
+        <source>Variable search</source>
+        <translation>Variable search</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -401,6 +465,61 @@ Do you want to save it to another location?
     <message>
         <source>Missing %1 closing brackets</source>
         <translation>Missing %1 closing brackets</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>Code Cleanup Wizard</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>Code Manipulation</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>Break down all pipes</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>Remove Eval Brackets from /set, /var, and /unset commands</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>Style Changes</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>Remove brackets from single-statement blocks</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>Aliases</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCPs</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>On Events</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>Raw Events</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>While Loops</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>If statements</translation>
     </message>
 </context>
 </TS>

@@ -213,6 +213,22 @@ Voulez-vous l&apos;enregistrer à un autre emplacement ?
         <source>Check Brackets</source>
         <translation>Vérifier les accolades</translation>
     </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Remplacer par :</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>remplacer</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>tout remplacer</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>Total des correspondances : %1</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -391,6 +407,54 @@ Voulez-vous l&apos;enregistrer à un autre emplacement ?
         <source>Split Vertically</source>
         <translation>Diviser verticalement</translation>
     </message>
+    <message>
+        <source>Find:</source>
+        <translation>Rechercher :</translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation>précédent</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>suivant</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Remplacer par :</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>remplacer</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>tout remplacer</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>Total des correspondances : %1</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>Respecter la casse</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Expression régulière</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Mots entiers</translation>
+    </message>
+    <message>
+        <source>Identifier search</source>
+        <translation>Recherche d’identificateur</translation>
+    </message>
+    <message>
+        <source>Variable search</source>
+        <translation>Recherche de variable</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -401,6 +465,61 @@ Voulez-vous l&apos;enregistrer à un autre emplacement ?
     <message>
         <source>Missing %1 closing brackets</source>
         <translation>Il manque %1 accolades fermantes</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>Assistant de nettoyage du code</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>Transformation du code</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>Séparer toutes les barres verticales</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>Retirer les crochets d’évaluation des commandes /set, /var et /unset</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>Convertir plusieurs X $+ Y $+ ... consécutifs en $+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>Changements de style</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>Retirer les accolades des blocs d’une seule instruction</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>Alias</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCP</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>Événements On</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>Événements Raw</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>Boucles while</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>Instructions if</translation>
     </message>
 </context>
 </TS>

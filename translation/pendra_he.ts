@@ -213,6 +213,22 @@ Do you want to save it to another location?
         <source>Check Brackets</source>
         <translation>בדיקת סוגריים</translation>
     </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>החלף ב:</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>החלף</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>החלף הכול</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>סך התאמות: %1</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -391,6 +407,54 @@ Do you want to save it to another location?
         <source>Split Vertically</source>
         <translation>פיצול אנכי</translation>
     </message>
+    <message>
+        <source>Find:</source>
+        <translation>חפש:</translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation>הקודם</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>הבא</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>החלף ב:</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>החלף</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>החלף הכול</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>סך התאמות: %1</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>תלוי רישיות</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>ביטוי רגולרי</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>מילים שלמות</translation>
+    </message>
+    <message>
+        <source>Identifier search</source>
+        <translation>חיפוש מזהה</translation>
+    </message>
+    <message>
+        <source>Variable search</source>
+        <translation>חיפוש משתנה</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -401,6 +465,61 @@ Do you want to save it to another location?
     <message>
         <source>Missing %1 closing brackets</source>
         <translation>חסרים %1 סוגרים מסולסלים סוגרים</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>אשף ניקוי קוד</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>עיבוד קוד</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>פרק את כל הקווים האנכיים</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>הסר סוגרי הערכה מהפקודות ‎/set‏, ‎/var‏ ו־‎/unset</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>המר רצף X $+ Y $+ ... ל־$+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>שינויי סגנון</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>הסר סוגריים מבלוקים בני הוראה אחת</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>כינויים</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCP</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>אירועי On</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>אירועי Raw</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>לולאות while</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>הוראות if</translation>
     </message>
 </context>
 </TS>

@@ -213,6 +213,22 @@ Vil du lagre den et annet sted?
         <source>Check Brackets</source>
         <translation>Kontroller klammer</translation>
     </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Erstatt med:</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>erstatt</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>erstatt alle</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>Treff totalt: %1</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -391,6 +407,54 @@ Vil du lagre den et annet sted?
         <source>Split Vertically</source>
         <translation>Del loddrett</translation>
     </message>
+    <message>
+        <source>Find:</source>
+        <translation>Finn:</translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation>forrige</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>neste</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Erstatt med:</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>erstatt</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>erstatt alle</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>Treff totalt: %1</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>Skill mellom store og små bokstaver</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Regulært uttrykk</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Hele ord</translation>
+    </message>
+    <message>
+        <source>Identifier search</source>
+        <translation>Søk etter identifikator</translation>
+    </message>
+    <message>
+        <source>Variable search</source>
+        <translation>Søk etter variabel</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -401,6 +465,61 @@ Vil du lagre den et annet sted?
     <message>
         <source>Missing %1 closing brackets</source>
         <translation>Mangler %1 avsluttende klammeparenteser</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>Veiviser for kodeopprydding</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>Kodeendringer</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>Del opp alle loddrette streker</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>Fjern evalueringsklammer fra kommandoene /set, /var og /unset</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>Gjør om flere påfølgende X $+ Y $+ ... til $+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>Stilendringer</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>Fjern klammer fra blokker med én setning</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>Aliaser</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCP-er</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>On-hendelser</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>Raw-hendelser</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>While-løkker</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>If-setninger</translation>
     </message>
 </context>
 </TS>

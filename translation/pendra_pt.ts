@@ -213,6 +213,22 @@ Deseja guardá-lo noutro local?
         <source>Check Brackets</source>
         <translation>Verificar chavetas</translation>
     </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Substituir por:</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>substituir</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>substituir tudo</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>Total de ocorrências: %1</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -391,6 +407,54 @@ Deseja guardá-lo noutro local?
         <source>Split Vertically</source>
         <translation>Dividir verticalmente</translation>
     </message>
+    <message>
+        <source>Find:</source>
+        <translation>Localizar:</translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation>anterior</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>próximo</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>Substituir por:</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>substituir</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>substituir tudo</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>Total de ocorrências: %1</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>Diferenciar maiúsculas</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>Expressão regular</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Palavras inteiras</translation>
+    </message>
+    <message>
+        <source>Identifier search</source>
+        <translation>Pesquisa de identificador</translation>
+    </message>
+    <message>
+        <source>Variable search</source>
+        <translation>Pesquisa de variável</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -401,6 +465,61 @@ Deseja guardá-lo noutro local?
     <message>
         <source>Missing %1 closing brackets</source>
         <translation>Faltam %1 chaves de fechamento</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>Assistente de limpeza de código</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>Manipulação de código</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>Separar todas as barras verticais</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>Remover colchetes de avaliação dos comandos /set, /var e /unset</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>Converter vários X $+ Y $+ ... consecutivos em $+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>Alterações de estilo</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>Remover chaves de blocos com uma só instrução</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>Aliases</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCPs</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>Eventos On</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>Eventos Raw</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>Ciclos while</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>Instruções if</translation>
     </message>
 </context>
 </TS>

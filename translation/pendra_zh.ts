@@ -213,6 +213,22 @@ Do you want to save it to another location?
         <source>Check Brackets</source>
         <translation>检查括号</translation>
     </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>替换为：</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>全部替换</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>匹配总数：%1</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -391,6 +407,54 @@ Do you want to save it to another location?
         <source>Split Vertically</source>
         <translation>垂直拆分</translation>
     </message>
+    <message>
+        <source>Find:</source>
+        <translation>查找：</translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Replace with:</source>
+        <translation>替换为：</translation>
+    </message>
+    <message>
+        <source>replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>replace all</source>
+        <translation>全部替换</translation>
+    </message>
+    <message>
+        <source>Total Matches: %1</source>
+        <translation>匹配总数：%1</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>区分大小写</translation>
+    </message>
+    <message>
+        <source>Regular Expression</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>全字匹配</translation>
+    </message>
+    <message>
+        <source>Identifier search</source>
+        <translation>标识符搜索</translation>
+    </message>
+    <message>
+        <source>Variable search</source>
+        <translation>变量搜索</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -401,6 +465,61 @@ Do you want to save it to another location?
     <message>
         <source>Missing %1 closing brackets</source>
         <translation>缺少 %1 个右花括号</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>代码清理向导</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>代码处理</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>拆分所有竖线</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>移除 /set、/var 和 /unset 命令中的求值括号</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>将连续的 X $+ Y $+ ... 转换为 $+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>样式更改</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>移除单语句块的括号</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>别名</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCP</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>On 事件</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>Raw 事件</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>While 循环</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>If 语句</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,91 @@
+#ifndef SCRIPTSEARCH_H
+#define SCRIPTSEARCH_H
+
+#include <QRegExp>
+#include <QString>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+class MslTextEditor;
+
+// The search panel's modes, in the order of the panel's mode menu.
+enum SearchMode {
+    PlainSearch = 0,
+    CaseSensitiveSearch = 1,
+    RegExpSearch = 2,
+    WholeWordSearch = 3,
+    IdentifierSearch = 4,
+    VariableSearch = 5,
+};
+
+// What the two document windows' search panels do differently.
+struct SearchRules {
+    int markLimit = 0;               // most matches one pass marks and counts; 0 for no bound
+    int replaceLimit = 0;            // most replacements of one replace-all; 0 for no bound
+    bool keepViewHighlights = false; // the marks go in front of the view's own highlights
+    // In RegExpSearch, replace substitutes inside the selection with captures,
+    // and replace-all is one substitution over the whole text.
+    bool substituteRegExp = false;
+};
+
+// One search of a view's document in one mode for the find field's text: the
+// search steps, the marking pass, navigation and replacement of both document
+// windows. Edits never touch a read-only view.
+class ScriptSearch
+{
+public:
+    ScriptSearch(MslTextEditor *view, int mode, const QString &fieldText, const SearchRules &rules);
+
+    // The field's "/pattern/flags" form ("i": case-insensitive, "U": minimal),
+    // or the whole text as the pattern when it does not start with "/".
+    static QRegExp expression(const QString &fieldText);
+    // Empty and invalid expressions find nothing.
+    static bool usable(const QRegExp &expression);
+
+    // The next "$" identifier (or "%" variable) hit in the direction of flags
+    // that starts where the checker recorded an occurrence on its line, or a
+    // null cursor. A hit may be the start of a longer name; with whole set it
+    // must be the occurrence's whole name.
+    static QTextCursor findIdentifier(const QTextDocument *doc, const QString &text, const QTextCursor &from,
+                                      QTextDocument::FindFlags flags, bool whole = false);
+    static QTextCursor findVariable(const QTextDocument *doc, const QString &text, const QTextCursor &from,
+                                    QTextDocument::FindFlags flags, bool whole = false);
+
+    // The mode's icon and the mode after a choice in the mode menu (choosing
+    // the active mode again returns to PlainSearch).
+    static QString modeIcon(int mode);
+    static int modeAfterChoice(int current, int chosen);
+    // The look of a match highlight: a yellow background and nothing else.
+    static QTextCharFormat matchFormat();
+
+    // One search step from `from`; a null cursor when there is no hit.
+    QTextCursor step(const QTextCursor &from, bool backward) const;
+    // Marks every match from the document's start and returns their number.
+    int markAll() const;
+    // Selects the next (previous) hit after (before) the view's cursor, its
+    // line scrolled into view; false, with nothing moved, when there is none.
+    bool go(bool backward) const;
+    // Replaces the view's selection, then selects the next hit.
+    void replace(const QString &replacement) const;
+    // Replaces every hit; with nothing to replace the document stays as it was.
+    void replaceAll(const QString &replacement) const;
+
+private:
+    // A step that, in the identifier and variable modes, may be held to whole names.
+    QTextCursor find(const QTextCursor &from, bool backward, bool whole) const;
+    void show(const QTextCursor &hit) const;
+    void substituteAll(const QString &replacement) const;
+    // Where the next step starts after a hit (or the text inserted for it):
+    // behind it, one character further for an empty one; null at the end.
+    QTextCursor after(const QTextCursor &hit) const;
+
+    MslTextEditor *view;
+    QTextDocument *doc;
+    int mode;
+    QString text;
+    QRegExp regExp;
+    SearchRules rules;
+};
+
+#endif // SCRIPTSEARCH_H

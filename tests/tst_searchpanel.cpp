@@ -1,0 +1,742 @@
+#include "gotovalidator.h"
+#include "lineeditbtn.h"
+#include "mblockdata.h"
+#include "mdichild_alias_editor.h"
+#include "mdichild_editor.h"
+#include "msltexteditor.h"
+#include "scriptsearch.h"
+#include "testsupport.h"
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+enum Kind { Remote, AliasFile };
+
+// Stands in for the checker's occurrence records: after every change it records
+// each "$name" (a run of "$" and the name, a call when "(" follows) and each
+// "%name" of every line, identifier offsets counted from the start of the
+// line's "$&" group as the checker counts them.
+class OccurrenceRecorder : public QObject
+{
+public:
+    explicit OccurrenceRecorder(QTextDocument *doc) : doc(doc)
+    {
+        connect(doc, &QTextDocument::contentsChanged, this, &OccurrenceRecorder::record);
+        record();
+    }
+
+private:
+    void record()
+    {
+        static const QRegularExpression ident(QStringLiteral("\\$+\\w*(\\()?"));
+        static const QRegularExpression var(QStringLiteral("%[\\w.]*"));
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            MBlockData *data = blockData(b);
+            if (!data) {
+                data = new MBlockData;
+                b.setUserData(data);
+            }
+            data->continues = b.text().endsWith(QLatin1String(" $&")) ? 1 : 0;
+            data->idents.clear();
+            data->vars.clear();
+            const int offset = groupOffsetOfLine(b);
+            for (auto it = ident.globalMatch(b.text()); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                data->idents << IdentRec(m.captured(0), offset + m.capturedStart(), offset + m.capturedEnd(), -1,
+                                         m.capturedLength(1) > 0, {}, false, false);
+            }
+            for (auto it = var.globalMatch(b.text()); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                data->vars << VarRec(m.captured(0), m.capturedStart(), m.capturedEnd(), m.capturedLength() == 1);
+            }
+        }
+    }
+
+    QTextDocument *doc;
+};
+
+// One window of either kind behind the members and slots the two share.
+class AnyWindow
+{
+public:
+    explicit AnyWindow(Kind kind)
+    {
+        if (kind == Remote)
+            window = remote = new MdiChildEditor(nullptr);
+        else
+            window = alias = new MdiChildAliasEditor(nullptr);
+    }
+    ~AnyWindow() { delete window; }
+
+    template<class F>
+    auto both(F f) const
+    {
+        return remote ? f(remote) : f(alias);
+    }
+    MslTextEditor *view() const { return both([](auto *w) { return w->mainView; }); }
+    QTextDocument *doc() const { return view()->document(); }
+    LineEditBtn *field() const { return both([](auto *w) { return w->searchEdit; }); }
+    QLineEdit *replacement() const { return both([](auto *w) { return w->replaceEdit; }); }
+    QLabel *matches() const { return both([](auto *w) { return w->matchesLabel; }); }
+    QLineEdit *gotoEdit() const { return both([](auto *w) { return w->gotoEdit; }); }
+    QRadioButton *lineRadio() const { return both([](auto *w) { return w->lineRadio; }); }
+    int mode() const { return both([](auto *w) { return w->searchMode; }); }
+    void setMode(int m) { both([m](auto *w) { w->searchMode = m; }); }
+    void call(const char *slot) { QVERIFY(QMetaObject::invokeMethod(window, slot)); }
+
+    // Text, mode and field set without the field's own signals, so nothing runs before the slot under test.
+    void prepare(const QString &text, int searchMode, const QString &find, const QString &with = QString())
+    {
+        view()->setPlainText(text);
+        doc()->setModified(false);
+        doc()->clearUndoRedoStacks();
+        recorder.reset(new OccurrenceRecorder(doc()));
+        setMode(searchMode);
+        const QSignalBlocker blocker(field());
+        field()->setText(find);
+        replacement()->setText(with);
+    }
+    int count() const
+    {
+        const QString text = matches()->text();
+        return text.startsWith(QLatin1String("Total Matches: ")) ? text.mid(15).toInt() : -1;
+    }
+    // The match highlights in the view's extra selections, as "start-end".
+    QStringList marks() const
+    {
+        QStringList list;
+        for (const QTextEdit::ExtraSelection &s : view()->extraSelections())
+            if (s.format == ScriptSearch::matchFormat())
+                list << QStringLiteral("%1-%2").arg(s.cursor.selectionStart()).arg(s.cursor.selectionEnd());
+        return list;
+    }
+    void select(int start, int end)
+    {
+        QTextCursor c(doc());
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        view()->setTextCursor(c);
+    }
+    QString selection() const
+    {
+        const QTextCursor c = view()->textCursor();
+        return QStringLiteral("%1-%2").arg(c.selectionStart()).arg(c.selectionEnd());
+    }
+
+    QMainWindow *window = nullptr;
+    MdiChildEditor *remote = nullptr;
+    MdiChildAliasEditor *alias = nullptr;
+    QScopedPointer<OccurrenceRecorder> recorder;
+};
+
+const char *name(Kind kind)
+{
+    return kind == Remote ? "remote" : "alias";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestSearchPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gotoValidator_data();
+    void gotoValidator();
+    void gotoJump_data();
+    void gotoJump();
+    void expressionForm_data();
+    void expressionForm();
+    void counts_data();
+    void counts();
+    void markLimit_data();
+    void markLimit();
+    void repeatedRunsKeepOneSetOfMarks();
+    void navigation_data();
+    void navigation();
+    void replace_data();
+    void replace();
+    void replaceAll_data();
+    void replaceAll();
+    void replaceLimit();
+    void nothingToReplaceLeavesDocument_data();
+    void nothingToReplaceLeavesDocument();
+    void readOnlyViewIsNotEdited_data();
+    void readOnlyViewIsNotEdited();
+    void modeMenu_data();
+    void modeMenu();
+    void highlighterAndPin();
+};
+
+void TestSearchPanel::gotoValidator_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("state");
+    // clang-format off
+    QTest::addRow("top")              << "50"          << int(QValidator::Acceptable);
+    QTest::addRow("inside")           << "7"           << int(QValidator::Acceptable);
+    QTest::addRow("leading zero")     << "007"         << int(QValidator::Acceptable);
+    QTest::addRow("above the top")    << "51"          << int(QValidator::Invalid);
+    QTest::addRow("same digits, above") << "99"        << int(QValidator::Invalid);
+    QTest::addRow("overflow")         << "99999999999" << int(QValidator::Invalid);
+    QTest::addRow("zero")             << "0"           << int(QValidator::Intermediate);
+    QTest::addRow("empty")            << ""            << int(QValidator::Intermediate);
+    QTest::addRow("group separator")  << "1,0"         << int(QValidator::Invalid);
+    QTest::addRow("dot separator")    << "1.0"         << int(QValidator::Invalid);
+    QTest::addRow("sign")             << "+5"          << int(QValidator::Invalid);
+    QTest::addRow("minus")            << "-1"          << int(QValidator::Invalid);
+    QTest::addRow("space")            << " 5"          << int(QValidator::Invalid);
+    QTest::addRow("other digits")     << QString::fromUtf8("\u0663") << int(QValidator::Invalid);
+    // clang-format on
+}
+
+// The window's field refuses what the table refuses, also in a locale with group separators.
+void TestSearchPanel::gotoValidator()
+{
+    QFETCH(QString, input);
+    QFETCH(int, state);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    AnyWindow w(Remote);
+    QLocale::setDefault(before);
+    w.window->show();
+    w.view()->setPlainText(QStringLiteral(";\n").repeated(49) + QLatin1Char(';'));
+    w.call("showGoto");
+    auto *validator = w.gotoEdit()->findChild<GotoValidator *>();
+    QVERIFY(validator);
+    QCOMPARE(validator->top(), 50);
+    QCOMPARE(validator->locale(), QLocale::c());
+    QString text = input;
+    int pos = 0;
+    QCOMPARE(int(validator->validate(text, pos)), state);
+
+    // Typing stops at what the validator refuses.
+    w.gotoEdit()->clear();
+    for (const QChar c : input) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w.gotoEdit(), &key);
+    }
+    if (state == int(QValidator::Invalid))
+        QVERIFY(w.gotoEdit()->text() != input);
+    else
+        QCOMPARE(w.gotoEdit()->text(), input);
+}
+
+void TestSearchPanel::gotoJump_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("position");
+    const QString text = QStringLiteral(";a\n;bc\n;def"); // lines start at 0, 3 and 7; the end is 11
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = name(kind);
+        // clang-format off
+        QTest::addRow("%s line 2", k)            << kind << true  << "2"  << 3;
+        QTest::addRow("%s line 1", k)            << kind << true  << "1"  << 0;
+        QTest::addRow("%s last line", k)         << kind << true  << "3"  << 7;
+        QTest::addRow("%s beyond last line", k)  << kind << true  << "9"  << 7;
+        QTest::addRow("%s empty, line", k)       << kind << true  << ""   << 0;
+        QTest::addRow("%s offset 1", k)          << kind << false << "1"  << 0;
+        QTest::addRow("%s offset 5", k)          << kind << false << "5"  << 4;
+        QTest::addRow("%s offset at the end", k) << kind << false << "12" << 11;
+        QTest::addRow("%s beyond the end", k)    << kind << false << "40" << 11;
+        QTest::addRow("%s empty, offset", k)     << kind << false << ""   << 0;
+        // clang-format on
+    }
+    QTest::addRow("remote split view had the cursor") << Remote << true << "3" << 7;
+}
+
+// The "Go" button jumps with whatever the field holds; the main view always moves.
+void TestSearchPanel::gotoJump()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, lines);
+    QFETCH(QString, field);
+    QFETCH(int, position);
+    AnyWindow w(kind);
+    w.view()->setPlainText(QStringLiteral(";a\n;bc\n;def"));
+    QTextCursor c = w.view()->textCursor();
+    c.setPosition(5);
+    w.view()->setTextCursor(c);
+    if (QByteArray(QTest::currentDataTag()).contains("split")) {
+        w.call("split_horizontally");
+        w.remote->splitView->setTextCursor(c);
+        QCOMPARE(w.remote->currentEditor(), w.remote->splitView);
+    }
+    w.call("showGoto");
+    if (!lines) {
+        for (QRadioButton *b : w.gotoEdit()->parentWidget()->findChildren<QRadioButton *>())
+            b->setChecked(b != w.lineRadio());
+    }
+    w.gotoEdit()->setText(field);
+    QPushButton *go = nullptr;
+    for (QPushButton *b : w.gotoEdit()->parentWidget()->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("Go"))
+            go = b;
+    QVERIFY(go);
+    go->click();
+    QCOMPARE(w.view()->textCursor().position(), position);
+    QVERIFY(!w.view()->textCursor().hasSelection());
+}
+
+void TestSearchPanel::expressionForm_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("caseSensitive");
+    QTest::addColumn<bool>("minimal");
+    QTest::addColumn<bool>("usable");
+    // clang-format off
+    QTest::addRow("flags i")        << "/abc/i"  << "abc"   << false << false << true;
+    QTest::addRow("flags I")        << "/abc/I"  << "abc"   << true  << false << true;
+    QTest::addRow("slash inside")   << "/a/b/U"  << "a/b"   << true  << true  << true;
+    QTest::addRow("no closing")     << "/abc"    << "abc"   << true  << false << true;
+    QTest::addRow("no opening")     << "abc/i"   << "abc/i" << true  << false << true;
+    QTest::addRow("both flags")     << "/x/Ui"   << "x"     << false << true  << true;
+    QTest::addRow("only a slash")   << "/"       << ""      << true  << false << false;
+    QTest::addRow("empty, flags")   << "//i"     << ""      << false << false << false;
+    QTest::addRow("empty")          << ""        << ""      << true  << false << false;
+    QTest::addRow("invalid")        << "/(a/"    << "(a"    << true  << false << false;
+    // clang-format on
+}
+
+void TestSearchPanel::expressionForm()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, pattern);
+    QFETCH(bool, caseSensitive);
+    QFETCH(bool, minimal);
+    QFETCH(bool, usable);
+    const QRegExp re = ScriptSearch::expression(field);
+    QCOMPARE(re.pattern(), pattern);
+    QCOMPARE(re.caseSensitivity() == Qt::CaseSensitive, caseSensitive);
+    QCOMPARE(re.isMinimal(), minimal);
+    QCOMPARE(re.patternSyntax(), QRegExp::RegExp);
+    QCOMPARE(ScriptSearch::usable(re), usable);
+}
+
+void TestSearchPanel::counts_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QStringList>("marks");
+    const QString calls = QStringLiteral("echo $me $menu $$me $me( x"); // "$" at 5, 9, 15 (16), 20
+    const QString vars = QStringLiteral("set %x %xy %x.y %");
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = name(kind);
+        // clang-format off
+        QTest::addRow("%s plain", k)             << kind << int(PlainSearch) << "abc ABC aBc" << "abc" << QStringList{"0-3", "4-7", "8-11"};
+        QTest::addRow("%s plain, empty field", k) << kind << int(PlainSearch) << "abc" << "" << QStringList{};
+        QTest::addRow("%s no-break space", k)    << kind << int(PlainSearch) << QString::fromUtf8("a\u00a0b") << "a b" << QStringList{"0-3"};
+        QTest::addRow("%s case", k)              << kind << int(CaseSensitiveSearch) << "abc ABC aBc" << "abc" << QStringList{"0-3"};
+        QTest::addRow("%s case, empty field", k) << kind << int(CaseSensitiveSearch) << "abc" << "" << QStringList{};
+        QTest::addRow("%s whole words", k)       << kind << int(WholeWordSearch) << "ab abc cab ab. Ab" << "ab" << QStringList{"0-2", "11-13", "15-17"};
+        QTest::addRow("%s whole, empty field", k) << kind << int(WholeWordSearch) << "ab" << "" << QStringList{};
+        QTest::addRow("%s regexp i", k)          << kind << int(RegExpSearch) << "ABC abc" << "/abc/i" << QStringList{"0-3", "4-7"};
+        QTest::addRow("%s regexp I", k)          << kind << int(RegExpSearch) << "ABC abc" << "/abc/I" << QStringList{"4-7"};
+        QTest::addRow("%s regexp, no opening", k) << kind << int(RegExpSearch) << "abc/i ABC/I" << "abc/i" << QStringList{"0-5"};
+        QTest::addRow("%s regexp greedy", k)     << kind << int(RegExpSearch) << "aXbaYb" << "/a.*b/" << QStringList{"0-6"};
+        QTest::addRow("%s regexp minimal", k)    << kind << int(RegExpSearch) << "aXbaYb" << "/a.*b/U" << QStringList{"0-3", "3-6"};
+        QTest::addRow("%s regexp slash only", k) << kind << int(RegExpSearch) << "a/b" << "/" << QStringList{};
+        QTest::addRow("%s regexp empty flags", k) << kind << int(RegExpSearch) << "a/b" << "//i" << QStringList{};
+        QTest::addRow("%s regexp empty", k)      << kind << int(RegExpSearch) << "abc" << "" << QStringList{};
+        QTest::addRow("%s regexp invalid", k)    << kind << int(RegExpSearch) << "(a" << "/(a/" << QStringList{};
+        QTest::addRow("%s regexp line starts", k) << kind << int(RegExpSearch) << "ab\ncd\n\nx" << "^" << QStringList{"0-0", "3-3", "6-6", "7-7"};
+        QTest::addRow("%s regexp empty at end", k) << kind << int(RegExpSearch) << "ab\n" << "^" << QStringList{"0-0", "3-3"};
+        QTest::addRow("%s regexp zero width", k) << kind << int(RegExpSearch) << "axb" << "x*" << QStringList{"0-0", "1-2", "2-2", "3-3"};
+        QTest::addRow("%s identifier", k)        << kind << int(IdentifierSearch) << calls << "me" << QStringList{"5-8", "9-12", "20-23"};
+        QTest::addRow("%s identifier with $", k) << kind << int(IdentifierSearch) << calls << "$me" << QStringList{"5-8", "9-12", "20-23"};
+        QTest::addRow("%s identifier call", k)   << kind << int(IdentifierSearch) << calls << "$me(" << QStringList{"20-23"};
+        QTest::addRow("%s identifier call ()", k) << kind << int(IdentifierSearch) << calls << "me()" << QStringList{"20-23"};
+        QTest::addRow("%s identifier empty", k)  << kind << int(IdentifierSearch) << calls << "" << QStringList{"5-6", "9-10", "15-16", "20-21"};
+        QTest::addRow("%s identifier no records", k) << kind << int(IdentifierSearch) << "; $me" << "me" << QStringList{"2-5"};
+        QTest::addRow("%s identifier $& group", k) << kind << int(IdentifierSearch) << "echo $a $&\n$me $me" << "me" << QStringList{"11-14", "15-18"};
+        QTest::addRow("%s variable", k)          << kind << int(VariableSearch) << vars << "x" << QStringList{"4-6", "7-9", "11-13"};
+        QTest::addRow("%s variable with %%", k)  << kind << int(VariableSearch) << vars << "%xy" << QStringList{"7-10"};
+        QTest::addRow("%s variable empty", k)    << kind << int(VariableSearch) << vars << "" << QStringList{"4-5", "7-8", "11-12", "16-17"};
+        // clang-format on
+    }
+}
+
+// Each pass counts and marks from the document's start; every hit advances, also an empty one.
+void TestSearchPanel::counts()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(QStringList, marks);
+    AnyWindow w(kind);
+    w.prepare(text, mode, find);
+    if (QByteArray(QTest::currentDataTag()).contains("no records"))
+        w.recorder.reset(); // a comment line: the checker records nothing there
+    if (w.recorder.isNull()) {
+        for (QTextBlock b = w.doc()->begin(); b.isValid(); b = b.next())
+            if (MBlockData *d = blockData(b))
+                d->idents.clear();
+        marks.clear();
+    }
+    w.call("search_change");
+    QCOMPARE(w.count(), marks.size());
+    QCOMPARE(w.marks(), marks);
+}
+
+void TestSearchPanel::markLimit_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("marked");
+    QTest::addRow("remote has no bound") << Remote << 12000;
+    QTest::addRow("alias stops at 10000") << AliasFile << 10000;
+}
+
+void TestSearchPanel::markLimit()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, marked);
+    AnyWindow w(kind);
+    w.prepare(QStringLiteral("a ").repeated(12000), PlainSearch, QStringLiteral("a"));
+    w.call("search_change");
+    QCOMPARE(w.count(), marked);
+    QCOMPARE(w.marks().size(), marked);
+    // The alias window's marks replace the view's own highlights; the remote window keeps them behind its marks.
+    const int own = w.view()->extraSelections().size() - marked;
+    QCOMPARE(own, kind == Remote ? 1 : 0);
+}
+
+// Marks of an earlier pass give way to the new ones, so the list does not grow.
+void TestSearchPanel::repeatedRunsKeepOneSetOfMarks()
+{
+    AnyWindow w(Remote);
+    w.prepare(QStringLiteral("ab ab ab"), PlainSearch, QStringLiteral("ab"));
+    for (int i = 0; i < 3; ++i)
+        w.call("search_change");
+    QCOMPARE(w.marks(), QStringList({"0-2", "3-5", "6-8"}));
+    QCOMPARE(w.view()->extraSelections().size(), 4);
+    // A new field text replaces the old marks instead of adding to them.
+    w.field()->setText(QStringLiteral("b"));
+    QCOMPARE(w.marks(), QStringList({"1-2", "4-5", "7-8"}));
+    QCOMPARE(w.view()->extraSelections().size(), 4);
+}
+
+void TestSearchPanel::navigation_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("selection");
+    const QString text = QStringLiteral("ab\nxab\nab"); // "ab" at 0, 4 and 7
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = name(kind);
+        // clang-format off
+        QTest::addRow("%s next from start", k)    << kind << int(PlainSearch) << "ab" << "search_next" << 0 << 0 << "0-2";
+        QTest::addRow("%s next from a match", k)  << kind << int(PlainSearch) << "ab" << "search_next" << 0 << 2 << "4-6";
+        QTest::addRow("%s next on the last", k)   << kind << int(PlainSearch) << "ab" << "search_next" << 7 << 9 << "7-9";
+        QTest::addRow("%s enter", k)              << kind << int(PlainSearch) << "ab" << "search_enter" << 4 << 6 << "7-9";
+        QTest::addRow("%s prev", k)               << kind << int(PlainSearch) << "ab" << "search_prev" << 7 << 9 << "4-6";
+        QTest::addRow("%s prev on the first", k)  << kind << int(PlainSearch) << "ab" << "search_prev" << 0 << 2 << "0-2";
+        QTest::addRow("%s prev regexp", k)        << kind << int(RegExpSearch) << "/a./" << "search_prev" << 7 << 9 << "4-6";
+        QTest::addRow("%s next regexp", k)        << kind << int(RegExpSearch) << "/a./" << "search_next" << 4 << 6 << "7-9";
+        QTest::addRow("%s next empty hit moves", k) << kind << int(RegExpSearch) << "^" << "search_next" << 3 << 3 << "7-7";
+        QTest::addRow("%s prev empty hit moves", k) << kind << int(RegExpSearch) << "^" << "search_prev" << 7 << 7 << "3-3";
+        QTest::addRow("%s next nothing", k)       << kind << int(PlainSearch) << "zz" << "search_next" << 3 << 5 << "3-5";
+        // clang-format on
+    }
+}
+
+void TestSearchPanel::navigation()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, find);
+    QFETCH(QString, slot);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, selection);
+    AnyWindow w(kind);
+    w.prepare(QStringLiteral("ab\nxab\nab"), mode, find);
+    w.select(from, to);
+    w.call(slot.toLatin1().constData());
+    QCOMPARE(w.selection(), selection);
+    QCOMPARE(w.view()->textCursor().position(), selection.section(QLatin1Char('-'), 1).toInt());
+}
+
+void TestSearchPanel::replace_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("selection");
+    // clang-format off
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = name(kind);
+        QTest::addRow("%s plain", k)              << kind << int(PlainSearch) << "ab" << "X" << "ab ab" << 0 << 2 << "X ab" << "2-4";
+        QTest::addRow("%s selection no match", k) << kind << int(PlainSearch) << "ab" << "X" << "cd ab" << 0 << 2 << "X ab" << "2-4";
+        QTest::addRow("%s no selection", k)       << kind << int(PlainSearch) << "ab" << "X" << "cd ab" << 1 << 1 << "cd ab" << "3-5";
+        QTest::addRow("%s identifier next whole", k) << kind << int(IdentifierSearch) << "me" << "$you" << "$me $menu $me" << 0 << 3 << "$you $menu $me" << "11-14";
+        QTest::addRow("%s variable next whole", k) << kind << int(VariableSearch) << "x" << "%z" << "%x %xy %x" << 0 << 2 << "%z %xy %x" << "7-9";
+    }
+    QTest::addRow("remote regexp captures")    << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "abab ab" << 0 << 4 << "baba ab" << "5-7";
+    QTest::addRow("alias regexp as typed")     << AliasFile << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "abab ab" << 0 << 4 << "\\2\\1 ab" << "5-7";
+    QTest::addRow("remote regexp empty pattern") << Remote << int(RegExpSearch) << "//" << "X" << "abab" << 0 << 4 << "abab" << "0-4";
+    QTest::addRow("remote regexp invalid")     << Remote << int(RegExpSearch) << "/(a/" << "X" << "abab" << 0 << 4 << "abab" << "0-4";
+    // clang-format on
+}
+
+void TestSearchPanel::replace()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, find);
+    QFETCH(QString, with);
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, result);
+    QFETCH(QString, selection);
+    AnyWindow w(kind);
+    w.prepare(text, mode, find, with);
+    w.select(from, to);
+    w.call("search_replace");
+    QCOMPARE(w.doc()->toPlainText(), result);
+    QCOMPARE(w.selection(), selection);
+    // An unusable expression substitutes nothing: no edit at all.
+    QCOMPARE(w.doc()->isUndoAvailable(), result != text);
+}
+
+void TestSearchPanel::replaceAll_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("result");
+    const QString nbsp = QString(QChar::Nbsp);
+    // clang-format off
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = name(kind);
+        QTest::addRow("%s plain", k)          << kind << int(PlainSearch) << "ab" << "X" << "ab\nAB ab" << "X\nX X";
+        QTest::addRow("%s grows the text", k) << kind << int(PlainSearch) << "a" << "aa" << "a a" << "aa aa";
+        QTest::addRow("%s removes", k)        << kind << int(PlainSearch) << "a" << "" << "aaa b" << " b";
+        QTest::addRow("%s case", k)           << kind << int(CaseSensitiveSearch) << "ab" << "X" << "ab AB" << "X AB";
+        QTest::addRow("%s whole words", k)    << kind << int(WholeWordSearch) << "ab" << "X" << "ab abc ab" << "X abc X";
+        QTest::addRow("%s identifier", k)     << kind << int(IdentifierSearch) << "$me" << "$you" << "$me $menu $me(\n$me.nick $$me" << "$you $menu $you(\n$you.nick $$me";
+        QTest::addRow("%s identifier calls", k) << kind << int(IdentifierSearch) << "me(" << "$you" << "$me $me(1)" << "$me $you(1)";
+        QTest::addRow("%s variable", k)       << kind << int(VariableSearch) << "x" << "%z" << "%x %xy %x.y\n%x" << "%z %xy %x.y\n%z";
+        QTest::addRow("%s regexp empty pattern", k) << kind << int(RegExpSearch) << "/" << "X" << "ab" << "ab";
+    }
+    // The remote window substitutes over the whole text at once, where "^" is its start only.
+    QTest::addRow("remote regexp line starts") << Remote << int(RegExpSearch) << "^" << "> " << "a\nb" << "> a\nb";
+    QTest::addRow("alias regexp line starts") << AliasFile << int(RegExpSearch) << "^" << "> " << "a\nb" << "> a\n> b";
+    QTest::addRow("remote regexp captures")   << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "ab ab" << "ba ba";
+    QTest::addRow("alias regexp as typed")    << AliasFile << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "ab ab" << "\\2\\1 \\2\\1";
+    QTest::addRow("remote line feed and tab") << Remote << int(RegExpSearch) << "/b/" << "x\\ny\\tz" << "abc" << "ax\ny\tzc";
+    QTest::addRow("alias line feed as typed") << AliasFile << int(RegExpSearch) << "/b/" << "x\\ny" << "abc" << "ax\\nyc";
+    QTest::addRow("remote across lines")      << Remote << int(RegExpSearch) << "/a\\nb/" << "-" << "a\nb\na" << "-\na";
+    QTest::addRow("remote keeps no-break spaces") << Remote << int(RegExpSearch) << "/b/" << "c" << "a" + nbsp + "b" + nbsp << "a" + nbsp + "c" + nbsp;
+    QTest::addRow("remote invalid")           << Remote << int(RegExpSearch) << "/(/" << "X" << "a(b" << "a(b";
+    // clang-format on
+}
+
+void TestSearchPanel::replaceAll()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, find);
+    QFETCH(QString, with);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    AnyWindow w(kind);
+    w.prepare(text, mode, find, with);
+    w.call("search_replaceAll");
+    QCOMPARE(w.doc()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), result);
+    QCOMPARE(w.doc()->isModified(), result != text);
+}
+
+// The bound of a replace-all, shown on a bound small enough to cross.
+void TestSearchPanel::replaceLimit()
+{
+    MslTextEditor view(nullptr);
+    view.setPlainText(QStringLiteral("aaaaa"));
+    ScriptSearch(&view, PlainSearch, QStringLiteral("a"), SearchRules{0, 3, false, false}).replaceAll(QStringLiteral("b"));
+    QCOMPARE(view.toPlainText(), QStringLiteral("bbbaa"));
+}
+
+void TestSearchPanel::nothingToReplaceLeavesDocument_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("find");
+    for (Kind kind : {Remote, AliasFile}) {
+        for (int mode = PlainSearch; mode <= VariableSearch; ++mode)
+            QTest::addRow("%s mode %d", name(kind), mode) << kind << mode << "zz";
+        QTest::addRow("%s empty regexp", name(kind)) << kind << int(RegExpSearch) << "";
+    }
+}
+
+void TestSearchPanel::nothingToReplaceLeavesDocument()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, find);
+    AnyWindow w(kind);
+    w.prepare(QStringLiteral("echo $me %x\nab"), mode, find, QStringLiteral("X"));
+    w.call("search_replaceAll");
+    QCOMPARE(w.doc()->toPlainText(), QStringLiteral("echo $me %x\nab"));
+    QVERIFY(!w.doc()->isModified());
+    QVERIFY(!w.doc()->isUndoAvailable());
+}
+
+void TestSearchPanel::readOnlyViewIsNotEdited_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("slot");
+    for (Kind kind : {Remote, AliasFile}) {
+        for (int mode : {int(PlainSearch), int(RegExpSearch), int(IdentifierSearch)}) {
+            QTest::addRow("%s mode %d replace", name(kind), mode) << kind << mode << "search_replace";
+            QTest::addRow("%s mode %d replace all", name(kind), mode) << kind << mode << "search_replaceAll";
+        }
+    }
+}
+
+void TestSearchPanel::readOnlyViewIsNotEdited()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, slot);
+    AnyWindow w(kind);
+    w.prepare(QStringLiteral("$me $me"), mode, QStringLiteral("$me"), QStringLiteral("X"));
+    w.both([](auto *win) {
+        for (MslTextEditor *v : win->template findChildren<MslTextEditor *>())
+            v->setReadOnly(true);
+    });
+    w.select(0, 3);
+    w.call(slot.toLatin1().constData());
+    QCOMPARE(w.doc()->toPlainText(), QStringLiteral("$me $me"));
+    QVERIFY(!w.doc()->isModified());
+}
+
+void TestSearchPanel::modeMenu_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<int>("after");
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = name(kind);
+        // clang-format off
+        QTest::addRow("%s choose regexp", k)     << kind << int(PlainSearch) << "Regular Expression" << int(RegExpSearch);
+        QTest::addRow("%s choose variables", k)  << kind << int(WholeWordSearch) << "Variable search" << int(VariableSearch);
+        QTest::addRow("%s active again", k)      << kind << int(IdentifierSearch) << "Identifier search" << int(PlainSearch);
+        QTest::addRow("%s dismissed", k)         << kind << int(CaseSensitiveSearch) << "" << int(CaseSensitiveSearch);
+        // clang-format on
+    }
+}
+
+// The menu is answered from inside its own event loop; the marks stay until the next pass.
+void TestSearchPanel::modeMenu()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, before);
+    QFETCH(QString, choice);
+    QFETCH(int, after);
+    AnyWindow w(kind);
+    w.prepare(QStringLiteral("ab ab"), before, QStringLiteral("ab"));
+    w.call("search_change");
+    const QStringList marks = w.marks();
+    const QImage iconBefore = w.field()->sideBtn->icon().pixmap(16, 16).toImage();
+    QStringList offered;
+    QStringList checked;
+    QTimer::singleShot(0, [&]() {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction *pick = nullptr;
+        for (QAction *a : menu->actions()) {
+            offered << a->text();
+            if (a->isChecked())
+                checked << a->text();
+            if (a->text() == choice)
+                pick = a;
+        }
+        if (pick) {
+            menu->setActiveAction(pick);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+    });
+    if (kind == AliasFile)
+        QTest::ignoreMessage(QtDebugMsg, QByteArray::number(before).constData());
+    QVERIFY(QMetaObject::invokeMethod(w.window, "searchSelectionClicked", Q_ARG(QPoint, QPoint(2, 2))));
+    QCOMPARE(offered, QStringList({"Case Sensitive", "Regular Expression", "Whole words", "Identifier search",
+                                   "Variable search"}));
+    QCOMPARE(checked.size(), before == PlainSearch ? 0 : 1);
+    QCOMPARE(w.mode(), after);
+    // Dismissing the menu leaves the icon as it was.
+    const QImage shown = w.field()->sideBtn->icon().pixmap(16, 16).toImage();
+    QCOMPARE(shown, choice.isEmpty() ? iconBefore : QIcon(ScriptSearch::modeIcon(after)).pixmap(16, 16).toImage());
+    QCOMPARE(w.marks(), marks);
+}
+
+// The highlighter renews the marks on every cursor move; the pin after every navigation step.
+void TestSearchPanel::highlighterAndPin()
+{
+    AnyWindow w(Remote);
+    w.prepare(QStringLiteral("ab ab\nab"), PlainSearch, QStringLiteral("ab"));
+    w.call("search_change");
+    w.select(1, 1); // the view's own cursor-line highlighting replaces the list
+    QVERIFY(w.marks().isEmpty());
+
+    w.remote->highlightButton->setChecked(true);
+    QCOMPARE(w.marks().size(), 3);
+    w.select(4, 4);
+    QCOMPARE(w.marks().size(), 3);
+    w.remote->highlightButton->setChecked(false);
+    QVERIFY(w.view()->extraSelections().isEmpty());
+    w.select(2, 2);
+    QVERIFY(w.marks().isEmpty());
+
+    QPushButton *pin = nullptr;
+    for (QPushButton *b : w.remote->searchDock->findChildren<QPushButton *>())
+        if (b->isCheckable() && b != w.remote->highlightButton)
+            pin = b;
+    QVERIFY(pin);
+    pin->setChecked(true);
+    QVERIFY(w.remote->highlightPinned);
+    w.remote->nextShortcut->activated();
+    QCOMPARE(w.selection(), QStringLiteral("3-5"));
+    QCOMPARE(w.marks().size(), 3);
+    pin->setChecked(false);
+    w.remote->nextShortcut->activated();
+    QCOMPARE(w.selection(), QStringLiteral("6-8"));
+    QVERIFY(w.marks().isEmpty());
+}
+
+PENDRA_TEST_MAIN(TestSearchPanel)
+#include "tst_searchpanel.moc"
