@@ -162,6 +162,8 @@ private slots:
     void expressionForm();
     void counts_data();
     void counts();
+    void countsFromCheckerRecords_data();
+    void countsFromCheckerRecords();
     void markLimit_data();
     void markLimit();
     void repeatedRunsKeepOneSetOfMarks();
@@ -392,6 +394,38 @@ void TestSearchPanel::counts()
                 d->idents.clear();
         marks.clear();
     }
+    w.call("search_change");
+    QCOMPARE(w.count(), marks.size());
+    QCOMPARE(w.marks(), marks);
+}
+
+// Identifier and variable search read the occurrences the real checker records.
+void TestSearchPanel::countsFromCheckerRecords_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QStringList>("marks");
+    // clang-format off
+    QTest::addRow("remote identifier") << Remote << int(IdentifierSearch) << "alias a {\n  echo $menu $me(1) ; $menu\n}" << "menu" << QStringList{"17-22", "32-37"};
+    QTest::addRow("remote variable")   << Remote << int(VariableSearch) << "alias a {\n  set %xy %x 1\n}" << "xy" << QStringList{"16-19"};
+    QTest::addRow("alias identifier")  << AliasFile << int(IdentifierSearch) << "a {\n  echo $menu $me(1) ; $menu\n}" << "menu" << QStringList{"11-16", "26-31"};
+    QTest::addRow("alias variable")    << AliasFile << int(VariableSearch) << "a {\n  set %xy %x 1\n}" << "xy" << QStringList{"10-13"};
+    // clang-format on
+}
+
+void TestSearchPanel::countsFromCheckerRecords()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    QFETCH(QStringList, marks);
+    AnyWindow w(kind);
+    w.prepare(text, mode, find);
+    w.recorder.reset(); // the checker's own records from here on
+    w.view()->setPlainText(text);
     w.call("search_change");
     QCOMPARE(w.count(), marks.size());
     QCOMPARE(w.marks(), marks);
