@@ -1,12 +1,17 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "windowhandle.h"
+
 #include <QFileInfo>
+#include <QHash>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPoint>
 #include <QVariant>
 #include <QVector>
+
+#include <functional>
 
 class MdiChildAliasEditor;
 class MdiChildBuilder;
@@ -15,6 +20,7 @@ class MdiHashTableViewer;
 class QAction;
 class QDockWidget;
 class QLabel;
+class QMenu;
 class QNetworkAccessManager;
 class QStandardItemModel;
 class QStatusBar;
@@ -22,6 +28,7 @@ class QTabWidget;
 class QToolBar;
 class QTreeView;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TabWidget;
 
 // The workbench's one top-level window: the document tabs in the middle, the
@@ -37,6 +44,13 @@ public:
 
     // Holds or gives back the global Alt+R hotkey to match the CatchAltRHotKey option.
     void updateHotkey();
+
+    // What each entry of a context menu does when it is chosen.
+    using MenuDeeds = QHash<QAction *, std::function<void()>>;
+
+    // document workspace
+    void openScriptFile(QFileInfo file, bool readOnly, int cursorPos);
+    void openAliasFile(QFileInfo file, bool readOnly, int cursorPos);
 
     // The open documents by kind, in opening order; each window is a child of tabWidget.
     QVector<MdiChildBuilder *> builders;
@@ -122,6 +136,7 @@ public slots:
     void update_formatToolbar(bool show);
     void MessageAreaChanged(bool visible);
     void fileSyncDocChanged(bool visible);
+    void showSyncBar(bool show);
 
     // The tab area's signals.
     void tabCloseRequested(int index);
@@ -170,6 +185,25 @@ private:
     void goToFinding(const QString &path, int line, int col);
     // Offers the one copy entry for the view's current row, unless the list is empty.
     void copyRowMenu(QTreeView *view, const QString &entry, QPoint point);
+    // The mIRC Sync context menus: each fills the menu for its kind of item and
+    // records what every entry does when chosen.
+    void fillRemoteFileMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *item);
+    void fillAliasFileMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *item);
+    void fillRemoteFolderMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *folder);
+    void fillAliasFolderMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *folder);
+    void fillInstanceMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *instance);
+    void fillLockedInstanceMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *instance);
+    // Sends the command with the path in place of %1; a path that cannot be
+    // quoted in a command is refused with a message instead.
+    void sendWithPath(HWND window, const QString &command, const QString &path);
+    bool quotablePath(const QString &path);
+    // Asks for a script file and sends the command with it; nothing when cancelled.
+    void loadChosenFile(HWND window, const QString &command);
+    // Saves the open window of the file, if any, then reloads the file in the instance.
+    void syncAndSave(HWND window, const QFileInfo &file);
+    // Opens every file below the folder item, with a progress dialog whose Abort stops it.
+    void openAllFilesOfItem(QTreeWidgetItem *folder);
+
     // Starts a one-shot timer, a child of the window, that calls the slot once
     // after msec milliseconds and then goes away.
     void startSingleShot(int msec, void (MainWindow::*slot)());
