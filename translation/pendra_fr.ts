@@ -87,6 +87,26 @@
         <source>Messages</source>
         <translation>Messages</translation>
     </message>
+    <message>
+        <source>The path %1 contains a double quote, so it cannot be given to mIRC in a command. Nothing was sent.</source>
+        <translation>Le chemin %1 contient un guillemet double ; il ne peut donc pas être transmis à mIRC dans une commande. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Select File To Load</source>
+        <translation>Choisir le fichier à charger</translation>
+    </message>
+    <message>
+        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
+        <translation>Fichier de scripts mIRC (*.mRC);;Fichier de script INI mIRC (*.ini)</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Ouverture des fichiers...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
