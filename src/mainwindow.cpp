@@ -688,7 +688,7 @@ void MainWindow::showSyncBar(bool show)
 
 void MainWindow::fileSyncDocChanged(bool visible)
 {
-    if (syncBarAction) // the Window menu is built before the dock, once it exists
+    if (syncBarAction) // null while the menu bar has no Window menu
         syncBarAction->setChecked(visible);
 }
 
