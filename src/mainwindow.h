@@ -1,7 +1,10 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "windowhandle.h"
+
 #include <QFileInfo>
+#include <QHash>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPoint>
@@ -9,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <functional>
 
 class MdiChildAliasEditor;
 class MdiChildBuilder;
@@ -21,6 +26,7 @@ class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
 class QLabel;
+class QMenu;
 class QNetworkAccessManager;
 class QSettings;
 class QStandardItemModel;
@@ -29,6 +35,7 @@ class QTabWidget;
 class QToolBar;
 class QTreeView;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TabWidget;
 
 // The workbench's one top-level window: the document tabs in the middle, the
@@ -44,6 +51,9 @@ public:
 
     // Holds or gives back the global Alt+R hotkey to match the CatchAltRHotKey option.
     void updateHotkey();
+
+    // What each entry of a context menu does when it is chosen.
+    using MenuDeeds = QHash<QAction *, std::function<void()>>;
 
     // Shows the file in a remote-script (alias) window: the tab of a window that
     // shows it already becomes current, otherwise a new window loads it with its
@@ -146,6 +156,7 @@ public slots:
     void update_formatToolbar(bool show);
     void MessageAreaChanged(bool visible);
     void fileSyncDocChanged(bool visible);
+    void showSyncBar(bool show);
 
     // The tab area's signals.
     void tabCloseRequested(int index);
@@ -240,6 +251,25 @@ private:
     // only when no other window shows that file.
     void scriptWindowGoing(QWidget *win, MslTextEditor *view, const QFileInfo &file);
     bool fileShownElsewhere(const QFileInfo &file, const QWidget *except) const;
+    // The mIRC Sync context menus: each fills the menu for its kind of item and
+    // records what every entry does when chosen.
+    void fillRemoteFileMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *item);
+    void fillAliasFileMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *item);
+    void fillRemoteFolderMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *folder);
+    void fillAliasFolderMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *folder);
+    void fillInstanceMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *instance);
+    void fillLockedInstanceMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *instance);
+    // Sends the command with the path in place of %1; a path that cannot be
+    // quoted in a command is refused with a message instead.
+    void sendWithPath(HWND window, const QString &command, const QString &path);
+    bool quotablePath(const QString &path);
+    // Asks for a script file and sends the command with it; nothing when cancelled.
+    void loadChosenFile(HWND window, const QString &command);
+    // Saves the open window of the file, if any, then reloads the file in the instance.
+    void syncAndSave(HWND window, const QFileInfo &file);
+    // Opens every file below the folder item, with a progress dialog whose Abort stops it.
+    void openAllFilesOfItem(QTreeWidgetItem *folder);
+
     // Starts a one-shot timer, a child of the window, that calls the slot once
     // after msec milliseconds and then goes away.
     void startSingleShot(int msec, void (MainWindow::*slot)());

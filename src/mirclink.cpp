@@ -73,6 +73,11 @@ void MircLink::command(HWND window, const QString &line)
         platform->sendMessage(window, CommandMessage, 1, 0);
 }
 
+void MircLink::flash(HWND window)
+{
+    platform->flashWindow(window, true);
+}
+
 bool MircLink::writeRequest(const QString &text)
 {
     const QByteArray bytes = text.toUtf8();

@@ -42,6 +42,8 @@ public:
     QString evaluate(HWND window, const QString &expression);
     QString evaluate(MircInstance *instance, const QString &expression);
     void command(HWND window, const QString &line);
+    // Flashes the window once, inverting its title bar, so the user sees which it is.
+    void flash(HWND window);
 
     // Moves the lines of every usable instance's debug list box into debugLines().
     void pollDebugWindows();

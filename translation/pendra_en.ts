@@ -99,6 +99,22 @@
         <source>Select File To Open (Read-Only)</source>
         <translation>Select File To Open (Read-Only)</translation>
     </message>
+    <message>
+        <source>The path %1 contains a double quote, so it cannot be given to mIRC in a command. Nothing was sent.</source>
+        <translation>The path %1 contains a double quote, so it cannot be given to mIRC in a command. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Select File To Load</source>
+        <translation>Select File To Load</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Opening files...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -99,6 +99,22 @@
         <source>Select File To Open (Read-Only)</source>
         <translation>Choisir le fichier à ouvrir (lecture seule)</translation>
     </message>
+    <message>
+        <source>The path %1 contains a double quote, so it cannot be given to mIRC in a command. Nothing was sent.</source>
+        <translation>Le chemin %1 contient un guillemet double ; il ne peut donc pas être transmis à mIRC dans une commande. Rien n&apos;a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Select File To Load</source>
+        <translation>Choisir le fichier à charger</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Ouverture des fichiers...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompre</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -99,6 +99,22 @@
         <source>Select File To Open (Read-Only)</source>
         <translation>בחירת קובץ לפתיחה (קריאה בלבד)</translation>
     </message>
+    <message>
+        <source>The path %1 contains a double quote, so it cannot be given to mIRC in a command. Nothing was sent.</source>
+        <translation>הנתיב %1 מכיל מירכאות כפולות, ולכן אי אפשר להעביר אותו ל-mIRC בפקודה. לא נשלח דבר.</translation>
+    </message>
+    <message>
+        <source>Select File To Load</source>
+        <translation>בחר קובץ לטעינה</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>פותח קבצים...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>בטל</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -99,6 +99,22 @@
         <source>Select File To Open (Read-Only)</source>
         <translation>Velg fil som skal åpnes (skrivebeskyttet)</translation>
     </message>
+    <message>
+        <source>The path %1 contains a double quote, so it cannot be given to mIRC in a command. Nothing was sent.</source>
+        <translation>Stien %1 inneholder et dobbelt anførselstegn, så den kan ikke gis til mIRC i en kommando. Ingenting ble sendt.</translation>
+    </message>
+    <message>
+        <source>Select File To Load</source>
+        <translation>Velg fil som skal lastes</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>Åpner filer...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Avbryt</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -99,6 +99,22 @@
         <source>Select File To Open (Read-Only)</source>
         <translation>Selecionar ficheiro a abrir (só de leitura)</translation>
     </message>
+    <message>
+        <source>The path %1 contains a double quote, so it cannot be given to mIRC in a command. Nothing was sent.</source>
+        <translation>O caminho %1 contém aspas duplas, por isso não pode ser passado ao mIRC num comando. Nada foi enviado.</translation>
+    </message>
+    <message>
+        <source>Select File To Load</source>
+        <translation>Selecionar ficheiro a carregar</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>A abrir ficheiros...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interromper</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -99,6 +99,22 @@
         <source>Select File To Open (Read-Only)</source>
         <translation>选择要打开的文件（只读）</translation>
     </message>
+    <message>
+        <source>The path %1 contains a double quote, so it cannot be given to mIRC in a command. Nothing was sent.</source>
+        <translation>路径 %1 含有双引号，无法在命令中传给 mIRC。未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Select File To Load</source>
+        <translation>选择要加载的文件</translation>
+    </message>
+    <message>
+        <source>Opening files...</source>
+        <translation>正在打开文件...</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

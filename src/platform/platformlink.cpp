@@ -4,6 +4,8 @@
 
 PlatformLink::~PlatformLink() = default;
 
+void PlatformLink::flashWindow(HWND, bool) {}
+
 std::unique_ptr<PlatformLink> PlatformLink::create()
 {
     return std::make_unique<StandinLink>();

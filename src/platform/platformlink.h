@@ -47,6 +47,9 @@ public:
     // it yet; null when it can be neither created nor opened. It stays mapped for
     // as long as this object lives.
     virtual char *sharedBlock(const QString &name, int size) = 0;
+    // Flashes the window once: with invert its title bar changes from active to
+    // inactive or back. A desktop that cannot flash windows does nothing.
+    virtual void flashWindow(HWND window, bool invert);
 };
 
 #endif // PLATFORMLINK_H

@@ -96,6 +96,16 @@ char *StandinLink::sharedBlock(const QString &name, int size)
     return block.attach(name, size);
 }
 
+void StandinLink::flashWindow(HWND window, bool invert)
+{
+    StandinWire::Request request;
+    request.operation = StandinWire::Flash;
+    request.window = window;
+    request.wParam = invert ? 1 : 0;
+    StandinWire::Reply reply;
+    ask(window, request, &reply);
+}
+
 QVector<HWND> StandinLink::windowsOf(const QString &socket)
 {
     StandinWire::Request request;

@@ -21,6 +21,7 @@ public:
     qint64 sendMessage(HWND window, quint32 message, quint64 wParam, qint64 lParam) override;
     qint64 listBoxText(HWND listBox, int index, QString *text) override;
     char *sharedBlock(const QString &name, int size) override;
+    void flashWindow(HWND window, bool invert) override;
 
 private:
     // The owner's windows as (window, parent) pairs in pre-order; empty when it does not answer.

@@ -123,6 +123,9 @@ StandinWire::Reply StandinWindowHost::answer(const StandinWire::Request &request
         else if (handler)
             reply.result = handler(window->handle, request.message, request.wParam, request.lParam);
         break;
+    case StandinWire::Flash:
+        emit windowFlashed(window->handle, request.wParam != 0);
+        break;
     default:
         break;
     }

@@ -40,6 +40,8 @@ public:
 signals:
     // Every message and list-box read that arrives, before it is answered.
     void messageReceived(HWND window, quint32 message, quint64 wParam, qint64 lParam);
+    // The window was asked to flash once.
+    void windowFlashed(HWND window, bool invert);
 
 private:
     struct Window

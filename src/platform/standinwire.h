@@ -12,7 +12,7 @@
 class StandinWire
 {
 public:
-    enum Operation : quint8 { ListWindows, Title, ClassName, Send, ListBoxText };
+    enum Operation : quint8 { ListWindows, Title, ClassName, Send, ListBoxText, Flash };
 
     struct Request
     {

@@ -5,8 +5,9 @@
 //     standin_mirc [--registry DIR] STATE.json
 //
 // It prints "ready <main window handle>" once it answers, logs every message
-// it receives (to the state's "log" file, or to stdout), and after each command
-// writes its state to the file named by the state's "stateOut" (if any).
+// it receives and every flash of a window (to the state's "log" file, or to
+// stdout), and after each command or flash writes its state to the file named
+// by the state's "stateOut" (if any).
 
 #include "mirclink.h"
 #include "platformlink.h"
@@ -128,6 +129,11 @@ int main(int argc, char *argv[])
                              line += QLatin1Char(' ') + readBlock(view);
                          logLine(line);
                      });
+    QObject::connect(&host, &StandinWindowHost::windowFlashed, [](HWND window, bool invert) {
+        logLine(QStringLiteral("flash %1 %2").arg(window).arg(invert ? 1 : 0));
+        ++state.flashes;
+        writeState();
+    });
     host.setMessageHandler([&, view](HWND window, quint32 message, quint64, qint64) -> qint64 {
         if (window != mainWindow)
             return 0;

@@ -55,6 +55,7 @@ StandinState StandinState::fromJson(const QJsonObject &json)
     state.runs = strings(json.value(QStringLiteral("runs")));
     state.loadEvents = strings(json.value(QStringLiteral("loadEvents")));
     state.unloadEvents = strings(json.value(QStringLiteral("unloadEvents")));
+    state.flashes = json.value(QStringLiteral("flashes")).toInt();
     state.log = json.value(QStringLiteral("log")).toString();
     state.stateOut = json.value(QStringLiteral("stateOut")).toString();
     return state;
@@ -93,6 +94,7 @@ QJsonObject StandinState::toJson() const
         {QStringLiteral("runs"), QJsonArray::fromStringList(runs)},
         {QStringLiteral("loadEvents"), QJsonArray::fromStringList(loadEvents)},
         {QStringLiteral("unloadEvents"), QJsonArray::fromStringList(unloadEvents)},
+        {QStringLiteral("flashes"), flashes},
         {QStringLiteral("log"), log},
         {QStringLiteral("stateOut"), stateOut},
     };

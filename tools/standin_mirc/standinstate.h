@@ -38,6 +38,7 @@ struct StandinState
     QStringList runs;       // what "run" was asked to start (nothing is started)
     QStringList loadEvents; // scripts whose on load event ran
     QStringList unloadEvents;
+    int flashes = 0;  // times the main window was flashed
     QString log;      // file that gets a copy of every log line; may be empty
     QString stateOut; // file the current state is written to after every command; may be empty
 

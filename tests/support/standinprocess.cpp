@@ -1,0 +1,81 @@
+#include "standinprocess.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+StandinProcess::StandinProcess(const QString &dir, const QString &id, QJsonObject state)
+    : statePath(dir + QLatin1Char('/') + id + QStringLiteral(".json")),
+      reportPath(dir + QLatin1Char('/') + id + QStringLiteral(".out.json")),
+      logPath(dir + QLatin1Char('/') + id + QStringLiteral(".log"))
+{
+    state.insert(QStringLiteral("stateOut"), reportPath);
+    state.insert(QStringLiteral("log"), logPath);
+    QFile file(statePath);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(state).toJson());
+}
+
+StandinProcess::~StandinProcess()
+{
+    stop();
+}
+
+bool StandinProcess::start(const QString &registry)
+{
+    process.start(QStringLiteral(PENDRA_BINARY_DIR "/tools/standin_mirc"),
+                  {QStringLiteral("--registry"), registry, statePath});
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(30000))
+            return false;
+    }
+    const QList<QByteArray> words = process.readLine().trimmed().split(' ');
+    bool ok = false;
+    if (words.size() == 2 && words[0] == "ready")
+        hwnd = words[1].toUInt(&ok);
+    return ok;
+}
+
+void StandinProcess::stop()
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(30000);
+    }
+}
+
+QJsonObject StandinProcess::reported() const
+{
+    QFile file(reportPath);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+QStringList StandinProcess::logLines() const
+{
+    QFile file(logPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList StandinProcess::logged(const QString &prefix) const
+{
+    QStringList found;
+    for (const QString &line : logLines()) {
+        if (line.startsWith(prefix))
+            found << line.mid(prefix.size());
+    }
+    return found;
+}
+
+QStringList StandinProcess::commands() const
+{
+    return logged(QStringLiteral("message %1 1224 1 0 ").arg(hwnd));
+}
+
+QStringList StandinProcess::evaluated() const
+{
+    return logged(QStringLiteral("message %1 1225 0 0 ").arg(hwnd));
+}

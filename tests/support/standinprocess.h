@@ -1,0 +1,44 @@
+#ifndef STANDINPROCESS_H
+#define STANDINPROCESS_H
+
+#include "windowhandle.h"
+
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// One stand-in mIRC process with its own state, log and reported-state files
+// in a folder of the test's.
+class StandinProcess
+{
+public:
+    StandinProcess(const QString &dir, const QString &id, QJsonObject state);
+    ~StandinProcess();
+    StandinProcess(const StandinProcess &) = delete;
+    StandinProcess &operator=(const StandinProcess &) = delete;
+
+    // Starts the program and waits for its "ready" line; false when it never comes.
+    bool start(const QString &registry);
+    void stop();
+    // The state it wrote after its last command; empty before the first.
+    QJsonObject reported() const;
+    // Every line of its log, in order.
+    QStringList logLines() const;
+    // The lines it was sent as commands, in order.
+    QStringList commands() const;
+    // The expressions it was asked to evaluate, in order.
+    QStringList evaluated() const;
+
+    HWND hwnd = 0; // its main window, known once it has started
+
+private:
+    QStringList logged(const QString &prefix) const;
+
+    QString statePath;
+    QString reportPath;
+    QString logPath;
+    QProcess process;
+};
+
+#endif // STANDINPROCESS_H
