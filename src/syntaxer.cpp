@@ -28,6 +28,7 @@ const QTextCharFormat &defaultFormat()
 Syntaxer::Syntaxer(QObject *parent, QTextDocument *doc) : QObject(parent), doc(doc)
 {
     formatRanges.reserve(100);
+    runs.reserve(100);
     // Findings left on the document by an earlier checker are renumbered too.
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         if (MBlockData *data = blockData(b))
@@ -65,12 +66,11 @@ void Syntaxer::errGone(qlonglong id)
     emit removeErrLine(id);
 }
 
-void Syntaxer::setFormat(int start, int count, const QTextCharFormat &format)
+void Syntaxer::setFormat(int start, int count, FormatCategory category)
 {
     const int first = qMax(start, 0);
     const int last = qMin(start + count, formats.size());
-    for (int i = first; i < last; ++i)
-        formats[i] = format;
+    formats.set(first, last - first, category);
 }
 
 void Syntaxer::skipSpaces()
@@ -182,32 +182,46 @@ bool Syntaxer::applyLineFormats(const QTextBlock &block, int offset, int length)
     const QTextCharFormat &plain = defaultFormat();
     const int end = offset + length;
     int i = offset;
+    runs.clear();
     while (i < end) {
-        if (formats.at(i) == plain) {
-            ++i;
-            continue;
-        }
         const int runStart = i;
         const QTextCharFormat &f = formats.at(i);
+        i = formats.codeRunEnd(i, end);
+        if (f == plain)
+            continue;
+        // Neighbours of another code may still stand for an equal format.
         while (i < end && formats.at(i) == f)
-            ++i;
-        QTextLayout::FormatRange r;
-        r.start = runStart - offset;
-        r.length = i - runStart;
-        r.format = f;
+            i = formats.codeRunEnd(i, end);
+        Run r{runStart - offset, i - runStart, &f};
         if (pLen > 0) {
             if (r.start >= pStart)
                 r.start += pLen;
             else if (r.start + r.length >= pStart)
                 r.length += pLen;
         }
-        formatRanges.append(r);
+        runs.append(r);
     }
 
     // Compare with the layout itself, so a line whose colours all went back to
     // default loses its old ranges too.
-    if (formatRanges == current)
+    const int kept = formatRanges.size();
+    bool same = current.size() == kept + runs.size();
+    for (int k = 0; same && k < kept; ++k)
+        same = formatRanges.at(k) == current.at(k);
+    for (int k = 0; same && k < runs.size(); ++k) {
+        const Run &r = runs.at(k);
+        const QTextLayout::FormatRange &c = current.at(kept + k);
+        same = r.start == c.start && r.length == c.length && *r.format == c.format;
+    }
+    if (same)
         return false;
+    for (const Run &r : qAsConst(runs)) {
+        QTextLayout::FormatRange range;
+        range.start = r.start;
+        range.length = r.length;
+        range.format = *r.format;
+        formatRanges.append(range);
+    }
     layout->setFormats(formatRanges);
     return true;
 }
@@ -276,9 +290,7 @@ void Syntaxer::joinNextBlock()
     const QString lineText = next.text();
     text += lineText;
     len = text.length();
-    formats.reserve(len);
-    for (int i = formats.size(); i < len; ++i)
-        formats.append(defaultFormat());
+    formats.resize(len);
     prevData = curData;
     curData = blockData(curBlock);
     ensureBlockData();
