@@ -229,7 +229,7 @@ bool Syntaxer::applyLineFormats(const QTextBlock &block, int offset, int length)
 void Syntaxer::applyFormats()
 {
     if (applyLineFormats(curBlock, 0, formats.size()))
-        doc->markContentsDirty(curBlock.position(), curBlock.length());
+        doc->markContentsDirty(curPosition, curBlock.length());
 }
 
 void Syntaxer::applyFormatsJoined()
@@ -286,9 +286,12 @@ void Syntaxer::joinNextBlock()
         return;
     ++joinedBlocks;
     curData->continues = 1;
+    curPosition += curBlock.length();
     curBlock = next;
-    const QString lineText = next.text();
-    text += lineText;
+    if (documentText.isNull())
+        text += next.text();
+    else
+        text.append(documentText.constData() + curPosition, next.length() - 1);
     len = text.length();
     formats.resize(len);
     prevData = curData;
@@ -358,6 +361,11 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
     const int dirtyLength = endBlock.position() - firstPos + endBlock.length();
     const int endNumber = endBlock.blockNumber();
     int curNumber = curBlock.blockNumber();
+    curPosition = firstPos;
+    // QTextBlock::text() walks the document's fragments and allocates for each
+    // line; once the run covers an eighth of the document, one copy of the
+    // whole text is cheaper, and each line's text is copied out of it.
+    const int documentLength = doc->characterCount();
 
     while (curBlock.isValid()) {
         if (curNumber > endNumber && !changed)
@@ -365,7 +373,12 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
         prevData = curData;
         curData = blockData(curBlock);
         lineStart = pos = joinedBlocks = firstStatement = 0;
-        text = curBlock.text();
+        if (documentText.isNull() && qMax(dirtyLength, curPosition - firstPos) >= documentLength / 8)
+            documentText = doc->toRawText();
+        if (documentText.isNull())
+            text = curBlock.text();
+        else
+            text.setUnicode(documentText.constData() + curPosition, curBlock.length() - 1);
         len = text.length();
         formats.fill(defaultFormat(), len);
         ensureBlockData();
@@ -387,12 +400,14 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
             applyFormatsJoined();
         noteFindings();
         changed = twin.stateChanged();
+        curPosition += curBlock.length();
         curBlock = curBlock.next();
         curNumber += 1 + joinedBlocks;
         if (joinedBlocks > 0 && curData->inComment == 1)
             curData->inComment = 0;
     }
 
+    documentText = QString();
     doc->markContentsDirty(firstPos, dirtyLength);
     prevData = curData = nullptr;
     inCalc = false;

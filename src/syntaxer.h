@@ -141,6 +141,8 @@ private:
     // Every record whose severity the checker set other than 0, so that
     // renumbering after an edit visits only the lines with findings.
     FindingLines findingLines;
+    int curPosition = 0;  // position of curBlock during a run
+    QString documentText; // the document's text while a long run reads its lines from it
     QVector<Run> runs;                              // the runs of the line being applied
     QVector<QTextLayout::FormatRange> formatRanges; // the ranges given to its layout
 };
