@@ -11,16 +11,27 @@ namespace {
 
 const QChar space(QLatin1Char(' '));
 
-// The names "$calc", "$iif" and "$&" are compared on their Latin-1 form, ASCII
-// letters ignoring case; only a name of the literal's length can match.
+// The names "$calc", "$iif" and "$&" are compared as their Latin-1 form would
+// be, ASCII letters ignoring case: a character outside ASCII matches none of
+// those literals, and only a name of the literal's length can match.
 bool isName(const QString &name, const char *literal)
 {
-    return name.size() == int(strlen(literal)) && equalsNoCase(name.toLatin1().constData(), literal);
+    const int n = int(strlen(literal));
+    if (name.size() != n)
+        return false;
+    auto fold = [](unsigned c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    const QChar *c = name.constData();
+    for (int i = 0; i < n; ++i) {
+        if (c[i].unicode() >= 128 || fold(c[i].unicode()) != fold(uchar(literal[i])))
+            return false;
+    }
+    return true;
 }
 
+// Folding keeps each UTF-16 unit one unit, so names of another length never match.
 bool isNameCi(const QString &name, const char *literal)
 {
-    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
+    return name.size() == int(strlen(literal)) && name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
 }
 
 bool isOneOf(QChar c, const char *set)

@@ -83,7 +83,7 @@ bool Syntaxer::matchesAt(const char *literal) const
 {
     int i = pos;
     for (; *literal; ++literal, ++i) {
-        if (i >= len || text.at(i).toLower() != QLatin1Char(*literal))
+        if (i >= len || lowerCase(text.at(i)) != QLatin1Char(*literal))
             return false;
     }
     return true;

@@ -149,6 +149,16 @@ private:
 
 bool isAllDigits(const QString &s);
 
+// QChar::toLower, with ASCII worked out inline (a few other characters lower
+// to ASCII letters, so those still go through QChar).
+inline QChar lowerCase(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u < 128)
+        return QChar(u >= 'A' && u <= 'Z' ? ushort(u + ('a' - 'A')) : u);
+    return c.toLower();
+}
+
 // Opens one level of scanner nesting for as long as it lives; false when the
 // nesting is already at maxScanDepth (see the rule above).
 class ScanDepthGuard
