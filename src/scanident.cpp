@@ -566,26 +566,27 @@ void IdentifierScan<Twin>::checkAgainstVocabulary()
     const bool hadDot = !property.isEmpty();
     property.remove(0, 1);
     const IdentCheck verdict = checkIdentifier(name, unsigned(paramNo), property);
-    const QString ident = QStringLiteral("Ident: ") + name;
+    // Built only for a report: most identifiers pass.
+    const auto ident = [this] { return QStringLiteral("Ident: ") + name; };
     switch (verdict) {
     case IdentUnknown:
     case IdentOk:
         if (hadDot && property.isEmpty() && !appendsProperty(s.text, s.pos)) {
             s.setFormat(propStart, 1, Debug_Info);
-            report(ident + QStringLiteral(": Empty property does nothing"), Information);
+            report(ident() + QStringLiteral(": Empty property does nothing"), Information);
         }
         break;
     case IdentTooFewParams:
     case IdentTooManyParams:
     case IdentBadParamParity:
-        report(ident + (verdict == IdentTooFewParams    ? QStringLiteral(": Too few parameters")
+        report(ident() + (verdict == IdentTooFewParams    ? QStringLiteral(": Too few parameters")
                         : verdict == IdentTooManyParams ? QStringLiteral(": Too many parameters")
                                                         : QStringLiteral(": Invalid format - invalid number of parameters")),
                Error);
         s.setFormat(start, s.pos - start, Debug_Err);
         break;
     case IdentBadProperty:
-        report(ident + QStringLiteral(": Invalid property - Ident possess no such property"), Warning);
+        report(ident() + QStringLiteral(": Invalid property - Ident possess no such property"), Warning);
         s.setFormat(propStart, property.length() + 1, Debug_Warn);
         break;
     }
