@@ -7,9 +7,11 @@
 
 namespace {
 
+// Folding keeps each UTF-16 unit one unit, so names of another length never match.
 bool sameName(const QString &name, const char *tableName)
 {
-    return name.compare(QLatin1String(tableName), Qt::CaseInsensitive) == 0;
+    const QLatin1String table(tableName);
+    return name.size() == table.size() && name.compare(table, Qt::CaseInsensitive) == 0;
 }
 
 // The first record of the NULL-name-ended array whose name matches.

@@ -11,16 +11,27 @@ namespace {
 
 const QChar space(QLatin1Char(' '));
 
-// The names "$calc", "$iif" and "$&" are compared on their Latin-1 form, ASCII
-// letters ignoring case; only a name of the literal's length can match.
+// The names "$calc", "$iif" and "$&" are compared as their Latin-1 form would
+// be, ASCII letters ignoring case: a character outside ASCII matches none of
+// those literals, and only a name of the literal's length can match.
 bool isName(const QString &name, const char *literal)
 {
-    return name.size() == int(strlen(literal)) && equalsNoCase(name.toLatin1().constData(), literal);
+    const int n = int(strlen(literal));
+    if (name.size() != n)
+        return false;
+    auto fold = [](unsigned c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    const QChar *c = name.constData();
+    for (int i = 0; i < n; ++i) {
+        if (c[i].unicode() >= 128 || fold(c[i].unicode()) != fold(uchar(literal[i])))
+            return false;
+    }
+    return true;
 }
 
+// Folding keeps each UTF-16 unit one unit, so names of another length never match.
 bool isNameCi(const QString &name, const char *literal)
 {
-    return name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
+    return name.size() == int(strlen(literal)) && name.compare(QLatin1String(literal), Qt::CaseInsensitive) == 0;
 }
 
 bool isOneOf(QChar c, const char *set)
@@ -555,26 +566,27 @@ void IdentifierScan<Twin>::checkAgainstVocabulary()
     const bool hadDot = !property.isEmpty();
     property.remove(0, 1);
     const IdentCheck verdict = checkIdentifier(name, unsigned(paramNo), property);
-    const QString ident = QStringLiteral("Ident: ") + name;
+    // Built only for a report: most identifiers pass.
+    const auto ident = [this] { return QStringLiteral("Ident: ") + name; };
     switch (verdict) {
     case IdentUnknown:
     case IdentOk:
         if (hadDot && property.isEmpty() && !appendsProperty(s.text, s.pos)) {
             s.setFormat(propStart, 1, Debug_Info);
-            report(ident + QStringLiteral(": Empty property does nothing"), Information);
+            report(ident() + QStringLiteral(": Empty property does nothing"), Information);
         }
         break;
     case IdentTooFewParams:
     case IdentTooManyParams:
     case IdentBadParamParity:
-        report(ident + (verdict == IdentTooFewParams    ? QStringLiteral(": Too few parameters")
+        report(ident() + (verdict == IdentTooFewParams    ? QStringLiteral(": Too few parameters")
                         : verdict == IdentTooManyParams ? QStringLiteral(": Too many parameters")
                                                         : QStringLiteral(": Invalid format - invalid number of parameters")),
                Error);
         s.setFormat(start, s.pos - start, Debug_Err);
         break;
     case IdentBadProperty:
-        report(ident + QStringLiteral(": Invalid property - Ident possess no such property"), Warning);
+        report(ident() + QStringLiteral(": Invalid property - Ident possess no such property"), Warning);
         s.setFormat(propStart, property.length() + 1, Debug_Warn);
         break;
     }

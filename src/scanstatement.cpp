@@ -38,7 +38,7 @@ public:
         QVarLengthArray<char, 32> buffer(longest);
         int n = 0;
         for (int i = from; i < from + length; ++i) {
-            const ushort u = text.at(i).toLower().unicode();
+            const ushort u = lowerCase(text.at(i)).unicode();
             if (u == 0)
                 break; // the name ends at a NUL byte
             if (n == longest)
@@ -61,7 +61,7 @@ bool wordIs(const QString &text, int from, int length, QLatin1String word)
     if (length != word.size())
         return false;
     for (int i = 0; i < length; ++i) {
-        if (text.at(from + i).toLower() != word.at(i))
+        if (lowerCase(text.at(from + i)) != word.at(i))
             return false;
     }
     return true;

@@ -28,6 +28,7 @@ const QTextCharFormat &defaultFormat()
 Syntaxer::Syntaxer(QObject *parent, QTextDocument *doc) : QObject(parent), doc(doc)
 {
     formatRanges.reserve(100);
+    runs.reserve(100);
     // Findings left on the document by an earlier checker are renumbered too.
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         if (MBlockData *data = blockData(b))
@@ -65,12 +66,11 @@ void Syntaxer::errGone(qlonglong id)
     emit removeErrLine(id);
 }
 
-void Syntaxer::setFormat(int start, int count, const QTextCharFormat &format)
+void Syntaxer::setFormat(int start, int count, FormatCategory category)
 {
     const int first = qMax(start, 0);
     const int last = qMin(start + count, formats.size());
-    for (int i = first; i < last; ++i)
-        formats[i] = format;
+    formats.set(first, last - first, category);
 }
 
 void Syntaxer::skipSpaces()
@@ -83,7 +83,7 @@ bool Syntaxer::matchesAt(const char *literal) const
 {
     int i = pos;
     for (; *literal; ++literal, ++i) {
-        if (i >= len || text.at(i).toLower() != QLatin1Char(*literal))
+        if (i >= len || lowerCase(text.at(i)) != QLatin1Char(*literal))
             return false;
     }
     return true;
@@ -182,32 +182,46 @@ bool Syntaxer::applyLineFormats(const QTextBlock &block, int offset, int length)
     const QTextCharFormat &plain = defaultFormat();
     const int end = offset + length;
     int i = offset;
+    runs.clear();
     while (i < end) {
-        if (formats.at(i) == plain) {
-            ++i;
-            continue;
-        }
         const int runStart = i;
         const QTextCharFormat &f = formats.at(i);
+        i = formats.codeRunEnd(i, end);
+        if (f == plain)
+            continue;
+        // Neighbours of another code may still stand for an equal format.
         while (i < end && formats.at(i) == f)
-            ++i;
-        QTextLayout::FormatRange r;
-        r.start = runStart - offset;
-        r.length = i - runStart;
-        r.format = f;
+            i = formats.codeRunEnd(i, end);
+        Run r{runStart - offset, i - runStart, &f};
         if (pLen > 0) {
             if (r.start >= pStart)
                 r.start += pLen;
             else if (r.start + r.length >= pStart)
                 r.length += pLen;
         }
-        formatRanges.append(r);
+        runs.append(r);
     }
 
     // Compare with the layout itself, so a line whose colours all went back to
     // default loses its old ranges too.
-    if (formatRanges == current)
+    const int kept = formatRanges.size();
+    bool same = current.size() == kept + runs.size();
+    for (int k = 0; same && k < kept; ++k)
+        same = formatRanges.at(k) == current.at(k);
+    for (int k = 0; same && k < runs.size(); ++k) {
+        const Run &r = runs.at(k);
+        const QTextLayout::FormatRange &c = current.at(kept + k);
+        same = r.start == c.start && r.length == c.length && *r.format == c.format;
+    }
+    if (same)
         return false;
+    for (const Run &r : qAsConst(runs)) {
+        QTextLayout::FormatRange range;
+        range.start = r.start;
+        range.length = r.length;
+        range.format = *r.format;
+        formatRanges.append(range);
+    }
     layout->setFormats(formatRanges);
     return true;
 }
@@ -215,7 +229,7 @@ bool Syntaxer::applyLineFormats(const QTextBlock &block, int offset, int length)
 void Syntaxer::applyFormats()
 {
     if (applyLineFormats(curBlock, 0, formats.size()))
-        doc->markContentsDirty(curBlock.position(), curBlock.length());
+        doc->markContentsDirty(curPosition, curBlock.length());
 }
 
 void Syntaxer::applyFormatsJoined()
@@ -272,13 +286,14 @@ void Syntaxer::joinNextBlock()
         return;
     ++joinedBlocks;
     curData->continues = 1;
+    curPosition += curBlock.length();
     curBlock = next;
-    const QString lineText = next.text();
-    text += lineText;
+    if (documentText.isNull())
+        text += next.text();
+    else
+        text.append(documentText.constData() + curPosition, next.length() - 1);
     len = text.length();
-    formats.reserve(len);
-    for (int i = formats.size(); i < len; ++i)
-        formats.append(defaultFormat());
+    formats.resize(len);
     prevData = curData;
     curData = blockData(curBlock);
     ensureBlockData();
@@ -346,6 +361,11 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
     const int dirtyLength = endBlock.position() - firstPos + endBlock.length();
     const int endNumber = endBlock.blockNumber();
     int curNumber = curBlock.blockNumber();
+    curPosition = firstPos;
+    // QTextBlock::text() walks the document's fragments and allocates for each
+    // line; once the run covers an eighth of the document, one copy of the
+    // whole text is cheaper, and each line's text is copied out of it.
+    const int documentLength = doc->characterCount();
 
     while (curBlock.isValid()) {
         if (curNumber > endNumber && !changed)
@@ -353,7 +373,12 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
         prevData = curData;
         curData = blockData(curBlock);
         lineStart = pos = joinedBlocks = firstStatement = 0;
-        text = curBlock.text();
+        if (documentText.isNull() && qMax(dirtyLength, curPosition - firstPos) >= documentLength / 8)
+            documentText = doc->toRawText();
+        if (documentText.isNull())
+            text = curBlock.text();
+        else
+            text.setUnicode(documentText.constData() + curPosition, curBlock.length() - 1);
         len = text.length();
         formats.fill(defaultFormat(), len);
         ensureBlockData();
@@ -375,12 +400,14 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
             applyFormatsJoined();
         noteFindings();
         changed = twin.stateChanged();
+        curPosition += curBlock.length();
         curBlock = curBlock.next();
         curNumber += 1 + joinedBlocks;
         if (joinedBlocks > 0 && curData->inComment == 1)
             curData->inComment = 0;
     }
 
+    documentText = QString();
     doc->markContentsDirty(firstPos, dirtyLength);
     prevData = curData = nullptr;
     inCalc = false;

@@ -2,6 +2,7 @@
 #define SYNTAXER_H
 
 #include "findinglines.h"
+#include "lineformats.h"
 #include "mblockdata.h"
 #include "themestore.h"
 
@@ -56,7 +57,7 @@ public:
     int joinedBlocks = 0;      // lines appended to the current one by "$&"
     MBlockData *prevData = nullptr; // record of the line before the one checked
     MBlockData *curData = nullptr;  // record of the line checked (after a join: the last joined line)
-    QVector<QTextCharFormat> formats; // one per character of text
+    LineFormats formats;       // one per character of text
     int pos = 0;
     int len = 0;
     int firstStatement = 0;    // 1: the next statement is the first of a block-body line
@@ -68,13 +69,11 @@ public:
     MBlockData snapshot;       // a line's state before its re-check
     QString fileName;          // reported with every finding
     bool paused = false;
-    QVector<QTextLayout::FormatRange> formatRanges; // the ranges built for the line last applied
     int scanDepth = 0;         // nesting of the scanners, see maxScanDepth
 
     // --- helpers for the scanners -------------------------------------------
     // Formats positions start .. start+count-1; out-of-range positions are skipped.
-    void setFormat(int start, int count, const QTextCharFormat &format);
-    void setFormat(int start, int count, FormatCategory category) { setFormat(start, count, themeFormats[category]); }
+    void setFormat(int start, int count, FormatCategory category);
     // Skips U+0020 only (a tab is an ordinary character).
     void skipSpaces();
     // True when text at pos begins with the lower-case ASCII literal, ignoring case; pos stays.
@@ -123,6 +122,13 @@ public slots:
     virtual void errGone(qlonglong id);
 
 private:
+    // One run of equal formats of a line, as applyLineFormats finds it.
+    struct Run {
+        int start;
+        int length;
+        const QTextCharFormat *format;
+    };
+
     // Applies the runs of formats[offset .. offset+length) to one line's layout,
     // comparing with what the layout holds. Returns whether the layout changed.
     bool applyLineFormats(const QTextBlock &block, int offset, int length);
@@ -135,9 +141,23 @@ private:
     // Every record whose severity the checker set other than 0, so that
     // renumbering after an edit visits only the lines with findings.
     FindingLines findingLines;
+    int curPosition = 0;  // position of curBlock during a run
+    QString documentText; // the document's text while a long run reads its lines from it
+    QVector<Run> runs;                              // the runs of the line being applied
+    QVector<QTextLayout::FormatRange> formatRanges; // the ranges given to its layout
 };
 
 bool isAllDigits(const QString &s);
+
+// QChar::toLower, with ASCII worked out inline (a few other characters lower
+// to ASCII letters, so those still go through QChar).
+inline QChar lowerCase(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u < 128)
+        return QChar(u >= 'A' && u <= 'Z' ? ushort(u + ('a' - 'A')) : u);
+    return c.toLower();
+}
 
 // Opens one level of scanner nesting for as long as it lives; false when the
 // nesting is already at maxScanDepth (see the rule above).
