@@ -1,6 +1,7 @@
 #include "configstore.h"
 #include "mirclink.h"
 #include "standinlink.h"
+#include "standinprocess.h"
 #include "standinregistry.h"
 #include "testsupport.h"
 
@@ -17,73 +18,7 @@
 
 namespace {
 
-// One stand-in mIRC process with its own state, log and reported-state files.
-class Standin
-{
-public:
-    Standin(const QString &dir, const QString &id, QJsonObject state)
-        : statePath(dir + QLatin1Char('/') + id + QStringLiteral(".json")),
-          reportPath(dir + QLatin1Char('/') + id + QStringLiteral(".out.json")),
-          logPath(dir + QLatin1Char('/') + id + QStringLiteral(".log"))
-    {
-        state.insert(QStringLiteral("stateOut"), reportPath);
-        state.insert(QStringLiteral("log"), logPath);
-        QFile file(statePath);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QJsonDocument(state).toJson());
-    }
-    ~Standin() { stop(); }
-
-    // Starts the program and waits for its "ready" line; false when it never comes.
-    bool start(const QString &registry)
-    {
-        process.start(QStringLiteral(PENDRA_BINARY_DIR "/tools/standin_mirc"),
-                      {QStringLiteral("--registry"), registry, statePath});
-        while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(30000))
-                return false;
-        }
-        const QList<QByteArray> words = process.readLine().trimmed().split(' ');
-        bool ok = false;
-        if (words.size() == 2 && words[0] == "ready")
-            hwnd = words[1].toUInt(&ok);
-        return ok;
-    }
-    void stop()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(30000);
-        }
-    }
-    QJsonObject reported() const
-    {
-        QFile file(reportPath);
-        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-    }
-    // The requests of the evaluate messages it received, in order.
-    QStringList evaluated() const
-    {
-        QFile file(logPath);
-        QStringList requests;
-        if (!file.open(QIODevice::ReadOnly))
-            return requests;
-        const QString prefix = QStringLiteral("message %1 1225 0 0 ").arg(hwnd);
-        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(prefix))
-                requests << line.mid(prefix.size());
-        }
-        return requests;
-    }
-
-    HWND hwnd = 0;
-
-private:
-    QString statePath;
-    QString reportPath;
-    QString logPath;
-    QProcess process;
-};
+using Standin = StandinProcess;
 
 QJsonObject commandState()
 {

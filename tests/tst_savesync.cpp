@@ -4,6 +4,7 @@
 #include "mirclink.h"
 #include "msltexteditor.h"
 #include "standinlink.h"
+#include "standinprocess.h"
 #include "standinregistry.h"
 #include "testsupport.h"
 
@@ -19,70 +20,7 @@
 
 namespace {
 
-// One stand-in mIRC process with its own state and log files.
-class Standin
-{
-public:
-    Standin(const QString &dir, const QString &id, QJsonObject state)
-        : statePath(dir + QLatin1Char('/') + id + QStringLiteral(".json")),
-          reportPath(dir + QLatin1Char('/') + id + QStringLiteral(".out.json")),
-          logPath(dir + QLatin1Char('/') + id + QStringLiteral(".log"))
-    {
-        state.insert(QStringLiteral("stateOut"), reportPath);
-        state.insert(QStringLiteral("log"), logPath);
-        QFile file(statePath);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(QJsonDocument(state).toJson());
-    }
-    ~Standin()
-    {
-        process.kill();
-        process.waitForFinished(30000);
-    }
-
-    // Starts the program and waits for its "ready" line.
-    bool start(const QString &registry)
-    {
-        process.start(QStringLiteral(PENDRA_BINARY_DIR "/tools/standin_mirc"),
-                      {QStringLiteral("--registry"), registry, statePath});
-        while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(30000))
-                return false;
-        }
-        const QList<QByteArray> words = process.readLine().trimmed().split(' ');
-        bool ok = false;
-        if (words.size() == 2 && words[0] == "ready")
-            hwnd = words[1].toUInt(&ok);
-        return ok;
-    }
-    QJsonObject reported() const
-    {
-        QFile file(reportPath);
-        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-    }
-    // The command lines it was sent, in order.
-    QStringList commands() const
-    {
-        QFile file(logPath);
-        QStringList lines;
-        if (!file.open(QIODevice::ReadOnly))
-            return lines;
-        const QString prefix = QStringLiteral("message %1 1224 1 0 ").arg(hwnd);
-        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(prefix))
-                lines << line.mid(prefix.size());
-        }
-        return lines;
-    }
-
-    HWND hwnd = 0;
-
-private:
-    QString statePath;
-    QString reportPath;
-    QString logPath;
-    QProcess process;
-};
+using Standin = StandinProcess;
 
 QStringList strings(const QJsonValue &value)
 {
