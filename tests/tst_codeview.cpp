@@ -7,6 +7,7 @@
 #include "mirclink.h"
 #include "msltexteditor.h"
 #include "platformlink.h"
+#include "nomirclink.h"
 #include "testsupport.h"
 #include "themestore.h"
 
@@ -106,20 +107,6 @@ void typeKeys(QWidget *view, const QString &keys)
             QTest::keyClick(view, ch.toLatin1());
     }
 }
-
-// A desktop without mIRC, so that a real main window can be built.
-class SilentPlatform : public PlatformLink
-{
-public:
-    QByteArray block = QByteArray(MircLink::BlockSize, '\0');
-    QList<HWND> topLevelWindows() override { return {}; }
-    QList<HWND> descendants(HWND) override { return {}; }
-    QString windowTitle(HWND) override { return {}; }
-    QString className(HWND) override { return {}; }
-    qint64 sendMessage(HWND, quint32, quint64, qint64) override { return 0; }
-    qint64 listBoxText(HWND, int, QString *) override { return ListBoxError; }
-    char *sharedBlock(const QString &, int) override { return block.data(); }
-};
 
 // A real main window that records the URLs of every drop handed to it.
 class DropRecordingWindow : public MainWindow
@@ -826,9 +813,7 @@ void TestCodeView::dropsReachMainWindow()
     QFETCH(QStringList, files);
     QFETCH(QString, text);
     QFETCH(QString, viewText);
-    SilentPlatform platform;
-    MircLink link(&platform);
-    MircLink::setInstanceForTesting(&link);
+    NoMircLink noMirc;
     {
         DropRecordingWindow window;
         MslTextEditor view(nullptr);
@@ -848,7 +833,6 @@ void TestCodeView::dropsReachMainWindow()
         }
     }
     mainWindow = nullptr;
-    MircLink::setInstanceForTesting(nullptr);
 }
 
 void TestCodeView::dropWithoutMainWindow()

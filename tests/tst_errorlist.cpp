@@ -8,6 +8,7 @@
 #include "msltexteditor.h"
 #include "msyntaxer.h"
 #include "platformlink.h"
+#include "nomirclink.h"
 #include "testsupport.h"
 
 #include <QClipboard>
@@ -25,21 +26,6 @@
 #include <memory>
 
 namespace {
-
-// A desktop on which no mIRC runs.
-class NoMircPlatform : public PlatformLink
-{
-public:
-    QByteArray block = QByteArray(MircLink::BlockSize, '\0');
-
-    QList<HWND> topLevelWindows() override { return {}; }
-    QList<HWND> descendants(HWND) override { return {}; }
-    QString windowTitle(HWND) override { return {}; }
-    QString className(HWND) override { return {}; }
-    qint64 sendMessage(HWND, quint32, quint64, qint64) override { return 0; }
-    qint64 listBoxText(HWND, int, QString *) override { return ListBoxError; }
-    char *sharedBlock(const QString &, int) override { return block.data(); }
-};
 
 // Sends what a script window and its checker send, connected to the main
 // window by signature as the workspace connects them.
@@ -191,23 +177,18 @@ private slots:
     void doubleClickReachesMovedLineInWindow();
 
 private:
-    std::unique_ptr<NoMircPlatform> platform;
-    std::unique_ptr<MircLink> link;
+    std::unique_ptr<NoMircLink> noMirc;
 };
 
 void TestErrorList::init()
 {
-    platform.reset(new NoMircPlatform);
-    link.reset(new MircLink(platform.get()));
-    MircLink::setInstanceForTesting(link.get());
+    noMirc.reset(new NoMircLink);
     editorOptions = 0;
 }
 
 void TestErrorList::cleanup()
 {
-    MircLink::setInstanceForTesting(nullptr);
-    link.reset();
-    platform.reset();
+    noMirc.reset();
 }
 
 void TestErrorList::dockAndCounters()

@@ -5,6 +5,7 @@
 #include "msltexteditor.h"
 #include "platformlink.h"
 #include "recoveryfile.h"
+#include "nomirclink.h"
 #include "testsupport.h"
 
 #include <QBuffer>
@@ -26,20 +27,6 @@ QByteArray banner()
            "; ===============================================================\r\n"
            ";\r\n;\r\n;\r\n\r\n";
 }
-
-// A desktop without any mIRC.
-class EmptyDesktop : public PlatformLink
-{
-public:
-    QByteArray block = QByteArray(MircLink::BlockSize, '\0');
-    QList<HWND> topLevelWindows() override { return {}; }
-    QList<HWND> descendants(HWND) override { return {}; }
-    QString windowTitle(HWND) override { return {}; }
-    QString className(HWND) override { return {}; }
-    qint64 sendMessage(HWND, quint32, quint64, qint64) override { return 0; }
-    qint64 listBoxText(HWND, int, QString *) override { return ListBoxError; }
-    char *sharedBlock(const QString &, int) override { return block.data(); }
-};
 
 } // namespace
 
@@ -97,9 +84,7 @@ void TestRecoveryFile::shortDeviceReportsFailure()
 
 void TestRecoveryFile::gathersOpenRemoteScripts()
 {
-    EmptyDesktop desktop;
-    MircLink link(&desktop);
-    MircLink::setInstanceForTesting(&link);
+    NoMircLink noMirc;
     {
         MainWindow window;
         auto *untitled = new MdiChildEditor(nullptr);
@@ -119,7 +104,6 @@ void TestRecoveryFile::gathersOpenRemoteScripts()
         delete untitled;
         delete named;
     }
-    MircLink::setInstanceForTesting(nullptr);
 }
 
 PENDRA_TEST_MAIN(TestRecoveryFile)

@@ -9,6 +9,7 @@
 #include "platformlink.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
+#include "nomirclink.h"
 #include "testsupport.h"
 
 #include <QMenu>
@@ -25,21 +26,6 @@
 #include <memory>
 
 namespace {
-
-// A desktop without mIRC.
-class NoMircPlatform : public PlatformLink
-{
-public:
-    QByteArray block = QByteArray(MircLink::BlockSize, '\0');
-
-    QList<HWND> topLevelWindows() override { return {}; }
-    QList<HWND> descendants(HWND) override { return {}; }
-    QString windowTitle(HWND) override { return {}; }
-    QString className(HWND) override { return {}; }
-    qint64 sendMessage(HWND, quint32, quint64, qint64) override { return 0; }
-    qint64 listBoxText(HWND, int, QString *) override { return ListBoxError; }
-    char *sharedBlock(const QString &, int) override { return block.data(); }
-};
 
 // Windows closed earlier go now, as they would once control is back in an event loop.
 void runDeferredDeletes()
@@ -190,8 +176,7 @@ private slots:
 
 private:
     QString writeFile(const QString &name, const QString &text);
-    std::unique_ptr<NoMircPlatform> platform;
-    std::unique_ptr<MircLink> link;
+    std::unique_ptr<NoMircLink> noMirc;
     std::unique_ptr<QTemporaryDir> dir;
     SettingsSandbox sandbox;
 };
@@ -199,9 +184,7 @@ private:
 void TestWorkspace::init()
 {
     sandbox.clear();
-    platform.reset(new NoMircPlatform);
-    link.reset(new MircLink(platform.get()));
-    MircLink::setInstanceForTesting(link.get());
+    noMirc.reset(new NoMircLink);
     editorOptions = 0;
     recentFiles.clear();
     dir.reset(new QTemporaryDir);
@@ -210,9 +193,7 @@ void TestWorkspace::init()
 void TestWorkspace::cleanup()
 {
     runDeferredDeletes();
-    MircLink::setInstanceForTesting(nullptr);
-    link.reset();
-    platform.reset();
+    noMirc.reset();
     dir.reset();
 }
 
