@@ -48,6 +48,43 @@ bool isMenuTarget(const QString &item)
 const QString matchtextVariableMessage =
     QStringLiteral("Matchtext containing variables and text must be enclosed by the $() identifier.");
 
+// The part that raw and ctcp headers share: the block kind, the keyword, the
+// level and the matchtext field, which names the block. Reports a missing
+// level or matchtext on the keyword and returns false; otherwise returns true
+// with pos just after the matchtext's ":".
+struct HandlerHeader {
+    BlockKind kind;
+    int keywordLength;
+    FormatCategory keywordFormat;
+    const char *missingLevel;
+    const char *missingMatchtext;
+};
+
+bool handlerHeaderStart(MSyntaxer &s, const HandlerHeader &header, int *keyword)
+{
+    s.curData->kind = header.kind;
+    *keyword = s.pos;
+    s.setFormat(s.pos, header.keywordLength, header.keywordFormat);
+    s.pos += header.keywordLength;
+    s.skipSpaces();
+    const char *missing = nullptr;
+    if (s.pos >= s.len)
+        missing = header.missingLevel;
+    else if (!levelThenField(s))
+        missing = header.missingMatchtext;
+    if (missing) {
+        s.setFormat(*keyword, header.keywordLength, Debug_Err);
+        s.reportError(QLatin1String(missing), Error);
+        return false;
+    }
+    const ScanEvent::Field match = ScanEvent::fieldAt(s);
+    const QString matchText = s.text.mid(match.start, match.length());
+    s.curData->name = matchText;
+    ScanEvent::variableOrCall(s, matchText, match.start, matchtextVariableMessage);
+    s.pos = match.end + 1;
+    return true;
+}
+
 } // namespace
 
 void commandTail(MSyntaxer &s, const QString &trailingMessage)
@@ -327,26 +364,12 @@ void MSyntaxer::checkMenuHeader()
 
 void MSyntaxer::checkRawHeader()
 {
-    curData->kind = Raw;
-    const int keyword = pos;
-    setFormat(pos, 3, Raw_Keyword);
-    pos += 3;
-    skipSpaces();
-    if (pos >= len) {
-        setFormat(keyword, 3, Debug_Err);
-        reportError(QStringLiteral("Raw Event missing numeric, name, and commands."), Error);
+    int keyword = 0;
+    if (!ScanHeader::handlerHeaderStart(*this,
+                                        {Raw, 3, Raw_Keyword, "Raw Event missing numeric, name, and commands.",
+                                         "Raw Event missing name and commands."},
+                                        &keyword))
         return;
-    }
-    if (!ScanHeader::levelThenField(*this)) {
-        setFormat(keyword, 3, Debug_Err);
-        reportError(QStringLiteral("Raw Event missing name and commands."), Error);
-        return;
-    }
-    const ScanEvent::Field match = ScanEvent::fieldAt(*this);
-    const QString matchText = text.mid(match.start, match.length());
-    curData->name = matchText;
-    ScanEvent::variableOrCall(*this, matchText, match.start, ScanHeader::matchtextVariableMessage);
-    pos = match.end + 1;
     if (pos >= len) {
         setFormat(keyword, 3, Debug_Info);
         reportError(QStringLiteral("Raw Event missing actual commands."), Information);
@@ -358,26 +381,13 @@ void MSyntaxer::checkRawHeader()
 
 void MSyntaxer::checkCtcpHeader()
 {
-    curData->kind = Ctcp;
-    const int keyword = pos;
-    setFormat(pos, 4, Ctcp_Keyword);
-    pos += 4;
-    skipSpaces();
-    if (pos >= len) {
-        setFormat(keyword, 4, Debug_Err);
-        reportError(QStringLiteral("Ctcp Event missing numeric, matchtext, target, and commands."), Error);
+    int keyword = 0;
+    if (!ScanHeader::handlerHeaderStart(*this,
+                                        {Ctcp, 4, Ctcp_Keyword,
+                                         "Ctcp Event missing numeric, matchtext, target, and commands.",
+                                         "Ctcp Event missing matchtext, target, and commands."},
+                                        &keyword))
         return;
-    }
-    if (!ScanHeader::levelThenField(*this)) {
-        setFormat(keyword, 4, Debug_Err);
-        reportError(QStringLiteral("Ctcp Event missing matchtext, target, and commands."), Error);
-        return;
-    }
-    const ScanEvent::Field match = ScanEvent::fieldAt(*this);
-    const QString matchText = text.mid(match.start, match.length());
-    curData->name = matchText;
-    ScanEvent::variableOrCall(*this, matchText, match.start, ScanHeader::matchtextVariableMessage);
-    pos = match.end + 1;
     const ScanEvent::Field target = ScanEvent::fieldAt(*this);
     if (target.missing()) {
         setFormat(keyword, 4, Debug_Err);
