@@ -170,6 +170,11 @@ public slots:
     void editorTitleChange(MdiChildEditor *win, QString title);
     void editorTitleChange(MdiChildAliasEditor *win, QString title);
 
+    // Tools and Help entries.
+    void showOptions();
+    void showAbout();
+    void checkForUpdatesClick();
+
     // Refresh the states of the menu commands.
     void editMenuSelectionUpdate();
     void viewMenuAboutToShow();

@@ -1,0 +1,263 @@
+#include "mainwindow.h"
+
+#include "findingjump.h"
+#include "mdichild_alias_editor.h"
+#include "mdichild_editor.h"
+#include "syncitemrole.h"
+#include "syntaxer.h"
+#include "tabwidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTreeView>
+#include <iterator>
+
+namespace {
+
+// Columns of the two report lists. Both begin with File, Line and Col.
+enum ReportColumn {
+    FileColumn = 0,
+    LineColumn = 1,
+    ColColumn = 2,
+    BlockColumn = 3,
+    ErrorIdColumn = 4,
+    ErrorTextColumn = 5,
+    MessageIdColumn = 3,
+    MessageTextColumn = 4,
+};
+
+// Types below this go to the Error List, the others to the Messages list.
+constexpr int firstMessageType = 10;
+
+// The icon of a finding type; empty for a type without one.
+QString findingIconPath(int type)
+{
+    switch (type) {
+    case Information:
+        return QStringLiteral(":/messages/syntax/resources/img_assets/messages/syntax/information.png");
+    case Warning:
+        return QStringLiteral(":/messages/syntax/resources/img_assets/messages/syntax/warning.png");
+    case Error:
+        return QStringLiteral(":/messages/syntax/resources/img_assets/messages/syntax/error.png");
+    }
+    static const char *const colours[] = {
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/blue.png",
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/green.png",
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/grey.png",
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/orange.png",
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/red.png",
+        ":/messages/syntax/msgs/resources/img_assets/messages/syntax/msgs/yellow.png",
+    };
+    const int colour = type - firstMessageType;
+    if (colour < 0 || colour >= int(std::size(colours)))
+        return QString();
+    return QLatin1String(colours[colour]);
+}
+
+QStandardItem *numberItem(const QVariant &value)
+{
+    auto *item = new QStandardItem;
+    item->setData(value, Qt::DisplayRole);
+    return item;
+}
+
+// The count lives only in the label's text.
+void addToCount(QLabel *label, int delta)
+{
+    label->setText(QString::number(label->text().toInt(nullptr, 10) + delta));
+}
+
+QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers)
+{
+    auto *view = new QTreeView(tabs);
+    auto *model = new QStandardItemModel(0, headers.size(), view);
+    model->setHorizontalHeaderLabels(headers);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSortingEnabled(true);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    return view;
+}
+} // namespace
+
+void MainWindow::buildReportDock()
+{
+    reportDock = new QDockWidget(tr("Debug Pane"), this);
+    reportDock->setObjectName(QStringLiteral("msgArea"));
+    reportDock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    reportDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                            | QDockWidget::DockWidgetFloatable);
+    reportTabs = new QTabWidget(reportDock);
+    reportDock->setWidget(reportTabs);
+
+    errorView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("Block"), tr("ID"), tr("Error")});
+    errorModel = static_cast<QStandardItemModel *>(errorView->model());
+    errorView->setWordWrap(true);
+    errorView->setColumnHidden(ErrorIdColumn, true);
+    reportTabs->addTab(errorView, tr("Error List"));
+    connect(errorView, &QTreeView::doubleClicked, this, &MainWindow::debugDClick);
+    connect(errorView, &QWidget::customContextMenuRequested, this, &MainWindow::customDebugMenu);
+
+    messageView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("ID"), tr("Message")});
+    messageModel = static_cast<QStandardItemModel *>(messageView->model());
+    reportTabs->addTab(messageView, tr("Messages"));
+    connect(messageView, &QTreeView::doubleClicked, this, &MainWindow::statusDClick);
+    connect(messageView, &QWidget::customContextMenuRequested, this, &MainWindow::customMessageMenu);
+
+    addDockWidget(Qt::BottomDockWidgetArea, reportDock);
+    connect(reportDock, &QDockWidget::visibilityChanged, this, &MainWindow::MessageAreaChanged);
+}
+
+void MainWindow::buildStatusBar()
+{
+    mainStatusBar = new QStatusBar(this);
+    const struct {
+        int type;
+        QLabel **count;
+    } groups[] = {{Information, &infoCountLabel}, {Warning, &warningCountLabel}, {Error, &errorCountLabel}};
+    for (const auto &[type, count] : groups) {
+        auto *group = new QWidget(mainStatusBar);
+        auto *layout = new QHBoxLayout(group);
+        layout->setSpacing(15);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *icon = new QLabel(group);
+        icon->setPixmap(QIcon(findingIconPath(type)).pixmap(16, 16));
+        layout->addWidget(icon);
+        *count = new QLabel(QStringLiteral("0"), group);
+        layout->addWidget(*count);
+        layout->addWidget(new QLabel(QStringLiteral(" "), group));
+        mainStatusBar->addWidget(group, 0);
+    }
+    setStatusBar(mainStatusBar);
+}
+
+QLabel *MainWindow::countLabel(int type) const
+{
+    switch (type) {
+    case Information:
+        return infoCountLabel;
+    case Warning:
+        return warningCountLabel;
+    case Error:
+        return errorCountLabel;
+    }
+    return nullptr;
+}
+
+void MainWindow::updateActiveError(QString &fname, int line, int col, QString block, qlonglong id, QString err,
+                                   int type)
+{
+    auto *fileItem = new QStandardItem(fname);
+    fileItem->setData(type, Qt::UserRole);
+    auto *textItem = new QStandardItem(QIcon(findingIconPath(type)), err);
+    QTreeView *view = errorView;
+    if (type < firstMessageType) {
+        if (QLabel *count = countLabel(type))
+            addToCount(count, 1);
+        errorModel->appendRow({fileItem, numberItem(line), numberItem(col), new QStandardItem(block), numberItem(id),
+                               textItem});
+    } else {
+        view = messageView;
+        messageModel->appendRow({fileItem, numberItem(line), numberItem(col), numberItem(id), textItem});
+    }
+    view->model()->sort(view->header()->sortIndicatorSection(), view->header()->sortIndicatorOrder());
+}
+
+void MainWindow::updateErrLine(qlonglong id, int line)
+{
+    for (auto [model, idColumn] : {std::pair{errorModel, int(ErrorIdColumn)}, {messageModel, int(MessageIdColumn)}}) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->item(row, idColumn)->data(Qt::DisplayRole).toLongLong() == id)
+                model->item(row, LineColumn)->setData(line, Qt::DisplayRole);
+        }
+    }
+}
+
+void MainWindow::removeReportRows(QStandardItemModel *model, int column, const QVariant &value)
+{
+    for (int row = model->rowCount() - 1; row >= 0; --row) {
+        if (model->item(row, column)->data(Qt::DisplayRole) != value)
+            continue;
+        if (QLabel *count = countLabel(model->item(row, FileColumn)->data(Qt::UserRole).toInt()))
+            addToCount(count, -1);
+        model->removeRow(row);
+    }
+}
+
+void MainWindow::removeErrLine(qlonglong id)
+{
+    removeReportRows(errorModel, ErrorIdColumn, id);
+    removeReportRows(messageModel, MessageIdColumn, id);
+}
+
+void MainWindow::editorFclosed(QFileInfo filename)
+{
+    const QString path = filename.absoluteFilePath();
+    removeReportRows(errorModel, FileColumn, path);
+    removeReportRows(messageModel, FileColumn, path);
+}
+
+void MainWindow::editorErrUpdate(QFileInfo, MdiChildEditor *) {}
+void MainWindow::editorErrUpdate(QFileInfo, MdiChildAliasEditor *) {}
+
+void MainWindow::debugDClick(QModelIndex index)
+{
+    goToFindingAt(index);
+}
+
+void MainWindow::statusDClick(QModelIndex index)
+{
+    goToFindingAt(index);
+}
+
+void MainWindow::goToFindingAt(const QModelIndex &index)
+{
+    const auto shown = [&](int column) { return index.sibling(index.row(), column).data(); };
+    goToFinding(shown(FileColumn).toString(), shown(LineColumn).toInt(), shown(ColColumn).toInt());
+}
+
+// A file open in both kinds of window moves both; the alias window ends in front.
+void MainWindow::goToFinding(const QString &path, int line, int col)
+{
+    goToFindingIn(editors, tabWidget, path, line, col);
+    goToFindingIn(aliasEditors, tabWidget, path, line, col);
+}
+
+void MainWindow::customDebugMenu(QPoint point)
+{
+    copyRowMenu(errorView, QStringLiteral("Copy Error"), point);
+}
+
+void MainWindow::customMessageMenu(QPoint point)
+{
+    copyRowMenu(messageView, QStringLiteral("Copy Message"), point);
+}
+
+void MainWindow::copyRowMenu(QTreeView *view, const QString &entry, QPoint point)
+{
+    if (view->model()->rowCount() == 0)
+        return;
+    QMenu menu;
+    QAction *copy = menu.addAction(entry);
+    if (menu.exec(view->mapToGlobal(point)) != copy)
+        return;
+    // Rows may have come and gone while the menu was open; the current row counts now.
+    const QModelIndex current = view->currentIndex();
+    const auto shown = [&](int column) { return current.sibling(current.row(), column).data().toString(); };
+    QString text = shown(FileColumn) + QLatin1Char(' ') + shown(LineColumn) + QLatin1Char(':') + shown(ColColumn);
+    if (view == errorView)
+        text += QLatin1Char(' ') + shown(BlockColumn) + QLatin1Char(' ') + shown(ErrorTextColumn);
+    else
+        text += QLatin1Char(' ') + shown(MessageTextColumn);
+    QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
