@@ -17,18 +17,9 @@
 
 namespace {
 
-// Items written "key=value".
-QJsonArray itemsJson(const QStringList &items)
-{
-    QJsonArray array;
-    for (const QString &item : items)
-        array.append(QJsonArray{item.section(QLatin1Char('='), 0, 0), item.section(QLatin1Char('='), 1)});
-    return array;
-}
-
 QJsonObject tableState(const QString &name, const QStringList &items)
 {
-    return {{"tables", QJsonArray{QJsonObject{{"name", name}, {"items", itemsJson(items)}}}}};
+    return {{"tables", QJsonArray{StandinProcess::table(name, items)}}};
 }
 
 } // namespace
@@ -67,7 +58,7 @@ private:
     QStringList sent() const { return mirc->commands().mid(commandMark); }
     QStringList asked() const { return mirc->evaluated().mid(evaluationMark); }
     // The items of the table as the stand-in reports them, "key=value".
-    QStringList items(const QString &name = QStringLiteral("t")) const;
+    QStringList items(const QString &name = QStringLiteral("t")) const { return mirc->tableItems(name); }
 
     std::unique_ptr<StandinDesktop> desktop;
     StandinProcess *mirc = nullptr;
@@ -107,19 +98,6 @@ void TestHashTableModel::mark()
 {
     commandMark = mirc->commands().size();
     evaluationMark = mirc->evaluated().size();
-}
-
-QStringList TestHashTableModel::items(const QString &name) const
-{
-    for (const QJsonValue &table : mirc->reported().value(QStringLiteral("tables")).toArray()) {
-        if (table.toObject().value(QStringLiteral("name")).toString() != name)
-            continue;
-        QStringList found;
-        for (const QJsonValue &item : table.toObject().value(QStringLiteral("items")).toArray())
-            found << item.toArray().at(0).toString() + QLatin1Char('=') + item.toArray().at(1).toString();
-        return found;
-    }
-    return {};
 }
 
 void TestHashTableModel::cellsAndHeaders()
