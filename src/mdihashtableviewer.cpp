@@ -65,14 +65,12 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MdiHashTableViewer::trackSelection);
     // A reset clears the view's selection without reporting the deselection.
     connect(model, &QAbstractItemModel::modelReset, this, [this] { selectedRows.clear(); });
-    addAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("add_row.png")), tr("Add An Item"));
-    deleteAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("delete_row.png")), tr("Delete Item(s)"));
-    refreshAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("sync.png")), tr("Refresh Table"));
-    for (QAction *action : {addAction, deleteAction, refreshAction})
+    addItemAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("add_row.png")), tr("Add An Item"));
+    deleteItemsAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("delete_row.png")), tr("Delete Item(s)"));
+    refreshTableAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("sync.png")), tr("Refresh Table"));
+    for (QAction *action : {addItemAction, deleteItemsAction, refreshTableAction})
         action->setEnabled(false);
     connect(toolbar, &QToolBar::actionTriggered, this, &MdiHashTableViewer::dispatch);
-
-    selectedRows.clear();
 }
 
 MdiHashTableViewer::~MdiHashTableViewer()
@@ -118,7 +116,7 @@ void MdiHashTableViewer::chooseTable(int index)
         selectedRows.clear();
     }
     view->setVisible(chosen);
-    for (QAction *action : {addAction, deleteAction, refreshAction})
+    for (QAction *action : {addItemAction, deleteItemsAction, refreshTableAction})
         action->setEnabled(chosen);
 }
 
@@ -135,12 +133,12 @@ void MdiHashTableViewer::trackSelection(const QItemSelection &selected, const QI
 
 void MdiHashTableViewer::dispatch(QAction *action)
 {
-    if (action == addAction) {
+    if (action == addItemAction) {
         addAnItem();
-    } else if (action == deleteAction) {
+    } else if (action == deleteItemsAction) {
         model->removeItems(selectedRows);
         selectedRows.clear();
-    } else if (action == refreshAction) {
+    } else if (action == refreshTableAction) {
         model->refresh();
     }
 }

@@ -47,9 +47,9 @@ private:
 
     QWidget *centralArea;
     QVBoxLayout *centralLayout;
-    QAction *addAction;
-    QAction *deleteAction;
-    QAction *refreshAction;
+    QAction *addItemAction;
+    QAction *deleteItemsAction;
+    QAction *refreshTableAction;
 
 public:
     QList<int> selectedRows; // the rows "Delete Item(s)" acts on
