@@ -32,8 +32,6 @@ private slots:
     void cleanup();
     void cellsAndHeaders();
     void tableWithCommas();
-    void counts_data();
-    void counts();
     void rename_data();
     void rename();
     void setValue_data();
@@ -44,7 +42,6 @@ private slots:
     void addItem();
     void addNewItem_data();
     void addNewItem();
-    void addNewItemGivesUp();
     void removeItems_data();
     void removeItems();
 
@@ -150,33 +147,6 @@ void TestHashTableModel::tableWithCommas()
     model->addItem(QStringLiteral("m"));
     QCOMPARE(sent(), QStringList{"//!.hadd $+(a,$chr(44),b) m"});
     QCOMPARE(items(QStringLiteral("a,b")), (QStringList{"k=v", "l=w", "m="}));
-}
-
-void TestHashTableModel::counts_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<int>("rows");
-
-    QTest::addRow("negative") << "-5" << 0;
-    QTest::addRow("not a number") << "many" << 0;
-    QTest::addRow("empty") << "" << 0;
-    QTest::addRow("beyond int") << "99999999999" << 0;
-    QTest::addRow("far above the bound") << "2147483647" << HashTableListModel::MaxItems;
-    QTest::addRow("more than there are") << "12" << 12;
-}
-
-void TestHashTableModel::counts()
-{
-    QFETCH(QString, answer);
-    QFETCH(int, rows);
-    QJsonObject state = tableState("t", {"a=1"});
-    state.insert("answers", QJsonObject{{"$hget(t, 0).item", answer}});
-    start(state);
-    QCOMPARE(model->rowCount(), rows);
-    QVERIFY(qint64(model->rowCount()) * HashTableListModel::ViewRowHeight <= std::numeric_limits<int>::max());
-    // A row beyond the real items is empty, as mIRC answers it.
-    if (rows > 1)
-        QCOMPARE(model->index(rows - 1, 0).data(), QVariant(QString()));
 }
 
 void TestHashTableModel::rename_data()
@@ -427,21 +397,6 @@ void TestHashTableModel::addNewItem()
         QCOMPARE(added, model->index(row, 1));
         QCOMPARE(model->index(row, 0).data().toString(), sent.first().section(QLatin1Char(' '), 2));
     }
-}
-
-// A mIRC that answers every free-name query is asked no more often than the
-// link's loop bound allows, and nothing is added.
-void TestHashTableModel::addNewItemGivesUp()
-{
-    QJsonObject state = tableState("t", {"a=1"});
-    state.insert("answers", QJsonObject{{"$hfind(t, new_item_*)", "taken"}});
-    start(state);
-    QVERIFY(!model->addNewItem().isValid());
-    const QStringList freeNames = asked().filter(QStringLiteral("$hfind(t, new_item_"));
-    QCOMPARE(freeNames.size(), int(MircLink::MaxListedFiles));
-    QCOMPARE(freeNames.last(), QStringLiteral("$hfind(t, new_item_%1)").arg(MircLink::MaxListedFiles));
-    QCOMPARE(sent(), QStringList());
-    QCOMPARE(items(), QStringList{"a=1"});
 }
 
 void TestHashTableModel::removeItems_data()

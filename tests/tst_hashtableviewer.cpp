@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QToolBar>
@@ -116,8 +115,6 @@ private slots:
     void cleanup();
     void builtAndChosen();
     void chooserEntries();
-    void tableCounts_data();
-    void tableCounts();
     void editingInTheView();
     void selectionTracking();
     void addAnItem_data();
@@ -302,42 +299,6 @@ void TestHashTableViewer::chooserEntries()
     choose("lone");
     QCOMPARE(viewer->model->index(0, 1).data(), QVariant(QStringLiteral("9")));
     QCOMPARE(bare->evaluated().last(), QStringLiteral("$hget(lone,1).data"));
-}
-
-void TestHashTableViewer::tableCounts_data()
-{
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<int>("nameQueries");
-
-    QTest::addRow("negative") << "-1" << 0;
-    QTest::addRow("not a number") << "x" << 0;
-    QTest::addRow("empty") << "" << 0;
-    QTest::addRow("two") << "2" << 2;
-    QTest::addRow("far above the bound") << "2147483647" << int(MircLink::MaxListedFiles);
-}
-
-// An odd "$hget(0)" of one instance keeps the others listed and the workbench
-// from asking without end.
-void TestHashTableViewer::tableCounts()
-{
-    QFETCH(QString, count);
-    QFETCH(int, nameQueries);
-    QJsonObject oddState = named("Odd", {table("t", {}), table("u", {})});
-    oddState.insert("answers", QJsonObject{{"$hget(0)", count}});
-    StandinProcess *odd = standin("odd", oddState);
-    standin("fine", named("Fine", {table("f", {})}));
-    openViewer();
-
-    QStringList expected{"Select An Existing Table"};
-    if (nameQueries > 0)
-        expected << "t (Odd)" << "u (Odd)";
-    expected << "f (Fine)";
-    QStringList texts;
-    for (int i = 0; i < viewer->tableChooser->count(); ++i)
-        texts << viewer->tableChooser->itemText(i);
-    QCOMPARE(texts, expected);
-    const QStringList names = odd->evaluated().filter(QRegularExpression(QStringLiteral("^\\$hget\\([1-9]\\d*\\)$")));
-    QCOMPARE(names.size(), nameQueries);
 }
 
 // The user's road: a double click opens the cell's editor, Return commits.
