@@ -74,6 +74,7 @@ public:
     QString position() const { return both([](auto *w) { return w->positionLabel->text(); }); }
     QString size() const { return both([](auto *w) { return w->sizeLabel->text(); }); }
     QString path() const { return both([](auto *w) { return w->pathLabel->text(); }); }
+    QString encoding() const { return both([](auto *w) { return w->encodingLabel->text(); }); }
     bool modified() const { return both([](auto *w) { return w->modified; }); }
     bool isNew() const { return both([](auto *w) { return w->isNew; }); }
     QFileInfo file() const { return both([](auto *w) { return w->fileInfo(); }); }
@@ -715,29 +716,72 @@ void TestScriptWindows::roundTrip_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text"); // the document's raw text with LF for line ends
+    QTest::addColumn<QString>("text");     // the document's raw text with LF for line ends
+    QTest::addColumn<QString>("encoding"); // as the status bar shows it
+    QTest::addColumn<QString>("edit");     // typed at the start before saving; empty: an unedited save
+    QTest::addColumn<int>("answer");       // to the UTF-8 question; NoButton: none is asked
     QTest::addColumn<QByteArray>("saved");
+    const int none = QMessageBox::NoButton;
+    const QString utf8 = QStringLiteral("UTF-8");
+    const QString cp1252 = QStringLiteral("Windows-1252");
     const QByteArray ini("[script]\r\nn0=alias a {\r\nn1=  echo x\r\nn2=}\r\n");
+    // Every byte from 0x80 on, in Windows-1252; the five unassigned ones stand for themselves.
+    QByteArray high("; ");
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high += char(b);
+    high += "\r\n";
+    const QString highText = QStringLiteral("; ")
+                             + QString::fromUtf8("€\xC2\x81‚ƒ„…†‡ˆ‰Š‹Œ\xC2\x8DŽ\xC2\x8F\xC2\x90‘’“”•–—˜™š›œ\xC2\x9DžŸ")
+                             + QString::fromLatin1(high.mid(2 + 32, 96)) + QLatin1Char('\n');
+    const QByteArray ansi("alias l { echo -a caf\xE9 \x96 }\r\n");
+    const QString ansiText = QString::fromUtf8("alias l { echo -a café – }\n");
+    const QByteArray ansiAsUtf8("\xE4\xBD\xA0" "alias l { echo -a caf\xC3\xA9 \xE2\x80\x93 }\r\n");
     // clang-format off
     for (Kind kind : {Remote, AliasFile}) {
         const char *k = kind == Remote ? "remote" : "alias";
         const QByteArray section = kind == Remote ? "[script]" : "[aliases]";
-        QTest::addRow("%s CR LF", k)          << kind << "a.mrc" << QByteArray("a\r\nb\r\n") << "a\nb\n" << QByteArray("a\r\nb\r\n");
-        QTest::addRow("%s LF and lone CR", k) << kind << "a.mrc" << QByteArray("a\nb\rc") << "a\nb\nc" << QByteArray("a\r\nb\r\nc");
-        QTest::addRow("%s BOM dropped", k)    << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx") << "x" << QByteArray("x");
-        QTest::addRow("%s UTF-8", k)          << kind << "a.mrc" << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0") << QString::fromUtf8("echo \xE2\x82\xAC \xE4\xBD\xA0") << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0");
-        QTest::addRow("%s no-break space kept", k) << kind << "a.mrc" << QByteArray("a\xC2\xA0" "b") << QString::fromUtf8("a\xC2\xA0" "b") << QByteArray("a\xC2\xA0" "b");
-        QTest::addRow("%s empty plain", k)    << kind << "a.mrc" << QByteArray() << "" << QByteArray();
-        QTest::addRow("%s name ini is plain", k) << kind << "ini" << QByteArray("n0=x") << "n0=x" << QByteArray("n0=x");
-        QTest::addRow("%s INI", k)            << kind << "a.ini" << ini << "alias a {\n  echo x\n}\n" << QByteArray(ini).replace("[script]", section);
-        QTest::addRow("%s INI any case", k)   << kind << "x.INI" << ini << "alias a {\n  echo x\n}\n" << QByteArray(ini).replace("[script]", section);
-        QTest::addRow("%s INI line rules", k) << kind << "a.ini" << QByteArray("[x]\r\nn5=a=b\r\necho x\r\n[foo]\nn3=[foo]\rn1=\r\n\r\nq=\xC3\xA9")
-                                              << QString::fromUtf8("a=b\necho x\n[foo]\n\n\n\xC3\xA9\n")
-                                              << section + "\r\nn0=a=b\r\nn1=echo x\r\nn2=[foo]\r\nn3=\r\nn4=\r\nn5=\xC3\xA9\r\n";
-        QTest::addRow("%s INI empty", k)      << kind << "a.ini" << QByteArray() << "" << section + "\r\n";
-        QTest::addRow("%s INI BOM", k)        << kind << "a.ini" << QByteArray("\xEF\xBB\xBF[script]\r\nn0=x\r\n") << "x\n" << section + "\r\nn0=x\r\n";
+        const QByteArray spelled = kind == Remote ? "[Script]" : "[Aliases]";
+        QTest::addRow("%s CR LF", k)          << kind << "a.mrc" << QByteArray("a\r\nb\r\n") << "a\nb\n" << utf8 << "" << none << QByteArray("a\r\nb\r\n");
+        QTest::addRow("%s LF and lone CR", k) << kind << "a.mrc" << QByteArray("a\nb\rc") << "a\nb\nc" << utf8 << "" << none << QByteArray("a\r\nb\r\nc");
+        QTest::addRow("%s BOM kept", k)       << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx\r\n") << "x\n" << "UTF-8 with BOM" << "" << none << QByteArray("\xEF\xBB\xBFx\r\n");
+        QTest::addRow("%s BOM kept, edited", k) << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx") << "x" << "UTF-8 with BOM" << "\xC3\xA9" << none << QByteArray("\xEF\xBB\xBF\xC3\xA9x");
+        QTest::addRow("%s UTF-8", k)          << kind << "a.mrc" << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0") << QString::fromUtf8("echo \xE2\x82\xAC \xE4\xBD\xA0") << utf8 << "" << none << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0");
+        QTest::addRow("%s UTF-8 replacement character kept", k) << kind << "a.mrc" << QByteArray("a\xEF\xBF\xBD\r\n") << QString::fromUtf8("a\xEF\xBF\xBD\n") << utf8 << "" << none << QByteArray("a\xEF\xBF\xBD\r\n");
+        QTest::addRow("%s no-break space kept", k) << kind << "a.mrc" << QByteArray("a\xC2\xA0" "b") << QString::fromUtf8("a\xC2\xA0" "b") << utf8 << "" << none << QByteArray("a\xC2\xA0" "b");
+        QTest::addRow("%s Windows-1252, every high byte", k) << kind << "a.mrc" << high << highText << cp1252 << "" << none << high;
+        QTest::addRow("%s Windows-1252, edited", k) << kind << "a.mrc" << ansi << ansiText << cp1252 << "; \xC3\xA9\xE2\x82\xAC\n" << none << QByteArray("; \xE9\x80\r\n") + ansi;
+        QTest::addRow("%s Windows-1252, no fit, saved as UTF-8", k) << kind << "a.mrc" << ansi << ansiText << cp1252 << "\xE4\xBD\xA0" << int(QMessageBox::Yes) << ansiAsUtf8;
+        QTest::addRow("%s Windows-1252, no fit, declined", k) << kind << "a.mrc" << ansi << ansiText << cp1252 << "\xE4\xBD\xA0" << int(QMessageBox::No) << ansi;
+        QTest::addRow("%s Windows-1252 INI", k) << kind << "a.ini" << section + "\r\nn0=echo caf\xE9\r\n" << QString::fromUtf8("echo café\n") << cp1252 << "" << none << section + "\r\nn0=echo caf\xE9\r\n";
+        QTest::addRow("%s Windows-1252 INI, edited", k) << kind << "a.ini" << section + "\r\nn0=echo caf\xE9\r\n" << QString::fromUtf8("echo café\n") << cp1252 << "\xC3\xA9" << none << section + "\r\nn0=\xE9" "echo caf\xE9\r\n";
+        QTest::addRow("%s empty plain", k)    << kind << "a.mrc" << QByteArray() << "" << utf8 << "" << none << QByteArray();
+        QTest::addRow("%s name ini is plain", k) << kind << "ini" << QByteArray("n0=x") << "n0=x" << utf8 << "" << none << QByteArray("n0=x");
+        QTest::addRow("%s INI", k)            << kind << "a.ini" << QByteArray(ini).replace("[script]", section) << "alias a {\n  echo x\n}\n" << utf8 << "" << none << QByteArray(ini).replace("[script]", section);
+        QTest::addRow("%s INI any case", k)   << kind << "x.INI" << QByteArray(ini).replace("[script]", section) << "alias a {\n  echo x\n}\n" << utf8 << "" << none << QByteArray(ini).replace("[script]", section);
+        QTest::addRow("%s INI without a section", k) << kind << "a.ini" << QByteArray("n0=x\r\necho y\r\n") << "x\necho y\n" << utf8 << "" << none << section + "\r\nn0=x\r\nn1=echo y\r\n";
+        QTest::addRow("%s INI odd lines kept", k) << kind << "a.ini" << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\r\n\r\n" << "a=b\necho x\n[foo]\n\n" << utf8 << "" << none << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\r\n\r\n";
+        QTest::addRow("%s INI line rules, edited", k) << kind << "a.ini" << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\rn1=\r\n\r\nq=\xC3\xA9"
+                                              << QString::fromUtf8("a=b\necho x\n[foo]\n\n\n\xC3\xA9\n") << utf8 << ";" << none
+                                              << section + "\r\nn0=;a=b\r\nn1=echo x\r\nn2=[foo]\r\nn3=\r\nn4=\r\nn5=\xC3\xA9\r\n";
+        QTest::addRow("%s INI empty", k)      << kind << "a.ini" << QByteArray() << "" << utf8 << "" << none << section + "\r\n";
+        QTest::addRow("%s INI BOM kept", k)   << kind << "a.ini" << "\xEF\xBB\xBF" + section + "\r\nn0=x\r\n" << "x\n" << "UTF-8 with BOM" << "" << none << "\xEF\xBB\xBF" + section + "\r\nn0=x\r\n";
+        // A settings file that also holds the script: only the script's lines are the document's.
+        const QByteArray before = "; written by mIRC\r\n[Windows]\r\nmain=-5,640,0,480\r\n";
+        const QByteArray after = "[clones]\r\nn0=x=y\r\n";
+        QTest::addRow("%s INI amid other sections", k) << kind << "a.ini" << before + spelled + "\r\nn0=a\r\nn1=b\r\n" + after
+                                              << "a\nb\n" << utf8 << "" << none << before + spelled + "\r\nn0=a\r\nn1=b\r\n" + after;
+        QTest::addRow("%s INI amid other sections, edited", k) << kind << "a.ini" << before + spelled + "\r\nn0=a\r\nn1=b\r\n" + after
+                                              << "a\nb\n" << utf8 << ";\n" << none << before + spelled + "\r\nn0=;\r\nn1=a\r\nn2=b\r\n" + after;
+        QTest::addRow("%s INI of other sections only", k) << kind << "a.ini" << QByteArray("[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me")
+                                              << "" << utf8 << "" << none << QByteArray("[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me");
+        QTest::addRow("%s INI of other sections only, edited", k) << kind << "a.ini" << QByteArray("[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me")
+                                              << "" << utf8 << ";x" << none << "[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me\r\n" + section + "\r\nn0=;x\r\n";
+        QTest::addRow("%s INI section line at the end, edited", k) << kind << "a.ini" << spelled << "" << utf8 << "x" << none << spelled + "\r\nn0=x\r\n";
     }
-    QTest::addRow("alias plain NUL loads") << AliasFile << "a.mrc" << QByteArray("a\0b", 3) << QString::fromLatin1("a\0b", 3) << QByteArray("a\0b", 3);
+    // The file keeps its kind: an alias file opened as a remote script is still an alias file.
+    QTest::addRow("alias INI in a remote window") << Remote << "a.ini" << QByteArray("[aliases]\r\nn0=/a echo a\r\n") << "/a echo a\n" << utf8 << "" << none << QByteArray("[aliases]\r\nn0=/a echo a\r\n");
+    QTest::addRow("alias INI in a remote window, edited") << Remote << "a.ini" << QByteArray("[aliases]\r\nn0=/a echo a\r\n") << "/a echo a\n" << utf8 << ";\n" << none << QByteArray("[aliases]\r\nn0=;\r\nn1=/a echo a\r\n");
+    QTest::addRow("alias plain NUL loads") << AliasFile << "a.mrc" << QByteArray("a\0b", 3) << QString::fromLatin1("a\0b", 3) << utf8 << "" << none << QByteArray("a\0b", 3);
     // clang-format on
 }
 
@@ -747,9 +791,14 @@ void TestScriptWindows::roundTrip()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
+    QFETCH(QString, encoding);
+    QFETCH(QString, edit);
+    QFETCH(int, answer);
     QFETCH(QByteArray, saved);
     QVERIFY(writeFile(path(name), bytes));
     DialogScript script;
+    if (answer != QMessageBox::NoButton)
+        script.answerMessage(QMessageBox::StandardButton(answer));
     AnyWindow w(kind);
     w.load(path(name));
     QVERIFY(!w.deleted());
@@ -757,10 +806,34 @@ void TestScriptWindows::roundTrip()
     QVERIFY(!w.modified());
     QVERIFY(!w.doc()->isModified());
     QCOMPARE(w.checker()->fileName, path(name));
-    QVERIFY(w.save());
+    QCOMPARE(w.encoding(), encoding);
+    if (!edit.isEmpty())
+        QTextCursor(w.doc()).insertText(edit);
+    QCOMPARE(w.save(), answer != QMessageBox::No);
     QCOMPARE(readFile(path(name)), saved);
-    QVERIFY(script.messages.isEmpty());
     QVERIFY(script.fileRequests.isEmpty());
+    if (answer == QMessageBox::NoButton) {
+        QVERIFY(script.messages.isEmpty());
+    } else {
+        QCOMPARE(script.messages.size(), 1);
+        QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Question);
+        QCOMPARE(script.messages[0].title, QStringLiteral("Save as UTF-8?"));
+        QCOMPARE(script.messages[0].text, QStringLiteral("The text holds characters that the encoding of `%1' "
+                                                         "(Windows-1252) cannot store.\nDo you want to save the file as UTF-8?")
+                                              .arg(path(name)));
+    }
+    QCOMPARE(w.modified(), answer == QMessageBox::No);
+    QCOMPARE(w.encoding(), answer == QMessageBox::Yes ? QStringLiteral("UTF-8") : encoding);
+    // What was written reads back as the document holds it (in the INI form with an empty last line).
+    if (answer != QMessageBox::No) {
+        QString written = w.doc()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        if (name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) && !written.isEmpty()
+            && !written.endsWith(QLatin1Char('\n')))
+            written += QLatin1Char('\n');
+        AnyWindow again(kind);
+        again.load(path(name));
+        QCOMPARE(again.doc()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), written);
+    }
     QFile::remove(path(name));
 }
 
