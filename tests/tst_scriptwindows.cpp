@@ -4,8 +4,10 @@
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
+#include "scriptfile.h"
 #include "syntaxer.h"
 #include "testsupport.h"
+#include "writefailures.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -14,16 +16,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -236,11 +237,19 @@ private slots:
     void readOnlyFileOnDisk();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void lockedFolderSavesInPlace_data();
+    void lockedFolderSavesInPlace();
+    void changedOnDisk_data();
+    void changedOnDisk();
+    void saveAsAddsSuffix_data();
+    void saveAsAddsSuffix();
+    void statusFollowsFocusedView();
 };
 
 void TestScriptWindows::init()
 {
     editorOptions = 0;
+    completionOptions = 0;
 }
 
 void TestScriptWindows::statusTexts_data()
@@ -1026,12 +1035,12 @@ void TestScriptWindows::readOnlyFileOnDisk()
 {
     QFETCH(Kind, kind);
     QFETCH(bool, yes);
-    if (geteuid() == 0)
-        QSKIP("every file is writable for root");
     const QString file = path("locked.mrc");
     QVERIFY(writeFile(file, ";old\r\n"));
-    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
     QFile::remove(path("moved.mrc"));
+    WriteLock lock(file);
+    if (!lock.locked())
+        QSKIP(qPrintable(QStringLiteral("no way to make a file read-only here: ") + lock.failure()));
     DialogScript script;
     script.answerMessage(yes ? QMessageBox::Yes : QMessageBox::No);
     script.answerFile(path("moved.mrc"));
@@ -1052,49 +1061,255 @@ void TestScriptWindows::readOnlyFileOnDisk()
     } else {
         QCOMPARE(script.messages.size(), 2);
         QCOMPARE(script.messages[1].title, QStringLiteral("Error saving file"));
+        QCOMPARE(script.messages[1].text, QStringLiteral("Error accessing file `%1'").arg(file));
         QVERIFY(w.modified());
     }
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void TestScriptWindows::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("name");
-    QTest::addRow("remote plain") << Remote << "big.mrc";
-    QTest::addRow("alias INI") << AliasFile << "big.ini";
+    QTest::addColumn<bool>("lockFolder"); // the folder refuses the temporary file: the write goes in place
+    QTest::addRow("remote plain") << Remote << "big.mrc" << false;
+    QTest::addRow("alias INI") << AliasFile << "big.ini" << false;
+    QTest::addRow("remote plain, in place") << Remote << "big.mrc" << true;
+    QTest::addRow("alias INI, in place") << AliasFile << "big.ini" << true;
 }
 
 void TestScriptWindows::failedSaveKeepsOldFile()
 {
     QFETCH(Kind, kind);
     QFETCH(QString, name);
+    QFETCH(bool, lockFolder);
     QTemporaryDir folder;
     const QString file = folder.filePath(name);
-    QVERIFY(writeFile(file, ";old\r\n"));
+    const QByteArray old = ScriptFile::isIniName(name) ? QByteArray("[other]\r\nk=v\r\n") : QByteArray(";old\r\n");
+    QVERIFY(writeFile(file, old));
+    std::unique_ptr<WriteLock> lock;
+    if (lockFolder) {
+        lock.reset(new WriteLock(folder.path()));
+        if (!lock->locked())
+            QSKIP(qPrintable(QStringLiteral("no way to lock a folder here: ") + lock->failure()));
+    }
     DialogScript script;
     AnyWindow w(kind);
     w.load(file);
     replaceText(w.doc(), commentText(20000));
-    // Writes beyond 4096 bytes fail, for every user.
-    rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const sighandler_t oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = w.save();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool ok;
+    {
+        const FileSizeLimit limit(4096); // writes beyond 4096 bytes fail, for every user
+        ok = w.save();
+    }
     QVERIFY(!ok);
     QCOMPARE(script.messages.size(), 1);
     QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Warning);
     QCOMPARE(script.messages[0].title, QStringLiteral("Error saving file"));
     QCOMPARE(script.messages[0].text, QStringLiteral("Error accessing file `%1'").arg(file));
-    QCOMPARE(readFile(file), QByteArray(";old\r\n"));
+    QCOMPARE(readFile(file), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     QVERIFY(w.modified());
     QVERIFY(w.doc()->isModified());
+    // The old bytes put back count as the window's own: the next save asks nothing more.
+    replaceText(w.doc(), QStringLiteral(";new\n"));
+    QVERIFY(w.save());
+    QCOMPARE(script.messages.size(), 1);
+}
+
+void TestScriptWindows::lockedFolderSavesInPlace_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addRow("remote plain") << Remote << "a.mrc" << QByteArray(";new\r\n;old\r\n");
+    QTest::addRow("alias INI") << AliasFile << "a.ini" << QByteArray("[aliases]\r\nn0=;new\r\nn1=;old\r\n");
+}
+
+void TestScriptWindows::lockedFolderSavesInPlace()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, saved);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    QVERIFY(writeFile(file, ScriptFile::isIniName(name) ? "[aliases]\r\nn0=;old\r\n" : ";old\r\n"));
+    WriteLock lock(folder.path());
+    if (!lock.locked())
+        QSKIP(qPrintable(QStringLiteral("no way to lock a folder here: ") + lock.failure()));
+    QVERIFY(!QFileInfo(folder.path()).isWritable());
+    DialogScript script;
+    AnyWindow w(kind);
+    w.load(file);
+    QTextCursor(w.doc()).insertText(QStringLiteral(";new\n"));
+    QVERIFY(w.save());
+    QCOMPARE(readFile(file), saved);
+    QVERIFY(script.messages.isEmpty());
+    QVERIFY(!w.modified());
+    // A file that is not there yet cannot be written in place.
+    w.both([&](auto *x) { x->currentFile = QFileInfo(folder.filePath(QStringLiteral("new.mrc"))); });
+    QVERIFY(!w.save());
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Error saving file"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+void TestScriptWindows::changedOnDisk_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("change"); // a shell command run on the file as $1 after loading
+    QTest::addColumn<int>("answer");     // NoButton: no question is asked
+    QTest::addColumn<QByteArray>("onDisk");
+    const int none = QMessageBox::NoButton;
+    const QByteArray theirs(";theirs\r\n");
+    const QByteArray ours(";mine\r\n;old\r\n");
+    const QString write = QStringLiteral("printf ';theirs\\r\\n' > \"$1\"");
+    // clang-format off
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s changed, overwritten", k) << kind << write << int(QMessageBox::Yes) << ours;
+        QTest::addRow("%s changed, kept", k) << kind << write << int(QMessageBox::No) << theirs;
+        QTest::addRow("%s same bytes, new time", k) << kind << "touch -d '2001-02-03 04:05:06' \"$1\"" << none << ours;
+        QTest::addRow("%s removed", k) << kind << "rm \"$1\"" << none << ours;
+        QTest::addRow("%s created while missing, kept", k) << kind << "rm \"$1\"; printf ';theirs\\r\\n' > \"$1\"" << int(QMessageBox::No) << theirs;
+    }
+    // clang-format on
+}
+
+void TestScriptWindows::changedOnDisk()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, onDisk);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("a.mrc"));
+    const bool missing = QByteArray(QTest::currentDataTag()).contains("missing");
+    if (!missing)
+        QVERIFY(writeFile(file, ";old\r\n"));
+    DialogScript script;
+    if (answer != QMessageBox::NoButton)
+        script.answerMessage(QMessageBox::StandardButton(answer));
+    AnyWindow w(kind);
+    w.load(file);
+    QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), change, QStringLiteral("sh"), file}), 0);
+    QTextCursor(w.doc()).insertText(QStringLiteral(";mine\n"));
+    QCOMPARE(w.save(), answer != QMessageBox::No);
+    QCOMPARE(readFile(file), onDisk);
+    if (answer == QMessageBox::NoButton) {
+        QVERIFY(script.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Question);
+    QCOMPARE(script.messages[0].title, QStringLiteral("File Changed on Disk"));
+    QCOMPARE(script.messages[0].text, QStringLiteral("`%1' has been changed by another program since it was opened or "
+                                                     "last saved.\nDo you want to overwrite it?")
+                                          .arg(file));
+    QCOMPARE(script.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(w.modified(), answer == QMessageBox::No);
+    // Once written over, the file is the window's own again; a declined save asks again.
+    QTextCursor(w.doc()).insertText(QStringLiteral(";"));
+    script.answerMessage(QMessageBox::No);
+    const bool again = w.save();
+    QCOMPARE(script.messages.size(), answer == QMessageBox::Yes ? 1 : 2);
+    QCOMPARE(again, answer == QMessageBox::Yes);
+}
+
+void TestScriptWindows::saveAsAddsSuffix_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing"); // a file there before, empty: none
+    QTest::addColumn<int>("answer");       // to the replace question; NoButton: none is asked
+    QTest::addColumn<QString>("written");  // empty: nothing is written
+    QTest::addColumn<QByteArray>("saved");
+    const int none = QMessageBox::NoButton;
+    // clang-format off
+    QTest::addRow("remote script")     << Remote << "new1" << "" << none << "new1.mrc" << QByteArray(";x");
+    QTest::addRow("alias file")        << AliasFile << "new1" << "" << none << "new1.ini" << QByteArray("[aliases]\r\nn0=;x\r\n");
+    QTest::addRow("suffix of its own") << Remote << "new1.txt" << "" << none << "new1.txt" << QByteArray(";x");
+    QTest::addRow("suffixed name exists, replaced") << Remote << "new1" << "new1.mrc" << int(QMessageBox::Yes) << "new1.mrc" << QByteArray(";x");
+    QTest::addRow("suffixed name exists, kept") << Remote << "new1" << "new1.mrc" << int(QMessageBox::No) << "" << QByteArray();
+    // clang-format on
+}
+
+void TestScriptWindows::saveAsAddsSuffix()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(int, answer);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, saved);
+    QTemporaryDir folder;
+    if (!existing.isEmpty())
+        QVERIFY(writeFile(folder.filePath(existing), ";theirs\r\n"));
+    DialogScript script;
+    script.answerFile(folder.filePath(typed));
+    if (answer != QMessageBox::NoButton)
+        script.answerMessage(QMessageBox::StandardButton(answer));
+    AnyWindow w(kind);
+    w.load(QStringLiteral("Untitled1"), true);
+    QTextCursor(w.doc()).insertText(QStringLiteral(";x"));
+    QCOMPARE(w.save(), !written.isEmpty());
+    if (answer != QMessageBox::NoButton) {
+        QCOMPARE(script.messages.size(), 1);
+        QCOMPARE(script.messages[0].title, QStringLiteral("Replace File?"));
+        QCOMPARE(script.messages[0].text, QStringLiteral("`%1' already exists.\nDo you want to replace it?")
+                                              .arg(folder.filePath(existing)));
+    } else {
+        QVERIFY(script.messages.isEmpty());
+    }
+    if (written.isEmpty()) {
+        QVERIFY(w.isNew());
+        QVERIFY(w.modified());
+        QCOMPARE(readFile(folder.filePath(existing)), QByteArray(";theirs\r\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{existing});
+        return;
+    }
+    QCOMPARE(w.file().absoluteFilePath(), folder.filePath(written));
+    QCOMPARE(readFile(folder.filePath(written)), saved);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+}
+
+// An edit through one view moves the other view's cursor too, in an order Qt
+// leaves open; here the other view's cursor is moved directly.
+void TestScriptWindows::statusFollowsFocusedView()
+{
+    completionOptions = AutoCompleteClosingBracket;
+    AnyWindow w(Remote);
+    MdiChildEditor *e = w.remote;
+    e->show();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(w.call("split_vertically"));
+    e->mainView->setFocus();
+    QVERIFY(e->mainView->hasFocus());
+    QTest::keyClicks(e->mainView, QStringLiteral("alias a {"));
+    QTest::keyClick(e->mainView, Qt::Key_Return);
+    QCOMPARE(e->mainView->toPlainText(), QStringLiteral("alias a {\n  \n}"));
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 2, Col 3 "));
+    e->splitView->moveCursor(QTextCursor::Start);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 2, Col 3 "));
+    QCOMPARE(e->currentEditor(), e->mainView);
+
+    // The split view's own cursor shows once it has the focus.
+    e->splitView->moveCursor(QTextCursor::End);
+    e->splitView->setFocus();
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 2 "));
+    QCOMPARE(e->currentEditor(), e->splitView);
+    QTest::keyClick(e->splitView, Qt::Key_Home);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 1 "));
+
+    // A hidden split view never speaks for the window, even while it last had the focus.
+    QVERIFY(w.call("split_vertically"));
+    e->splitView->moveCursor(QTextCursor::Start);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 1 "));
+    e->mainView->moveCursor(QTextCursor::End);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 2 "));
+    e->splitView->moveCursor(QTextCursor::Start);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 2 "));
+    QCOMPARE(e->currentEditor(), e->mainView);
 }
 
 PENDRA_TEST_MAIN(TestScriptWindows)
