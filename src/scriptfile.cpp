@@ -238,7 +238,8 @@ bool ScriptFile::write(const QString &path, const QByteArray &bytes)
     if (existing.exists() && !existing.isWritable())
         return false;
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered write that falls short (a full disk) is committed as if whole.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return existing.isFile() && writeInPlace(path, bytes);
     if (out.write(bytes) != bytes.size()) {
         out.cancelWriting();

@@ -1071,10 +1071,15 @@ void TestScriptWindows::failedSaveKeepsOldFile_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("lockFolder"); // the folder refuses the temporary file: the write goes in place
-    QTest::addRow("remote plain") << Remote << "big.mrc" << false;
-    QTest::addRow("alias INI") << AliasFile << "big.ini" << false;
-    QTest::addRow("remote plain, in place") << Remote << "big.mrc" << true;
-    QTest::addRow("alias INI, in place") << AliasFile << "big.ini" << true;
+    QTest::addColumn<int>("size");        // of the new text
+    QTest::addColumn<int>("limit");       // no file may grow beyond this many bytes
+    QTest::addRow("remote plain") << Remote << "big.mrc" << false << 20000 << 4096;
+    QTest::addRow("alias INI") << AliasFile << "big.ini" << false << 20000 << 4096;
+    // A short write that a write buffer would hide.
+    QTest::addRow("remote plain, a few bytes short") << Remote << "big.mrc" << false << 20 << 16;
+    QTest::addRow("remote plain, in place") << Remote << "big.mrc" << true << 20000 << 4096;
+    QTest::addRow("alias INI, in place") << AliasFile << "big.ini" << true << 20000 << 4096;
+    QTest::addRow("remote plain, in place, a few bytes short") << Remote << "big.mrc" << true << 20 << 16;
 }
 
 void TestScriptWindows::failedSaveKeepsOldFile()
@@ -1082,6 +1087,8 @@ void TestScriptWindows::failedSaveKeepsOldFile()
     QFETCH(Kind, kind);
     QFETCH(QString, name);
     QFETCH(bool, lockFolder);
+    QFETCH(int, size);
+    QFETCH(int, limit);
     QTemporaryDir folder;
     const QString file = folder.filePath(name);
     const QByteArray old = ScriptFile::isIniName(name) ? QByteArray("[other]\r\nk=v\r\n") : QByteArray(";old\r\n");
@@ -1095,10 +1102,10 @@ void TestScriptWindows::failedSaveKeepsOldFile()
     DialogScript script;
     AnyWindow w(kind);
     w.load(file);
-    replaceText(w.doc(), commentText(20000));
+    replaceText(w.doc(), commentText(size));
     bool ok;
     {
-        const FileSizeLimit limit(4096); // writes beyond 4096 bytes fail, for every user
+        const FileSizeLimit fileSizeLimit(limit); // fails writes for every user
         ok = w.save();
     }
     QVERIFY(!ok);
