@@ -26,13 +26,6 @@ QString storableKey(const QString &typed)
     return QString(typed).replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
-// The answer read as a count of items: 0 when it is not a number or is
-// negative, and never above the cap.
-int countFrom(const QString &answer, int cap)
-{
-    return std::clamp(answer.toInt(nullptr, 10), 0, cap);
-}
-
 } // namespace
 
 HashTableListModel::HashTableListModel(QObject *parent) : QAbstractListModel(parent)
@@ -240,5 +233,6 @@ bool HashTableListModel::addressable(const QString &key)
 
 void HashTableListModel::recount()
 {
-    count = countFrom(ask(QStringLiteral("$hget(%1, 0).item").arg(table)), MaxItems);
+    // 0 for an answer that is not a number or is negative; never above what a view can lay out.
+    count = std::clamp(ask(QStringLiteral("$hget(%1, 0).item").arg(table)).toInt(nullptr, 10), 0, MaxItems);
 }
