@@ -135,30 +135,49 @@ bool endsFold(const MBlockData *d)
     return closesRegion(d) || endsGroup(d);
 }
 
+// Has every view of the document lay the lines from `first` to `last` out
+// again after their visibility changed. Without it a view that did not run
+// the relayout itself (the other view of a split window) keeps its old scroll
+// range until it next paints. Changes no text: the checker is not run.
+void markLinesDirty(const QTextBlock &first, const QTextBlock &last)
+{
+    if (first.isValid() && last.isValid())
+        QTextCursor(first).document()->markContentsDirty(first.position(),
+                                                         last.position() + last.length() - first.position());
+}
+
 // Shows or hides the lines from `from` on, down to and including the first one
 // whose record `last` accepts, or to the end of the document. Returns that
 // line, or an invalid block when the walk ran to the end.
 template<class Last>
-QTextBlock setVisibleThrough(QTextBlock from, bool visible, Last last)
+QTextBlock setVisibleThrough(const QTextBlock &from, bool visible, Last last)
 {
+    QTextBlock touched;
     for (QTextBlock b = from; b.isValid(); b = b.next()) {
         b.setVisible(visible);
-        if (last(blockData(b)))
+        touched = b;
+        if (last(blockData(b))) {
+            markLinesDirty(from, b);
             return b;
+        }
     }
+    markLinesDirty(from, touched);
     return QTextBlock();
 }
 
 // Shows the hidden lines from `from` on, stopping before the first line that is
 // shown already, or after the first one whose record `last` accepts.
 template<class Last>
-void showHiddenFrom(QTextBlock from, Last last)
+void showHiddenFrom(const QTextBlock &from, Last last)
 {
+    QTextBlock touched;
     for (QTextBlock b = from; b.isValid() && !b.isVisible(); b = b.next()) {
         b.setVisible(true);
+        touched = b;
         if (last(blockData(b)))
-            return;
+            break;
     }
+    markLinesDirty(from, touched);
 }
 
 bool nextLineShown(const QTextBlock &line)
@@ -1055,8 +1074,7 @@ void MslTextEditor::foldAll()
 
 void MslTextEditor::unfoldAll()
 {
-    for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next())
-        line.setVisible(true);
+    setVisibleThrough(document()->firstBlock(), true, [](const MBlockData *) { return false; });
     relayout();
 }
 
