@@ -8,6 +8,7 @@
 #include "themestore.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSplitter>
@@ -527,7 +528,11 @@ void TestFolding::foldMarkers()
     const int x = metrics.horizontalAdvance(QStringLiteral("  ")) + metrics.horizontalAdvance(lineText);
     const int top = lineTop(v.view, line);
     const int h = lineHeight(v.view);
-    const QColor colour = themeFormats[category].foreground().color();
+    // A colour of its own for the marker's category, so its pixels are found.
+    const QTextCharFormat saved = themeFormats[category];
+    const QColor colour(230, 0, 230);
+    themeFormats[category].setForeground(colour);
+    const auto restore = qScopeGuard([&] { themeFormats[category] = saved; });
     const QRect markerArea(x, top, QFontMetrics(themeFormats[category].font()).horizontalAdvance(marker) + 2, h);
 
     const QImage open = v.view.viewport()->grab().toImage();
