@@ -207,7 +207,7 @@ QVector<Brace> recordedBraces(const QTextBlock &line)
 {
     QVector<Brace> braces;
     const MBlockData *d = blockData(line);
-    if (!d)
+    if (!d || d->openBraces.isEmpty())
         return braces;
     const QString text = line.text();
     for (const int offset : d->openBraces) {
@@ -1078,8 +1078,11 @@ void MslTextEditor::unfoldAll()
     relayout();
 }
 
-// The caret may stand on a hidden line (the caret stays where it was when a
-// fold hides it): then the fold starts at the shown line above it.
+// Tests its own start whatever the View menu showed when it last opened (the
+// shortcut can fire later, with the caret elsewhere). The caret may stand on
+// a hidden line (a fold leaves it where it was): then the fold starts at the
+// line where the walk up stops, the shown line above, which it hides too, as
+// it hides the caret's own line when that is a body line.
 void MslTextEditor::foldCurrent()
 {
     const QTextBlock caretLine = textCursor().block();

@@ -88,9 +88,9 @@ protected:
 private:
     // The gutter's full width.
     int gutterWidth() const;
-    // Calls f(line, top, bottom) for every shown line from the first one in
-    // view whose bottom is at or below fromY, while its top is at or above
-    // toY; top and bottom in viewport coordinates. f returns false to stop.
+    // Calls f(line, top, bottom) for the shown lines from the first one in
+    // view for as long as a line's top is not below toY, skipping those whose
+    // bottom is above fromY; viewport coordinates. f returns false to stop.
     template<class F>
     void walkShownLines(int fromY, int toY, F f);
     void toggleFoldAt(const QTextBlock &line);

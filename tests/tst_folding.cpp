@@ -139,10 +139,8 @@ private slots:
     void clickOnFoldedIconShowsTheBody();
     void foldAndUnfoldAll_data();
     void foldAndUnfoldAll();
-    void foldCurrent_data();
-    void foldCurrent();
-    void unfoldCurrent_data();
-    void unfoldCurrent();
+    void foldAndUnfoldCurrent_data();
+    void foldAndUnfoldCurrent();
     void linesWithoutRecords_data();
     void linesWithoutRecords();
     void gotoLineOpens_data();
@@ -250,8 +248,9 @@ void TestFolding::foldAndUnfoldAll()
     QCOMPARE(shown(v.view.document()), QString(folded.size(), QLatin1Char('.')));
 }
 
-void TestFolding::foldCurrent_data()
+void TestFolding::foldAndUnfoldCurrent_data()
 {
+    QTest::addColumn<bool>("unfold");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("caret");
@@ -259,53 +258,35 @@ void TestFolding::foldCurrent_data()
 
     const QString six(6, QLatin1Char('.'));
     const QString eight(8, QLatin1Char('.'));
-    QTest::addRow("header") << blockScript << six << 1 << "..xxx.";
-    QTest::addRow("body line") << blockScript << six << 3 << "...xx.";
-    QTest::addRow("closing line (root)") << blockScript << six << 4 << six;
-    QTest::addRow("root line") << blockScript << six << 0 << six;
-    QTest::addRow("one-line header") << "alias x { echo 1 }\necho" << ".." << 0 << "..";
+    QTest::addRow("fold: header") << false << blockScript << six << 1 << "..xxx.";
+    QTest::addRow("fold: body line") << false << blockScript << six << 3 << "...xx.";
+    QTest::addRow("fold: closing line (root)") << false << blockScript << six << 4 << six;
+    QTest::addRow("fold: root line") << false << blockScript << six << 0 << six;
+    QTest::addRow("fold: one-line header") << false << "alias x { echo 1 }\necho" << ".." << 0 << "..";
     // Ctrl+Alt+F may fire with the caret elsewhere than when the View menu last
     // opened: fold current tests its own start. A group folds after its line.
-    QTest::addRow("group line") << groupScript << eight << 0 << ".xxxx...";
-    QTest::addRow("root line inside a group") << "#g on\necho\n#g end" << "..." << 1 << "...";
-    QTest::addRow("comment header") << "/*\nnote\n*/\necho" << "...." << 0 << ".xx.";
-    QTest::addRow("$& header's last line") << "alias x { echo a $&\n  b\n  echo c\n}" << "...." << 1 << "..xx";
+    QTest::addRow("fold: group line") << false << groupScript << eight << 0 << ".xxxx...";
+    QTest::addRow("fold: root line inside a group") << false << "#g on\necho\n#g end" << "..." << 1 << "...";
+    QTest::addRow("fold: comment header") << false << "/*\nnote\n*/\necho" << "...." << 0 << ".xx.";
+    QTest::addRow("fold: $& header's last line") << false << "alias x { echo a $&\n  b\n  echo c\n}" << "...."
+                                                 << 1 << "..xx";
     // The caret stays where it was when a gutter fold hid its line.
-    QTest::addRow("hidden body line: from the shown header above, header included")
-        << blockScript << "..xxx." << 3 << ".xxxx.";
-    QTest::addRow("hidden line below a folded group") << groupScript << ".xxxx..." << 2 << ".xxxx...";
-}
+    QTest::addRow("fold: hidden body line, from the shown header above, header included")
+        << false << blockScript << "..xxx." << 3 << ".xxxx.";
+    QTest::addRow("fold: hidden line below a folded group") << false << groupScript << ".xxxx..." << 2 << ".xxxx...";
 
-void TestFolding::foldCurrent()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, before);
-    QFETCH(int, caret);
-    QFETCH(QString, after);
-    CheckedView v(text);
-    hideLines(v.view.document(), before);
-    placeCaret(v.view, caret);
-    v.view.foldCurrent();
-    QCOMPARE(shown(v.view.document()), after);
-}
-
-void TestFolding::unfoldCurrent_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<int>("caret");
-    QTest::addColumn<QString>("after");
-
-    QTest::addRow("folded header") << blockScript << "..xxx." << 1 << "......";
-    QTest::addRow("caret on a hidden body line") << blockScript << "..xxx." << 3 << "......";
+    QTest::addRow("unfold: folded header") << true << blockScript << "..xxx." << 1 << six;
+    QTest::addRow("unfold: caret on a hidden body line") << true << blockScript << "..xxx." << 3 << six;
     // The opening runs to the first closing line, here the inner alias's.
-    QTest::addRow("folded group, caret on the group line") << groupScript << ".xxxx.xx" << 0 << "....x.xx";
-    QTest::addRow("folded group, caret inside") << groupScript << ".xxxx.xx" << 2 << "....x.xx";
-    QTest::addRow("only the fold of the caret") << groupScript << "..xx..xx" << 6 << "..xx....";
+    QTest::addRow("unfold: folded group, caret on the group line") << true << groupScript << ".xxxx.xx" << 0
+                                                                   << "....x.xx";
+    QTest::addRow("unfold: folded group, caret inside") << true << groupScript << ".xxxx.xx" << 2 << "....x.xx";
+    QTest::addRow("unfold: only the fold of the caret") << true << groupScript << "..xx..xx" << 6 << "..xx....";
 }
 
-void TestFolding::unfoldCurrent()
+void TestFolding::foldAndUnfoldCurrent()
 {
+    QFETCH(bool, unfold);
     QFETCH(QString, text);
     QFETCH(QString, before);
     QFETCH(int, caret);
@@ -313,7 +294,10 @@ void TestFolding::unfoldCurrent()
     CheckedView v(text);
     hideLines(v.view.document(), before);
     placeCaret(v.view, caret);
-    v.view.unfoldCurrent();
+    if (unfold)
+        v.view.unfoldCurrent();
+    else
+        v.view.foldCurrent();
     QCOMPARE(shown(v.view.document()), after);
 }
 
