@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QCompleter>
 #include <QMenu>
 #include <QMimeData>
@@ -644,6 +645,10 @@ void TestCodeView::reindentHoldsTypingAndCloseUntilItEnds()
     QTimer::singleShot(0, w, [&] {
         ran = true;
         QTest::keyClick(view, Qt::Key_X);
+        // Text from an input method arrives without passing the input queue.
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("y"));
+        QCoreApplication::sendEvent(view, &composed);
         closed = w->close();
         // The block list and the end-of-document check run on paused, stale records.
         QTimerEvent tick(w->timerId);
@@ -675,7 +680,7 @@ void TestCodeView::reindentHoldsTypingAndCloseUntilItEnds()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(w.isNull());
-    indented[1] += QLatin1Char('x');
+    indented[1] += QLatin1String("xy");
     QCOMPARE(textAtClose, indented.join(QLatin1Char('\n')));
     QCOMPARE(dialogs.messages.size(), 1);
 }
