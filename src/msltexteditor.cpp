@@ -1098,6 +1098,10 @@ void MslTextEditor::foldCurrent()
             start = start.previous();
         }
         tested = start;
+        // From a line hidden already, the walk ends on the shown line above the
+        // hidden run: that line stays shown, so the fold keeps its marker.
+        if (start != caretLine && start.isVisible())
+            start = start.next();
     }
     const MBlockData *d = blockData(tested);
     if (!d || d->kind == Root || d->oneLiner)

@@ -270,9 +270,10 @@ void TestFolding::foldAndUnfoldCurrent_data()
     QTest::addRow("fold: comment header") << false << "/*\nnote\n*/\necho" << "...." << 0 << ".xx.";
     QTest::addRow("fold: $& header's last line") << false << "alias x { echo a $&\n  b\n  echo c\n}" << "...."
                                                  << 1 << "..xx";
-    // The caret stays where it was when a gutter fold hid its line.
-    QTest::addRow("fold: hidden body line, from the shown header above, header included")
-        << false << blockScript << "..xxx." << 3 << ".xxxx.";
+    // The caret stays where it was when a gutter fold hid its line; the header
+    // above stays shown, with its marker.
+    QTest::addRow("fold: hidden body line keeps the shown header above")
+        << false << blockScript << "..xxx." << 3 << "..xxx.";
     QTest::addRow("fold: hidden line below a folded group") << false << groupScript << ".xxxx..." << 2 << ".xxxx...";
 
     QTest::addRow("unfold: folded header") << true << blockScript << "..xxx." << 1 << six;
