@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
+#include "aboutdialog.h"
 #include "configstore.h"
+#include "dialogseam.h"
 #include "globalhotkey.h"
 #include "mirclink.h"
 #include "tabwidget.h"
@@ -216,16 +218,19 @@ void MainWindow::update_mirc_scans()
     startSingleShot(15000, &MainWindow::update_mirc_scans);
 }
 
+void MainWindow::showAbout()
+{
+    AboutDialog about(this);
+    DialogSeam::exec(&about);
+}
+
 // Entry points whose behaviour arrives with the menus, the documents, the
-// settings, the update check and the mIRC Sync tree.
+// settings and the mIRC Sync tree.
 void MainWindow::loadSettings() {}
 void MainWindow::showOptions()
 {
     updateHotkey();
 }
-void MainWindow::showAbout() {}
-void MainWindow::checkForUpdatesClick() {}
-void MainWindow::checkForUpdatesAtStartup() {}
 void MainWindow::restoreWindowState() {}
 void MainWindow::saveSettings() {}
 void MainWindow::editMenuSelectionUpdate() {}

@@ -28,6 +28,7 @@ class QDropEvent;
 class QLabel;
 class QMenu;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QSettings;
 class QStandardItemModel;
 class QStatusBar;
@@ -173,7 +174,12 @@ public slots:
     // Tools and Help entries.
     void showOptions();
     void showAbout();
+    // The manual update check: the menu entry stays disabled until the reply is handled.
     void checkForUpdatesClick();
+    // Handles the first reply to arrive after a request; it counts as the answer
+    // to a manual check exactly when the menu entry is disabled.
+    void checkForUpdatesReply(QNetworkReply *reply);
+    void setCheckForUpdate(bool b);
 
     // Refresh the states of the menu commands.
     void editMenuSelectionUpdate();
@@ -221,7 +227,10 @@ private:
     void buildMenuBar();
     void buildStatusBar();
     void loadSettings();
+    // The start-up update check, when checkUpdatesAtStart is set; the menu entry stays enabled.
     void checkForUpdatesAtStartup();
+    // Asks the update server for its version file; nothing when no server is set.
+    void requestVersionFile();
     void restoreWindowState();
     QLabel *countLabel(int type) const;
     // Removes every row whose item in column shows value; the counts follow the removed types.
