@@ -65,12 +65,16 @@ private slots:
     void identifierPopup_data();
     void identifierPopup();
     void identifierPopupPrepared();
+    void identifierChoiceWritesItsDiagnosticLine();
+    void modifierKeys_data();
+    void modifierKeys();
     void variablePopup_data();
     void variablePopup();
     void variablePopupFollowsTypingWithOptionClear();
     void propertyPopup_data();
     void propertyPopup();
     void propertyPopupStandsWhereTheDotGoes();
+    void propertyListPreparedWithOptionClear();
     void colorPopup();
     void comPopup_data();
     void comPopup();
@@ -185,6 +189,53 @@ void TestCompletionPopups::identifierPopupPrepared()
         QVERIFY(rows.contains(QStringLiteral("$zebra")) && rows.contains(QStringLiteral("$apple")));
         QCOMPARE(rows.count(QStringLiteral("$chan")), 2); // built-in with and without parameters
     }
+}
+
+void TestCompletionPopups::identifierChoiceWritesItsDiagnosticLine()
+{
+    TypingFixture f;
+    f.setState(inAlias(QStringLiteral("echo ¦")));
+    QTest::ignoreMessage(QtDebugMsg, "=======> $mid : $MI");
+    f.type(QStringLiteral("$MI\n"));
+}
+
+// Modifiers: the identifier and variable popups close on a key with Ctrl (or
+// Alt, Meta) but not on Shift; the property popup closes on any.
+void TestCompletionPopups::modifierKeys_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("popup"); // open afterwards
+
+    const QString vars = QStringLiteral("alias a {\n  set %alpha 1\n  echo ¦\n}");
+    const int ctrl = int(Qt::ControlModifier), shift = int(Qt::ShiftModifier), none = int(Qt::NoModifier);
+    QTest::addRow("identifier, Ctrl+Home") << inAlias("echo ¦") << "$up" << int(Qt::Key_Home) << ctrl << int(NoPopup);
+    QTest::addRow("identifier, Shift+End") << inAlias("echo ¦") << "$up" << int(Qt::Key_End) << shift
+                                           << int(IdentPopup);
+    QTest::addRow("variable, Ctrl+End") << vars << "%a" << int(Qt::Key_End) << ctrl << int(NoPopup);
+    QTest::addRow("variable, Shift+End") << vars << "%a" << int(Qt::Key_End) << shift << int(VarPopup);
+    QTest::addRow("property, Shift+End") << inAlias("echo $chan(#)¦") << ".t" << int(Qt::Key_End) << shift
+                                         << int(NoPopup);
+    QTest::addRow("property, End") << inAlias("echo $chan(#)¦") << ".t" << int(Qt::Key_End) << none
+                                   << int(PropPopup);
+}
+
+void TestCompletionPopups::modifierKeys()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, popup);
+
+    TypingFixture f;
+    f.setState(before);
+    f.type(keys);
+    QVERIFY(f.openCompleter());
+    f.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.openCompleter(), completerOf(f.view, Popup(popup)));
 }
 
 void TestCompletionPopups::variablePopup_data()
@@ -331,6 +382,19 @@ void TestCompletionPopups::propertyPopupStandsWhereTheDotGoes()
     QVERIFY(popup->width() >= popup->sizeHintForColumn(0));
 }
 
+void TestCompletionPopups::propertyListPreparedWithOptionClear()
+{
+    completionOptions &= ~AutoCompleteIdentProp;
+    TypingFixture f;
+    f.setState(inAlias(QStringLiteral("echo $chan(#)¦")));
+    f.type(QStringLiteral("."));
+    QVERIFY(!f.openCompleter());
+    const QAbstractItemModel *list = f.view->propCompleter->model();
+    QCOMPARE(list->parent(), f.view->propCompleter);
+    QCOMPARE(list->rowCount(), 16);
+    QCOMPARE(f.view->propCompleter->completionPrefix(), QString());
+}
+
 // The colour popup keeps its prefix 0x03 while digits are typed, so it keeps
 // offering every code; a chosen code goes in after what was typed.
 void TestCompletionPopups::colorPopup()
@@ -375,6 +439,8 @@ void TestCompletionPopups::comPopup_data()
                                          << inAlias("comopen x wscript.n¦") << QStringList{"WScript.Network"};
     QTest::addRow("Return inserts at the word's end")
         << inAlias("comopen x Shell.UI¦") << "H\n" << all << inAlias("comopen x Shell.UIHelper¦") << QStringList{};
+    QTest::addRow("Return inserts at the word's end, caret inside it")
+        << inAlias("comopen x Shell.Ap¦p") << "\b\n" << all << inAlias("comopen x Shell.Application¦") << QStringList{};
     QTest::addRow("switch and prefix characters") << inAlias("/.COMOPEN obj VirtualBox.S¦") << "e" << all
                                                   << inAlias("/.COMOPEN obj VirtualBox.Se¦")
                                                   << QStringList{"VirtualBox.Session", "VirtualBox.Session.1"};
