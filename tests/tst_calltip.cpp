@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QTextDocument>
 
+#include <memory>
+
 namespace {
 
 QVector<QPair<QString, QString>> tipList(int n)
@@ -46,6 +48,7 @@ class TestCallTip : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void createdHiddenByTheCodeView();
     void stepping_data();
     void stepping();
@@ -60,11 +63,28 @@ private slots:
     void whileTyping_data();
     void whileTyping();
     void placedBelowTheCaret();
+
+private:
+    // The window every typing case uses.
+    TypingFixture &window();
+    std::unique_ptr<TypingFixture> typingWindow;
 };
 
 void TestCallTip::initTestCase()
 {
     loadCompletionPlugins();
+}
+
+void TestCallTip::cleanupTestCase()
+{
+    typingWindow.reset();
+}
+
+TypingFixture &TestCallTip::window()
+{
+    if (!typingWindow)
+        typingWindow = std::make_unique<TypingFixture>();
+    return *typingWindow;
 }
 
 void TestCallTip::createdHiddenByTheCodeView()
@@ -350,7 +370,7 @@ void TestCallTip::whileTyping()
 
     editorOptions = autoParen ? 0x3f : 0x3f & ~IdentAutoCompleteParen;
     completionOptions = 0xff & ~AutoCompleteIdent; // keeps the identifier popup out of the way
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(before);
     f.type(keys);
     QCOMPARE(f.state(), after);
@@ -365,7 +385,7 @@ void TestCallTip::placedBelowTheCaret()
 {
     editorOptions = 0x3f;
     completionOptions = 0xff & ~AutoCompleteIdent;
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(inAlias(QStringLiteral("echo $crc¦")));
     const QRect caret = f.view->cursorRect();
     f.type(QStringLiteral("("));

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QStandardItemModel>
 
+#include <memory>
+
 Q_DECLARE_METATYPE(TypingFixture::Kind)
 
 namespace {
@@ -61,6 +63,7 @@ class TestCompletionPopups : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase();
     void init();
     void identifierPopup_data();
     void identifierPopup();
@@ -83,7 +86,25 @@ private slots:
     void emptyParens();
     void readOnlyViewUnchanged_data();
     void readOnlyViewUnchanged();
+
+private:
+    // One window of each kind for every case, made when first needed.
+    TypingFixture &window(TypingFixture::Kind kind = TypingFixture::Remote);
+    std::unique_ptr<TypingFixture> windows[2];
 };
+
+TypingFixture &TestCompletionPopups::window(TypingFixture::Kind kind)
+{
+    if (!windows[kind])
+        windows[kind] = std::make_unique<TypingFixture>(kind);
+    return *windows[kind];
+}
+
+void TestCompletionPopups::cleanupTestCase()
+{
+    windows[0].reset();
+    windows[1].reset();
+}
 
 void TestCompletionPopups::init()
 {
@@ -153,7 +174,7 @@ void TestCompletionPopups::identifierPopup()
     QFETCH(QString, prefix);
 
     completionOptions = options;
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(before);
     f.type(keys);
     QCOMPARE(f.state(), after);
@@ -172,7 +193,7 @@ void TestCompletionPopups::identifierPopupPrepared()
 {
     for (const bool shown : {true, false}) {
         completionOptions = shown ? 0xff : 0xff & ~AutoCompleteIdent;
-        TypingFixture f;
+        TypingFixture &f = window();
         f.setState(QStringLiteral("alias zebra {\n  echo ¦\n}\nalias -l apple { }"));
         f.type(QStringLiteral("$"));
         QCOMPARE(f.view->identCompleter->popup()->isVisible(), shown);
@@ -193,7 +214,7 @@ void TestCompletionPopups::identifierPopupPrepared()
 
 void TestCompletionPopups::identifierChoiceWritesItsDiagnosticLine()
 {
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(inAlias(QStringLiteral("echo ¦")));
     QTest::ignoreMessage(QtDebugMsg, "=======> $mid : $MI");
     f.type(QStringLiteral("$MI\n"));
@@ -230,7 +251,7 @@ void TestCompletionPopups::modifierKeys()
     QFETCH(int, modifiers);
     QFETCH(int, popup);
 
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(before);
     f.type(keys);
     QVERIFY(f.openCompleter());
@@ -290,7 +311,7 @@ void TestCompletionPopups::variablePopup()
     QFETCH(QString, after);
     QFETCH(QStringList, rows);
 
-    TypingFixture f(kind);
+    TypingFixture &f = window(kind);
     f.setState(before);
     f.type(keys);
     checkResult(f, after, f.view->varCompleter, rows);
@@ -300,7 +321,7 @@ void TestCompletionPopups::variablePopup()
 // popup follows the typing whatever the option says.
 void TestCompletionPopups::variablePopupFollowsTypingWithOptionClear()
 {
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(QStringLiteral("alias a {\n  set %alpha 1\n  echo ¦\n}"));
     completionOptions &= ~AutoCompleteVar;
     f.type(QStringLiteral("%"));
@@ -363,7 +384,7 @@ void TestCompletionPopups::propertyPopup()
     QFETCH(QStringList, rows);
 
     completionOptions = options;
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(before);
     f.type(keys);
     checkResult(f, after, f.view->propCompleter, rows);
@@ -371,7 +392,7 @@ void TestCompletionPopups::propertyPopup()
 
 void TestCompletionPopups::propertyPopupStandsWhereTheDotGoes()
 {
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(inAlias(QStringLiteral("echo $chan(#)¦")));
     const QPoint below = f.view->mapToGlobal(f.view->cursorRect().bottomLeft());
     f.type(QStringLiteral("."));
@@ -385,7 +406,7 @@ void TestCompletionPopups::propertyPopupStandsWhereTheDotGoes()
 void TestCompletionPopups::propertyListPreparedWithOptionClear()
 {
     completionOptions &= ~AutoCompleteIdentProp;
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(inAlias(QStringLiteral("echo $chan(#)¦")));
     f.type(QStringLiteral("."));
     QVERIFY(!f.openCompleter());
@@ -399,7 +420,7 @@ void TestCompletionPopups::propertyListPreparedWithOptionClear()
 // offering every code; a chosen code goes in after what was typed.
 void TestCompletionPopups::colorPopup()
 {
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(inAlias(QStringLiteral("echo ¦")));
     f.key(Qt::Key_K, Qt::ControlModifier);
     QCOMPARE(f.state(), inAlias(QStringLiteral("echo ^K¦")));
@@ -470,7 +491,7 @@ void TestCompletionPopups::comPopup()
     QFETCH(QStringList, rows);
 
     completionOptions = options;
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(before);
     f.view->comCompleter->setCompletionPrefix(QString());
     f.view->comCompleter->complete(f.view->cursorRect());
@@ -483,7 +504,7 @@ void TestCompletionPopups::comPopup()
 
 void TestCompletionPopups::popupListReleasedWithTheNext()
 {
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(inAlias(QStringLiteral("echo ¦")));
     f.type(QStringLiteral("$"));
     const QPointer<QAbstractItemModel> first = f.view->identCompleter->model();
@@ -522,7 +543,7 @@ void TestCompletionPopups::emptyParens()
     QFETCH(QString, after);
 
     completionOptions = options;
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(before);
     f.type(QStringLiteral("\b"));
     QCOMPARE(f.state(), after);
@@ -553,7 +574,7 @@ void TestCompletionPopups::readOnlyViewUnchanged()
     QFETCH(QString, keys);
     QFETCH(QString, slot);
 
-    TypingFixture f;
+    TypingFixture &f = window();
     f.setState(before);
     const QString text = f.view->toPlainText();
     f.view->setReadOnly(true);

@@ -1,5 +1,6 @@
 #include "typingfixture.h"
 
+#include "calltip.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
@@ -54,6 +55,15 @@ TypingFixture::~TypingFixture()
 
 void TypingFixture::setState(const QString &marked)
 {
+    // Popups of any window, this one's or another fixture's.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->hide();
+    view->callTip->hide();
+    view->setReadOnly(false);
+    view->parenAutoClosed = false;
+    view->braceTyped = false;
+    QApplication::setActiveWindow(window);
+    view->setFocus();
     QString text = marked;
     text.replace(QLatin1String("^K"), colorCode);
     const int caret = text.indexOf(caretMark);

@@ -12,6 +12,7 @@ class QCompleter;
 // A script window of either kind, shown and active, whose main view (with the
 // window's own checker) has the keyboard focus. Keys go where a keyboard's
 // go: to the open completion popup when there is one, else to the view.
+// One window serves many cases: setState starts each afresh.
 //
 // Texts with a caret are written with "¦" for it (a "|" is the script's own
 // pipe); control code 0x03 as "^K".
@@ -24,7 +25,9 @@ public:
     TypingFixture(const TypingFixture &) = delete;
     TypingFixture &operator=(const TypingFixture &) = delete;
 
-    // Replaces the text (the checker checks it) and puts the caret at the "¦".
+    // Closes every popup and the call tip, makes the view editable with its
+    // typing flags clear, replaces the text (the checker checks it) and puts
+    // the caret at the "¦".
     void setState(const QString &marked);
     QString state() const;
 
