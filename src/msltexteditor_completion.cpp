@@ -212,8 +212,8 @@ void MslTextEditor::openPopup(QCompleter *completer, const QString &prefix, bool
         showPopup(completer);
 }
 
-// A read-only view never gets a popup from typing, so it is never asked to
-// insert; the triggers below stop at the same check.
+// In a read-only view the triggers open nothing and the insert slots below
+// insert nothing.
 void MslTextEditor::startIdentCompletion(QKeyEvent *e)
 {
     QPlainTextEdit::keyPressEvent(e);
