@@ -76,6 +76,8 @@ signals:
 public slots:
     bool saveFileClicked(bool saveAs = false);
     void documentedModified(bool changed);
+    // Shows the search panel alone, the find field focused with its text selected.
+    void openSearchBox();
 
 protected slots:
     void checkBrackets();
@@ -84,7 +86,6 @@ protected slots:
     void searchSelectionClicked(QPoint p);
     void objectSelection(int index);
     void closExtraBoxes();
-    void openSearchBox();
     void search_prev();
     void search_next();
     void search_enter();
