@@ -478,12 +478,16 @@ void MainWindow::insertPlainText()
         view->insertPlainCode();
 }
 
-// The mode is the shared document's, so both views of a split window follow.
+// The mode is the shared document's, so both views of a split window follow;
+// each view also keeps the mode it last set and may set it on the document
+// again, so both are given it.
 void MainWindow::setWordWrap(bool wordWrap)
 {
     const QTextOption::WrapMode mode = wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap;
-    for (MdiChildEditor *win : qAsConst(editors))
-        win->currentEditor()->setWordWrapMode(mode);
+    for (MdiChildEditor *win : qAsConst(editors)) {
+        win->mainView->setWordWrapMode(mode);
+        win->splitView->setWordWrapMode(mode);
+    }
     for (MdiChildAliasEditor *win : qAsConst(aliasEditors))
         win->currentEditor()->setWordWrapMode(mode);
 }
