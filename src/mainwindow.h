@@ -269,6 +269,8 @@ private:
     // window, else null; editableView also null when that view is read-only.
     MslTextEditor *currentScriptView();
     MslTextEditor *editableView();
+    // Runs the command on editableView(), when there is one.
+    void editCurrentView(void (MslTextEditor::*command)());
     void buildStatusBar();
     // View flags and the previous run's documents; geometry, dock state and
     // recent files; both written back by saveSettings.

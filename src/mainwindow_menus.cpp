@@ -385,22 +385,25 @@ void MainWindow::viewMenuAboutToShow()
 
 // --- forwarded commands -------------------------------------------------------------
 
-void MainWindow::undoClicked()
+void MainWindow::editCurrentView(void (MslTextEditor::*command)())
 {
     if (MslTextEditor *view = editableView())
-        view->undo();
+        (view->*command)();
+}
+
+void MainWindow::undoClicked()
+{
+    editCurrentView(&MslTextEditor::undo);
 }
 
 void MainWindow::redoClicked()
 {
-    if (MslTextEditor *view = editableView())
-        view->redo();
+    editCurrentView(&MslTextEditor::redo);
 }
 
 void MainWindow::cutClicked()
 {
-    if (MslTextEditor *view = editableView())
-        view->cut();
+    editCurrentView(&MslTextEditor::cut);
 }
 
 void MainWindow::copyClicked()
@@ -411,8 +414,7 @@ void MainWindow::copyClicked()
 
 void MainWindow::pasteClicked()
 {
-    if (MslTextEditor *view = editableView())
-        view->paste();
+    editCurrentView(&MslTextEditor::paste);
 }
 
 void MainWindow::deleteClicked()
@@ -444,38 +446,32 @@ void MainWindow::findReplaceClicked()
 
 void MainWindow::insertBold()
 {
-    if (MslTextEditor *view = editableView())
-        view->insertBold();
+    editCurrentView(&MslTextEditor::insertBold);
 }
 
 void MainWindow::insertItalics()
 {
-    if (MslTextEditor *view = editableView())
-        view->insertItalics();
+    editCurrentView(&MslTextEditor::insertItalics);
 }
 
 void MainWindow::insertUnderline()
 {
-    if (MslTextEditor *view = editableView())
-        view->insertUnderline();
+    editCurrentView(&MslTextEditor::insertUnderline);
 }
 
 void MainWindow::insertReverse()
 {
-    if (MslTextEditor *view = editableView())
-        view->insertReverse();
+    editCurrentView(&MslTextEditor::insertReverse);
 }
 
 void MainWindow::insertColors()
 {
-    if (MslTextEditor *view = editableView())
-        view->insertColors();
+    editCurrentView(&MslTextEditor::insertColors);
 }
 
 void MainWindow::insertPlainText()
 {
-    if (MslTextEditor *view = editableView())
-        view->insertPlainCode();
+    editCurrentView(&MslTextEditor::insertPlainCode);
 }
 
 // The mode is the shared document's, so both views of a split window follow;

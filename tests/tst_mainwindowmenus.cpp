@@ -4,10 +4,10 @@
 #include "mdichild_editor.h"
 #include "mdihashtableviewer.h"
 #include "msltexteditor.h"
-#include "nomirclink.h"
 #include "plugindll.h"
 #include "tabwidget.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "lineeditbtn.h"
 #include "windowhints.h"
 
@@ -27,11 +27,6 @@
 #include <memory>
 
 namespace {
-
-void runDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QMenu *menuNamed(const QList<QAction *> &actions, const QString &title)
 {
@@ -177,12 +172,9 @@ private slots:
     void exitAndOptions();
 
 private:
-    QString writeFile(const QString &name, const QString &text);
     MdiChildEditor *openRemote(MainWindow &window, const QString &name, const QString &text, bool readOnly = false);
-    std::unique_ptr<NoMircLink> noMirc;
-    std::unique_ptr<QTemporaryDir> dir;
     QTemporaryDir pluginDir;
-    SettingsSandbox sandbox;
+    WindowFixture fixture;
 };
 
 void TestMainWindowMenus::initTestCase()
@@ -211,36 +203,20 @@ void TestMainWindowMenus::initTestCase()
 
 void TestMainWindowMenus::init()
 {
-    sandbox.clear();
-    noMirc.reset(new NoMircLink);
-    editorOptions = 0;
+    fixture.start();
     completionOptions = 0;
-    recentFiles.clear();
     QApplication::clipboard()->clear();
-    dir.reset(new QTemporaryDir);
 }
 
 void TestMainWindowMenus::cleanup()
 {
-    runDeferredDeletes();
-    noMirc.reset();
-    dir.reset();
-}
-
-QString TestMainWindowMenus::writeFile(const QString &name, const QString &text)
-{
-    const QString path = dir->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(text.toUtf8());
-    return path;
+    fixture.finish();
 }
 
 MdiChildEditor *TestMainWindowMenus::openRemote(MainWindow &window, const QString &name, const QString &text,
                                                 bool readOnly)
 {
-    window.openScriptFile(QFileInfo(writeFile(name, text)), readOnly, 0);
+    window.openScriptFile(QFileInfo(fixture.writeFile(name, text)), readOnly, 0);
     return window.editors.last();
 }
 
@@ -334,7 +310,7 @@ void TestMainWindowMenus::statesByDocument()
     } else if (kind == "read-only") {
         select(openRemote(window, "ro.mrc", body, true)->mainView, 12, 16);
     } else if (kind == "alias") {
-        window.openAliasFile(QFileInfo(writeFile("R&D.mrc", "t {\n  echo t\n}\n")), false, 0);
+        window.openAliasFile(QFileInfo(fixture.writeFile("R&D.mrc", "t {\n  echo t\n}\n")), false, 0);
     } else if (kind == "hash") {
         script.answerDialog([](QDialog *) { return 2; });
         window.newFile();
@@ -594,7 +570,7 @@ void TestMainWindowMenus::wordWrapEveryScriptWindow()
     MainWindow window;
     MdiChildEditor *remote = openRemote(window, "w.mrc", "echo one");
     QVERIFY(QMetaObject::invokeMethod(remote, "split_horizontally"));
-    window.openAliasFile(QFileInfo(writeFile("w.ini", "[aliases]\nn0=w echo w\n")), false, 0);
+    window.openAliasFile(QFileInfo(fixture.writeFile("w.ini", "[aliases]\nn0=w echo w\n")), false, 0);
     MdiChildAliasEditor *alias = window.aliasEditors.last();
     // What each view reports, then what the two documents lay out with.
     const auto modes = [&] {
@@ -731,7 +707,7 @@ void TestMainWindowMenus::recentFilesSubmenu()
     openMenu(topMenu(window, "&File"));
     QVERIFY(!window.recentFilesAction->isEnabled());
 
-    const QString real = writeFile("real.mrc", "echo real");
+    const QString real = fixture.writeFile("real.mrc", "echo real");
     recentFiles = QStringList{"/nowhere/a.mrc", "/nowhere/R&D %1.mrc", real};
     openMenu(topMenu(window, "&File"));
     QVERIFY(window.recentFilesAction->isEnabled());

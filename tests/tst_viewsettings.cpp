@@ -3,26 +3,20 @@
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
-#include "nomirclink.h"
 #include "tabwidget.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QToolBar>
 
 #include <memory>
 
 namespace {
-
-void runDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 std::unique_ptr<QSettings> settingsFile(const char *application)
 {
@@ -100,38 +94,19 @@ private slots:
     void savedUnderNewNameInPrompt();
 
 private:
-    QString writeFile(const QString &name, const QString &text);
     // A fresh start of the program: the recent files live only as long as the process.
     std::unique_ptr<MainWindow> start();
-    std::unique_ptr<NoMircLink> noMirc;
-    std::unique_ptr<QTemporaryDir> dir;
-    SettingsSandbox sandbox;
+    WindowFixture fixture;
 };
 
 void TestViewSettings::init()
 {
-    sandbox.clear();
-    noMirc.reset(new NoMircLink);
-    editorOptions = 0;
-    recentFiles.clear();
-    dir.reset(new QTemporaryDir);
+    fixture.start();
 }
 
 void TestViewSettings::cleanup()
 {
-    runDeferredDeletes();
-    noMirc.reset();
-    dir.reset();
-}
-
-QString TestViewSettings::writeFile(const QString &name, const QString &text)
-{
-    const QString path = dir->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(text.toUtf8());
-    return path;
+    fixture.finish();
 }
 
 std::unique_ptr<MainWindow> TestViewSettings::start()
@@ -194,7 +169,7 @@ void TestViewSettings::viewFlagsRoundTrip()
         for (int i = 0; i < 6; ++i)
             options->setValue(QLatin1String(keys[i]), stored.at(i) == QLatin1Char('1'));
     }
-    const QString path = writeFile("w.mrc", "echo one");
+    const QString path = fixture.writeFile("w.mrc", "echo one");
     std::unique_ptr<MainWindow> window = start();
     QCOMPARE(flagsShown(*window), shown);
     // An opened document takes the stored wrap mode.
@@ -253,9 +228,9 @@ void TestViewSettings::unusableGeometry()
 // docks, toolbars and recent files as they were left.
 void TestViewSettings::documentsRoundTrip()
 {
-    const QString remote = writeFile("remote.mrc", "alias one {\n  echo one\n}\n");
-    const QString readOnly = writeFile("readonly.mrc", "alias two {\n  echo two\n}\n");
-    const QString alias = writeFile("aliases.ini", "[aliases]\nn0=three {\nn1=  echo three\nn2=}\n");
+    const QString remote = fixture.writeFile("remote.mrc", "alias one {\n  echo one\n}\n");
+    const QString readOnly = fixture.writeFile("readonly.mrc", "alias two {\n  echo two\n}\n");
+    const QString alias = fixture.writeFile("aliases.ini", "[aliases]\nn0=three {\nn1=  echo three\nn2=}\n");
     {
         std::unique_ptr<QSettings> general = settingsFile("general");
         general->setValue("recent_file/file_0", "/older/first.mrc");
@@ -299,15 +274,15 @@ void TestViewSettings::documentsRoundTrip()
 
 void TestViewSettings::missingFileSkipped()
 {
-    const QString kept = writeFile("kept.mrc", "echo kept");
-    const QString alias = writeFile("kept.ini", "[aliases]\nn0=kept echo kept\n");
+    const QString kept = fixture.writeFile("kept.mrc", "echo kept");
+    const QString alias = fixture.writeFile("kept.ini", "[aliases]\nn0=kept echo kept\n");
     {
         std::unique_ptr<QSettings> general = settingsFile("general");
-        general->setValue("rmt_saved/file_0", dir->filePath("gone.mrc"));
+        general->setValue("rmt_saved/file_0", fixture.filePath("gone.mrc"));
         general->setValue("rmt_saved/file_pos_0", 3);
         general->setValue("rmt_saved/file_1", kept);
         general->setValue("rmt_saved/file_pos_1", 6);
-        general->setValue("rmt_saved/file_2", dir->path()); // a folder is no document
+        general->setValue("rmt_saved/file_2", fixture.folder()); // a folder is no document
         general->setValue("als_saved/file_0", alias); // no caret recorded: the start
     }
     std::unique_ptr<MainWindow> window = start();
@@ -336,7 +311,7 @@ void TestViewSettings::closeRefusedAtSecondOfThree()
 {
     QStringList paths;
     for (int i = 0; i < 3; ++i)
-        paths << writeFile(QStringLiteral("s%1.mrc").arg(i), QStringLiteral("echo s%1\n").arg(i));
+        paths << fixture.writeFile(QStringLiteral("s%1.mrc").arg(i), QStringLiteral("echo s%1\n").arg(i));
     std::unique_ptr<MainWindow> window = start();
     for (const QString &path : paths) {
         window->openScriptFile(QFileInfo(path), false, 0);
@@ -378,7 +353,7 @@ void TestViewSettings::closeRefusedAtSecondOfThree()
 // A document saved under a new name in its close prompt comes back under that name.
 void TestViewSettings::savedUnderNewNameInPrompt()
 {
-    const QString saved = dir->filePath("named.mrc");
+    const QString saved = fixture.filePath("named.mrc");
     std::unique_ptr<MainWindow> window = start();
     DialogScript script;
     script.answerDialog([](QDialog *) { return 0; });
