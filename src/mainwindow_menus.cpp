@@ -58,14 +58,13 @@ void addEntries(MainWindow *window, QMenu *menu, std::initializer_list<MenuEntry
 }
 
 // A checkable entry kept by the window, calling slot with its new state.
-QAction *addToggle(MainWindow *window, QMenu *menu, const QString &text, QAction **member,
-                   void (QAction::*signal)(bool), void (MainWindow::*slot)(bool))
+void addToggle(MainWindow *window, QMenu *menu, const QString &text, QAction **member,
+               void (QAction::*signal)(bool), void (MainWindow::*slot)(bool))
 {
     QAction *action = menu->addAction(text);
     action->setCheckable(true);
     *member = action;
     QObject::connect(action, signal, window, slot);
-    return action;
 }
 
 // A path or file name in an entry's text shows its "&" as written.
