@@ -299,10 +299,10 @@ private:
     template<class W> void refreshEach(const QVector<W *> &list);
     // Closes every window of the list but kept; false when one refused.
     template<class W> bool closeEach(const QVector<W *> &list, const QWidget *kept);
-    // Closes the windows in turn until one refuses; false then. Each script
-    // window is recorded under group right after its close prompt, with the
-    // file name it has then; untitled documents are not recorded.
+    // Closes the windows in turn until one refuses; false then.
     template<class W> bool closeInTurn(const QVector<W *> &list);
+    // The same, recording each script window under group right after its
+    // close prompt, with the file name it has then; untitled ones are not recorded.
     template<class W> bool closeRecorded(const QVector<W *> &list, QSettings &general, const QString &group);
     void closeAllExcept(const QWidget *kept);
     // Closes one document; true when it closed. A designer goes from its list and
