@@ -168,9 +168,14 @@ public slots:
     void insertColors();
     void insertPlainText();
 
-    // View commands: the wrap mode of every script window; "Always on Top".
+    // View commands: the wrap mode of every script window; "Always on Top";
+    // folding in the current remote-script window's main view.
     void setWordWrap(bool wordWrap);
     void setOnTop(bool ontop);
+    void setFoldAll();
+    void setUnfoldAll();
+    void setFoldCurrent();
+    void setUnfoldCurrent();
 
     // Window entries: show or hide a dock or toolbar. A dock shown is also
     // raised, so one tabbed behind another comes to the front.
@@ -271,6 +276,7 @@ private:
     MslTextEditor *editableView();
     // Runs the command on editableView(), when there is one.
     void editCurrentView(void (MslTextEditor::*command)());
+    void foldMainView(void (MslTextEditor::*operation)());
     void buildStatusBar();
     // View flags and the previous run's documents; geometry, dock state and
     // recent files; both written back by saveSettings.

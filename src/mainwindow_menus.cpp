@@ -194,12 +194,12 @@ void MainWindow::buildViewMenu(QMenu *menu)
     menu->addSeparator();
     addEntries(this, menu,
                {
-                   {tr("&Fold All Blocks"), "Alt+0", nullptr, &foldAllAction, nullptr},
-                   {tr("&Unfold All Blocks"), "Alt+Shift+0", nullptr, &unfoldAllAction, nullptr},
+                   {tr("&Fold All Blocks"), "Alt+0", nullptr, &foldAllAction, &MainWindow::setFoldAll},
+                   {tr("&Unfold All Blocks"), "Alt+Shift+0", nullptr, &unfoldAllAction, &MainWindow::setUnfoldAll},
                    {tr("&Collapse Current Block"), "Ctrl+Alt+F", nullptr, &collapseCurrentAction,
-                    nullptr},
+                    &MainWindow::setFoldCurrent},
                    {tr("&UnCollapse Current Block"), "Ctrl+Alt+Shift+F", nullptr, &uncollapseCurrentAction,
-                    nullptr},
+                    &MainWindow::setUnfoldCurrent},
                });
     enableAll({foldAllAction, unfoldAllAction, collapseCurrentAction, uncollapseCurrentAction}, false);
 }
@@ -471,6 +471,38 @@ void MainWindow::insertColors()
 void MainWindow::insertPlainText()
 {
     editCurrentView(&MslTextEditor::insertPlainCode);
+}
+
+// The fold commands act on the main view, even while the split view has the focus.
+void MainWindow::foldMainView(void (MslTextEditor::*operation)())
+{
+    auto *win = qobject_cast<MdiChildEditor *>(currentDocument);
+    if (!win)
+        return;
+    // Through a plain pointer: GCC's vptr check takes "win->mainView->*" for
+    // an access through the member function's address.
+    MslTextEditor *view = win->mainView;
+    (view->*operation)();
+}
+
+void MainWindow::setFoldAll()
+{
+    foldMainView(&MslTextEditor::foldAll);
+}
+
+void MainWindow::setUnfoldAll()
+{
+    foldMainView(&MslTextEditor::unfoldAll);
+}
+
+void MainWindow::setFoldCurrent()
+{
+    foldMainView(&MslTextEditor::foldCurrent);
+}
+
+void MainWindow::setUnfoldCurrent()
+{
+    foldMainView(&MslTextEditor::unfoldCurrent);
 }
 
 // The mode is the shared document's, so both views of a split window follow;

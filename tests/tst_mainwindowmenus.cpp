@@ -159,6 +159,8 @@ private slots:
     void textKeysOnlyInTheDocumentArea();
     void ctrlSSavesFromAnywhere();
     void wordWrapEveryScriptWindow();
+    void foldCommandsOnTheMainView_data();
+    void foldCommandsOnTheMainView();
     void windowEntriesFollowWithoutHiding();
     void tabbedDockKept();
     void alwaysOnTopRecorded();
@@ -591,6 +593,74 @@ void TestMainWindowMenus::wordWrapEveryScriptWindow()
 
     window.wordWrapAction->setChecked(false);
     QCOMPARE(modes(), (Modes(5, QTextOption::NoWrap)));
+}
+
+void TestMainWindowMenus::foldCommandsOnTheMainView_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("keys"); // empty: chosen from the menu
+    QTest::addColumn<int>("caretLine");
+    QTest::addColumn<QString>("hiddenBefore"); // one character per line, "x" hidden
+    QTest::addColumn<QString>("shownAfter");
+
+    const struct {
+        const char *name;
+        const char *entry;
+        const char *keys;
+        int caretLine;
+        const char *before;
+        const char *after;
+    } rows[] = {
+        {"fold all", "&Fold All Blocks", "Alt+0", 4, "......", ".xx.xx"},
+        {"unfold all", "&Unfold All Blocks", "Alt+Shift+0", 4, ".xx.xx", "......"},
+        {"collapse current", "&Collapse Current Block", "Ctrl+Alt+F", 4, "......", "....xx"},
+        {"uncollapse current", "&UnCollapse Current Block", "Ctrl+Alt+Shift+F", 3, ".xx.xx", ".xx..."},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s from the menu", row.name) << row.entry << "" << row.caretLine << row.before << row.after;
+        QTest::addRow("%s by its keys", row.name) << row.entry << row.keys << row.caretLine << row.before
+                                                  << row.after;
+    }
+}
+
+// The split view has the focus, its caret in the first block; the commands
+// follow the main view's caret in the second.
+void TestMainWindowMenus::foldCommandsOnTheMainView()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, keys);
+    QFETCH(int, caretLine);
+    QFETCH(QString, hiddenBefore);
+    QFETCH(QString, shownAfter);
+
+    MainWindow window;
+    showActive(window);
+    MdiChildEditor *win = openRemote(window, "fold.mrc", "alias one {\n  echo one\n}\nalias two {\n  echo two\n}");
+    QVERIFY(QMetaObject::invokeMethod(win, "split_horizontally"));
+    QTextDocument *doc = win->mainView->document();
+    select(win->mainView, doc->findBlockByNumber(caretLine).position(), doc->findBlockByNumber(caretLine).position());
+    for (int i = 0; i < hiddenBefore.size(); ++i)
+        doc->findBlockByNumber(i).setVisible(hiddenBefore.at(i) != QLatin1Char('x'));
+    win->splitView->setFocus();
+    select(win->splitView, 12, 12);
+    QCOMPARE(win->currentEditor(), win->splitView);
+
+    QMenu *view = topMenu(window, "&View");
+    openMenu(view);
+    QAction *action = nullptr;
+    for (QAction *a : view->actions()) {
+        if (a->text() == entry)
+            action = a;
+    }
+    QVERIFY(action && action->isEnabled());
+    if (keys.isEmpty())
+        action->trigger();
+    else
+        QTest::keySequence(win->splitView, QKeySequence(keys));
+    QString shown;
+    for (QTextBlock line = doc->firstBlock(); line.isValid(); line = line.next())
+        shown += line.isVisible() ? QLatin1Char('.') : QLatin1Char('x');
+    QCOMPARE(shown, shownAfter);
 }
 
 void TestMainWindowMenus::windowEntriesFollowWithoutHiding()
