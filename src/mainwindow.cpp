@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QIcon>
-#include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QTabWidget>
 #include <QThreadPool>
@@ -176,11 +175,6 @@ void MainWindow::buildMdiArea()
     connect(tabWidget, &QWidget::customContextMenuRequested, this, &MainWindow::tabContextMenu);
 }
 
-void MainWindow::buildMenuBar()
-{
-    setMenuBar(new QMenuBar(this));
-}
-
 void MainWindow::buildSyncDock()
 {
     syncDock = new QDockWidget(tr("mIRC Sync"), this);
@@ -216,9 +210,8 @@ void MainWindow::update_mirc_scans()
     startSingleShot(15000, &MainWindow::update_mirc_scans);
 }
 
-// Entry points whose behaviour arrives with the menus, the documents, the
-// settings, the update check and the mIRC Sync tree.
-void MainWindow::loadSettings() {}
+// Entry points whose behaviour arrives with the options dialog, the about box
+// and the update check.
 void MainWindow::showOptions()
 {
     updateHotkey();
@@ -226,17 +219,3 @@ void MainWindow::showOptions()
 void MainWindow::showAbout() {}
 void MainWindow::checkForUpdatesClick() {}
 void MainWindow::checkForUpdatesAtStartup() {}
-void MainWindow::restoreWindowState() {}
-void MainWindow::saveSettings() {}
-void MainWindow::editMenuSelectionUpdate() {}
-void MainWindow::viewMenuAboutToShow() {}
-void MainWindow::fileMenuAboutToShow() {}
-void MainWindow::insertBold() {}
-void MainWindow::insertItalics() {}
-void MainWindow::insertUnderline() {}
-void MainWindow::insertReverse() {}
-void MainWindow::insertColors() {}
-void MainWindow::insertPlainText() {}
-void MainWindow::update_mainToolbar(bool) {}
-void MainWindow::update_formatToolbar(bool) {}
-void MainWindow::MessageAreaChanged(bool) {}
