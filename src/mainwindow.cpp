@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QIcon>
-#include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QTabWidget>
 #include <QThreadPool>
@@ -178,11 +177,6 @@ void MainWindow::buildMdiArea()
     connect(tabWidget, &QWidget::customContextMenuRequested, this, &MainWindow::tabContextMenu);
 }
 
-void MainWindow::buildMenuBar()
-{
-    setMenuBar(new QMenuBar(this));
-}
-
 void MainWindow::buildSyncDock()
 {
     syncDock = new QDockWidget(tr("mIRC Sync"), this);
@@ -224,24 +218,8 @@ void MainWindow::showAbout()
     DialogSeam::exec(&about);
 }
 
-// Entry points whose behaviour arrives with the menus, the documents, the
-// settings and the mIRC Sync tree.
-void MainWindow::loadSettings() {}
+// An entry point whose behaviour arrives with the options dialog.
 void MainWindow::showOptions()
 {
     updateHotkey();
 }
-void MainWindow::restoreWindowState() {}
-void MainWindow::saveSettings() {}
-void MainWindow::editMenuSelectionUpdate() {}
-void MainWindow::viewMenuAboutToShow() {}
-void MainWindow::fileMenuAboutToShow() {}
-void MainWindow::insertBold() {}
-void MainWindow::insertItalics() {}
-void MainWindow::insertUnderline() {}
-void MainWindow::insertReverse() {}
-void MainWindow::insertColors() {}
-void MainWindow::insertPlainText() {}
-void MainWindow::update_mainToolbar(bool) {}
-void MainWindow::update_formatToolbar(bool) {}
-void MainWindow::MessageAreaChanged(bool) {}

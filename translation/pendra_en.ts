@@ -171,6 +171,198 @@ p, li { white-space: pre-wrap; }
         <source>No new updates were found.</source>
         <translation>No new updates were found.</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Open As &amp;Read-Only</source>
+        <translation>Open As &amp;Read-Only</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Save A&amp;ll</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>Clos&amp;e All</translation>
+    </message>
+    <message>
+        <source>Close &amp;All But Active</source>
+        <translation>Close &amp;All But Active</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Insert Control Codes</source>
+        <translation>Insert Control Codes</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Find/Replace</source>
+        <translation>Find/Replace</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Always on Top</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>Word wrap</translation>
+    </message>
+    <message>
+        <source>&amp;Fold All Blocks</source>
+        <translation>&amp;Fold All Blocks</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold All Blocks</source>
+        <translation>&amp;Unfold All Blocks</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Current Block</source>
+        <translation>&amp;Collapse Current Block</translation>
+    </message>
+    <message>
+        <source>&amp;UnCollapse Current Block</source>
+        <translation>&amp;UnCollapse Current Block</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Sync Bar</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Toolbars</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>Main Toolbar</translation>
+    </message>
+    <message>
+        <source>Format Toolbar</source>
+        <translation>Format Toolbar</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Check For Updates</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrew</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portuguese (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Chinese (Simplified, PRC)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmal)</source>
+        <translation>Norwegian (Bokmal)</translation>
+    </message>
+    <message>
+        <source>Language Support</source>
+        <translation>Language Support</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Language Change</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take place.</source>
+        <translation>You must restart Pendra for changes to take place.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -171,6 +171,198 @@ p, li { white-space: pre-wrap; }
         <source>No new updates were found.</source>
         <translation>לא נמצאו עדכונים חדשים.</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;קובץ</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;עריכה</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;תצוגה</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;כלים</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;חלון</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;עזרה</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;חדש</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;פתח...</translation>
+    </message>
+    <message>
+        <source>Open As &amp;Read-Only</source>
+        <translation>פתח לקריאה &amp;בלבד</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;שמור</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>שמור &amp;הכול</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;סגור</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>סגור &amp;הכול</translation>
+    </message>
+    <message>
+        <source>Close &amp;All But Active</source>
+        <translation>סגור הכול &amp;מלבד הפעיל</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>י&amp;ציאה</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;בטל</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>ב&amp;צע שוב</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;גזור</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;העתק</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבק</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;מחק</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>בחר ה&amp;כול</translation>
+    </message>
+    <message>
+        <source>Insert Control Codes</source>
+        <translation>הוסף קודי בקרה</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>מודגש</translation>
+    </message>
+    <message>
+        <source>Find/Replace</source>
+        <translation>חיפוש/החלפה</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;אפשרויות...</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>תמיד למעלה</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>גלישת מילים</translation>
+    </message>
+    <message>
+        <source>&amp;Fold All Blocks</source>
+        <translation>&amp;קפל את כל הבלוקים</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold All Blocks</source>
+        <translation>&amp;פרוש את כל הבלוקים</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Current Block</source>
+        <translation>קפל את הבלוק ה&amp;נוכחי</translation>
+    </message>
+    <message>
+        <source>&amp;UnCollapse Current Block</source>
+        <translation>פרוש את הבלוק הנו&amp;כחי</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>סרגל סנכרון</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>סרגלי כלים</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>סרגל הכלים הראשי</translation>
+    </message>
+    <message>
+        <source>Format Toolbar</source>
+        <translation>סרגל עיצוב</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>בדוק אם יש עדכונים</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>אנגלית</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>צרפתית</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>רוסית</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>עברית</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>פורטוגזית (פורטוגל)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>סינית (מפושטת, סין)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmal)</source>
+        <translation>נורווגית (בוקמול)</translation>
+    </message>
+    <message>
+        <source>Language Support</source>
+        <translation>שפת הממשק</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;אודות</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>שינוי שפה</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take place.</source>
+        <translation>יש להפעיל את Pendra מחדש כדי שהשינוי ייכנס לתוקף.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -171,6 +171,198 @@ p, li { white-space: pre-wrap; }
         <source>No new updates were found.</source>
         <translation>Fant ingen nye oppdateringer.</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Vis</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Verk&amp;tøy</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Vin&amp;du</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Åpne...</translation>
+    </message>
+    <message>
+        <source>Open As &amp;Read-Only</source>
+        <translation>Åpne &amp;skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Lagre &amp;alle</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>Lukk a&amp;lle</translation>
+    </message>
+    <message>
+        <source>Close &amp;All But Active</source>
+        <translation>Lukk alle &amp;unntatt aktiv</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Angre</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Gjør om</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Klipp ut</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Lim inn</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slett</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Merk &amp;alt</translation>
+    </message>
+    <message>
+        <source>Insert Control Codes</source>
+        <translation>Sett inn kontrollkoder</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Find/Replace</source>
+        <translation>Søk/erstatt</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Innstillinger...</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Alltid øverst</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>Tekstbryting</translation>
+    </message>
+    <message>
+        <source>&amp;Fold All Blocks</source>
+        <translation>&amp;Brett sammen alle blokker</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold All Blocks</source>
+        <translation>&amp;Brett ut alle blokker</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Current Block</source>
+        <translation>Brett sammen &amp;gjeldende blokk</translation>
+    </message>
+    <message>
+        <source>&amp;UnCollapse Current Block</source>
+        <translation>Brett ut g&amp;jeldende blokk</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Synkroniseringslinje</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Verktøylinjer</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>Hovedverktøylinje</translation>
+    </message>
+    <message>
+        <source>Format Toolbar</source>
+        <translation>Formateringslinje</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Se etter oppdateringer</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Fransk</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisk</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebraisk</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portugisisk (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Kinesisk (forenklet, Kina)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmal)</source>
+        <translation>Norsk (bokmål)</translation>
+    </message>
+    <message>
+        <source>Language Support</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Språkbytte</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take place.</source>
+        <translation>Start Pendra på nytt for at endringen skal tre i kraft.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -171,6 +171,198 @@ p, li { white-space: pre-wrap; }
         <source>No new updates were found.</source>
         <translation>Não foram encontradas novas atualizações.</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ferramen&amp;tas</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open As &amp;Read-Only</source>
+        <translation>Abrir só de &amp;leitura</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Guardar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>Fechar &amp;todos</translation>
+    </message>
+    <message>
+        <source>Close &amp;All But Active</source>
+        <translation>Fechar todos e&amp;xceto o ativo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anular</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Insert Control Codes</source>
+        <translation>Inserir códigos de controlo</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Find/Replace</source>
+        <translation>Procurar/Substituir</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opções...</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Sempre visível</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>Quebra de linha</translation>
+    </message>
+    <message>
+        <source>&amp;Fold All Blocks</source>
+        <translation>&amp;Recolher todos os blocos</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold All Blocks</source>
+        <translation>&amp;Expandir todos os blocos</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Current Block</source>
+        <translation>Recolher o bloco &amp;atual</translation>
+    </message>
+    <message>
+        <source>&amp;UnCollapse Current Block</source>
+        <translation>Expandir o bloco a&amp;tual</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Barra de sincronização</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Barras de ferramentas</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>Barra de ferramentas principal</translation>
+    </message>
+    <message>
+        <source>Format Toolbar</source>
+        <translation>Barra de formatação</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebraico</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Português (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Chinês (simplificado, RPC)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmal)</source>
+        <translation>Norueguês (bokmål)</translation>
+    </message>
+    <message>
+        <source>Language Support</source>
+        <translation>Idioma da interface</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Alteração de idioma</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take place.</source>
+        <translation>Reinicie o Pendra para que a alteração tenha efeito.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
