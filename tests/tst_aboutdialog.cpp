@@ -4,7 +4,9 @@
 #include "testsupport.h"
 #include "urlrecorder.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBlock>
@@ -306,11 +308,17 @@ void TestAboutDialog::helpAboutStartsAfreshEachTime()
             about->updateThanksText();
         return 0;
     };
+    QAction *aboutEntry = nullptr; // Help > About
+    for (QAction *action : window.menuBar()->findChildren<QAction *>()) {
+        if (action->text() == QLatin1String("&About"))
+            aboutEntry = action;
+    }
+    QVERIFY(aboutEntry);
     script.answerDialog(runToTheEnd);
-    window.showAbout();
+    aboutEntry->trigger();
     const QString firstRun = fullText;
     script.answerDialog(runToTheEnd);
-    window.showAbout();
+    aboutEntry->trigger();
 
     QCOMPARE(script.dialogs, QList<QString>({QStringLiteral("AboutDialog"), QStringLiteral("AboutDialog")}));
     QVERIFY(firstRun.startsWith(QLatin1String("Everyone")));

@@ -171,9 +171,6 @@ private slots:
     void downloadPage();
 
 private:
-    // The Help menu's "Check For Updates" entry of the window.
-    QAction *updatesEntry(MainWindow &window);
-
     std::unique_ptr<NoMircLink> noMirc;
     std::unique_ptr<VersionServer> server;
 };
@@ -196,15 +193,6 @@ void TestUpdateCheck::cleanup()
 {
     server.reset();
     noMirc.reset();
-}
-
-QAction *TestUpdateCheck::updatesEntry(MainWindow &window)
-{
-    if (!window.checkForUpdatesAction) {
-        window.checkForUpdatesAction = new QAction(QStringLiteral("Check For Updates"), &window);
-        connect(window.checkForUpdatesAction, &QAction::triggered, &window, &MainWindow::checkForUpdatesClick);
-    }
-    return window.checkForUpdatesAction;
 }
 
 void TestUpdateCheck::replies_data()
@@ -266,7 +254,7 @@ void TestUpdateCheck::replies()
     };
 
     MainWindow window; // the start-up check goes out here
-    QAction *entry = updatesEntry(window);
+    QAction *entry = window.checkForUpdatesAction; // Help > Check For Updates
     script.answerDialog(answer(&window));
     QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
     QVERIFY(entry->isEnabled());
@@ -325,7 +313,6 @@ void TestUpdateCheck::requestPath()
     server->body = "Pendra|0.4.0.136";
     setServer(server->base(path));
     MainWindow window;
-    updatesEntry(window);
     QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
     QVERIFY(waitUntil([&] { return replies.size() == 1; }));
     QCOMPARE(server->requests, QStringList{request});
@@ -354,7 +341,7 @@ void TestUpdateCheck::noServerSet()
     server->body = "Pendra|0.4.0.137";
     DialogScript script;
     MainWindow window;
-    QAction *entry = updatesEntry(window);
+    QAction *entry = window.checkForUpdatesAction; // Help > Check For Updates
     QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
     entry->trigger();
     QCOMPARE(script.messages.size(), 1); // at once, no reply awaited
@@ -380,7 +367,7 @@ void TestUpdateCheck::manualWhileStartupPending()
     server->holding = true;
     DialogScript script;
     MainWindow window;
-    QAction *entry = updatesEntry(window);
+    QAction *entry = window.checkForUpdatesAction; // Help > Check For Updates
     QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
     QList<QPointer<QNetworkReply>> objects;
     connect(window.networkManager, &QNetworkAccessManager::finished, this,
@@ -415,7 +402,7 @@ void TestUpdateCheck::replyWhileDialogOpen()
     server->holding = true;
     DialogScript script;
     MainWindow window;
-    QAction *entry = updatesEntry(window);
+    QAction *entry = window.checkForUpdatesAction; // Help > Check For Updates
     QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
     QVERIFY(waitUntil([&] { return server->waiting.size() == 1; }));
     entry->trigger();
@@ -444,7 +431,48 @@ void TestUpdateCheck::replyWhileDialogOpen()
 // setting is written at exit, and the next start asks nothing.
 void TestUpdateCheck::checkBoxFollowsAndIsStoredAtExit()
 {
-    QSKIP("needs the settings written at exit");
+    server->body = "Pendra|0.4.0.137";
+    DialogScript script;
+    QList<bool> boxStates;
+    QList<bool> settingStates;
+    // Notes the box and the window's setting as the dialog opens and after each click.
+    const auto clickBox = [&](MainWindow *window, int clicks) {
+        return [&, window, clicks](QDialog *shown) {
+            QCheckBox *box = qobject_cast<UpdateDialog *>(shown)->autoCheckBox;
+            for (int click = 0; click <= clicks; ++click) {
+                if (click > 0)
+                    box->click();
+                boxStates << box->isChecked();
+                settingStates << window->checkUpdatesAtStart;
+            }
+            return int(QDialog::Rejected);
+        };
+    };
+
+    {
+        MainWindow window;
+        QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
+        script.answerDialog(clickBox(&window, 1));
+        QVERIFY(waitUntil([&] { return replies.size() == 1; }));
+        QCOMPARE(boxStates, QList<bool>({true, false}));
+        QCOMPARE(settingStates, QList<bool>({true, false}));
+        QVERIFY(window.close());
+    }
+    QSettings options(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"), QStringLiteral("settings"));
+    QCOMPARE(options.value(QStringLiteral("chkup")), QVariant(false));
+
+    // The next start asks nothing; a manual check still shows the dialog, its box unticked.
+    boxStates.clear();
+    settingStates.clear();
+    MainWindow window;
+    QVERIFY(!window.checkUpdatesAtStart);
+    QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
+    script.answerDialog(clickBox(&window, 2));
+    window.checkForUpdatesAction->trigger();
+    QVERIFY(waitUntil([&] { return replies.size() == 1; }));
+    QCOMPARE(server->requests.size(), 2); // the first start's and this manual one
+    QCOMPARE(boxStates, QList<bool>({false, true, false}));
+    QCOMPARE(settingStates, QList<bool>({false, true, false}));
 }
 
 void TestUpdateCheck::dialogContents_data()
