@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
 #include "configstore.h"
+#include "dialogseam.h"
 #include "globalhotkey.h"
 #include "mirclink.h"
+#include "options.h"
 #include "tabwidget.h"
 #include "windowhints.h"
 
@@ -209,6 +211,15 @@ void MainWindow::resizeBar()
     reportDock->setMaximumHeight(3000);
 }
 
+// A new dialog for every opening; it writes the options when confirmed, so the
+// hotkey follows whatever it left.
+void MainWindow::showOptions()
+{
+    options dialog(this);
+    DialogSeam::exec(&dialog);
+    updateHotkey();
+}
+
 void MainWindow::update_mirc_scans()
 {
     MircLink::instance()->rescan();
@@ -219,10 +230,6 @@ void MainWindow::update_mirc_scans()
 // Entry points whose behaviour arrives with the menus, the documents, the
 // settings, the update check and the mIRC Sync tree.
 void MainWindow::loadSettings() {}
-void MainWindow::showOptions()
-{
-    updateHotkey();
-}
 void MainWindow::showAbout() {}
 void MainWindow::checkForUpdatesClick() {}
 void MainWindow::checkForUpdatesAtStartup() {}
