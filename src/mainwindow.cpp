@@ -1,8 +1,10 @@
 #include "mainwindow.h"
 
 #include "configstore.h"
+#include "dialogseam.h"
 #include "globalhotkey.h"
 #include "mirclink.h"
+#include "options.h"
 #include "tabwidget.h"
 #include "windowhints.h"
 
@@ -203,6 +205,15 @@ void MainWindow::resizeBar()
     reportDock->setMaximumHeight(3000);
 }
 
+// A new dialog for every opening; it writes the options when confirmed, so the
+// hotkey follows whatever it left.
+void MainWindow::showOptions()
+{
+    options dialog(this);
+    DialogSeam::exec(&dialog);
+    updateHotkey();
+}
+
 void MainWindow::update_mirc_scans()
 {
     MircLink::instance()->rescan();
@@ -210,12 +221,7 @@ void MainWindow::update_mirc_scans()
     startSingleShot(15000, &MainWindow::update_mirc_scans);
 }
 
-// Entry points whose behaviour arrives with the options dialog, the about box
-// and the update check.
-void MainWindow::showOptions()
-{
-    updateHotkey();
-}
+// Entry points whose behaviour arrives with the about box and the update check.
 void MainWindow::showAbout() {}
 void MainWindow::checkForUpdatesClick() {}
 void MainWindow::checkForUpdatesAtStartup() {}
