@@ -5,6 +5,7 @@
 #include "dialogseam.h"
 #include "globalhotkey.h"
 #include "mirclink.h"
+#include "options.h"
 #include "tabwidget.h"
 #include "windowhints.h"
 
@@ -205,6 +206,15 @@ void MainWindow::resizeBar()
     reportDock->setMaximumHeight(3000);
 }
 
+// A new dialog for every opening; it writes the options when confirmed, so the
+// hotkey follows whatever it left.
+void MainWindow::showOptions()
+{
+    options dialog(this);
+    DialogSeam::exec(&dialog);
+    updateHotkey();
+}
+
 void MainWindow::update_mirc_scans()
 {
     MircLink::instance()->rescan();
@@ -216,10 +226,4 @@ void MainWindow::showAbout()
 {
     AboutDialog about(this);
     DialogSeam::exec(&about);
-}
-
-// An entry point whose behaviour arrives with the options dialog.
-void MainWindow::showOptions()
-{
-    updateHotkey();
 }

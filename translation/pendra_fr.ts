@@ -871,6 +871,263 @@ Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
     </message>
 </context>
 <context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>filtrer</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Code Editor</source>
+        <translation>Éditeur de code</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Colors and Fonts</source>
+        <translation>Couleurs et polices</translation>
+    </message>
+    <message>
+        <source>Functionality</source>
+        <translation>Fonctionnalités</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Complétion automatique</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>Débogueur</translation>
+    </message>
+    <message>
+        <source>Synchronizer</source>
+        <translation>Synchroniseur</translation>
+    </message>
+    <message>
+        <source>Dialog Designer</source>
+        <translation>Concepteur de dialogues</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>Interface utilisateur</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hébreu</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portugais (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Chinois (simplifié, RPC)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmål)</source>
+        <translation>Norvégien (bokmål)</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Premier plan :</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Arrière-plan :</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Anti-Alias</source>
+        <translation>Anticrénelage</translation>
+    </message>
+    <message>
+        <source>Underline:</source>
+        <translation>Soulignement :</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Single Underline</source>
+        <translation>Soulignement simple</translation>
+    </message>
+    <message>
+        <source>Dash Underline</source>
+        <translation>Soulignement en tirets</translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation>Ligne pointillée</translation>
+    </message>
+    <message>
+        <source>Dash-Dot Line</source>
+        <translation>Ligne tiret-point</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot Line</source>
+        <translation>Ligne tiret-point-point</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Ligne ondulée</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Bloc de code</translation>
+    </message>
+    <message>
+        <source>Enable closing bracket auto-complete on &lt;enter&gt; key.</source>
+        <translation>Compléter l’accolade fermante à la touche &lt;Entrée&gt;.</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identificateurs</translation>
+    </message>
+    <message>
+        <source>Enable identifiers auto-complete.</source>
+        <translation>Activer la complétion des identificateurs.</translation>
+    </message>
+    <message>
+        <source>Enable parentheses auto-complete for identifiers that take parameters.</source>
+        <translation>Ajouter les parenthèses aux identificateurs qui prennent des paramètres.</translation>
+    </message>
+    <message>
+        <source>Enable closing parentheses auto-complete for manual typing.</source>
+        <translation>Fermer automatiquement les parenthèses tapées à la main.</translation>
+    </message>
+    <message>
+        <source>Enable deletion of () pair for identifiers.</source>
+        <translation>Supprimer la paire () vide après un identificateur.</translation>
+    </message>
+    <message>
+        <source>Identifiers Properties</source>
+        <translation>Propriétés des identificateurs</translation>
+    </message>
+    <message>
+        <source>Enable properties auto-complete.</source>
+        <translation>Activer la complétion des propriétés.</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Enable variables auto-complete.</source>
+        <translation>Activer la complétion des variables.</translation>
+    </message>
+    <message>
+        <source>Com</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Enable com names auto-complete.</source>
+        <translation>Activer la complétion des noms COM.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Enable colors auto-complete.</source>
+        <translation>Activer la complétion des couleurs.</translation>
+    </message>
+    <message>
+        <source>Highlight matching variables in same scope.</source>
+        <translation>Surligner les variables identiques dans la même portée.</translation>
+    </message>
+    <message>
+        <source>Clipboard Pastes</source>
+        <translation>Collages du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Automatically check brackets on pastes over</source>
+        <translation>Vérifier les accolades après un collage de plus de</translation>
+    </message>
+    <message>
+        <source>lines.</source>
+        <translation>lignes.</translation>
+    </message>
+    <message>
+        <source>Script File</source>
+        <translation>Fichier de script</translation>
+    </message>
+    <message>
+        <source>Catch all Alt+R requests and redirect them to Pendra instead.</source>
+        <translation>Intercepter toutes les demandes Alt+R et les envoyer à Pendra.</translation>
+    </message>
+    <message>
+        <source>Sync script file with mIRC on save.
+This prevents mIRC&apos;s file changes warnings (If set).</source>
+        <translation>Synchroniser le fichier de script avec mIRC à l’enregistrement.
+Cela évite les avertissements de mIRC sur les fichiers modifiés (si activé).</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Barre de synchronisation</translation>
+    </message>
+    <message>
+        <source>Evaluted code to display:</source>
+        <translation>Code évalué à afficher :</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Language Changes</source>
+        <translation>Changement de langue</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take effect.</source>
+        <translation>Redémarrez Pendra pour que les changements prennent effet.</translation>
+    </message>
+</context>
+<context>
     <name>wizard_codecleanup</name>
     <message>
         <source>Code Cleanup Wizard</source>

@@ -871,6 +871,263 @@ Vil du lagre filen som UTF-8?</translation>
     </message>
 </context>
 <context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>filtrer</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Code Editor</source>
+        <translation>Koderedigering</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Utseende</translation>
+    </message>
+    <message>
+        <source>Colors and Fonts</source>
+        <translation>Farger og skrifter</translation>
+    </message>
+    <message>
+        <source>Functionality</source>
+        <translation>Funksjoner</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Autofullføring</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Redigering</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>Feilsøker</translation>
+    </message>
+    <message>
+        <source>Synchronizer</source>
+        <translation>Synkronisering</translation>
+    </message>
+    <message>
+        <source>Dialog Designer</source>
+        <translation>Dialogutforming</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>Brukergrensesnitt</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Språk:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Fransk</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisk</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebraisk</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portugisisk (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Kinesisk (forenklet, Kina)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmål)</source>
+        <translation>Norsk (bokmål)</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Forgrunn:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Bakgrunn:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Skrift:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Størrelse:</translation>
+    </message>
+    <message>
+        <source>Anti-Alias</source>
+        <translation>Kantutjevning</translation>
+    </message>
+    <message>
+        <source>Underline:</source>
+        <translation>Understreking:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farge:</translation>
+    </message>
+    <message>
+        <source>Single Underline</source>
+        <translation>Enkel understreking</translation>
+    </message>
+    <message>
+        <source>Dash Underline</source>
+        <translation>Stiplet understreking</translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation>Prikket linje</translation>
+    </message>
+    <message>
+        <source>Dash-Dot Line</source>
+        <translation>Strek-prikk-linje</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot Line</source>
+        <translation>Strek-prikk-prikk-linje</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Bølgelinje</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Kodeblokk</translation>
+    </message>
+    <message>
+        <source>Enable closing bracket auto-complete on &lt;enter&gt; key.</source>
+        <translation>Fullfør den avsluttende klammeparentesen ved &lt;Enter&gt;.</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identifikatorer</translation>
+    </message>
+    <message>
+        <source>Enable identifiers auto-complete.</source>
+        <translation>Slå på autofullføring av identifikatorer.</translation>
+    </message>
+    <message>
+        <source>Enable parentheses auto-complete for identifiers that take parameters.</source>
+        <translation>Legg til parenteser for identifikatorer som tar parametere.</translation>
+    </message>
+    <message>
+        <source>Enable closing parentheses auto-complete for manual typing.</source>
+        <translation>Lukk parenteser automatisk når de skrives for hånd.</translation>
+    </message>
+    <message>
+        <source>Enable deletion of () pair for identifiers.</source>
+        <translation>Slett et tomt ()-par etter en identifikator.</translation>
+    </message>
+    <message>
+        <source>Identifiers Properties</source>
+        <translation>Identifikatoregenskaper</translation>
+    </message>
+    <message>
+        <source>Enable properties auto-complete.</source>
+        <translation>Slå på autofullføring av egenskaper.</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variabler</translation>
+    </message>
+    <message>
+        <source>Enable variables auto-complete.</source>
+        <translation>Slå på autofullføring av variabler.</translation>
+    </message>
+    <message>
+        <source>Com</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Enable com names auto-complete.</source>
+        <translation>Slå på autofullføring av COM-navn.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farger</translation>
+    </message>
+    <message>
+        <source>Enable colors auto-complete.</source>
+        <translation>Slå på autofullføring av farger.</translation>
+    </message>
+    <message>
+        <source>Highlight matching variables in same scope.</source>
+        <translation>Uthev like variabler i samme omfang.</translation>
+    </message>
+    <message>
+        <source>Clipboard Pastes</source>
+        <translation>Innliminger fra utklippstavlen</translation>
+    </message>
+    <message>
+        <source>Automatically check brackets on pastes over</source>
+        <translation>Kontroller klammeparenteser automatisk ved innliming av over</translation>
+    </message>
+    <message>
+        <source>lines.</source>
+        <translation>linjer.</translation>
+    </message>
+    <message>
+        <source>Script File</source>
+        <translation>Skriptfil</translation>
+    </message>
+    <message>
+        <source>Catch all Alt+R requests and redirect them to Pendra instead.</source>
+        <translation>Fang opp alle Alt+R-forespørsler og send dem til Pendra i stedet.</translation>
+    </message>
+    <message>
+        <source>Sync script file with mIRC on save.
+This prevents mIRC&apos;s file changes warnings (If set).</source>
+        <translation>Synkroniser skriptfilen med mIRC ved lagring.
+Dette hindrer mIRCs advarsler om endrede filer (når valgt).</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Synkroniseringslinje</translation>
+    </message>
+    <message>
+        <source>Evaluted code to display:</source>
+        <translation>Evaluert kode som vises:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Language Changes</source>
+        <translation>Språkendring</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take effect.</source>
+        <translation>Du må starte Pendra på nytt for at endringene skal tre i kraft.</translation>
+    </message>
+</context>
+<context>
     <name>wizard_codecleanup</name>
     <message>
         <source>Code Cleanup Wizard</source>

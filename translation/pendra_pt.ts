@@ -871,6 +871,263 @@ Deseja guardar o ficheiro em UTF-8?</translation>
     </message>
 </context>
 <context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>filtrar</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Code Editor</source>
+        <translation>Editor de código</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aspeto</translation>
+    </message>
+    <message>
+        <source>Colors and Fonts</source>
+        <translation>Cores e tipos de letra</translation>
+    </message>
+    <message>
+        <source>Functionality</source>
+        <translation>Funcionalidades</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Conclusão automática</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>Depurador</translation>
+    </message>
+    <message>
+        <source>Synchronizer</source>
+        <translation>Sincronizador</translation>
+    </message>
+    <message>
+        <source>Dialog Designer</source>
+        <translation>Criador de diálogos</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>Interface do utilizador</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebraico</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Português (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Chinês (simplificado, RPC)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmål)</source>
+        <translation>Norueguês (bokmål)</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Primeiro plano:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fundo:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Tipo de letra:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Anti-Alias</source>
+        <translation>Suavização</translation>
+    </message>
+    <message>
+        <source>Underline:</source>
+        <translation>Sublinhado:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Cor:</translation>
+    </message>
+    <message>
+        <source>Single Underline</source>
+        <translation>Sublinhado simples</translation>
+    </message>
+    <message>
+        <source>Dash Underline</source>
+        <translation>Sublinhado tracejado</translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation>Linha pontilhada</translation>
+    </message>
+    <message>
+        <source>Dash-Dot Line</source>
+        <translation>Linha traço-ponto</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot Line</source>
+        <translation>Linha traço-ponto-ponto</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Linha ondulada</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Bloco de código</translation>
+    </message>
+    <message>
+        <source>Enable closing bracket auto-complete on &lt;enter&gt; key.</source>
+        <translation>Completar a chaveta de fecho com a tecla &lt;Enter&gt;.</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identificadores</translation>
+    </message>
+    <message>
+        <source>Enable identifiers auto-complete.</source>
+        <translation>Ativar a conclusão de identificadores.</translation>
+    </message>
+    <message>
+        <source>Enable parentheses auto-complete for identifiers that take parameters.</source>
+        <translation>Acrescentar parênteses aos identificadores que recebem parâmetros.</translation>
+    </message>
+    <message>
+        <source>Enable closing parentheses auto-complete for manual typing.</source>
+        <translation>Fechar automaticamente os parênteses escritos à mão.</translation>
+    </message>
+    <message>
+        <source>Enable deletion of () pair for identifiers.</source>
+        <translation>Apagar o par () vazio a seguir a um identificador.</translation>
+    </message>
+    <message>
+        <source>Identifiers Properties</source>
+        <translation>Propriedades dos identificadores</translation>
+    </message>
+    <message>
+        <source>Enable properties auto-complete.</source>
+        <translation>Ativar a conclusão de propriedades.</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variáveis</translation>
+    </message>
+    <message>
+        <source>Enable variables auto-complete.</source>
+        <translation>Ativar a conclusão de variáveis.</translation>
+    </message>
+    <message>
+        <source>Com</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Enable com names auto-complete.</source>
+        <translation>Ativar a conclusão de nomes COM.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Enable colors auto-complete.</source>
+        <translation>Ativar a conclusão de cores.</translation>
+    </message>
+    <message>
+        <source>Highlight matching variables in same scope.</source>
+        <translation>Realçar as variáveis iguais no mesmo âmbito.</translation>
+    </message>
+    <message>
+        <source>Clipboard Pastes</source>
+        <translation>Colagens da área de transferência</translation>
+    </message>
+    <message>
+        <source>Automatically check brackets on pastes over</source>
+        <translation>Verificar as chavetas ao colar mais de</translation>
+    </message>
+    <message>
+        <source>lines.</source>
+        <translation>linhas.</translation>
+    </message>
+    <message>
+        <source>Script File</source>
+        <translation>Ficheiro de script</translation>
+    </message>
+    <message>
+        <source>Catch all Alt+R requests and redirect them to Pendra instead.</source>
+        <translation>Captar todos os pedidos Alt+R e enviá-los para o Pendra.</translation>
+    </message>
+    <message>
+        <source>Sync script file with mIRC on save.
+This prevents mIRC&apos;s file changes warnings (If set).</source>
+        <translation>Sincronizar o ficheiro de script com o mIRC ao guardar.
+Evita os avisos do mIRC sobre ficheiros alterados (se ativo).</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Barra de sincronização</translation>
+    </message>
+    <message>
+        <source>Evaluted code to display:</source>
+        <translation>Código avaliado a mostrar:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Language Changes</source>
+        <translation>Mudança de idioma</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take effect.</source>
+        <translation>Reinicie o Pendra para que as alterações tenham efeito.</translation>
+    </message>
+</context>
+<context>
     <name>wizard_codecleanup</name>
     <message>
         <source>Code Cleanup Wizard</source>
