@@ -104,6 +104,7 @@ void memoryOfOpenScript(benchmark::State &state)
         Workbench bench;
         // A first small file pays for fonts, icons and the first layouts.
         bench.open(warmUp);
+        releaseFreeMemory();
         const qint64 before = residentBytes();
         resetPeakResident();
         bench.open(path);
@@ -117,6 +118,8 @@ void memoryOfOpenScript(benchmark::State &state)
 
 } // namespace
 
+// First, in a process that has not yet freed memory it could reuse.
+BENCHMARK(memoryOfOpenScript)->Arg(1 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(openThroughMainWindow)
     ->Arg(1 << 20)
     ->Unit(benchmark::kMillisecond)
@@ -130,6 +133,5 @@ BENCHMARK(typedCharacterInMainWindow)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(memoryOfOpenScript)->Arg(1 << 20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 PENDRA_BENCH_MAIN()

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <malloc.h>
 
 BenchProcess *benchProcess = nullptr;
 
@@ -175,6 +176,11 @@ QString writeScript(const QString &folder, const QString &name, const QString &t
 qint64 residentBytes()
 {
     return statusField("VmRSS:");
+}
+
+void releaseFreeMemory()
+{
+    malloc_trim(0);
 }
 
 qint64 peakResidentBytes()

@@ -38,6 +38,9 @@ QString writeScript(const QString &folder, const QString &name, const QString &t
 // The process's resident and peak resident memory, in bytes, and a reset of
 // the peak to the current size (Linux).
 qint64 residentBytes();
+// Gives memory that the heap holds free back to the system, so that what is
+// allocated next shows in the resident size.
+void releaseFreeMemory();
 qint64 peakResidentBytes();
 void resetPeakResident();
 

@@ -53,16 +53,20 @@ void ReportRows::add(const QList<QStandardItem *> &items, qlonglong id)
         }
         model->insertRow(low, items);
     }
-    rowsOfId[id].append(items.first());
+    const int line = items.at(lineColumn)->data(Qt::DisplayRole).toInt();
+    Rows &rows = rowsOfId[id];
+    rows.line = rows.firsts.isEmpty() || rows.line == line ? line : -1;
+    rows.firsts.append(items.first());
 }
 
 void ReportRows::renumber(qlonglong id, int line)
 {
-    const auto found = rowsOfId.constFind(id);
-    if (found == rowsOfId.cend())
+    const auto found = rowsOfId.find(id);
+    if (found == rowsOfId.end() || found->line == line)
         return;
+    found->line = line;
     const QVariant value(line);
-    for (QStandardItem *first : *found) {
+    for (QStandardItem *first : qAsConst(found->firsts)) {
         const int row = first->row();
         QStandardItem *item = model->item(row, lineColumn);
         if (item->data(Qt::DisplayRole) == value)
@@ -79,7 +83,7 @@ QVector<int> ReportRows::remove(qlonglong id, int role)
     const auto found = rowsOfId.find(id);
     if (found == rowsOfId.end())
         return removed;
-    const QVector<QStandardItem *> firsts = found.value();
+    const QVector<QStandardItem *> firsts = found->firsts;
     rowsOfId.erase(found);
     for (QStandardItem *first : firsts) {
         removed.append(first->data(role).toInt());
@@ -98,8 +102,8 @@ QVector<int> ReportRows::removeFile(const QString &path, int role)
         const qlonglong id = model->item(row, idColumn)->data(Qt::DisplayRole).toLongLong();
         const auto found = rowsOfId.find(id);
         if (found != rowsOfId.end()) {
-            found->removeOne(first);
-            if (found->isEmpty())
+            found->firsts.removeOne(first);
+            if (found->firsts.isEmpty())
                 rowsOfId.erase(found);
         }
         removed.append(first->data(role).toInt());

@@ -48,7 +48,13 @@ private:
     QStandardItemModel *model;
     int idColumn;
     int lineColumn;
-    QHash<qlonglong, QVector<QStandardItem *>> rowsOfId;
+    // The rows of one id, and the line they all show (a renumbering to it
+    // changes nothing); -1 while they show different lines.
+    struct Rows {
+        QVector<QStandardItem *> firsts;
+        int line = -1;
+    };
+    QHash<qlonglong, Rows> rowsOfId;
     bool sorted = true; // the rows stand in the order of the sort indicator
 };
 
