@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "dialogseam.h"
+#include "fileidentity.h"
 #include "mdichild_editor.h"
 #include "menuseam.h"
 #include "mirclink.h"
@@ -340,7 +341,7 @@ void MainWindow::syncAndSave(HWND window, const QFileInfo &file)
         return;
     const QVector<MdiChildEditor *> open = editors;
     for (MdiChildEditor *editor : open) {
-        if (editor->fileInfo() == file) {
+        if (sameFile(editor->fileInfo(), file)) {
             editor->saveFileClicked(false);
             break;
         }
