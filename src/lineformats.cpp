@@ -59,12 +59,20 @@ void LineFormats::appendRanges(int offset, int length, const DocumentTheme &them
     const qint8 *c = codes.constData();
     const int end = offset + length;
     const auto lookAt = [&](int i) { return c[i] == defaultCode ? -1 : theme.look(c[i]); };
+    // Positions of one code share a look: looks are compared where codes change.
+    const auto codeRunEnd = [&](int i) {
+        const qint8 code = c[i];
+        while (++i < end && c[i] == code) {
+        }
+        return i;
+    };
     int i = offset;
     while (i < end) {
         const int runStart = i;
         const int look = lookAt(i);
-        while (++i < end && lookAt(i) == look) {
-        }
+        i = codeRunEnd(i);
+        while (i < end && lookAt(i) == look)
+            i = codeRunEnd(i);
         if (look < 0)
             continue;
         QTextLayout::FormatRange r{runStart - offset, i - runStart, theme.format(look)};
