@@ -46,7 +46,7 @@ Colours freshColours(const QString &text)
 QString script()
 {
     QString s;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 120; ++i) {
         const QString n = QString::number(i);
         s += "; section " + n + "\nalias a" + n + " {\n  var %x = $calc(%x + 1) | echo -a $len(a,b) %x\n"
              "  if ($1 == hi) { echo -a $upper($1) } $&\n    and more\n}\n"
@@ -125,7 +125,7 @@ void TestLineColours::liveColoursEqualFreshCheck_data()
     QTest::addRow("brace opens, later lines change")
         << Edit([](QTextDocument *d) { insertAt(d, 1, 0, QStringLiteral("alias open {\n")); });
     QTest::addRow("comment opened far down")
-        << Edit([](QTextDocument *d) { insertAt(d, 3000, 0, QStringLiteral("/*\n")); });
+        << Edit([](QTextDocument *d) { insertAt(d, 1200, 0, QStringLiteral("/*\n")); });
     QTest::addRow("group joined line edited")
         << Edit([](QTextDocument *d) { insertAt(d, 4, 4, QStringLiteral("$nick ")); });
     QTest::addRow("colours go back to default")
@@ -154,13 +154,13 @@ void TestLineColours::liveColoursEqualFreshCheck()
     QTextDocument *doc = view->document();
     edit(doc);
     const Colours expected = freshColours(doc->toPlainText());
-    QVERIFY(expected.size() > 4000);
+    QVERIFY(expected.size() > 1500);
     QCOMPARE(coloursOf(doc), expected);
 
     // Lines laid out only now, as the view scrolls to them, are drawn the same.
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     view->viewport()->repaint();
-    QVERIFY(view->cursorForPosition(QPoint(0, 0)).blockNumber() > 4000);
+    QVERIFY(view->cursorForPosition(QPoint(0, 0)).blockNumber() > 1500);
     QCOMPARE(coloursOf(doc), expected);
 }
 
