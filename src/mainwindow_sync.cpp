@@ -6,6 +6,7 @@
 #include "menuseam.h"
 #include "mirclink.h"
 #include "syncitemrole.h"
+#include "windowhandledata.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,14 +41,9 @@ bool carries(const QTreeWidgetItem *item, int role)
     return item->data(0, role).toBool();
 }
 
-QVariant handleData(HWND window)
-{
-    return QVariant::fromValue(reinterpret_cast<void *>(quintptr(window)));
-}
-
 HWND handleOf(const QTreeWidgetItem *instance)
 {
-    return HWND(quintptr(instance->data(0, WindowHandle).value<void *>()));
+    return windowHandleIn(instance->data(0, WindowHandle));
 }
 
 QTreeWidgetItem *syncItem(const QString &text, const QString &icon, int role)
@@ -73,7 +69,7 @@ QTreeWidgetItem *instanceItem(const MircInstance &instance)
 {
     QTreeWidgetItem *item =
         syncItem(instance.name, QStringLiteral(":/options/dde/resources/img_assets/options/dde/dde_con.png"), InstanceItem);
-    item->setData(0, WindowHandle, handleData(instance.hwnd));
+    item->setData(0, WindowHandle, windowHandleData(instance.hwnd));
     QTreeWidgetItem *remote = syncItem(QStringLiteral("Remote Scripts"), QStringLiteral(":/options/dde/dir/dir_script"),
                                        RemoteFolder);
     addFileItems(remote, instance.remoteFiles, RemoteFileItem);
@@ -161,7 +157,7 @@ void MainWindow::updateSyncDock()
         QTreeWidgetItem *item = syncItem(
             instance->name, QStringLiteral(":/options/dde/resources/img_assets/options/dde/application_lock.png"),
             LockedInstanceItem);
-        item->setData(0, WindowHandle, handleData(instance->hwnd));
+        item->setData(0, WindowHandle, windowHandleData(instance->hwnd));
         syncTree->addTopLevelItem(item);
     }
 }

@@ -735,4 +735,51 @@ Do you want to save the file as UTF-8?</translation>
         <translation>If statements</translation>
     </message>
 </context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Selection Menubar</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Add An Item</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Delete Item(s)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Refresh Table</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Add a new Item</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Key Name:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copy value</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copy $hget(,Key) code</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copy $hget(,N) code</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copy $hget() code</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copy /hadd code</translation>
+    </message>
+</context>
 </TS>

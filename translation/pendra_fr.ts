@@ -735,4 +735,51 @@ Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
         <translation>Instructions if</translation>
     </message>
 </context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Barre de sélection</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Ajouter un élément</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Supprimer le ou les éléments</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Actualiser la table</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Ajouter un nouvel élément</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nom de la clé :</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copier la valeur</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copier le code $hget(,Clé)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copier le code $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copier le code $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copier le code /hadd</translation>
+    </message>
+</context>
 </TS>

@@ -735,4 +735,51 @@ Do you want to save the file as UTF-8?</source>
         <translation>הוראות if</translation>
     </message>
 </context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>סרגל בחירה</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>הוספת פריט</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>מחיקת פריטים</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>רענון הטבלה</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>הוספת פריט חדש</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>שם המפתח:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>העתקת הערך</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>העתקת קוד $hget(,Key)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>העתקת קוד $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>העתקת קוד $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>העתקת קוד /hadd</translation>
+    </message>
+</context>
 </TS>

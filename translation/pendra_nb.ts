@@ -735,4 +735,51 @@ Vil du lagre filen som UTF-8?</translation>
         <translation>If-setninger</translation>
     </message>
 </context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Utvalgslinje</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Legg til et element</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Slett element(er)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Oppdater tabellen</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Legg til et nytt element</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nøkkelnavn:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Kopier verdien</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Kopier $hget(,Nøkkel)-kode</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Kopier $hget(,N)-kode</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Kopier $hget()-kode</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Kopier /hadd-kode</translation>
+    </message>
+</context>
 </TS>

@@ -735,4 +735,51 @@ Deseja guardar o ficheiro em UTF-8?</translation>
         <translation>Instruções if</translation>
     </message>
 </context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Barra de seleção</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Adicionar um item</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Excluir item(ns)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Atualizar tabela</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Adicionar um novo item</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nome da chave:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copiar valor</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copiar código $hget(,Chave)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copiar código $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copiar código $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copiar código /hadd</translation>
+    </message>
+</context>
 </TS>

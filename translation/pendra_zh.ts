@@ -735,4 +735,51 @@ Do you want to save the file as UTF-8?</source>
         <translation>If 语句</translation>
     </message>
 </context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>选择工具栏</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>添加项</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>删除项</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>刷新表</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>添加新项</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>键名：</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>复制值</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>复制 $hget(,键) 代码</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>复制 $hget(,N) 代码</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>复制 $hget() 代码</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>复制 /hadd 代码</translation>
+    </message>
+</context>
 </TS>
