@@ -104,6 +104,10 @@ public:
     // Gives the view the Default format's background and font and re-checks the document.
     void applyTheme();
 
+    // The single read-only check of every edit the view makes itself, and of
+    // the edit commands that others send it.
+    bool mayEdit() const;
+
     LineNumberBar *lineNumberBar = nullptr;
     CallTip *callTip = nullptr;
     QCompleter *comCompleter = nullptr;
@@ -190,8 +194,6 @@ private:
     void placeCallTip();
     // ---------------------------------------------------------------------------
 
-    // The single read-only check of every edit the view makes itself.
-    bool mayEdit() const;
     // Returns false when the view is read-only and nothing was inserted.
     bool insertControlCode(QChar code);
     void pasteChecked(QKeyEvent *e);
