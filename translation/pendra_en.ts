@@ -485,6 +485,100 @@ Do you want to save the file as UTF-8?</translation>
     </message>
 </context>
 <context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>Align To Grid</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>Toggle to turn on or off auto-align.</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Show Grid</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>Toggle to show or hide the snap-in grid.</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>Increase Grid Size</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>Increase the grid size.</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>Decrease Grid Size</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>Decrease the grid size.</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>Object Selection</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>Disable object selection.</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>Generate Code</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>Generate mSL code for this dialog.</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  ToolBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>Add Menu Item</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>Add Submenu</translation>
+    </message>
+</context>
+<context>
     <name>MdiChildEditor</name>
     <message>
         <source>Ln %1, Col %2 </source>
@@ -757,50 +851,14 @@ Do you want to save the file as UTF-8?</translation>
     </message>
 </context>
 <context>
-    <name>MdiHashTableViewer</name>
+    <name>PropertyEditorListModel</name>
     <message>
-        <source>Selection Menubar</source>
-        <translation>Selection Menubar</translation>
+        <source>Property</source>
+        <translation>Property</translation>
     </message>
     <message>
-        <source>Add An Item</source>
-        <translation>Add An Item</translation>
-    </message>
-    <message>
-        <source>Delete Item(s)</source>
-        <translation>Delete Item(s)</translation>
-    </message>
-    <message>
-        <source>Refresh Table</source>
-        <translation>Refresh Table</translation>
-    </message>
-    <message>
-        <source>Add a new Item</source>
-        <translation>Add a new Item</translation>
-    </message>
-    <message>
-        <source>Key Name:</source>
-        <translation>Key Name:</translation>
-    </message>
-    <message>
-        <source>Copy value</source>
-        <translation>Copy value</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,Key) code</source>
-        <translation>Copy $hget(,Key) code</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,N) code</source>
-        <translation>Copy $hget(,N) code</translation>
-    </message>
-    <message>
-        <source>Copy $hget() code</source>
-        <translation>Copy $hget() code</translation>
-    </message>
-    <message>
-        <source>Copy /hadd code</source>
-        <translation>Copy /hadd code</translation>
+        <source>Value</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
@@ -867,6 +925,53 @@ Do you want to save the file as UTF-8?</translation>
     <message>
         <source>If statements</source>
         <translation>If statements</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Selection Menubar</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Add An Item</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Delete Item(s)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Refresh Table</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Add a new Item</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Key Name:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copy value</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copy $hget(,Key) code</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copy $hget(,N) code</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copy $hget() code</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copy /hadd code</translation>
     </message>
 </context>
 <context>
