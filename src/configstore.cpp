@@ -10,6 +10,7 @@ quint32 editorOptions = 0;
 quint32 completionOptions = 0;
 quint32 pasteCheckMinLines = 0;
 QString evalLine;
+QString updateServer;
 
 namespace {
 
@@ -109,6 +110,8 @@ void loadOptions()
     if (pasteCheckMinLines > pasteMinTop)
         pasteCheckMinLines = pasteMinDefault;
     completionOptions = readBits(*settings, completionOptionKeys);
+    // Set by hand in the file only; saveOptions leaves it as it stands.
+    updateServer = settings->value(QStringLiteral("updateServer")).toString();
 }
 
 void saveOptions()

@@ -33,6 +33,9 @@ extern quint32 editorOptions;
 extern quint32 completionOptions;
 extern quint32 pasteCheckMinLines;
 extern QString evalLine;
+// Base address of the update server, with its scheme (key updateServer, empty by
+// default): the update check fetches "version.txt" below it. Empty: no check leaves the machine.
+extern QString updateServer;
 
 // Start-up load: the language catalogue, then the category names, the theme and the options.
 void loadAllSettings();

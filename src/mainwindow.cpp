@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aboutdialog.h"
 #include "configstore.h"
 #include "dialogseam.h"
 #include "globalhotkey.h"
@@ -221,7 +222,8 @@ void MainWindow::update_mirc_scans()
     startSingleShot(15000, &MainWindow::update_mirc_scans);
 }
 
-// Entry points whose behaviour arrives with the about box and the update check.
-void MainWindow::showAbout() {}
-void MainWindow::checkForUpdatesClick() {}
-void MainWindow::checkForUpdatesAtStartup() {}
+void MainWindow::showAbout()
+{
+    AboutDialog about(this);
+    DialogSeam::exec(&about);
+}

@@ -31,6 +31,7 @@ class QDropEvent;
 class QLabel;
 class QMenu;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QSettings;
 class QStandardItemModel;
 class QStatusBar;
@@ -212,7 +213,12 @@ public slots:
     // Tools and Help entries.
     void showOptions();
     void showAbout();
+    // The manual update check: the menu entry stays disabled until the reply is handled.
     void checkForUpdatesClick();
+    // Handles the first reply to arrive after a request; it counts as the answer
+    // to a manual check exactly when the menu entry is disabled.
+    void checkForUpdatesReply(QNetworkReply *reply);
+    void setCheckForUpdate(bool b);
     // Stores the language for the next start and says so.
     void changeLanguage(QString language);
     // Shows the description of the plugin whose index the entry carries.
@@ -289,7 +295,10 @@ private:
     // View flags and the previous run's documents; geometry, dock state and
     // recent files; both written back by saveSettings.
     void loadSettings();
+    // The start-up update check, when checkUpdatesAtStart is set; the menu entry stays enabled.
     void checkForUpdatesAtStartup();
+    // Asks the update server for its version file; nothing when no server is set.
+    void requestVersionFile();
     void restoreWindowState();
     // The window opens at two thirds of its screen, centred, when no stored geometry fits.
     void applyFirstStartGeometry();

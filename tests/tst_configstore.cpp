@@ -292,11 +292,13 @@ void TestConfigStore::optionDefaults()
 {
     editorOptions = completionOptions = pasteCheckMinLines = 0;
     evalLine.clear();
+    updateServer = QStringLiteral("http://left.over/");
     loadOptions();
     QCOMPARE(editorOptions, quint32(0x3F));
     QCOMPARE(completionOptions, quint32(0xFF));
     QCOMPARE(pasteCheckMinLines, quint32(5));
     QCOMPARE(evalLine, QStringLiteral("$ddename"));
+    QCOMPARE(updateServer, QString()); // no update server unless one is named
 }
 
 void TestConfigStore::pasteMinimum_data()

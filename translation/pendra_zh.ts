@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pendra</source>
+        <translation>关于 Pendra</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Morwix - Pendra</source>
+        <translation>Morwix - Pendra</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>0.4.0.136</source>
+        <translation>0.4.0.136</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For support See: the Pendra maintainers&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Support: &lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;获取支持请联系：Pendra 维护者&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;支持：&lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC 帮助：&lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC 帮助：&lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Main Menubar</source>
@@ -114,6 +158,18 @@
     <message>
         <source>Abort</source>
         <translation>中止</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Error checking for updates.</source>
+        <translation>检查更新时出错。</translation>
+    </message>
+    <message>
+        <source>No new updates were found.</source>
+        <translation>未发现新的更新。</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -851,83 +907,6 @@ Do you want to save the file as UTF-8?</source>
     </message>
 </context>
 <context>
-    <name>PropertyEditorListModel</name>
-    <message>
-        <source>Property</source>
-        <translation>属性</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>值</translation>
-    </message>
-</context>
-<context>
-    <name>Syntaxer</name>
-    <message>
-        <source>Missing a closing bracket</source>
-        <translation>缺少一个右花括号</translation>
-    </message>
-    <message>
-        <source>Missing %1 closing brackets</source>
-        <translation>缺少 %1 个右花括号</translation>
-    </message>
-</context>
-<context>
-    <name>wizard_codecleanup</name>
-    <message>
-        <source>Code Cleanup Wizard</source>
-        <translation>代码清理向导</translation>
-    </message>
-    <message>
-        <source>Code Manipulation</source>
-        <translation>代码处理</translation>
-    </message>
-    <message>
-        <source>Break down all pipes</source>
-        <translation>拆分所有竖线</translation>
-    </message>
-    <message>
-        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
-        <translation>移除 /set、/var 和 /unset 命令中的求值括号</translation>
-    </message>
-    <message>
-        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
-        <translation>将连续的 X $+ Y $+ ... 转换为 $+(X, Y, ...)</translation>
-    </message>
-    <message>
-        <source>Style Changes</source>
-        <translation>样式更改</translation>
-    </message>
-    <message>
-        <source>Remove brackets from single-statement blocks</source>
-        <translation>移除单语句块的括号</translation>
-    </message>
-    <message>
-        <source>Aliases</source>
-        <translation>别名</translation>
-    </message>
-    <message>
-        <source>CTCPs</source>
-        <translation>CTCP</translation>
-    </message>
-    <message>
-        <source>On Events</source>
-        <translation>On 事件</translation>
-    </message>
-    <message>
-        <source>Raw Events</source>
-        <translation>Raw 事件</translation>
-    </message>
-    <message>
-        <source>While Loops</source>
-        <translation>While 循环</translation>
-    </message>
-    <message>
-        <source>If statements</source>
-        <translation>If 语句</translation>
-    </message>
-</context>
-<context>
     <name>MdiHashTableViewer</name>
     <message>
         <source>Selection Menubar</source>
@@ -972,6 +951,28 @@ Do you want to save the file as UTF-8?</source>
     <message>
         <source>Copy /hadd code</source>
         <translation>复制 /hadd 代码</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>Syntaxer</name>
+    <message>
+        <source>Missing a closing bracket</source>
+        <translation>缺少一个右花括号</translation>
+    </message>
+    <message>
+        <source>Missing %1 closing brackets</source>
+        <translation>缺少 %1 个右花括号</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1230,61 @@ This prevents mIRC&apos;s file changes warnings (If set).</source>
     <message>
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>必须重新启动 Pendra 才能使更改生效。</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>代码清理向导</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>代码处理</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>拆分所有竖线</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>移除 /set、/var 和 /unset 命令中的求值括号</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>将连续的 X $+ Y $+ ... 转换为 $+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>样式更改</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>移除单语句块的括号</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>别名</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCP</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>On 事件</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>Raw 事件</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>While 循环</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>If 语句</translation>
     </message>
 </context>
 </TS>
