@@ -47,6 +47,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildSyncDock();
     buildStatusBar();
 
+    connect(MircLink::instance(), &MircLink::instanceNotAnswering, this, &MainWindow::reportInstanceNotAnswering);
     MircLink::instance()->rescan();
     updateSyncDock();
     startSingleShot(15000, &MainWindow::update_mirc_scans);

@@ -31,6 +31,8 @@
 #include <QShortcut>
 #include <QTextBlock>
 
+#include <optional>
+
 namespace {
 
 // One instance from which a save took the file out, to be given it back.
@@ -451,9 +453,11 @@ bool ScriptWindow<W>::saveFile(W *w, bool saveAs)
         }
     }
 
+    std::optional<MircLink::Batch> syncBatch; // one connection per instance, unload to reload
     QList<SyncTarget> targets;
     if (editorOptions & SyncOnSave) {
         MircLink *link = MircLink::instance();
+        syncBatch.emplace(link);
         for (const MircInstance *instance : link->instances()) {
             const QStringList &files = W::syncedFiles(*instance);
             for (int i = 0; i < files.size(); ++i) {

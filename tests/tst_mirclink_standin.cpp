@@ -11,10 +11,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -68,17 +72,54 @@ void TestMircLinkStandin::init()
     StandinRegistry::setDirectoryForTesting(registry);
 }
 
+namespace {
+
+// The lines written to stderr while the function runs.
+QStringList stderrLines(const std::function<void()> &run)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        return {QStringLiteral("no capture file")};
+    fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(capture.handle(), 2);
+    run();
+    fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    capture.seek(0);
+    return QString::fromUtf8(capture.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
 void TestMircLinkStandin::registryIsPrivate()
 {
     QCOMPARE(StandinRegistry::directory(), registry);
     struct stat info;
     QCOMPARE(::stat(QFile::encodeName(registry).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0700));
-    // A directory that others may enter is closed again.
-    ::chmod(QFile::encodeName(registry).constData(), 0755);
-    QCOMPARE(StandinRegistry::directory(), registry);
+    // A directory that others may enter is refused, not repaired: what they put
+    // in it cannot be trusted. The user hears of it once.
+    ::chmod(QFile::encodeName(registry).constData(), 0750);
+    const QStringList warnings = stderrLines([] {
+        QCOMPARE(StandinRegistry::directory(), QString());
+        QVERIFY(StandinRegistry::peerSockets().isEmpty());
+        QCOMPARE(StandinRegistry::allocateHandle(), HWND(0));
+    });
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().contains(registry));
     QCOMPARE(::stat(QFile::encodeName(registry).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 0777, mode_t(0700));
+    QCOMPARE(info.st_mode & 0777, mode_t(0750));
+    ::chmod(QFile::encodeName(registry).constData(), 0700);
+    QCOMPARE(StandinRegistry::directory(), registry);
+    if (::geteuid() == 0) {
+        // One of another user's is refused as well.
+        QVERIFY(::chown(QFile::encodeName(registry).constData(), 65534, 65534) == 0);
+        QCOMPARE(stderrLines([] { QCOMPARE(StandinRegistry::directory(), QString()); }).size(), 1);
+        QVERIFY(::chown(QFile::encodeName(registry).constData(), 0, 0) == 0);
+        QCOMPARE(StandinRegistry::directory(), registry);
+    }
     // Handles are never handed out twice: once they are used up, none is given.
     QCOMPARE(StandinRegistry::allocateHandle(), HWND(1));
     QFile counter(registry + QStringLiteral("/handles"));
@@ -93,7 +134,7 @@ void TestMircLinkStandin::registryIsPrivate()
 
 void TestMircLinkStandin::rescanSortsAndFilesStandins()
 {
-    QVERIFY(QDir().mkpath(registry));
+    QCOMPARE(StandinRegistry::directory(), registry);
     // The first main window gets a handle below the sign bit, every later one above it.
     QFile counter(registry + QStringLiteral("/handles"));
     QVERIFY(counter.open(QIODevice::WriteOnly));

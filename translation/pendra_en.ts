@@ -115,6 +115,18 @@
         <source>Abort</source>
         <translation>Abort</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>mIRC %1 did not answer within %2 s</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>mIRC (process %1) did not answer within %2 s</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>An unknown mIRC did not answer within %1 s</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

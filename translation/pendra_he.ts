@@ -115,6 +115,18 @@
         <source>Abort</source>
         <translation>בטל</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>mIRC %1 לא ענה בתוך %2 שניות</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>mIRC (תהליך %1) לא ענה בתוך %2 שניות</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>mIRC לא מזוהה לא ענה בתוך %1 שניות</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -115,6 +115,18 @@
         <source>Abort</source>
         <translation>Interromper</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>O mIRC %1 não respondeu em %2 s</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>O mIRC (processo %1) não respondeu em %2 s</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>Um mIRC desconhecido não respondeu em %1 s</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
