@@ -1,25 +1,22 @@
 #include "windowhints.h"
 
-#include <QWidget>
+#include <QWindow>
 
-void WindowHints::setKeepAbove(QWidget *window, bool on)
+void WindowHints::setKeepAbove(QWindow *window, bool on)
 {
-    const bool wasVisible = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (wasVisible)
-        window->show(); // changing the flags hides a window
+    window->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
-bool WindowHints::keepsAbove(const QWidget *window)
+bool WindowHints::keepsAbove(const QWindow *window)
 {
-    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    return window->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-void WindowHints::bringToFront(QWidget *window)
+void WindowHints::bringToFront(QWindow *window)
 {
-    if (window->isMinimized())
-        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->setWindowStates((window->windowStates() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
     window->raise();
-    window->activateWindow();
+    window->requestActivate();
 }
