@@ -36,6 +36,7 @@ public:
     // Groups the exchanges of one piece of work, such as a save with its unload
     // and reload commands: each instance is connected to once and, when it does
     // not answer, skipped until the batch ends. Batches nest; the outermost counts.
+    // No event loop may run inside one (no dialog): a rescan would share it.
     class Batch
     {
     public:

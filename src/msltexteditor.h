@@ -6,6 +6,7 @@
 class CallTip;
 class LineNumberBar;
 class QCompleter;
+class QPainter;
 class Syntaxer;
 
 // The mSL code view of both script document windows. It reads the block data
@@ -50,9 +51,55 @@ public:
 
     // Re-indents the whole document by brace depth in one undo step, the checker
     // paused meanwhile, and re-checks it afterwards. Processes pending events
-    // after every line.
+    // after every line, all but input: typing and window closes asked for
+    // meanwhile wait for the end of the run.
     void checkBrackets();
 
+    // --- gutter and folding ----------------------------------------------
+    // Folds live only in the visibility of the lines; every operation lays the
+    // view out again. A region runs from a header line (block opened, not a
+    // one-liner) to its closing line, a group from its start line to its end line.
+
+    // Width of the number column: 3 pixels and one "9" per digit of the line
+    // count. The gutter is 18 pixels wider, for the fold icons and guides.
+    int lineNumberAreaWidth() const;
+    void lineNumberAreaPaintEvent(QPaintEvent *event);
+    // A click on a fold icon folds or shows its region or group; both views
+    // are laid out again.
+    void lineNumberAreaMousePress(QMouseEvent *event);
+    // Every region folded; groups stay open.
+    void foldAll();
+    // The region or group of the caret's line, from that line (from the line
+    // after it on a header or group line). Nothing on a root line.
+    void foldCurrent();
+    void unfoldAll();
+    // Shows the fold that hides the caret's line, or that starts on it.
+    void unfoldCurrent();
+
+public slots:
+    void updatelineNumberWidth(int newBlockCount);
+    void updatelineNumber(QRect rect, int dy);
+
+protected:
+    // The base's painting, then a marker after each line whose next lines are folded.
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    // The gutter's full width.
+    int gutterWidth() const;
+    // Calls f(line, top, bottom) for the shown lines from the first one in
+    // view for as long as a line's top is not below toY, skipping those whose
+    // bottom is above fromY; viewport coordinates. f returns false to stop.
+    template<class F>
+    void walkShownLines(int fromY, int toY, F f);
+    void toggleFoldAt(const QTextBlock &line);
+    void paintFoldMarker(QPainter &painter, const QTextBlock &line, int top, int bottom);
+    // The brace match and the variable match of highlightCurrentLine.
+    void addBraceMatch(QList<QTextEdit::ExtraSelection> &selections) const;
+    void addVariableMatch(QList<QTextEdit::ExtraSelection> &selections) const;
+
+public:
     // Gives the view the Default format's background and font and re-checks the document.
     void applyTheme();
 
@@ -71,7 +118,9 @@ public:
 
 public slots:
     void processMouseHover();
-    // Rebuilds the view's own extra selections (the current-line band).
+    // Rebuilds the view's own extra selections: the current-line band (not in
+    // a read-only view), the brace at the caret with its partner, and the other
+    // uses of the caret's %variable in its block.
     void highlightCurrentLine();
     // Runs the standard context menu at p and frees it afterwards.
     void showContextMenu(QPoint p);

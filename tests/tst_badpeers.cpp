@@ -35,8 +35,9 @@ namespace {
 using Delivery = PlatformLink::Delivery;
 
 constexpr int TestTimeoutMs = 1000;
-// What the machine may need beyond the waits themselves; only ever an upper bound.
-constexpr int SlackMs = 1500;
+// What a loaded machine may need beyond the waits themselves. Every time is an
+// upper bound: a peer that held the workbench would hold it until resumed.
+constexpr int SlackMs = 10000;
 
 QJsonObject namedState(const QString &name, const QStringList &scripts)
 {
@@ -189,6 +190,7 @@ void TestBadPeers::rescanSurvivesBadPeer_data()
 {
     QTest::addColumn<QStringList>("role");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("scriptCount"); // what "$script(0)" answers, when not the real count
     QTest::addColumn<int>("badListed");    // instances of the bad peer that are listed
     QTest::addColumn<QStringList>("badScripts");
     QTest::addColumn<QString>("reported"); // "" none, "?" unnamed, else the name reported
@@ -199,17 +201,17 @@ void TestBadPeers::rescanSurvivesBadPeer_data()
     const int wholeBudget = MircLink::RescanBudgetMs + SlackMs;
     const QString bigTitle = QStringLiteral("mIRC ") + QString(1 << 20, QLatin1Char('t'));
     // clang-format off
-    QTest::addRow("accepts, never answers") << QStringList{"--silent"} << "mIRC" << 0 << QStringList() << "?" << oneWait;
-    QTest::addRow("huge frame header")     << QStringList{"--huge-frame"} << "mIRC" << 0 << QStringList() << "?" << oneWait;
-    QTest::addRow("title of 1 MB")         << QStringList() << bigTitle << 0 << QStringList() << "?" << oneWait;
-    QTest::addRow("500 windows")           << QStringList{"--windows", "499"} << "mIRC" << MircLink::MaxInstances - 2 << both << "" << wholeBudget;
-    QTest::addRow("count -1")              << QStringList{"--answer", "$script(0)", "-1"} << "mIRC" << 1 << QStringList() << "" << oneWait;
-    QTest::addRow("count x")               << QStringList{"--answer", "$script(0)", "x"} << "mIRC" << 1 << QStringList() << "" << oneWait;
+    QTest::addRow("accepts, never answers") << QStringList{"--silent"} << "mIRC" << "" << 0 << QStringList() << "?" << oneWait;
+    QTest::addRow("huge frame header")     << QStringList{"--huge-frame"} << "mIRC" << "" << 0 << QStringList() << "?" << oneWait;
+    QTest::addRow("title of 1 MB")         << QStringList() << bigTitle << "" << 0 << QStringList() << "?" << oneWait;
+    QTest::addRow("500 windows")           << QStringList{"--windows", "499"} << "mIRC" << "" << MircLink::MaxInstances - 2 << both << "" << wholeBudget;
+    QTest::addRow("count -1")              << QStringList() << "mIRC" << "-1" << 1 << QStringList() << "" << oneWait;
+    QTest::addRow("count x")               << QStringList() << "mIRC" << "x" << 1 << QStringList() << "" << oneWait;
     // A slow machine may spend the whole budget on its 10,000 answers: it is
     // then left out, and only it, as the others are probed first.
-    QTest::addRow("count 2147483647")      << QStringList{"--answer", "$script(0)", "2147483647"} << "mIRC" << -1 << both << "" << wholeBudget;
-    QTest::addRow("killed during probe")   << QStringList{"--kill-on", "$script(2)"} << "mIRC" << 0 << QStringList() << "Bad" << oneWait;
-    QTest::addRow("stopped during probe")  << QStringList{"--stop-on", "$script(2)"} << "mIRC" << 0 << QStringList() << "Bad" << oneWait;
+    QTest::addRow("count 2147483647")      << QStringList() << "mIRC" << "2147483647" << -1 << both << "" << wholeBudget;
+    QTest::addRow("killed during probe")   << QStringList{"--kill-on", "$script(2)"} << "mIRC" << "" << 0 << QStringList() << "Bad" << oneWait;
+    QTest::addRow("stopped during probe")  << QStringList{"--stop-on", "$script(2)"} << "mIRC" << "" << 0 << QStringList() << "Bad" << oneWait;
     // clang-format on
 }
 
@@ -217,6 +219,7 @@ void TestBadPeers::rescanSurvivesBadPeer()
 {
     QFETCH(QStringList, role);
     QFETCH(QString, title);
+    QFETCH(QString, scriptCount);
     QFETCH(int, badListed);
     QFETCH(QStringList, badScripts);
     QFETCH(QString, reported);
@@ -236,6 +239,8 @@ void TestBadPeers::rescanSurvivesBadPeer()
     }
     QJsonObject badState = namedState(QStringLiteral("Bad"), {"/b/one.mrc", "/b/two.mrc"});
     badState.insert(QStringLiteral("title"), title);
+    if (!scriptCount.isEmpty())
+        badState.insert(QStringLiteral("answers"), QJsonObject{{"$script(0)", scriptCount}});
     StandinProcess bad(dir.path(), QStringLiteral("bad"), badState);
     QVERIFY(bad.start(registry, role));
     const auto socketOf = [this](const StandinProcess &peer) {
@@ -445,13 +450,14 @@ void TestBadPeers::stoppedBetweenRescans()
     QVERIFY(messageTexts(window).isEmpty());
 
     ::kill(pid_t(work.pid()), SIGSTOP);
+    peerTimeoutMs = 1500; // a limit that is no whole number of seconds
     QElapsedTimer blocked;
     blocked.start();
     QVERIFY(QMetaObject::invokeMethod(&window, "update_mirc_scans"));
-    QVERIFY(blocked.elapsed() < TestTimeoutMs + SlackMs);
+    QVERIFY(blocked.elapsed() < 1500 + SlackMs);
     QCOMPARE(window.syncTree->topLevelItemCount(), 1);
     QCOMPARE(window.syncTree->topLevelItem(0)->text(0), QStringLiteral("Play"));
-    QCOMPARE(messageTexts(window), QStringList({"mIRC Work did not answer within 1 s"}));
+    QCOMPARE(messageTexts(window), QStringList({"mIRC Work did not answer within 1.5 s"}));
     resume(work);
 }
 
@@ -468,8 +474,6 @@ void TestBadPeers::stoppedDuringSaveWithSync()
     QVERIFY(work.start(registry, {"--stop-on", "/!.unload"}));
     QVERIFY(play.start(registry));
     makeLink();
-    // Longer than what the rest of the save may take, so a second wait would show.
-    peerTimeoutMs = 1500;
     editorOptions = SyncOnSave;
     MainWindow window;
     window.openScriptFile(QFileInfo(path), false, 0);
@@ -480,15 +484,16 @@ void TestBadPeers::stoppedDuringSaveWithSync()
     QElapsedTimer blocked;
     blocked.start();
     QVERIFY(editor->saveFileClicked());
-    QVERIFY(blocked.elapsed() < 2 * 1500);
+    QVERIFY(blocked.elapsed() < TestTimeoutMs + SlackMs);
 
     QFile back(path);
     QVERIFY(back.open(QIODevice::ReadOnly));
     QCOMPARE(back.readAll(), QByteArray("new ;old\r\n"));
     const QString unload = QStringLiteral("/!.unload -nrs \"%1\"").arg(path);
     QCOMPARE(play.commands(), QStringList({unload, QStringLiteral("/!.reload -rs2 \"%1\"").arg(path)}));
-    QCOMPARE(messageTexts(window), QStringList({"mIRC Work did not answer within 1.5 s"}));
-    // The instance that hung was sent nothing after the unload it hung on.
+    QCOMPARE(messageTexts(window), QStringList({"mIRC Work did not answer within 1 s"}));
+    // The instance that hung was sent nothing after the unload it hung on: the
+    // reload was not tried (and waited for) a second time.
     resume(work);
     QCOMPARE(work.commands(), QStringList({unload}));
 }

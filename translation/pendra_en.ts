@@ -257,6 +257,52 @@ Do you want to save it to another location?
         <source>Total Matches: %1</source>
         <translation>Total Matches: %1</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Replace File?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>File Changed on Disk</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Save as UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -482,6 +528,99 @@ Do you want to save it to another location?
     <message>
         <source>Variable search</source>
         <translation>Variable search</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Replace File?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>File Changed on Disk</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Save as UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Selection Menubar</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Add An Item</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Delete Item(s)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Refresh Table</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Add a new Item</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Key Name:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copy value</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copy $hget(,Key) code</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copy $hget(,N) code</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copy $hget() code</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copy /hadd code</translation>
     </message>
 </context>
 <context>

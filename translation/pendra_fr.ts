@@ -257,6 +257,52 @@ Voulez-vous l&apos;enregistrer à un autre emplacement ?
         <source>Total Matches: %1</source>
         <translation>Total des correspondances : %1</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>Le fichier sur le disque n&apos;a pas été modifié ; il a été rechargé dans chaque mIRC d&apos;où il avait été déchargé.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Remplacer le fichier ?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Fichier modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement.
+Voulez-vous l&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Enregistrer en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>Le texte contient des caractères que l&apos;encodage de `%1&apos; (Windows-1252) ne peut pas représenter.
+Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -482,6 +528,99 @@ Voulez-vous l&apos;enregistrer à un autre emplacement ?
     <message>
         <source>Variable search</source>
         <translation>Recherche de variable</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>Le fichier sur le disque n&apos;a pas été modifié ; il a été rechargé dans chaque mIRC d&apos;où il avait été déchargé.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Remplacer le fichier ?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Fichier modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement.
+Voulez-vous l&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Enregistrer en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>Le texte contient des caractères que l&apos;encodage de `%1&apos; (Windows-1252) ne peut pas représenter.
+Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Barre de sélection</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Ajouter un élément</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Supprimer le ou les éléments</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Actualiser la table</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Ajouter un nouvel élément</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nom de la clé :</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copier la valeur</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copier le code $hget(,Clé)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copier le code $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copier le code $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copier le code /hadd</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,52 @@ Do you want to save it to another location?
         <source>Total Matches: %1</source>
         <translation>סך התאמות: %1</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>הקובץ בדיסק לא שונה, והוא נטען מחדש בכל mIRC שממנו הוסר.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>להחליף את הקובץ?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; כבר קיים.
+האם להחליף אותו?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>הקובץ שונה בדיסק</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; שונה על ידי תוכנה אחרת מאז שנפתח או נשמר לאחרונה.
+האם לכתוב עליו?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>לשמור בקידוד UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>הטקסט מכיל תווים שהקידוד של `%1&apos; (Windows-1252) אינו יכול לשמור.
+האם לשמור את הקובץ בקידוד UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 עם BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -482,6 +528,99 @@ Do you want to save it to another location?
     <message>
         <source>Variable search</source>
         <translation>חיפוש משתנה</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>הקובץ בדיסק לא שונה, והוא נטען מחדש בכל mIRC שממנו הוסר.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>להחליף את הקובץ?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; כבר קיים.
+האם להחליף אותו?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>הקובץ שונה בדיסק</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; שונה על ידי תוכנה אחרת מאז שנפתח או נשמר לאחרונה.
+האם לכתוב עליו?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>לשמור בקידוד UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>הטקסט מכיל תווים שהקידוד של `%1&apos; (Windows-1252) אינו יכול לשמור.
+האם לשמור את הקובץ בקידוד UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 עם BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>סרגל בחירה</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>הוספת פריט</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>מחיקת פריטים</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>רענון הטבלה</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>הוספת פריט חדש</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>שם המפתח:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>העתקת הערך</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>העתקת קוד $hget(,Key)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>העתקת קוד $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>העתקת קוד $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>העתקת קוד /hadd</translation>
     </message>
 </context>
 <context>

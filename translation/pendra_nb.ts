@@ -257,6 +257,52 @@ Vil du lagre den et annet sted?
         <source>Total Matches: %1</source>
         <translation>Treff totalt: %1</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>Filen på disken er uendret og er lastet inn igjen i hver mIRC den ble tatt ut av.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Erstatte filen?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; finnes allerede.
+Vil du erstatte den?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Filen er endret på disken</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; er endret av et annet program siden den ble åpnet eller sist lagret.
+Vil du skrive over den?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Lagre som UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>Teksten inneholder tegn som tegnkodingen til `%1&apos; (Windows-1252) ikke kan lagre.
+Vil du lagre filen som UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 med BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -482,6 +528,99 @@ Vil du lagre den et annet sted?
     <message>
         <source>Variable search</source>
         <translation>Søk etter variabel</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>Filen på disken er uendret og er lastet inn igjen i hver mIRC den ble tatt ut av.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Erstatte filen?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; finnes allerede.
+Vil du erstatte den?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Filen er endret på disken</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; er endret av et annet program siden den ble åpnet eller sist lagret.
+Vil du skrive over den?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Lagre som UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>Teksten inneholder tegn som tegnkodingen til `%1&apos; (Windows-1252) ikke kan lagre.
+Vil du lagre filen som UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 med BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Utvalgslinje</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Legg til et element</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Slett element(er)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Oppdater tabellen</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Legg til et nytt element</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nøkkelnavn:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Kopier verdien</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Kopier $hget(,Nøkkel)-kode</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Kopier $hget(,N)-kode</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Kopier $hget()-kode</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Kopier /hadd-kode</translation>
     </message>
 </context>
 <context>

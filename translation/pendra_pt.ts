@@ -257,6 +257,52 @@ Deseja guardá-lo noutro local?
         <source>Total Matches: %1</source>
         <translation>Total de ocorrências: %1</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>O ficheiro no disco ficou inalterado e foi carregado de novo em cada mIRC de onde tinha sido retirado.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Substituir o ficheiro?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Ficheiro alterado no disco</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; foi alterado por outro programa desde que foi aberto ou guardado pela última vez.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Guardar em UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>O texto contém caracteres que a codificação de `%1&apos; (Windows-1252) não consegue guardar.
+Deseja guardar o ficheiro em UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 com BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -482,6 +528,99 @@ Deseja guardá-lo noutro local?
     <message>
         <source>Variable search</source>
         <translation>Pesquisa de variável</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>O ficheiro no disco ficou inalterado e foi carregado de novo em cada mIRC de onde tinha sido retirado.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Substituir o ficheiro?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Ficheiro alterado no disco</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; foi alterado por outro programa desde que foi aberto ou guardado pela última vez.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Guardar em UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>O texto contém caracteres que a codificação de `%1&apos; (Windows-1252) não consegue guardar.
+Deseja guardar o ficheiro em UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 com BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Barra de seleção</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Adicionar um item</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Excluir item(ns)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Atualizar tabela</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Adicionar um novo item</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nome da chave:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copiar valor</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copiar código $hget(,Chave)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copiar código $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copiar código $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copiar código /hadd</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,52 @@ Do you want to save it to another location?
         <source>Total Matches: %1</source>
         <translation>匹配总数：%1</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>磁盘上的文件未被改动，并已在每个曾卸载它的 mIRC 中重新加载。</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>替换文件？</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>文件已在磁盘上更改</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>自打开或上次保存以来，`%1&apos; 已被其他程序更改。
+要覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>以 UTF-8 保存？</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>文本中含有 `%1&apos; 的编码（Windows-1252）无法存储的字符。
+要将文件保存为 UTF-8 吗？</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8（带 BOM）</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildEditor</name>
@@ -482,6 +528,99 @@ Do you want to save it to another location?
     <message>
         <source>Variable search</source>
         <translation>变量搜索</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>磁盘上的文件未被改动，并已在每个曾卸载它的 mIRC 中重新加载。</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>替换文件？</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>文件已在磁盘上更改</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>自打开或上次保存以来，`%1&apos; 已被其他程序更改。
+要覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>以 UTF-8 保存？</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>文本中含有 `%1&apos; 的编码（Windows-1252）无法存储的字符。
+要将文件保存为 UTF-8 吗？</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8（带 BOM）</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>选择工具栏</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>添加项</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>删除项</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>刷新表</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>添加新项</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>键名：</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>复制值</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>复制 $hget(,键) 代码</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>复制 $hget(,N) 代码</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>复制 $hget() 代码</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>复制 /hadd 代码</translation>
     </message>
 </context>
 <context>

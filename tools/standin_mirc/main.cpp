@@ -153,8 +153,7 @@ int main(int argc, char *argv[])
         if (state.unanswered.contains(request))
             return 0;
         if (message == MircLink::EvaluateMessage) {
-            const auto fixed = role.answers.constFind(request);
-            writeBlock(view, fixed != role.answers.constEnd() ? fixed.value() : script.evaluate(request));
+            writeBlock(view, script.evaluate(request));
             return 1;
         }
         if (message == MircLink::CommandMessage) {

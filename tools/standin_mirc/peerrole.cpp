@@ -19,7 +19,7 @@ bool PeerRole::take(QStringList *args)
             *into = args->takeFirst();
             return true;
         };
-        QString first, second;
+        QString first;
         if (option == QLatin1String("--silent")) {
             framing = Framing::Silent;
         } else if (option == QLatin1String("--huge-frame")) {
@@ -33,8 +33,6 @@ bool PeerRole::take(QStringList *args)
             stopOn = first;
         } else if (option == QLatin1String("--kill-on") && value(&first)) {
             killOn = first;
-        } else if (option == QLatin1String("--answer") && value(&first) && value(&second)) {
-            answers.insert(first, second);
         } else {
             return false;
         }

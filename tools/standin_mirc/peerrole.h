@@ -1,12 +1,12 @@
 #ifndef PEERROLE_H
 #define PEERROLE_H
 
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
 // How a stand-in misbehaves, for trying the workbench against peers that hang,
-// flood or break the framing. By default it is a well-behaved mIRC.
+// flood or break the framing. By default it is a well-behaved mIRC. (Odd
+// answers to single requests come from the state's "answers".)
 struct PeerRole
 {
     enum class Framing {
@@ -19,14 +19,12 @@ struct PeerRole
     int extraWindows = 0;           // top-level mIRC windows beside the main one, each answering as it does
     QString stopOn;                 // the first request that begins with this stops the process (SIGSTOP)
     QString killOn;                 // the first request that begins with this kills the process (SIGKILL)
-    QMap<QString, QString> answers; // requests answered with a fixed text, before the script sees them
 
     // Takes the role's options off the front of args:
     //   --silent | --huge-frame    the framing
     //   --windows N                extraWindows
     //   --stop-on TEXT             stopOn
     //   --kill-on TEXT             killOn
-    //   --answer REQUEST TEXT      one entry of answers
     // False (with args as far as it got) on an option it cannot read.
     bool take(QStringList *args);
     // Stops or kills this process when the request calls for it; returns when it goes on.
