@@ -375,15 +375,4 @@ void MainWindow::openAllFilesOfItem(QTreeWidgetItem *folder)
     progress.setValue(index);
 }
 
-void MainWindow::showSyncBar(bool show)
-{
-    syncDock->setVisible(show);
-}
-
-void MainWindow::fileSyncDocChanged(bool visible)
-{
-    if (syncBarAction) // null while the menu bar has no Window menu
-        syncBarAction->setChecked(visible);
-}
-
 // ---- end of the mIRC Sync dock ----

@@ -92,6 +92,8 @@ signals:
 public slots:
     bool saveFileClicked(bool saveAs = false);
     void documentedModified(bool changed);
+    // Shows the search panel alone, the find field focused with its text selected.
+    void openSearchBox();
 
 protected slots:
     void checkBrackets();
@@ -105,7 +107,6 @@ protected slots:
     void searchSelectionClicked(QPoint p);
     void objectSelection(int index);
     void closExtraBoxes();
-    void openSearchBox();
     void search_prev();
     void search_next();
     void search_enter();

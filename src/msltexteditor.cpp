@@ -253,6 +253,7 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, SIGNAL(cursorPositionChanged()), this, SLOT(highlightCurrentLine()));
     updatelineNumberWidth(0);
     highlightCurrentLine();
+    createCompleters();
     connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(scrollBarValueChanged(int)));
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -562,82 +563,6 @@ void MslTextEditor::pasteChecked(QKeyEvent *e)
         checkBrackets();
 }
 
-// --- hand-offs to the completion popups and the call tip --------------------
-// Until the popups and the tip have content, each hand-off takes the path that
-// finds no identifier, variable or call at the caret.
-
-void MslTextEditor::startIdentCompletion(QKeyEvent *e)
-{
-    QPlainTextEdit::keyPressEvent(e);
-}
-
-void MslTextEditor::startVarCompletion(QKeyEvent *e)
-{
-    QPlainTextEdit::keyPressEvent(e);
-}
-
-void MslTextEditor::startPropCompletion(QKeyEvent *e)
-{
-    QPlainTextEdit::keyPressEvent(e);
-}
-
-bool MslTextEditor::deleteEmptyParens(QKeyEvent *)
-{
-    return false;
-}
-
-void MslTextEditor::applyPopupKey(QKeyEvent *e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        e->ignore();
-        return;
-    default:
-        QPlainTextEdit::keyPressEvent(e);
-    }
-}
-
-void MslTextEditor::propPopupKey(QKeyEvent *e)
-{
-    applyPopupKey(e);
-}
-
-void MslTextEditor::varPopupKey(QKeyEvent *e)
-{
-    applyPopupKey(e);
-}
-
-void MslTextEditor::identPopupKey(QKeyEvent *e)
-{
-    applyPopupKey(e);
-}
-
-void MslTextEditor::comPopupKey(QKeyEvent *e)
-{
-    applyPopupKey(e);
-}
-
-void MslTextEditor::openParenOrComma(QKeyEvent *e)
-{
-    QPlainTextEdit::keyPressEvent(e);
-}
-
-void MslTextEditor::closeParenTyped(QKeyEvent *)
-{
-    if (callTip->isVisible())
-        callTip->hide();
-}
-
-bool MslTextEditor::updateCallTip(QKeyEvent *)
-{
-    callTip->hide();
-    return false;
-}
-
 // --- control codes -----------------------------------------------------------
 
 bool MslTextEditor::insertControlCode(QChar code)
@@ -687,16 +612,8 @@ void MslTextEditor::insertPlainCode()
 
 void MslTextEditor::insertColors()
 {
-    if (!insertControlCode(QChar(0x03)) || !colorCompleter)
-        return;
-    colorCompleter->setCompletionPrefix(QString(QChar(0x03)));
-    QAbstractItemView *popup = colorCompleter->popup();
-    popup->setCurrentIndex(colorCompleter->completionModel()->index(0, 0));
-    if (completionOptions & AutoCompleteColors) {
-        QRect r = cursorRect();
-        r.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
-        colorCompleter->complete(r);
-    }
+    if (insertControlCode(QChar(0x03)))
+        openPopup(colorCompleter, QString(QChar(0x03)), completionOptions & AutoCompleteColors);
 }
 
 // --- re-indent and highlights ------------------------------------------------

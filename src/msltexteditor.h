@@ -1,6 +1,7 @@
 #ifndef MSLTEXTEDITOR_H
 #define MSLTEXTEDITOR_H
 
+#include <QModelIndex>
 #include <QPlainTextEdit>
 
 class CallTip;
@@ -103,6 +104,10 @@ public:
     // Gives the view the Default format's background and font and re-checks the document.
     void applyTheme();
 
+    // The single read-only check of every edit the view makes itself, and of
+    // the edit commands that others send it.
+    bool mayEdit() const;
+
     LineNumberBar *lineNumberBar = nullptr;
     CallTip *callTip = nullptr;
     QCompleter *comCompleter = nullptr;
@@ -141,7 +146,24 @@ protected:
     // Dropped files go to the main window, which opens them.
     void dropEvent(QDropEvent *e) override;
 
+    // --- completion popups and call tip (msltexteditor_completion.cpp) -------
+    // Escape while a popup is open is the popup's (it closes it), not the
+    // window's Esc shortcut's.
+    bool event(QEvent *e) override;
+
+private slots:
+    // A chosen row: the part of it that the typed prefix does not cover goes
+    // in at the caret (for a COM name, at the end of the word).
+    void insertComCompletion(QString completion);
+    void insertIdentPropCompletion(QString completion);
+    void insertVarCompletion(QString completion);
+    // Also adds "()" after an identifier that takes parameters (AutoCompleteIdentParen).
+    void insertIdentCompletion(QModelIndex index);
+    void insertColorCompletion(QString completion);
+
 private:
+    // The five completers, each a child of the view with the view as its widget.
+    void createCompleters();
     // Completion popups: each is handed the key by the dispatcher.
     void startIdentCompletion(QKeyEvent *e);
     void startVarCompletion(QKeyEvent *e);
@@ -152,18 +174,26 @@ private:
     void varPopupKey(QKeyEvent *e);
     void identPopupKey(QKeyEvent *e);
     void comPopupKey(QKeyEvent *e);
-    // What every popup handler does with a key: Escape, Tab, Backtab, Return
-    // and Enter are left to the completer, the rest apply as usual.
-    void applyPopupKey(QKeyEvent *e);
+    // What a visible popup's handler does first with a key, as ModifierRule
+    // says for that popup. True when the key needs nothing more.
+    enum ModifierRule { ModifiersKept, HideUnlessShift, HideOnAnyModifier };
+    bool applyPopupKey(QKeyEvent *e, QCompleter *completer, ModifierRule rule, bool hidesCallTip);
+    // Sets the prefix and makes the first matching row current; shows the
+    // popup below the caret when `show` is set.
+    void openPopup(QCompleter *completer, const QString &prefix, bool show);
+    void setPopupPrefix(QCompleter *completer, const QString &prefix);
+    void showPopup(QCompleter *completer);
+    void insertRest(QCompleter *completer, const QString &completion, QTextCursor at);
 
     // Call tip: "(" and ","; ")" and Backspace while the tip shows; Left and
     // Right while it shows (true when it applied the key itself).
     void openParenOrComma(QKeyEvent *e);
     void closeParenTyped(QKeyEvent *e);
     bool updateCallTip(QKeyEvent *e);
+    // Below the caret, first signature.
+    void placeCallTip();
+    // ---------------------------------------------------------------------------
 
-    // The single read-only check of every edit the view makes itself.
-    bool mayEdit() const;
     // Returns false when the view is read-only and nothing was inserted.
     bool insertControlCode(QChar code);
     void pasteChecked(QKeyEvent *e);

@@ -2,6 +2,8 @@
 
 #include <QWindow>
 
+// The flag goes to the native window as it is: unlike a widget's flags it does
+// not make the window anew, so a shown window is neither hidden nor moved.
 void WindowHints::setKeepAbove(QWindow *window, bool on)
 {
     window->setFlag(Qt::WindowStaysOnTopHint, on);
