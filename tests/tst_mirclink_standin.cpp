@@ -3,8 +3,10 @@
 #include "standinlink.h"
 #include "standinprocess.h"
 #include "standinregistry.h"
+#include "standinwire.h"
 #include "testsupport.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,6 +59,8 @@ private:
 private slots:
     void init();
     void registryIsPrivate();
+    void framesAreReadOnlyWhenSmallAndWellFormed_data();
+    void framesAreReadOnlyWhenSmallAndWellFormed();
     void rescanSortsAndFilesStandins();
     void commandsChangeStandinState_data();
     void commandsChangeStandinState();
@@ -130,6 +134,56 @@ void TestMircLinkStandin::registryIsPrivate()
     QCOMPARE(StandinRegistry::allocateHandle(), HWND(0xFFFFFFFFu));
     QCOMPARE(StandinRegistry::allocateHandle(), HWND(0));
     QCOMPARE(StandinRegistry::allocateHandle(), HWND(0));
+}
+
+void TestMircLinkStandin::framesAreReadOnlyWhenSmallAndWellFormed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("taken"); // a StandinWire::Take
+    QTest::addColumn<int>("left");  // bytes left in the buffer
+
+    StandinWire::Reply reply;
+    reply.result = 7;
+    reply.text = QStringLiteral("mIRC");
+    reply.windows = {1, 0, 2, 1};
+    const QByteArray whole = StandinWire::frame(reply);
+    const auto withPayload = [](const QByteArray &payload) {
+        QByteArray framed;
+        QDataStream(&framed, QIODevice::WriteOnly) << quint32(payload.size());
+        return framed + payload;
+    };
+    QByteArray claimsManyWindows;
+    QDataStream(&claimsManyWindows, QIODevice::WriteOnly) << qint64(0) << QString() << quint32(0x40000000) << quint32(5);
+    QByteArray oddText;
+    QDataStream(&oddText, QIODevice::WriteOnly) << qint64(0) << quint32(3) << quint8(0) << quint16(0) << quint32(0);
+    const int taken = int(StandinWire::Take::Taken), refused = int(StandinWire::Take::Refused),
+              incomplete = int(StandinWire::Take::Incomplete);
+    // clang-format off
+    QTest::addRow("whole reply")              << whole << taken << 0;
+    QTest::addRow("reply and more")           << whole + "xy" << taken << 2;
+    QTest::addRow("reply not all there")      << whole.left(whole.size() - 1) << incomplete << whole.size() - 1;
+    QTest::addRow("header only")              << whole.left(3) << incomplete << 3;
+    QTest::addRow("64 KiB announced")         << withPayload(QByteArray(64 * 1024, '\0')).left(10) << incomplete << 10;
+    QTest::addRow("more than 64 KiB")         << QByteArray("\x00\x01\x00\x01", 4) << refused << 4;
+    QTest::addRow("0xFFFFFFF0 announced")     << QByteArray("\xff\xff\xff\xf0", 4) << refused << 4;
+    QTest::addRow("more windows than bytes")  << withPayload(claimsManyWindows) << refused << 0;
+    QTest::addRow("text of odd length")       << withPayload(oddText) << refused << 0;
+    // clang-format on
+}
+
+void TestMircLinkStandin::framesAreReadOnlyWhenSmallAndWellFormed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, taken);
+    QFETCH(int, left);
+    StandinWire::Reply reply;
+    QCOMPARE(int(StandinWire::take(&bytes, &reply)), taken);
+    QCOMPARE(bytes.size(), left);
+    if (taken == int(StandinWire::Take::Taken)) {
+        QCOMPARE(reply.result, qint64(7));
+        QCOMPARE(reply.text, QStringLiteral("mIRC"));
+        QCOMPARE(reply.windows, QVector<HWND>({1, 0, 2, 1}));
+    }
 }
 
 void TestMircLinkStandin::rescanSortsAndFilesStandins()
