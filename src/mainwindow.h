@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+enum class DocumentKind : int;
 class MdiChildAliasEditor;
 class MdiChildBuilder;
 class MdiChildEditor;
@@ -66,6 +67,9 @@ public:
     // Applies the highlight theme to the current view of every script window;
     // a document without changes keeps none.
     void refreshEditors();
+    // Creates a new document of the kind, as File > New does once the kind is
+    // chosen; any kind but the four creates nothing.
+    void createDocument(DocumentKind kind);
 
     // The open documents by kind, in opening order; each window is a child of tabWidget.
     QVector<MdiChildBuilder *> builders;

@@ -1138,4 +1138,109 @@ This prevents mIRC&apos;s file changes warnings (If set).</translation>
         <translation>You must restart Pendra for changes to take effect.</translation>
     </message>
 </context>
+<context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>Align To Grid</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>Toggle to turn on or off auto-align.</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Show Grid</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>Toggle to show or hide the snap-in grid.</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>Increase Grid Size</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>Increase the grid size.</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>Decrease Grid Size</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>Decrease the grid size.</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>Object Selection</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>Disable object selection.</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>Generate Code</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>Generate mSL code for this dialog.</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  ToolBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>Add Menu Item</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>Add Submenu</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+</context>
 </TS>

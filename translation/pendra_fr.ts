@@ -1138,4 +1138,109 @@ Cela évite les avertissements de mIRC sur les fichiers modifiés (si activé).<
         <translation>Redémarrez Pendra pour que les changements prennent effet.</translation>
     </message>
 </context>
+<context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>Aligner sur la grille</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>Active ou désactive l&apos;alignement automatique.</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Afficher la grille</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>Affiche ou masque la grille magnétique.</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>Agrandir la grille</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>Augmente l&apos;espacement de la grille.</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>Réduire la grille</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>Diminue l&apos;espacement de la grille.</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>Sélection d&apos;objets</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>Désactive la sélection d&apos;objets.</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>Générer le code</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>Génère le code mSL de ce dialogue.</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  Boîte à outils</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>Ajouter un élément de menu</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>Ajouter un sous-menu</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
 </TS>

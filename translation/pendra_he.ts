@@ -1138,4 +1138,109 @@ This prevents mIRC&apos;s file changes warnings (If set).</source>
         <translation>יש להפעיל מחדש את Pendra כדי שהשינויים ייכנסו לתוקף.</translation>
     </message>
 </context>
+<context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>יישור לרשת</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>הפעלה או כיבוי של יישור אוטומטי.</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>הצגת רשת</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>הצגה או הסתרה של רשת ההצמדה.</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>הגדלת הרשת</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>הגדלת המרווח בין נקודות הרשת.</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>הקטנת הרשת</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>הקטנת המרווח בין נקודות הרשת.</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>בחירת אובייקטים</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>ביטול בחירת אובייקטים.</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>יצירת קוד</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>יצירת קוד mSL עבור תיבת דו־שיח זו.</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  ארגז כלים</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>מאפיינים</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>שינוי שם</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>הוספת פריט תפריט</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>הוספת תת־תפריט</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>מאפיין</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>ערך</translation>
+    </message>
+</context>
 </TS>

@@ -1138,4 +1138,109 @@ Dette hindrer mIRCs advarsler om endrede filer (når valgt).</translation>
         <translation>Du må starte Pendra på nytt for at endringene skal tre i kraft.</translation>
     </message>
 </context>
+<context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>Juster etter rutenett</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>Slår automatisk justering av eller på.</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Vis rutenett</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>Viser eller skjuler festerutenettet.</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>Større rutenett</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>Øker avstanden i rutenettet.</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>Mindre rutenett</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>Minsker avstanden i rutenettet.</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>Objektvalg</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>Slår av valg av objekter.</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>Lag kode</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>Lager mSL-kode for denne dialogen.</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  Verktøykasse</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Egenskaper</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>Legg til menypunkt</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>Legg til undermeny</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>Egenskap</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Verdi</translation>
+    </message>
+</context>
 </TS>

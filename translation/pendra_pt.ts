@@ -1138,4 +1138,109 @@ Evita os avisos do mIRC sobre ficheiros alterados (se ativo).</translation>
         <translation>Reinicie o Pendra para que as alterações tenham efeito.</translation>
     </message>
 </context>
+<context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>Alinhar à grade</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>Liga ou desliga o alinhamento automático.</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Mostrar grade</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>Mostra ou oculta a grade de encaixe.</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>Aumentar a grade</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>Aumenta o espaçamento da grade.</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>Diminuir a grade</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>Diminui o espaçamento da grade.</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>Seleção de objetos</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>Desativa a seleção de objetos.</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>Gerar código</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>Gera o código mSL desta caixa de diálogo.</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  Caixa de ferramentas</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>Adicionar item de menu</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>Adicionar submenu</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>Propriedade</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
 </TS>

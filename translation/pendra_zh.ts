@@ -1138,4 +1138,109 @@ This prevents mIRC&apos;s file changes warnings (If set).</source>
         <translation>必须重新启动 Pendra 才能使更改生效。</translation>
     </message>
 </context>
+<context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>对齐网格</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>开启或关闭自动对齐。</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>显示网格</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>显示或隐藏吸附网格。</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>增大网格</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>增大网格间距。</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>减小网格</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>减小网格间距。</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>对象选择</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>关闭对象选择。</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>生成代码</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>为此对话框生成 mSL 代码。</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  工具箱</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>添加菜单项</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>添加子菜单</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
 </TS>
