@@ -258,6 +258,8 @@ private slots:
     void editorErrUpdate(QFileInfo filename, MdiChildAliasEditor *win);
     void customDebugMenu(QPoint point);
     void customMessageMenu(QPoint point);
+    // One Messages row for a mIRC instance that stopped answering.
+    void reportInstanceNotAnswering(const QString &name, qint64 processId);
 
 protected:
     // Records the open script documents for the next start and closes every

@@ -363,6 +363,18 @@ p, li { white-space: pre-wrap; }
         <source>You must restart Pendra for changes to take place.</source>
         <translation>Redémarrez Pendra pour que le changement prenne effet.</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>mIRC %1 n&apos;a pas répondu en %2 s</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>mIRC (processus %1) n&apos;a pas répondu en %2 s</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>Un mIRC inconnu n&apos;a pas répondu en %1 s</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -363,6 +363,18 @@ p, li { white-space: pre-wrap; }
         <source>You must restart Pendra for changes to take place.</source>
         <translation>יש להפעיל את Pendra מחדש כדי שהשינוי ייכנס לתוקף.</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>mIRC %1 לא ענה בתוך %2 שניות</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>mIRC (תהליך %1) לא ענה בתוך %2 שניות</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>mIRC לא מזוהה לא ענה בתוך %1 שניות</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

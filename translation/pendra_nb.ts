@@ -363,6 +363,18 @@ p, li { white-space: pre-wrap; }
         <source>You must restart Pendra for changes to take place.</source>
         <translation>Start Pendra på nytt for at endringen skal tre i kraft.</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>mIRC %1 svarte ikke innen %2 s</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>mIRC (prosess %1) svarte ikke innen %2 s</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>En ukjent mIRC svarte ikke innen %1 s</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -363,6 +363,18 @@ p, li { white-space: pre-wrap; }
         <source>You must restart Pendra for changes to take place.</source>
         <translation>Reinicie o Pendra para que a alteração tenha efeito.</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>O mIRC %1 não respondeu em %2 s</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>O mIRC (processo %1) não respondeu em %2 s</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>Um mIRC desconhecido não respondeu em %1 s</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -363,6 +363,18 @@ p, li { white-space: pre-wrap; }
         <source>You must restart Pendra for changes to take place.</source>
         <translation>需要重新启动 Pendra 才能使更改生效。</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>mIRC %1 在 %2 秒内没有应答</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>mIRC（进程 %1）在 %2 秒内没有应答</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>一个未知的 mIRC 在 %1 秒内没有应答</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
