@@ -142,6 +142,7 @@ private:
     // renumbering after an edit visits only the lines with findings.
     FindingLines findingLines;
     int curPosition = 0;  // position of curBlock during a run
+    int knownLineCount;   // the document's line count after the last change it reported
     QString documentText; // the document's text while a long run reads its lines from it
     QVector<Run> runs;                              // the runs of the line being applied
     QVector<QTextLayout::FormatRange> formatRanges; // the ranges given to its layout
