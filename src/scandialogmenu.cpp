@@ -2,6 +2,7 @@
 
 #include "msyntaxer.h"
 #include "scanevent.h"
+#include "scanstatement.h"
 
 namespace ScanDialogMenu {
 
@@ -126,19 +127,8 @@ void MSyntaxer::checkMenuBodyLine()
         }
     }
     skipSpaces();
-    const bool blockOpen = curData->depth > 0;
-    while (pos < len) {
-        const int before = pos;
-        checkStatement();
-        if (blockOpen && curData->depth == 0)
-            break;
-        if (pos == before)
-            ++pos; // every statement consumes at least one character
-    }
-    if (pos < len) {
-        setFormat(pos, len - pos, Debug_Err);
-        reportError(QStringLiteral("Unexpected characters after end of alias."), Error);
-    }
+    ScanStatement::statementsToEnd(*this, curData->depth > 0,
+                                   QStringLiteral("Unexpected characters after end of alias."));
     if (curData->depth == 0)
         curData->kind = Root;
 }
