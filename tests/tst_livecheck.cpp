@@ -212,10 +212,9 @@ void TestLiveCheck::randomEdits()
         const QString script =
             aliasFile ? ScriptGenerator::aliasFile(choices) : ScriptGenerator::remoteScript(choices);
         check.load(script);
-        QStringList steps;
         for (int e = 0; e < editsPerFile; ++e, ++edits) {
-            const QString before = check.document()->toPlainText();
-            steps << check.randomEdit(choices);
+            const QString before = check.text();
+            check.randomEdit(choices);
             if (ticks)
                 check.tick();
             const QString difference = check.difference(ticks);
@@ -224,7 +223,7 @@ void TestLiveCheck::randomEdits()
                                                 "text before the last edit:\n%5\n%6")
                                      .arg(seed)
                                      .arg(e + 1)
-                                     .arg(script, steps.join(QLatin1Char('\n')), before, difference)));
+                                     .arg(script, check.edits().join(QLatin1Char('\n')), before, difference)));
             }
         }
     }

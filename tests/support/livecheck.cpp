@@ -241,6 +241,7 @@ QTextDocument *LiveCheck::document() const
 
 void LiveCheck::load(const QString &text)
 {
+    log.clear();
     live.view->setPlainText(text);
     live.recorder->clearEvents();
 }
@@ -256,15 +257,23 @@ void LiveCheck::markLiveUnwritten()
 
 void LiveCheck::insert(int position, const QString &text)
 {
-    replace(position, 0, text);
+    log << QStringLiteral("insert(%1, %2);").arg(position).arg(quoted(text));
+    change(position, 0, text);
 }
 
 void LiveCheck::remove(int position, int length)
 {
-    replace(position, length, QString());
+    log << QStringLiteral("remove(%1, %2);").arg(position).arg(length);
+    change(position, length, QString());
 }
 
 void LiveCheck::replace(int position, int length, const QString &text)
+{
+    log << QStringLiteral("replace(%1, %2, %3);").arg(position).arg(length).arg(quoted(text));
+    change(position, length, text);
+}
+
+void LiveCheck::change(int position, int length, const QString &text)
 {
     markLiveUnwritten();
     QTextCursor cursor(document());
@@ -282,6 +291,7 @@ void LiveCheck::replace(int position, int length, const QString &text)
 
 void LiveCheck::indent(int firstLine, int lastLine)
 {
+    log << QStringLiteral("indent(%1, %2);").arg(firstLine).arg(lastLine);
     markLiveUnwritten();
     QTextCursor cursor(document());
     cursor.beginEditBlock();
@@ -294,17 +304,19 @@ void LiveCheck::indent(int firstLine, int lastLine)
 
 void LiveCheck::undo()
 {
+    log << QStringLiteral("undo();");
     markLiveUnwritten();
     document()->undo();
 }
 
 void LiveCheck::redo()
 {
+    log << QStringLiteral("redo();");
     markLiveUnwritten();
     document()->redo();
 }
 
-QString LiveCheck::randomEdit(Choices &c)
+void LiveCheck::randomEdit(Choices &c)
 {
     static const char typed[] = "abcehilmnoprstuxyzAELNOT0123456789 {}$&%():,;|#/*.!=-\t\"";
     static const char *const pieces[] = {
@@ -323,52 +335,41 @@ QString LiveCheck::randomEdit(Choices &c)
     };
     const bool aliasFile = kind == AliasFile;
 
-    const auto insertAt = [this](int p, const QString &s) {
-        insert(p, s);
-        return QStringLiteral("insert(%1, %2);").arg(p).arg(quoted(s));
-    };
-    const auto replaceAt = [this](int p, int n, const QString &s) {
-        replace(p, n, s);
-        if (s.isEmpty())
-            return QStringLiteral("remove(%1, %2);").arg(p).arg(n);
-        return QStringLiteral("replace(%1, %2, %3);").arg(p).arg(n).arg(quoted(s));
-    };
-
     switch (c.below(16)) {
     case 0:
     case 1:
     case 2:
-        return insertAt(c.below(end + 1), QString(QLatin1Char(typed[c.below(sizeof typed - 1)])));
+        return insert(c.below(end + 1), QString(QLatin1Char(typed[c.below(sizeof typed - 1)])));
     case 3:
-        return insertAt(c.below(end + 1), QString::fromLatin1(pieces[c.below(sizeof pieces / sizeof *pieces)]));
+        return insert(c.below(end + 1), QString::fromLatin1(pieces[c.below(sizeof pieces / sizeof *pieces)]));
     case 4: // delete, or backspace
         if (end == 0)
-            return insertAt(0, QStringLiteral("x"));
-        return replaceAt(c.below(end), 1, QString());
+            return insert(0, QStringLiteral("x"));
+        return remove(c.below(end), 1);
     case 5: // a line break
-        return insertAt(c.below(end + 1), QStringLiteral("\n"));
+        return insert(c.below(end + 1), QStringLiteral("\n"));
     case 6: { // two lines joined: delete at a line's end, or backspace at the next one's start
         if (lines < 2)
-            return insertAt(end, QStringLiteral("\n"));
-        return replaceAt(lineEnd(c.below(lines - 1)), 1, QString());
+            return insert(end, QStringLiteral("\n"));
+        return remove(lineEnd(c.below(lines - 1)), 1);
     }
     case 7: { // a whole line typed or pasted above another, or after the last
         const QString line = ScriptGenerator::line(c, aliasFile);
         if (c.oneIn(4))
-            return insertAt(end, QLatin1Char('\n') + line);
-        return insertAt(lineStart(c.below(lines)), line + QLatin1Char('\n'));
+            return insert(end, QLatin1Char('\n') + line);
+        return insert(lineStart(c.below(lines)), line + QLatin1Char('\n'));
     }
     case 8: { // a whole line deleted with its line break
         const int n = c.below(lines);
         if (n + 1 < lines)
-            return replaceAt(lineStart(n), lineStart(n + 1) - lineStart(n), QString());
+            return remove(lineStart(n), lineStart(n + 1) - lineStart(n));
         if (n == 0)
-            return replaceAt(0, end, QString());
-        return replaceAt(lineEnd(n - 1), end - lineEnd(n - 1), QString());
+            return remove(0, end);
+        return remove(lineEnd(n - 1), end - lineEnd(n - 1));
     }
     case 9: { // a selection, often across lines, deleted
         const int from = c.below(end + 1);
-        return replaceAt(from, qMin(end - from, 1 + c.below(60)), QString());
+        return remove(from, qMin(end - from, 1 + c.below(60)));
     }
     case 10: { // a selection replaced by typing or pasting
         const int from = c.below(end + 1);
@@ -377,35 +378,32 @@ QString LiveCheck::randomEdit(Choices &c)
                                   : ScriptGenerator::line(c, aliasFile);
         if (c.oneIn(3))
             text += QLatin1Char('\n') + ScriptGenerator::line(c, aliasFile);
-        return replaceAt(from, n, text);
+        return replace(from, n, text);
     }
     case 11: { // several lines pasted
         QStringList pasted;
         for (int i = 1 + c.below(4); i > 0; --i)
             pasted << ScriptGenerator::line(c, aliasFile);
-        return insertAt(c.below(end + 1), pasted.join(QLatin1Char('\n')));
+        return insert(c.below(end + 1), pasted.join(QLatin1Char('\n')));
     }
     case 12:
     case 13: {
         const bool back = c.below(3) != 0;
-        QStringList steps;
         for (int i = 1 + c.below(3); i > 0; --i) {
             if (back)
                 undo();
             else
                 redo();
-            steps << (back ? QStringLiteral("undo();") : QStringLiteral("redo();"));
         }
-        return steps.join(QLatin1Char(' '));
+        return;
     }
     case 14: { // lines indented in one edit block
         const int first = c.below(lines);
         const int last = qMin(lines - 1, first + c.below(5));
-        indent(first, last);
-        return QStringLiteral("indent(%1, %2);").arg(first).arg(last);
+        return indent(first, last);
     }
     default: // a typing aid's brace pair, with the caret's line broken between
-        return insertAt(c.below(end + 1), c.oneIn(2) ? QStringLiteral("{\n}") : QStringLiteral(" $&\n"));
+        return insert(c.below(end + 1), c.oneIn(2) ? QStringLiteral("{\n}") : QStringLiteral(" $&\n"));
     }
 }
 
@@ -531,9 +529,17 @@ void LiveCheck::tick()
     endCheck(live);
 }
 
+QString LiveCheck::text() const
+{
+    QStringList lines;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        lines << b.text();
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString LiveCheck::difference(bool withEnd)
 {
-    const QString text = document()->toPlainText();
+    const QString text = this->text();
     Syntaxer &s = *fresh.syntaxer;
     s.pause();
     // The document's own setPlainText: the view's one also lays lines out to

@@ -4,6 +4,7 @@
 #include "checkerrecorder.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -41,11 +42,13 @@ public:
     void undo();
     void redo();
 
-    // Makes one edit chosen by c, of any shape, and returns it written as a
-    // call of the edits above (for instance `remove(12, 3);`).
-    QString randomEdit(Choices &c);
-    // Makes the edits written so, one after another, as a failing random run
-    // prints them; false when the text is not such a list.
+    // Makes one edit chosen by c, of any shape.
+    void randomEdit(Choices &c);
+    // Every edit since the text was loaded, each written as a call of the
+    // edits above (for instance `remove(12, 3);`).
+    const QStringList &edits() const { return log; }
+    // Makes the edits written so, one after another; false when the text is
+    // not such a list.
     bool play(const QString &edits);
 
     // The end-of-document check that the window's timer runs, on the live side.
@@ -56,6 +59,10 @@ public:
     QString difference(bool withEnd);
 
     QTextDocument *document() const;
+    // The lines' own texts joined by line feeds: loaded again, they make the
+    // same lines (toPlainText would turn a no-break space into a space and a
+    // line separator into a line break).
+    QString text() const;
     Syntaxer &checker() const { return *live.syntaxer; }
     // The live findings, as the error list holds them.
     const CheckerRecorder &findings() const { return *live.recorder; }
@@ -67,6 +74,7 @@ private:
         std::unique_ptr<CheckerRecorder> recorder;
     };
     void create(Side &side);
+    void change(int position, int length, const QString &text);
     void endCheck(Side &side);
     void markLiveUnwritten();
 
@@ -74,6 +82,7 @@ private:
     DistinctTheme theme;
     Side live;
     Side fresh;
+    QStringList log;
 };
 
 // The description of a line's record field by field, for messages.
