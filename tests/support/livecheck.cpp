@@ -185,8 +185,7 @@ QString categories(const QVector<int> &v)
     return out.join(QLatin1Char(' '));
 }
 
-} // namespace
-
+// A line's record field by field, for messages.
 QString describeRecord(const MBlockData *d)
 {
     if (!d)
@@ -205,6 +204,8 @@ QString describeRecord(const MBlockData *d)
         .arg(d->localAlias)
         .arg(show(d->name), show(d->idents), show(d->vars), show(d->openBraces));
 }
+
+} // namespace
 
 LiveCheck::LiveCheck(Kind kind) : kind(kind)
 {

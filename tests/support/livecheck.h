@@ -9,7 +9,6 @@
 #include <memory>
 
 class Choices;
-class MBlockData;
 class MslTextEditor;
 class QTextDocument;
 class Syntaxer;
@@ -63,7 +62,6 @@ public:
     // same lines (toPlainText would turn a no-break space into a space and a
     // line separator into a line break).
     QString text() const;
-    Syntaxer &checker() const { return *live.syntaxer; }
     // The live findings, as the error list holds them.
     const CheckerRecorder &findings() const { return *live.recorder; }
 
@@ -84,8 +82,5 @@ private:
     Side fresh;
     QStringList log;
 };
-
-// The description of a line's record field by field, for messages.
-QString describeRecord(const MBlockData *data);
 
 #endif // LIVECHECK_H
