@@ -1,5 +1,8 @@
 #include "calltip.h"
 
+#include "identcheck.h"
+#include "identtables.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QKeyEvent>
@@ -188,4 +191,45 @@ void CallTip::paintEvent(QPaintEvent *)
 
     setFixedSize(w + 6, hc + 1);
     raise();
+}
+
+namespace {
+
+// A parameter as the signature line shows it: a literal word ("~~" prefix)
+// as it stands, any other name in angle brackets; bold when it is the current one.
+// The text is escaped, so a plugin's "<" or "&" shows as written.
+QString parameterHtml(const char *param, bool current)
+{
+    const QString text = QString::fromUtf8(param);
+    const QString shown = text.startsWith(QLatin1String("~~"))
+                              ? text.mid(2).toHtmlEscaped()
+                              : QLatin1String("&lt;") + text.toHtmlEscaped() + QLatin1String("&gt;");
+    return current ? QLatin1String("<strong>") + shown + QLatin1String("</strong>") : shown;
+}
+
+} // namespace
+
+// Identifier names are Latin-1, as the look-ups compare them; parameter names
+// and descriptions are texts to read, taken as UTF-8. A description is rich
+// text and goes in as the table has it.
+bool fillCallTip(QString name, CallTip *tip, int currentParam)
+{
+    const IdentSyntax *syntax = findIdentSyntax(name);
+    const int count = syntax ? signatureCount(*syntax) : 0;
+    if (count == 0)
+        return false;
+    const QString recordName = QString(QLatin1String(syntax->name)).toHtmlEscaped();
+    QVector<QPair<QString, QString>> list;
+    for (int s = 0; s < count; ++s) {
+        const IdentSignature &signature = syntax->signatures[s];
+        QStringList params;
+        const int paramCount = parameterCount(signature);
+        for (int p = 0; p < paramCount; ++p)
+            params << parameterHtml(signature.params[p], p == currentParam);
+        list.append({QLatin1String("<p style='white-space:pre; margin:0;'>") + recordName + QLatin1Char('(') +
+                         params.join(QLatin1String(", ")) + QLatin1String(")</p>"),
+                     QString::fromUtf8(signature.description)});
+    }
+    tip->setTips(list);
+    return true;
 }

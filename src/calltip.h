@@ -44,4 +44,11 @@ private:
     void handBack();
 };
 
+// Hands the tip one (signature, description) pair per call signature of the
+// identifier `name` ("$" included, compared ignoring case: the built-in table
+// first, then the plugins in load order), with parameter `currentParam`
+// (from 0) in bold. Returns false, leaving the tip as it was, when no table
+// has a record of that name with at least one signature.
+bool fillCallTip(QString name, CallTip *tip, int currentParam);
+
 #endif // CALLTIP_H

@@ -1,15 +1,16 @@
 #include "mainwindow.h"
 
 #include "configstore.h"
+#include "dialogseam.h"
 #include "globalhotkey.h"
 #include "mirclink.h"
+#include "options.h"
 #include "tabwidget.h"
 #include "windowhints.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QIcon>
-#include <QMenuBar>
 #include <QNetworkAccessManager>
 #include <QTabWidget>
 #include <QThreadPool>
@@ -176,11 +177,6 @@ void MainWindow::buildMdiArea()
     connect(tabWidget, &QWidget::customContextMenuRequested, this, &MainWindow::tabContextMenu);
 }
 
-void MainWindow::buildMenuBar()
-{
-    setMenuBar(new QMenuBar(this));
-}
-
 void MainWindow::buildSyncDock()
 {
     syncDock = new QDockWidget(tr("mIRC Sync"), this);
@@ -209,6 +205,15 @@ void MainWindow::resizeBar()
     reportDock->setMaximumHeight(3000);
 }
 
+// A new dialog for every opening; it writes the options when confirmed, so the
+// hotkey follows whatever it left.
+void MainWindow::showOptions()
+{
+    options dialog(this);
+    DialogSeam::exec(&dialog);
+    updateHotkey();
+}
+
 void MainWindow::update_mirc_scans()
 {
     MircLink::instance()->rescan();
@@ -216,27 +221,7 @@ void MainWindow::update_mirc_scans()
     startSingleShot(15000, &MainWindow::update_mirc_scans);
 }
 
-// Entry points whose behaviour arrives with the menus, the documents, the
-// settings, the update check and the mIRC Sync tree.
-void MainWindow::loadSettings() {}
-void MainWindow::showOptions()
-{
-    updateHotkey();
-}
+// Entry points whose behaviour arrives with the about box and the update check.
 void MainWindow::showAbout() {}
 void MainWindow::checkForUpdatesClick() {}
 void MainWindow::checkForUpdatesAtStartup() {}
-void MainWindow::restoreWindowState() {}
-void MainWindow::saveSettings() {}
-void MainWindow::editMenuSelectionUpdate() {}
-void MainWindow::viewMenuAboutToShow() {}
-void MainWindow::fileMenuAboutToShow() {}
-void MainWindow::insertBold() {}
-void MainWindow::insertItalics() {}
-void MainWindow::insertUnderline() {}
-void MainWindow::insertReverse() {}
-void MainWindow::insertColors() {}
-void MainWindow::insertPlainText() {}
-void MainWindow::update_mainToolbar(bool) {}
-void MainWindow::update_formatToolbar(bool) {}
-void MainWindow::MessageAreaChanged(bool) {}

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class MdiChildAliasEditor;
 class MdiChildBuilder;
@@ -146,17 +147,47 @@ public slots:
     // Close every document (but the current one); a document that refuses stays.
     void closeAllFiles();
     void closeAllButActive();
+    void exitProgram();
+
+    // Edit and format commands for the current remote-script window's current
+    // view; nothing for any other document. Those that change text leave a
+    // read-only view alone.
+    void undoClicked();
+    void redoClicked();
+    void cutClicked();
+    void copyClicked();
+    void pasteClicked();
+    // Deletes the selection, or the character after the caret when there is none.
+    void deleteClicked();
+    void selectAllClicked();
+    void findReplaceClicked();
     void insertBold();
     void insertItalics();
     void insertUnderline();
     void insertReverse();
     void insertColors();
     void insertPlainText();
+
+    // View commands: the wrap mode of every script window; "Always on Top";
+    // folding in the current remote-script window's main view.
+    void setWordWrap(bool wordWrap);
+    void setOnTop(bool ontop);
+    void setFoldAll();
+    void setUnfoldAll();
+    void setFoldCurrent();
+    void setUnfoldCurrent();
+
+    // Window entries: show or hide a dock or toolbar. A dock shown is also
+    // raised, so one tabbed behind another comes to the front.
+    void showSyncBar(bool show);
+    void showMessageBar(bool show);
+    void showMainToolbar(bool show);
+    void showFormatToolbar(bool show);
+    // The Window entries follow their dock or toolbar (checked state only).
     void update_mainToolbar(bool show);
     void update_formatToolbar(bool show);
     void MessageAreaChanged(bool visible);
     void fileSyncDocChanged(bool visible);
-    void showSyncBar(bool show);
 
     // The tab area's signals.
     void tabCloseRequested(int index);
@@ -174,11 +205,19 @@ public slots:
     void showOptions();
     void showAbout();
     void checkForUpdatesClick();
+    // Stores the language for the next start and says so.
+    void changeLanguage(QString language);
+    // Shows the description of the plugin whose index the entry carries.
+    void showDllInfo(QAction *entry);
 
-    // Refresh the states of the menu commands.
-    void editMenuSelectionUpdate();
-    void viewMenuAboutToShow();
+    // Refresh the states of the menu commands: File, Edit and View as they
+    // open; Edit and the Format Toolbar also as the current tab changes.
     void fileMenuAboutToShow();
+    void editMenuAboutToShow();
+    void editMenuSelectionUpdate();
+    void editMenuUndoUpdate(bool available);
+    void editMenuRedoUpdate(bool available);
+    void viewMenuAboutToShow();
 
 protected slots:
     void updateSyncDock();
@@ -219,10 +258,33 @@ private:
     void buildMainToolbar();
     void buildFormatToolbar();
     void buildMenuBar();
+    void buildFileMenu(QMenu *menu);
+    void buildEditMenu(QMenu *menu);
+    void buildToolsMenu(QMenu *menu);
+    void buildViewMenu(QMenu *menu);
+    void buildWindowMenu(QMenu *menu);
+    void buildHelpMenu(QMenu *menu);
+    void buildPluginMenu(QMenu *tools);
+    // A new submenu of the recent files replaces the one shown before.
+    void rebuildRecentFilesMenu();
+    // The Edit entries, the Insert Control Codes entries and the Format Toolbar.
+    QList<QAction *> editStateActions() const;
+    QList<QAction *> formatCommandActions() const;
+    // The current view of the current document when that is a remote-script
+    // window, else null; editableView also null when that view is read-only.
+    MslTextEditor *currentScriptView();
+    MslTextEditor *editableView();
+    // Runs the command on editableView(), when there is one.
+    void editCurrentView(void (MslTextEditor::*command)());
+    void foldMainView(void (MslTextEditor::*operation)());
     void buildStatusBar();
+    // View flags and the previous run's documents; geometry, dock state and
+    // recent files; both written back by saveSettings.
     void loadSettings();
     void checkForUpdatesAtStartup();
     void restoreWindowState();
+    // The window opens at two thirds of its screen, centred, when no stored geometry fits.
+    void applyFirstStartGeometry();
     QLabel *countLabel(int type) const;
     // Removes every row whose item in column shows value; the counts follow the removed types.
     void removeReportRows(QStandardItemModel *model, int column, const QVariant &value);
@@ -243,7 +305,10 @@ private:
     template<class W> void refreshEach(const QVector<W *> &list);
     // Closes every window of the list but kept; false when one refused.
     template<class W> bool closeEach(const QVector<W *> &list, const QWidget *kept);
-    // The same, recording each script window under group before it is asked.
+    // Closes the windows in turn until one refuses; false then.
+    template<class W> bool closeInTurn(const QVector<W *> &list);
+    // The same, recording each script window under group right after its
+    // close prompt, with the file name it has then; untitled ones are not recorded.
     template<class W> bool closeRecorded(const QVector<W *> &list, QSettings &general, const QString &group);
     void closeAllExcept(const QWidget *kept);
     // Closes one document; true when it closed. A designer goes from its list and
@@ -274,6 +339,9 @@ private:
     void syncAndSave(HWND window, const QFileInfo &file);
     // Opens every file below the folder item, with a progress dialog whose Abort stops it.
     void openAllFilesOfItem(QTreeWidgetItem *folder);
+
+    // The user's settings file of the application ("settings" or "general").
+    static std::unique_ptr<QSettings> openSettings(const QString &application);
 
     // Starts a one-shot timer, a child of the window, that calls the slot once
     // after msec milliseconds and then goes away.

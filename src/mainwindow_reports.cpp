@@ -3,6 +3,7 @@
 #include "findingjump.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
+#include "pathitemdelegate.h"
 #include "syncitemrole.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
@@ -86,6 +87,8 @@ QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSortingEnabled(true);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Paths of one folder differ at their end: cut them at the start.
+    view->setItemDelegateForColumn(FileColumn, new PathItemDelegate(view));
     return view;
 }
 } // namespace

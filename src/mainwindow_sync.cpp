@@ -1,10 +1,12 @@
 #include "mainwindow.h"
 
 #include "dialogseam.h"
+#include "fileidentity.h"
 #include "mdichild_editor.h"
 #include "menuseam.h"
 #include "mirclink.h"
 #include "syncitemrole.h"
+#include "windowhandledata.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,14 +41,9 @@ bool carries(const QTreeWidgetItem *item, int role)
     return item->data(0, role).toBool();
 }
 
-QVariant handleData(HWND window)
-{
-    return QVariant::fromValue(reinterpret_cast<void *>(quintptr(window)));
-}
-
 HWND handleOf(const QTreeWidgetItem *instance)
 {
-    return HWND(quintptr(instance->data(0, WindowHandle).value<void *>()));
+    return windowHandleIn(instance->data(0, WindowHandle));
 }
 
 QTreeWidgetItem *syncItem(const QString &text, const QString &icon, int role)
@@ -72,7 +69,7 @@ QTreeWidgetItem *instanceItem(const MircInstance &instance)
 {
     QTreeWidgetItem *item =
         syncItem(instance.name, QStringLiteral(":/options/dde/resources/img_assets/options/dde/dde_con.png"), InstanceItem);
-    item->setData(0, WindowHandle, handleData(instance.hwnd));
+    item->setData(0, WindowHandle, windowHandleData(instance.hwnd));
     QTreeWidgetItem *remote = syncItem(QStringLiteral("Remote Scripts"), QStringLiteral(":/options/dde/dir/dir_script"),
                                        RemoteFolder);
     addFileItems(remote, instance.remoteFiles, RemoteFileItem);
@@ -160,7 +157,7 @@ void MainWindow::updateSyncDock()
         QTreeWidgetItem *item = syncItem(
             instance->name, QStringLiteral(":/options/dde/resources/img_assets/options/dde/application_lock.png"),
             LockedInstanceItem);
-        item->setData(0, WindowHandle, handleData(instance->hwnd));
+        item->setData(0, WindowHandle, windowHandleData(instance->hwnd));
         syncTree->addTopLevelItem(item);
     }
 }
@@ -340,7 +337,7 @@ void MainWindow::syncAndSave(HWND window, const QFileInfo &file)
         return;
     const QVector<MdiChildEditor *> open = editors;
     for (MdiChildEditor *editor : open) {
-        if (editor->fileInfo() == file) {
+        if (sameFile(editor->fileInfo(), file)) {
             editor->saveFileClicked(false);
             break;
         }
@@ -376,17 +373,6 @@ void MainWindow::openAllFilesOfItem(QTreeWidgetItem *folder)
             break;
     }
     progress.setValue(index);
-}
-
-void MainWindow::showSyncBar(bool show)
-{
-    syncDock->setVisible(show);
-}
-
-void MainWindow::fileSyncDocChanged(bool visible)
-{
-    if (syncBarAction) // null while the menu bar has no Window menu
-        syncBarAction->setChecked(visible);
 }
 
 // ---- end of the mIRC Sync dock ----

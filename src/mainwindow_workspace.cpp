@@ -363,29 +363,52 @@ void MainWindow::scriptWindowGoing(QWidget *win, MslTextEditor *view, const QFil
 }
 
 template<class W>
-bool MainWindow::closeRecorded(const QVector<W *> &list, QSettings &general, const QString &group)
+bool MainWindow::closeInTurn(const QVector<W *> &list)
 {
-    int i = 0;
     for (const QPointer<W> &win : guarded(list)) {
-        if (!win)
-            continue;
-        general.setValue(QStringLiteral("%1/file_%2").arg(group).arg(i), win->fileInfo().absoluteFilePath());
-        general.setValue(QStringLiteral("%1/file_pos_%2").arg(group).arg(i),
-                         win->currentEditor()->textCursor().position() + 1);
-        ++i;
-        if (!closeDocument(win))
+        if (win && !closeDocument(win))
             return false;
     }
     return true;
 }
 
+template<class W>
+bool MainWindow::closeRecorded(const QVector<W *> &list, QSettings &general, const QString &group)
+{
+    int recorded = 0;
+    for (const QPointer<W> &win : guarded(list)) {
+        if (!win)
+            continue;
+        QFileInfo file = win->fileInfo();
+        bool untitled = win->isNew;
+        int cursorPos = win->currentEditor()->textCursor().position();
+        const bool closed = closeDocument(win);
+        // The prompt may have saved the document under a new name.
+        if (win) {
+            file = win->fileInfo();
+            untitled = win->isNew;
+            cursorPos = win->currentEditor()->textCursor().position();
+        }
+        if (!untitled) {
+            general.setValue(QStringLiteral("%1/file_%2").arg(group).arg(recorded), file.absoluteFilePath());
+            general.setValue(QStringLiteral("%1/file_pos_%2").arg(group).arg(recorded), cursorPos + 1);
+            ++recorded;
+        }
+        if (!closed)
+            return false;
+    }
+    return true;
+}
+
+// The view settings are written on every close request; the documents are
+// recorded and closed in turn, and the first that refuses keeps the window open.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    QSettings general(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"), QStringLiteral("general"));
+    std::unique_ptr<QSettings> general = openSettings(QStringLiteral("general"));
     saveSettings();
-    const bool closed = closeRecorded(editors, general, QStringLiteral("rmt_saved"))
-                        && closeRecorded(aliasEditors, general, QStringLiteral("als_saved"))
-                        && closeEach(builders, nullptr) && closeEach(hashViewers, nullptr);
+    const bool closed = closeRecorded(editors, *general, QStringLiteral("rmt_saved"))
+                        && closeRecorded(aliasEditors, *general, QStringLiteral("als_saved"))
+                        && closeInTurn(builders) && closeInTurn(hashViewers);
     if (!closed) {
         event->ignore();
         return;

@@ -45,6 +45,8 @@ MdiChildAliasEditor::MdiChildAliasEditor(QWidget *parent) : QMainWindow(nullptr,
     matchesLabel = new QLabel(this);
     for (QLabel *label : {positionLabel, sizeLabel, pathLabel, matchesLabel})
         bar->addWidget(label, 0);
+    encodingLabel = new QLabel(this);
+    bar->addPermanentWidget(encodingLabel);
     setStatusBar(bar);
 
     mainView->document()->setModified(false);
@@ -90,6 +92,19 @@ ScriptWindowTexts MdiChildAliasEditor::texts()
     t.newLocationCaption = tr("Select New Save Location");
     t.saveErrorTitle = tr("Error saving file");
     t.saveErrorText = tr("Error accessing file `%1'");
+    t.reloadedUnchanged = tr("The file on disk was left unchanged and has been loaded again in every mIRC it was "
+                             "unloaded from.");
+    t.replaceTitle = tr("Replace File?");
+    t.replaceText = tr("`%1' already exists.\nDo you want to replace it?");
+    t.changedTitle = tr("File Changed on Disk");
+    t.changedText = tr("`%1' has been changed by another program since it was opened or last saved.\n"
+                       "Do you want to overwrite it?");
+    t.encodingTitle = tr("Save as UTF-8?");
+    t.encodingText = tr("The text holds characters that the encoding of `%1' (Windows-1252) cannot store.\n"
+                        "Do you want to save the file as UTF-8?");
+    t.utf8 = tr("UTF-8");
+    t.utf8WithBom = tr("UTF-8 with BOM");
+    t.windows1252 = tr("Windows-1252");
     t.gotoKey = tr("Ctrl+G", "GoTo");
     t.gotoLine = QStringLiteral("Goto Line:");
     t.go = QStringLiteral("Go");

@@ -1,6 +1,7 @@
 #ifndef MDICHILD_ALIAS_EDITOR_H
 #define MDICHILD_ALIAS_EDITOR_H
 
+#include "scriptfile.h"
 #include "scriptsearch.h"
 #include "scriptwindow.h"
 
@@ -61,7 +62,10 @@ public:
     QLabel *sizeLabel = nullptr;
     QLabel *pathLabel = nullptr;
     QLabel *matchesLabel = nullptr;
+    QLabel *encodingLabel = nullptr; // status bar: the file's encoding
     QFileInfo currentFile;
+    // What the file holds besides the document's text, for saving it back.
+    ScriptFile scriptFile{QLatin1String(iniSection)};
     int timerId = 0;
     MslTextEditor *mainView = nullptr;
     Syntaxer *syntaxChecker = nullptr;
@@ -76,6 +80,8 @@ signals:
 public slots:
     bool saveFileClicked(bool saveAs = false);
     void documentedModified(bool changed);
+    // Shows the search panel alone, the find field focused with its text selected.
+    void openSearchBox();
 
 protected slots:
     void checkBrackets();
@@ -84,7 +90,6 @@ protected slots:
     void searchSelectionClicked(QPoint p);
     void objectSelection(int index);
     void closExtraBoxes();
-    void openSearchBox();
     void search_prev();
     void search_next();
     void search_enter();
@@ -102,6 +107,7 @@ private:
     friend class ScriptWindow<MdiChildAliasEditor>;
     using Checker = ASyntaxer;
     static constexpr const char *iniSection = "[aliases]";
+    static constexpr const char *defaultSuffix = ".ini";
     static constexpr bool plainRefusesNul = false;
     static constexpr SearchRules searchRules{10000, 100000, false, false};
     static constexpr int searchCloseColumn = 6;

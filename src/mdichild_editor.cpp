@@ -58,6 +58,8 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     syntaxChecker = new MSyntaxer(mainView);
     mainView->syntaxer = syntaxChecker;
 
+    mainView->installEventFilter(this);
+    splitView->installEventFilter(this);
     splitter->addWidget(mainView);
     splitter->addWidget(splitView);
     splitView->hide();
@@ -71,6 +73,8 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     matchesLabel = new QLabel(this);
     for (QLabel *label : {positionLabel, sizeLabel, pathLabel, matchesLabel})
         bar->addWidget(label, 0);
+    encodingLabel = new QLabel(this);
+    bar->addPermanentWidget(encodingLabel);
     setStatusBar(bar);
 
     mainView->document()->setModified(false);
@@ -95,8 +99,10 @@ MdiChildEditor::~MdiChildEditor()
     emit fclosing(currentFile);
     emit closing(this);
     // The views outlive this part of the window; nothing of theirs may reach it any more.
-    mainView->disconnect(this);
-    splitView->disconnect(this);
+    for (MslTextEditor *view : views()) {
+        view->disconnect(this);
+        view->removeEventFilter(this);
+    }
 }
 
 ScriptWindowTexts MdiChildEditor::texts()
@@ -119,6 +125,19 @@ ScriptWindowTexts MdiChildEditor::texts()
     t.newLocationCaption = tr("Select New Save Location");
     t.saveErrorTitle = tr("Error saving file");
     t.saveErrorText = tr("Error accessing file `%1'");
+    t.reloadedUnchanged = tr("The file on disk was left unchanged and has been loaded again in every mIRC it was "
+                             "unloaded from.");
+    t.replaceTitle = tr("Replace File?");
+    t.replaceText = tr("`%1' already exists.\nDo you want to replace it?");
+    t.changedTitle = tr("File Changed on Disk");
+    t.changedText = tr("`%1' has been changed by another program since it was opened or last saved.\n"
+                       "Do you want to overwrite it?");
+    t.encodingTitle = tr("Save as UTF-8?");
+    t.encodingText = tr("The text holds characters that the encoding of `%1' (Windows-1252) cannot store.\n"
+                        "Do you want to save the file as UTF-8?");
+    t.utf8 = tr("UTF-8");
+    t.utf8WithBom = tr("UTF-8 with BOM");
+    t.windows1252 = tr("Windows-1252");
     t.gotoKey = tr("Ctrl+G", "GoTo");
     t.gotoLine = tr("Goto Line:");
     t.go = tr("Go");
@@ -321,14 +340,29 @@ void MdiChildEditor::updateCursorStatus()
 {
     if (highlightButton->isChecked())
         search_change();
-    activeView = mainView;
-    Shared::showCursorStatus(this, mainView);
+    followCursor(mainView);
 }
 
 void MdiChildEditor::updateCursorStatus2()
 {
-    activeView = splitView;
-    Shared::showCursorStatus(this, splitView);
+    followCursor(splitView);
+}
+
+void MdiChildEditor::followCursor(MslTextEditor *view)
+{
+    if (view->isHidden() || (focusView && focusView != view && !focusView->isHidden()))
+        return;
+    activeView = view;
+    Shared::showCursorStatus(this, view);
+}
+
+bool MdiChildEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == mainView || watched == splitView)) {
+        focusView = static_cast<MslTextEditor *>(watched);
+        followCursor(focusView);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MdiChildEditor::blocksChange(int bcount)

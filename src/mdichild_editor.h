@@ -1,6 +1,7 @@
 #ifndef MDICHILD_EDITOR_H
 #define MDICHILD_EDITOR_H
 
+#include "scriptfile.h"
 #include "scriptsearch.h"
 #include "scriptwindow.h"
 
@@ -60,6 +61,7 @@ public:
     QLabel *sizeLabel = nullptr;
     QLabel *pathLabel = nullptr;
     QLabel *matchesLabel = nullptr;
+    QLabel *encodingLabel = nullptr; // status bar: the file's encoding
     QShortcut *findShortcut = nullptr;
     QShortcut *closeShortcut = nullptr;
     QShortcut *gotoShortcut = nullptr;
@@ -77,6 +79,8 @@ public:
     QDockWidget *gotoDock = nullptr;
     int timerId = 0;
     QFileInfo currentFile;
+    // What the file holds besides the document's text, for saving it back.
+    ScriptFile scriptFile{QLatin1String(iniSection)};
     QComboBox *blockCombo = nullptr;
 
 signals:
@@ -88,6 +92,8 @@ signals:
 public slots:
     bool saveFileClicked(bool saveAs = false);
     void documentedModified(bool changed);
+    // Shows the search panel alone, the find field focused with its text selected.
+    void openSearchBox();
 
 protected slots:
     void checkBrackets();
@@ -101,7 +107,6 @@ protected slots:
     void searchSelectionClicked(QPoint p);
     void objectSelection(int index);
     void closExtraBoxes();
-    void openSearchBox();
     void search_prev();
     void search_next();
     void search_enter();
@@ -120,11 +125,14 @@ protected slots:
 protected:
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A view taking the focus becomes the one the status bar follows.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class ScriptWindow<MdiChildEditor>;
     using Checker = MSyntaxer;
     static constexpr const char *iniSection = "[script]";
+    static constexpr const char *defaultSuffix = ".mrc";
     static constexpr bool plainRefusesNul = true;
     static constexpr SearchRules searchRules{0, 0, true, true};
     static constexpr int searchCloseColumn = 7;
@@ -140,6 +148,13 @@ private:
     void buildGotoDock();
     // Splits with the orientation, or goes back to one view when already split so.
     void toggleSplit(Qt::Orientation orientation);
+    // After a cursor move in the view: it becomes the active view and fills
+    // the status bar, unless the move was not the user's there, that is, the
+    // view is hidden or the other, shown view has the focus or last had it
+    // (an edit through one view moves the other view's cursor too).
+    void followCursor(MslTextEditor *view);
+
+    MslTextEditor *focusView = nullptr; // the view that has the focus or last had it
 };
 
 #endif // MDICHILD_EDITOR_H

@@ -1,12 +1,76 @@
 #include "mdihashtableviewer.h"
 
-#include <QCloseEvent>
+#include "dialogseam.h"
+#include "hashtablelistmodel.h"
+#include "menuseam.h"
+#include "mirclink.h"
+#include "windowhandledata.h"
 
-MdiHashTableViewer::MdiHashTableViewer(QWidget *parent)
-    : QMainWindow(nullptr)
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QItemSelection>
+#include <QMenu>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString iconFolder =
+    QStringLiteral(":/editor/hashtableviewer/toolbar/resources/img_assets/editor/hashtableviewer/");
+
+} // namespace
+
+MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
 {
     Q_UNUSED(parent)
     setAttribute(Qt::WA_DeleteOnClose);
+    centralArea = new QWidget(this);
+    centralLayout = new QVBoxLayout(centralArea);
+
+    toolbar = new QToolBar(tr("Selection Menubar"), this);
+    toolbar->setIconSize(QSize(16, 16));
+    addToolBar(toolbar);
+
+    model = new HashTableListModel(this);
+    view = new QTableView(centralArea);
+    view->setModel(model);
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, &MdiHashTableViewer::customContextMenu);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setGridStyle(Qt::SolidLine);
+    // The header's own minimum follows the font and would otherwise raise the rows above their height.
+    view->verticalHeader()->setMinimumSectionSize(HashTableListModel::ViewRowHeight);
+    view->verticalHeader()->setDefaultSectionSize(HashTableListModel::ViewRowHeight);
+    view->hide();
+
+    tableChooser = new QComboBox(toolbar);
+    toolbar->addWidget(tableChooser);
+    fillTableChooser();
+    connect(tableChooser, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MdiHashTableViewer::chooseTable);
+
+    centralLayout->addWidget(view);
+    setCentralWidget(centralArea);
+
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MdiHashTableViewer::trackSelection);
+    // A reset clears the view's selection without reporting the deselection.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { selectedRows.clear(); });
+    addItemAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("add_row.png")), tr("Add An Item"));
+    deleteItemsAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("delete_row.png")), tr("Delete Item(s)"));
+    refreshTableAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("sync.png")), tr("Refresh Table"));
+    for (QAction *action : {addItemAction, deleteItemsAction, refreshTableAction})
+        action->setEnabled(false);
+    connect(toolbar, &QToolBar::actionTriggered, this, &MdiHashTableViewer::dispatch);
 }
 
 MdiHashTableViewer::~MdiHashTableViewer()
@@ -17,4 +81,116 @@ MdiHashTableViewer::~MdiHashTableViewer()
 void MdiHashTableViewer::closeEvent(QCloseEvent *event)
 {
     event->accept();
+}
+
+void MdiHashTableViewer::fillTableChooser()
+{
+    tableChooser->clear();
+    tableChooser->addItem(QStringLiteral("Select An Existing Table"));
+    MircLink *link = MircLink::instance();
+    const QList<MircInstance *> instances = link->instances();
+    for (MircInstance *instance : instances) {
+        bool isNumber = false;
+        const int tables = link->evaluate(instance, QStringLiteral("$hget(0)")).toInt(&isNumber, 10);
+        if (!isNumber)
+            continue;
+        // The count comes from the other program: never let it keep us here for long.
+        for (int n = 1; n <= std::min(tables, int(MircLink::MaxListedFiles)); ++n) {
+            const QString name = link->evaluate(instance, QStringLiteral("$hget(%1)").arg(n));
+            if (name.isEmpty())
+                continue;
+            const QString entry =
+                instance->name.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, instance->name);
+            tableChooser->addItem(entry, windowHandleData(instance->hwnd));
+        }
+    }
+}
+
+void MdiHashTableViewer::chooseTable(int index)
+{
+    const HWND window = windowHandleIn(tableChooser->itemData(index));
+    const bool chosen = window != 0;
+    if (chosen) {
+        const QString entry = tableChooser->itemText(index);
+        model->setTable(entry.left(entry.indexOf(QLatin1Char(' '))), window);
+        selectedRows.clear();
+    }
+    view->setVisible(chosen);
+    for (QAction *action : {addItemAction, deleteItemsAction, refreshTableAction})
+        action->setEnabled(chosen);
+}
+
+void MdiHashTableViewer::trackSelection(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    // A range counts by its bottom row alone.
+    for (const QItemSelectionRange &range : selected) {
+        if (!selectedRows.contains(range.bottom()))
+            selectedRows.append(range.bottom());
+    }
+    for (const QItemSelectionRange &range : deselected)
+        selectedRows.removeAll(range.bottom());
+}
+
+void MdiHashTableViewer::dispatch(QAction *action)
+{
+    if (action == addItemAction) {
+        addAnItem();
+    } else if (action == deleteItemsAction) {
+        model->removeItems(selectedRows);
+        selectedRows.clear();
+    } else if (action == refreshTableAction) {
+        model->refresh();
+    }
+}
+
+void MdiHashTableViewer::addAnItem()
+{
+    const QModelIndex added = model->addNewItem();
+    if (added.isValid()) {
+        view->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
+    QInputDialog ask(this);
+    ask.setWindowTitle(tr("Add a new Item"));
+    ask.setLabelText(tr("Key Name:"));
+    ask.setTextEchoMode(QLineEdit::Normal);
+    ask.setTextValue(QStringLiteral("NewItem"));
+    if (DialogSeam::exec(&ask) == QDialog::Accepted && !ask.textValue().isEmpty())
+        model->addItem(ask.textValue());
+}
+
+void MdiHashTableViewer::customContextMenu(QPoint point)
+{
+    if (model->rowCount() == 0)
+        return;
+    const QModelIndex clicked = view->indexAt(point);
+    if (!clicked.isValid())
+        return;
+    const int row = clicked.row();
+    const QString table = model->tableName();
+    const QString number = QString::number(row + 1);
+    const auto key = [this, row] { return model->index(row, 0).data().toString(); };
+    const auto value = [this, row] { return model->index(row, 1).data().toString(); };
+
+    QMenu menu;
+    QList<QPair<QAction *, std::function<QString()>>> entries;
+    const auto entry = [&](const QString &text, std::function<QString()> clipboardText) {
+        entries.append({menu.addAction(text), std::move(clipboardText)});
+    };
+    entry(tr("Copy value"), [&] { return clicked.data().toString(); });
+    if (clicked.column() == 1) {
+        entry(tr("Copy $hget(,Key) code"), [&] { return QStringLiteral("$hget(%1, %2)").arg(table, key()); });
+        entry(tr("Copy $hget(,N) code"),
+              [&] { return QStringLiteral("$hget(%1, %2).%3").arg(table, number, QStringLiteral("data")); });
+    } else {
+        entry(tr("Copy $hget() code"),
+              [&] { return QStringLiteral("$hget(%1, %2).%3").arg(table, number, QStringLiteral("item")); });
+    }
+    entry(tr("Copy /hadd code"), [&] { return QStringLiteral("//!hadd %1 %2 %3").arg(table, key(), value()); });
+
+    QAction *chosen = MenuSeam::exec(&menu, view->viewport()->mapToGlobal(point));
+    for (const auto &[action, clipboardText] : entries) {
+        if (action == chosen)
+            QApplication::clipboard()->setText(clipboardText());
+    }
 }

@@ -1,12 +1,22 @@
 #ifndef MDIHASHTABLEVIEWER_H
 #define MDIHASHTABLEVIEWER_H
 
+#include <QList>
 #include <QMainWindow>
+#include <QPoint>
 
+class HashTableListModel;
+class QAction;
 class QCloseEvent;
+class QComboBox;
+class QItemSelection;
+class QTableView;
+class QToolBar;
+class QVBoxLayout;
 
-// The document window that inspects a hash table of a running mIRC. It
-// deletes itself when closed and says so from its destructor.
+// The document window in which the user picks a hash table of any usable
+// running mIRC and views and edits it live. It deletes itself when closed and
+// says so from its destructor.
 class MdiHashTableViewer : public QMainWindow
 {
     Q_OBJECT
@@ -19,9 +29,34 @@ public:
 signals:
     void closing(MdiHashTableViewer *win);
 
+public slots:
+    // The view's context menu: copies the clicked cell's text or mSL code for it.
+    void customContextMenu(QPoint point);
+
 protected:
     // A viewer never refuses to close.
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Lists every table of every usable mIRC, once.
+    void fillTableChooser();
+    void chooseTable(int index);
+    void trackSelection(const QItemSelection &selected, const QItemSelection &deselected);
+    void dispatch(QAction *action);
+    void addAnItem();
+
+    QWidget *centralArea;
+    QVBoxLayout *centralLayout;
+    QAction *addItemAction;
+    QAction *deleteItemsAction;
+    QAction *refreshTableAction;
+
+public:
+    QList<int> selectedRows; // the rows "Delete Item(s)" acts on
+    HashTableListModel *model;
+    QTableView *view;
+    QToolBar *toolbar;
+    QComboBox *tableChooser;
 };
 
 #endif // MDIHASHTABLEVIEWER_H

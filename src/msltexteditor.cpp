@@ -2,8 +2,10 @@
 
 #include "calltip.h"
 #include "configstore.h"
+#include "linenumberbar.h"
 #include "mainwindow.h"
 #include "mblockdata.h"
+#include "reindentguard.h"
 #include "syntaxer.h"
 #include "themestore.h"
 
@@ -15,6 +17,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -104,14 +108,152 @@ int leadingSpaceCount(const QString &text)
     return i;
 }
 
+// --- what folds: a line without a record is no header, group line or closing line
+
+bool isRegionHeader(const MBlockData *d)
+{
+    return d && d->blockOpened && !d->oneLiner;
+}
+
+bool isGroupStart(const MBlockData *d)
+{
+    return d && d->kind == GroupStart;
+}
+
+bool endsGroup(const MBlockData *d)
+{
+    return d && d->kind == GroupEnd;
+}
+
+bool closesRegion(const MBlockData *d)
+{
+    return d && d->blockClosed;
+}
+
+bool endsFold(const MBlockData *d)
+{
+    return closesRegion(d) || endsGroup(d);
+}
+
+// Has every view of the document lay the lines from `first` to `last` out
+// again after their visibility changed. Without it a view that did not run
+// the relayout itself (the other view of a split window) keeps its old scroll
+// range until it next paints. Changes no text: the checker is not run.
+void markLinesDirty(const QTextBlock &first, const QTextBlock &last)
+{
+    if (first.isValid() && last.isValid())
+        QTextCursor(first).document()->markContentsDirty(first.position(),
+                                                         last.position() + last.length() - first.position());
+}
+
+// Shows or hides the lines from `from` on, down to and including the first one
+// whose record `last` accepts, or to the end of the document. Returns that
+// line, or an invalid block when the walk ran to the end.
+template<class Last>
+QTextBlock setVisibleThrough(const QTextBlock &from, bool visible, Last last)
+{
+    QTextBlock touched;
+    for (QTextBlock b = from; b.isValid(); b = b.next()) {
+        b.setVisible(visible);
+        touched = b;
+        if (last(blockData(b))) {
+            markLinesDirty(from, b);
+            return b;
+        }
+    }
+    markLinesDirty(from, touched);
+    return QTextBlock();
+}
+
+// Shows the hidden lines from `from` on, stopping before the first line that is
+// shown already, or after the first one whose record `last` accepts.
+template<class Last>
+void showHiddenFrom(const QTextBlock &from, Last last)
+{
+    QTextBlock touched;
+    for (QTextBlock b = from; b.isValid() && !b.isVisible(); b = b.next()) {
+        b.setVisible(true);
+        touched = b;
+        if (last(blockData(b)))
+            break;
+    }
+    markLinesDirty(from, touched);
+}
+
+bool nextLineShown(const QTextBlock &line)
+{
+    const QTextBlock next = line.next();
+    return !next.isValid() || next.isVisible();
+}
+
+int digitCount(int n)
+{
+    int digits = 1;
+    for (; n >= 10; n /= 10)
+        ++digits;
+    return digits;
+}
+
+// A brace the checker recorded on a line: its column and whether it is a "{".
+struct Brace {
+    int column;
+    bool opens;
+};
+
+// The braces the checker recorded on the line that still hold "{" or "}" in
+// it, in the order of the line. Stale records (the checker is paused during a
+// re-indent) and offsets of a "$&" group that fall on another line are left out.
+QVector<Brace> recordedBraces(const QTextBlock &line)
+{
+    QVector<Brace> braces;
+    const MBlockData *d = blockData(line);
+    if (!d || d->openBraces.isEmpty())
+        return braces;
+    const QString text = line.text();
+    for (const int offset : d->openBraces) {
+        const int column = columnInLine(line, offset);
+        if (column < 0 || column >= text.size())
+            continue;
+        if (text.at(column) == QLatin1Char('{'))
+            braces << Brace{column, true};
+        else if (text.at(column) == QLatin1Char('}'))
+            braces << Brace{column, false};
+    }
+    return braces;
+}
+
+int braceAt(const QVector<Brace> &braces, int column)
+{
+    for (int k = 0; k < braces.size(); ++k) {
+        if (braces.at(k).column == column)
+            return k;
+    }
+    return -1;
+}
+
+QTextEdit::ExtraSelection characterSelection(const QTextBlock &line, int column, const QTextCharFormat &format)
+{
+    QTextEdit::ExtraSelection selection;
+    selection.format = format;
+    selection.cursor = QTextCursor(line);
+    selection.cursor.setPosition(line.position() + column);
+    selection.cursor.setPosition(line.position() + column + 1, QTextCursor::KeepAnchor);
+    return selection;
+}
+
 } // namespace
 
 MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
 {
     setAcceptDrops(true);
+    lineNumberBar = new LineNumberBar(this);
     callTip = new CallTip(this);
+    connect(this, SIGNAL(blockCountChanged(int)), this, SLOT(updatelineNumberWidth(int)));
+    connect(this, SIGNAL(updateRequest(QRect, int)), this, SLOT(updatelineNumber(QRect, int)));
     connect(this, SIGNAL(cursorPositionChanged()), this, SLOT(highlightCurrentLine()));
+    updatelineNumberWidth(0);
     highlightCurrentLine();
+    createCompleters();
     connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(scrollBarValueChanged(int)));
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -421,82 +563,6 @@ void MslTextEditor::pasteChecked(QKeyEvent *e)
         checkBrackets();
 }
 
-// --- hand-offs to the completion popups and the call tip --------------------
-// Until the popups and the tip have content, each hand-off takes the path that
-// finds no identifier, variable or call at the caret.
-
-void MslTextEditor::startIdentCompletion(QKeyEvent *e)
-{
-    QPlainTextEdit::keyPressEvent(e);
-}
-
-void MslTextEditor::startVarCompletion(QKeyEvent *e)
-{
-    QPlainTextEdit::keyPressEvent(e);
-}
-
-void MslTextEditor::startPropCompletion(QKeyEvent *e)
-{
-    QPlainTextEdit::keyPressEvent(e);
-}
-
-bool MslTextEditor::deleteEmptyParens(QKeyEvent *)
-{
-    return false;
-}
-
-void MslTextEditor::applyPopupKey(QKeyEvent *e)
-{
-    switch (e->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        e->ignore();
-        return;
-    default:
-        QPlainTextEdit::keyPressEvent(e);
-    }
-}
-
-void MslTextEditor::propPopupKey(QKeyEvent *e)
-{
-    applyPopupKey(e);
-}
-
-void MslTextEditor::varPopupKey(QKeyEvent *e)
-{
-    applyPopupKey(e);
-}
-
-void MslTextEditor::identPopupKey(QKeyEvent *e)
-{
-    applyPopupKey(e);
-}
-
-void MslTextEditor::comPopupKey(QKeyEvent *e)
-{
-    applyPopupKey(e);
-}
-
-void MslTextEditor::openParenOrComma(QKeyEvent *e)
-{
-    QPlainTextEdit::keyPressEvent(e);
-}
-
-void MslTextEditor::closeParenTyped(QKeyEvent *)
-{
-    if (callTip->isVisible())
-        callTip->hide();
-}
-
-bool MslTextEditor::updateCallTip(QKeyEvent *)
-{
-    callTip->hide();
-    return false;
-}
-
 // --- control codes -----------------------------------------------------------
 
 bool MslTextEditor::insertControlCode(QChar code)
@@ -546,16 +612,8 @@ void MslTextEditor::insertPlainCode()
 
 void MslTextEditor::insertColors()
 {
-    if (!insertControlCode(QChar(0x03)) || !colorCompleter)
-        return;
-    colorCompleter->setCompletionPrefix(QString(QChar(0x03)));
-    QAbstractItemView *popup = colorCompleter->popup();
-    popup->setCurrentIndex(colorCompleter->completionModel()->index(0, 0));
-    if (completionOptions & AutoCompleteColors) {
-        QRect r = cursorRect();
-        r.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
-        colorCompleter->complete(r);
-    }
+    if (insertControlCode(QChar(0x03)))
+        openPopup(colorCompleter, QString(QChar(0x03)), completionOptions & AutoCompleteColors);
 }
 
 // --- re-indent and highlights ------------------------------------------------
@@ -570,37 +628,40 @@ void MslTextEditor::checkBrackets()
     // stays on its character; one inside removed spaces ends where they began.
     QTextCursor caret = textCursor();
     caret.clearSelection();
-    QTextCursor work(document());
-    work.beginEditBlock();
-    IndentWalk walk;
-    for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next()) {
-        const QString text = line.text();
-        const int leading = leadingSpaceCount(text);
-        const int start = line.position();
-        if (leading == text.size()) {
-            if (leading > 0) {
-                work.setPosition(start);
-                work.setPosition(start + leading, QTextCursor::KeepAnchor);
-                work.removeSelectedText();
+    {
+        const ReindentGuard guard(this);
+        QTextCursor work(document());
+        work.beginEditBlock();
+        IndentWalk walk;
+        for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next()) {
+            const QString text = line.text();
+            const int leading = leadingSpaceCount(text);
+            const int start = line.position();
+            if (leading == text.size()) {
+                if (leading > 0) {
+                    work.setPosition(start);
+                    work.setPosition(start + leading, QTextCursor::KeepAnchor);
+                    work.removeSelectedText();
+                }
+            } else {
+                const int want = walk.target(text, leading);
+                if (leading < want) {
+                    work.setPosition(start + leading);
+                    work.insertText(QString(want - leading, QLatin1Char(' ')));
+                } else if (leading > want) {
+                    work.setPosition(start + want);
+                    work.setPosition(start + leading, QTextCursor::KeepAnchor);
+                    work.removeSelectedText();
+                }
             }
-        } else {
-            const int want = walk.target(text, leading);
-            if (leading < want) {
-                work.setPosition(start + leading);
-                work.insertText(QString(want - leading, QLatin1Char(' ')));
-            } else if (leading > want) {
-                work.setPosition(start + want);
-                work.setPosition(start + leading, QTextCursor::KeepAnchor);
-                work.removeSelectedText();
-            }
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
-        QCoreApplication::processEvents();
-    }
-    work.endEditBlock();
-    setTextCursor(caret);
-    if (syntaxer) {
-        syntaxer->resume();
-        syntaxer->rehighlight();
+        work.endEditBlock();
+        setTextCursor(caret);
+        if (syntaxer) {
+            syntaxer->resume();
+            syntaxer->rehighlight();
+        }
     }
     QApplication::setActiveWindow(this);
     highlightCurrentLine();
@@ -618,7 +679,97 @@ void MslTextEditor::highlightCurrentLine()
         band.cursor.clearSelection();
         selections << band;
     }
+    addBraceMatch(selections);
+    addVariableMatch(selections);
     setExtraSelections(selections);
+}
+
+// Only braces the checker recorded take part, so one in a comment or in text
+// is neither matched nor counted.
+void MslTextEditor::addBraceMatch(QList<QTextEdit::ExtraSelection> &selections) const
+{
+    const QTextCursor caret = textCursor();
+    QTextBlock line = caret.block();
+    QVector<Brace> braces = recordedBraces(line);
+    int k = braceAt(braces, caret.positionInBlock());
+    if (k < 0)
+        k = braceAt(braces, caret.positionInBlock() - 1);
+    if (k < 0)
+        return;
+    const QTextCharFormat &format = themeFormats[Bracket_Match];
+    selections << characterSelection(line, braces.at(k).column, format);
+
+    // The partner: the first brace of the other kind met at nesting 0, forwards
+    // from a "{", backwards from a "}". Lines without a record are skipped.
+    const bool forward = braces.at(k).opens;
+    const int step = forward ? 1 : -1;
+    int nesting = 0;
+    for (;;) {
+        for (k += step; k >= 0 && k < braces.size(); k += step) {
+            if (braces.at(k).opens == forward) {
+                ++nesting;
+            } else if (nesting > 0) {
+                --nesting;
+            } else {
+                selections << characterSelection(line, braces.at(k).column, format);
+                return;
+            }
+        }
+        line = forward ? line.next() : line.previous();
+        if (!line.isValid())
+            return;
+        braces = recordedBraces(line);
+        k = forward ? -1 : braces.size();
+    }
+}
+
+// The caret's variable in its block: from the nearest header at or above the
+// caret's line down to the block's end, other lines only.
+void MslTextEditor::addVariableMatch(QList<QTextEdit::ExtraSelection> &selections) const
+{
+    if (!(editorOptions & VarMatchHighlight))
+        return;
+    const QTextCursor caret = textCursor();
+    const QTextBlock caretLine = caret.block();
+    const MBlockData *here = blockData(caretLine);
+    if (!here)
+        return;
+    const int c = caret.positionInBlock();
+    const VarRec *atCaret = nullptr;
+    for (const VarRec &v : here->vars) {
+        if (v.start <= c && v.end >= c)
+            atCaret = &v;
+    }
+    if (!atCaret)
+        return;
+
+    QTextBlock line = caretLine;
+    const MBlockData *d = here;
+    while (!d->blockOpened && line.previous().isValid()) {
+        line = line.previous();
+        d = blockData(line);
+        if (!d)
+            return;
+    }
+    const QTextCharFormat &format = themeFormats[Variable_Match];
+    for (; line.isValid(); line = line.next()) {
+        d = blockData(line);
+        if (!d || d->kind == Root)
+            return;
+        if (line == caretLine)
+            continue;
+        const int length = line.length() - 1;
+        for (const VarRec &v : d->vars) {
+            if (v.end > length || v.name.compare(atCaret->name, Qt::CaseInsensitive) != 0)
+                continue;
+            QTextEdit::ExtraSelection selection;
+            selection.format = format;
+            selection.cursor = QTextCursor(line);
+            selection.cursor.setPosition(line.position() + v.start);
+            selection.cursor.setPosition(line.position() + v.end, QTextCursor::KeepAnchor);
+            selections << selection;
+        }
+    }
 }
 
 // --- go-to -------------------------------------------------------------------
@@ -656,33 +807,273 @@ void MslTextEditor::gotoLine(int n)
 
 void MslTextEditor::openFoldFor(const QTextBlock &block)
 {
-    const auto isGroupStart = [](const QTextBlock &b) {
-        const MBlockData *d = blockData(b);
-        return d && d->kind == GroupStart;
-    };
     QTextBlock start = block;
     if (block.isVisible()) {
         const MBlockData *d = blockData(block);
-        const QTextBlock next = block.next();
-        if (!next.isValid() || next.isVisible() || !d || !(d->blockOpened || d->kind == GroupStart))
+        if (nextLineShown(block) || !((d && d->blockOpened) || isGroupStart(d)))
             return;
     } else {
-        while (start.previous().isValid() && !start.isVisible() && !isGroupStart(start))
+        while (start.previous().isValid() && !start.isVisible() && !isGroupStart(blockData(start)))
             start = start.previous();
     }
-    const bool group = isGroupStart(start);
-    for (QTextBlock b = start; b.isValid(); b = b.next()) {
-        b.setVisible(true);
-        const MBlockData *d = blockData(b);
-        if (d && (group ? d->kind == GroupEnd : d->blockClosed))
-            break;
-    }
+    if (isGroupStart(blockData(start)))
+        setVisibleThrough(start, true, endsGroup);
+    else
+        setVisibleThrough(start, true, closesRegion);
 }
 
 void MslTextEditor::relayout()
 {
     QResizeEvent event(QSize(0, 0), QSize(1, 1));
     resizeEvent(&event);
+}
+
+// --- gutter and folding ------------------------------------------------------
+
+namespace {
+
+const QString foldIconPath = QStringLiteral(":/block/resources/img_assets/editor/block/");
+const QColor gutterInk(160, 160, 160);
+
+} // namespace
+
+int MslTextEditor::lineNumberAreaWidth() const
+{
+    return 3 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digitCount(qMax(1, blockCount()));
+}
+
+int MslTextEditor::gutterWidth() const
+{
+    return lineNumberAreaWidth() + 18;
+}
+
+void MslTextEditor::updatelineNumberWidth(int)
+{
+    setViewportMargins(gutterWidth(), 0, 0, 0);
+}
+
+void MslTextEditor::updatelineNumber(QRect rect, int dy)
+{
+    if (dy)
+        lineNumberBar->scroll(0, dy);
+    else
+        lineNumberBar->update(0, rect.y(), gutterWidth(), rect.height());
+    if (rect.contains(viewport()->rect()))
+        updatelineNumberWidth(0);
+}
+
+void MslTextEditor::resizeEvent(QResizeEvent *e)
+{
+    QPlainTextEdit::resizeEvent(e);
+    const QRect cr = contentsRect();
+    lineNumberBar->setGeometry(QRect(cr.left(), cr.top(), gutterWidth(), cr.height()));
+}
+
+template<class F>
+void MslTextEditor::walkShownLines(int fromY, int toY, F f)
+{
+    QTextBlock line = firstVisibleBlock();
+    int top = int(blockBoundingGeometry(line).translated(contentOffset()).top());
+    int bottom = top + int(blockBoundingRect(line).height());
+    while (line.isValid() && top <= toY) {
+        if (line.isVisible() && bottom >= fromY && !f(line, top, bottom))
+            return;
+        line = line.next();
+        top = bottom;
+        bottom = top + int(blockBoundingRect(line).height());
+    }
+}
+
+// Numbers padded with "0" to the width of the largest, the caret's in bold;
+// fold icons on region headers and group lines; grey guides along regions and
+// blue ones along groups, each with a corner on its last line.
+void MslTextEditor::lineNumberAreaPaintEvent(QPaintEvent *event)
+{
+    QPainter painter(lineNumberBar);
+    const QRect area = event->rect();
+    painter.fillRect(area, Qt::white);
+    const int w = gutterWidth();
+    const int fontHeight = fontMetrics().height();
+    const int half = fontHeight / 2;
+    const int digits = digitCount(blockCount());
+    const QTextBlock caretLine = textCursor().block();
+    walkShownLines(area.top(), area.bottom(), [&](const QTextBlock &line, int top, int bottom) {
+        painter.setPen(gutterInk);
+        const QString number = QString::number(line.blockNumber() + 1).rightJustified(digits, QLatin1Char('0'));
+        const QRect numberBox(0, top, w - 18, fontHeight);
+        if (line == caretLine) {
+            // The weight goes back to normal, not to what the painter held before.
+            QFont font = painter.font();
+            font.setWeight(75);
+            painter.setFont(font);
+            painter.drawText(numberBox, Qt::AlignRight, number);
+            font.setWeight(50);
+            painter.setFont(font);
+        } else {
+            painter.drawText(numberBox, Qt::AlignRight, number);
+        }
+
+        const MBlockData *d = blockData(line);
+        if (!d)
+            return true;
+        const bool open = nextLineShown(line);
+        QString icon;
+        if (d->inGroup && d->kind == GroupStart)
+            icon = QLatin1String(open ? "expanded2.png" : "right2.png");
+        else if (isRegionHeader(d) && d->kind != Root)
+            icon = QLatin1String(open ? "expanded.png" : "right.png");
+        if (!icon.isEmpty())
+            painter.drawPixmap(w - 16, top, QPixmap(foldIconPath + icon));
+
+        if (icon.isEmpty() && d->kind != Root && d->kind != GroupEnd && !d->blockOpened && !d->oneLiner) {
+            painter.drawLine(w - 7, top, w - 7, bottom);
+        } else if (d->blockClosed) {
+            painter.drawLine(w - 7, top, w - 7, top + half);
+            painter.drawLine(w - 7, top + half, w - 4, top + half);
+        }
+        painter.setPen(Qt::blue);
+        if (d->inGroup && !d->blockOpened && d->kind != GroupStart) {
+            painter.drawLine(w - 10, top, w - 10, bottom);
+        } else if (d->kind == GroupEnd) {
+            painter.drawLine(w - 10, top, w - 10, top + half);
+            painter.drawLine(w - 10, top + half, w - 4, top + half);
+        }
+        return true;
+    });
+}
+
+void MslTextEditor::lineNumberAreaMousePress(QMouseEvent *event)
+{
+    const int boxLeft = gutterWidth() - 18;
+    QTextBlock clicked;
+    walkShownLines(0, event->pos().y(), [&](const QTextBlock &line, int top, int) {
+        if (!QRect(boxLeft, top, 16, 16).contains(event->pos()))
+            return true;
+        clicked = line;
+        return false;
+    });
+    if (clicked.isValid())
+        toggleFoldAt(clicked);
+    relayout();
+    if (partner)
+        partner->relayout();
+}
+
+void MslTextEditor::toggleFoldAt(const QTextBlock &line)
+{
+    const MBlockData *d = blockData(line);
+    if (!d)
+        return;
+    const bool open = nextLineShown(line);
+    if (d->kind == GroupStart) {
+        if (open)
+            setVisibleThrough(line.next(), false, endsGroup);
+        else
+            showHiddenFrom(line.next(), endsGroup);
+    } else if (d->kind != Root && isRegionHeader(d)) {
+        if (open)
+            setVisibleThrough(line.next(), false, [](const MBlockData *e) { return !e || e->kind == Root || e->blockClosed; });
+        else
+            showHiddenFrom(line.next(), [](const MBlockData *) { return false; });
+    }
+}
+
+void MslTextEditor::foldAll()
+{
+    for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next()) {
+        if (isRegionHeader(blockData(line)))
+            line = setVisibleThrough(line.next(), false, closesRegion);
+        if (!line.isValid())
+            break;
+    }
+    relayout();
+}
+
+void MslTextEditor::unfoldAll()
+{
+    setVisibleThrough(document()->firstBlock(), true, [](const MBlockData *) { return false; });
+    relayout();
+}
+
+// Tests its own start whatever the View menu showed when it last opened (the
+// shortcut can fire later, with the caret elsewhere). The caret may stand on
+// a hidden line (a fold leaves it where it was): then the fold starts at the
+// line where the walk up stops, the shown line above, which it hides too, as
+// it hides the caret's own line when that is a body line.
+void MslTextEditor::foldCurrent()
+{
+    const QTextBlock caretLine = textCursor().block();
+    const MBlockData *caretData = blockData(caretLine);
+    QTextBlock start = caretLine.next();
+    QTextBlock tested = caretLine;
+    if (!caretData || !caretData->blockOpened) {
+        start = caretLine;
+        for (;;) {
+            const MBlockData *d = blockData(start);
+            if (start.isVisible() || !d || d->kind == GroupStart || d->blockOpened || !start.previous().isValid())
+                break;
+            start = start.previous();
+        }
+        tested = start;
+        // From a line hidden already, the walk ends on the shown line above the
+        // hidden run: that line stays shown, so the fold keeps its marker.
+        if (start != caretLine && start.isVisible())
+            start = start.next();
+    }
+    const MBlockData *d = blockData(tested);
+    if (!d || d->kind == Root || d->oneLiner)
+        return;
+    if (d->kind == GroupStart)
+        setVisibleThrough(tested.next(), false, endsGroup);
+    else
+        setVisibleThrough(start, false, endsFold);
+    relayout();
+}
+
+void MslTextEditor::unfoldCurrent()
+{
+    QTextBlock start = textCursor().block();
+    while (!start.isVisible() && !isGroupStart(blockData(start)) && start.previous().isValid())
+        start = start.previous();
+    setVisibleThrough(start, true, endsFold);
+    relayout();
+}
+
+void MslTextEditor::paintEvent(QPaintEvent *e)
+{
+    QPlainTextEdit::paintEvent(e);
+    QPainter painter(viewport());
+    walkShownLines(e->rect().top(), e->rect().bottom(), [&](const QTextBlock &line, int top, int bottom) {
+        paintFoldMarker(painter, line, top, bottom);
+        return true;
+    });
+}
+
+// A line below the line's last row and, after its text, what the fold hides.
+void MslTextEditor::paintFoldMarker(QPainter &painter, const QTextBlock &line, int top, int bottom)
+{
+    const MBlockData *d = blockData(line);
+    if (!d || d->kind == Root || nextLineShown(line))
+        return;
+    painter.setPen(Qt::black);
+    painter.drawLine(2, bottom, viewport()->width(), bottom);
+    FormatCategory category = Constructs_Cntrl;
+    QString marker = QStringLiteral("  ...  }");
+    if (d->kind == MultiLineComment) {
+        category = Comment_MultiLine;
+        marker = QStringLiteral("  ...  */");
+    } else if (d->kind == GroupStart) {
+        category = Group_Cntrl;
+        marker = QStringLiteral("  ...  end");
+    }
+    const QTextCharFormat &format = themeFormats[category];
+    const QColor colour = format.foreground().color();
+    painter.setFont(format.font());
+    painter.setPen(colour);
+    painter.setBrush(QBrush(colour));
+    const QFontMetrics metrics = fontMetrics();
+    const int x = metrics.horizontalAdvance(QStringLiteral("  ")) + metrics.horizontalAdvance(line.text());
+    painter.drawText(x, top + metrics.ascent(), marker);
 }
 
 // --- theme, mouse, focus, drops, context menu -------------------------------

@@ -1,11 +1,13 @@
 #ifndef MSLTEXTEDITOR_H
 #define MSLTEXTEDITOR_H
 
+#include <QModelIndex>
 #include <QPlainTextEdit>
 
 class CallTip;
 class LineNumberBar;
 class QCompleter;
+class QPainter;
 class Syntaxer;
 
 // The mSL code view of both script document windows. It reads the block data
@@ -50,11 +52,61 @@ public:
 
     // Re-indents the whole document by brace depth in one undo step, the checker
     // paused meanwhile, and re-checks it afterwards. Processes pending events
-    // after every line.
+    // after every line, all but input: typing and window closes asked for
+    // meanwhile wait for the end of the run.
     void checkBrackets();
 
+    // --- gutter and folding ----------------------------------------------
+    // Folds live only in the visibility of the lines; every operation lays the
+    // view out again. A region runs from a header line (block opened, not a
+    // one-liner) to its closing line, a group from its start line to its end line.
+
+    // Width of the number column: 3 pixels and one "9" per digit of the line
+    // count. The gutter is 18 pixels wider, for the fold icons and guides.
+    int lineNumberAreaWidth() const;
+    void lineNumberAreaPaintEvent(QPaintEvent *event);
+    // A click on a fold icon folds or shows its region or group; both views
+    // are laid out again.
+    void lineNumberAreaMousePress(QMouseEvent *event);
+    // Every region folded; groups stay open.
+    void foldAll();
+    // The region or group of the caret's line, from that line (from the line
+    // after it on a header or group line). Nothing on a root line.
+    void foldCurrent();
+    void unfoldAll();
+    // Shows the fold that hides the caret's line, or that starts on it.
+    void unfoldCurrent();
+
+public slots:
+    void updatelineNumberWidth(int newBlockCount);
+    void updatelineNumber(QRect rect, int dy);
+
+protected:
+    // The base's painting, then a marker after each line whose next lines are folded.
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    // The gutter's full width.
+    int gutterWidth() const;
+    // Calls f(line, top, bottom) for the shown lines from the first one in
+    // view for as long as a line's top is not below toY, skipping those whose
+    // bottom is above fromY; viewport coordinates. f returns false to stop.
+    template<class F>
+    void walkShownLines(int fromY, int toY, F f);
+    void toggleFoldAt(const QTextBlock &line);
+    void paintFoldMarker(QPainter &painter, const QTextBlock &line, int top, int bottom);
+    // The brace match and the variable match of highlightCurrentLine.
+    void addBraceMatch(QList<QTextEdit::ExtraSelection> &selections) const;
+    void addVariableMatch(QList<QTextEdit::ExtraSelection> &selections) const;
+
+public:
     // Gives the view the Default format's background and font and re-checks the document.
     void applyTheme();
+
+    // The single read-only check of every edit the view makes itself, and of
+    // the edit commands that others send it.
+    bool mayEdit() const;
 
     LineNumberBar *lineNumberBar = nullptr;
     CallTip *callTip = nullptr;
@@ -71,7 +123,9 @@ public:
 
 public slots:
     void processMouseHover();
-    // Rebuilds the view's own extra selections (the current-line band).
+    // Rebuilds the view's own extra selections: the current-line band (not in
+    // a read-only view), the brace at the caret with its partner, and the other
+    // uses of the caret's %variable in its block.
     void highlightCurrentLine();
     // Runs the standard context menu at p and frees it afterwards.
     void showContextMenu(QPoint p);
@@ -92,7 +146,24 @@ protected:
     // Dropped files go to the main window, which opens them.
     void dropEvent(QDropEvent *e) override;
 
+    // --- completion popups and call tip (msltexteditor_completion.cpp) -------
+    // Escape while a popup is open is the popup's (it closes it), not the
+    // window's Esc shortcut's.
+    bool event(QEvent *e) override;
+
+private slots:
+    // A chosen row: the part of it that the typed prefix does not cover goes
+    // in at the caret (for a COM name, at the end of the word).
+    void insertComCompletion(QString completion);
+    void insertIdentPropCompletion(QString completion);
+    void insertVarCompletion(QString completion);
+    // Also adds "()" after an identifier that takes parameters (AutoCompleteIdentParen).
+    void insertIdentCompletion(QModelIndex index);
+    void insertColorCompletion(QString completion);
+
 private:
+    // The five completers, each a child of the view with the view as its widget.
+    void createCompleters();
     // Completion popups: each is handed the key by the dispatcher.
     void startIdentCompletion(QKeyEvent *e);
     void startVarCompletion(QKeyEvent *e);
@@ -103,18 +174,26 @@ private:
     void varPopupKey(QKeyEvent *e);
     void identPopupKey(QKeyEvent *e);
     void comPopupKey(QKeyEvent *e);
-    // What every popup handler does with a key: Escape, Tab, Backtab, Return
-    // and Enter are left to the completer, the rest apply as usual.
-    void applyPopupKey(QKeyEvent *e);
+    // What a visible popup's handler does first with a key, as ModifierRule
+    // says for that popup. True when the key needs nothing more.
+    enum ModifierRule { ModifiersKept, HideUnlessShift, HideOnAnyModifier };
+    bool applyPopupKey(QKeyEvent *e, QCompleter *completer, ModifierRule rule, bool hidesCallTip);
+    // Sets the prefix and makes the first matching row current; shows the
+    // popup below the caret when `show` is set.
+    void openPopup(QCompleter *completer, const QString &prefix, bool show);
+    void setPopupPrefix(QCompleter *completer, const QString &prefix);
+    void showPopup(QCompleter *completer);
+    void insertRest(QCompleter *completer, const QString &completion, QTextCursor at);
 
     // Call tip: "(" and ","; ")" and Backspace while the tip shows; Left and
     // Right while it shows (true when it applied the key itself).
     void openParenOrComma(QKeyEvent *e);
     void closeParenTyped(QKeyEvent *e);
     bool updateCallTip(QKeyEvent *e);
+    // Below the caret, first signature.
+    void placeCallTip();
+    // ---------------------------------------------------------------------------
 
-    // The single read-only check of every edit the view makes itself.
-    bool mayEdit() const;
     // Returns false when the view is read-only and nothing was inserted.
     bool insertControlCode(QChar code);
     void pasteChecked(QKeyEvent *e);

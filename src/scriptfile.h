@@ -1,14 +1,21 @@
 #ifndef SCRIPTFILE_H
 #define SCRIPTFILE_H
 
+#include "filestamp.h"
+#include "scriptencoding.h"
+
 #include <QByteArray>
 #include <QString>
 
 class QFileInfo;
 
-// Reading and writing of script files in their two forms: plain UTF-8 text,
-// or the INI form (a section line, then one n<i>=<line> entry per text line)
-// chosen by a ".ini" name. Written files are UTF-8 with CR LF and no BOM.
+// One script file of a document window, in its two forms: plain text, or the
+// INI form (a section line, then one n<i>=<line> entry per text line) chosen
+// by a ".ini" name. It keeps what the document does not show, so that a save
+// changes only what the user changed: the file's encoding and, in the INI
+// form, every line outside the document's section, and that section's lines
+// as they stand while the document holds what they gave. Written files have
+// CR LF line ends.
 class ScriptFile
 {
 public:
@@ -16,33 +23,64 @@ public:
     static constexpr qint64 sizeLimit = 1048576;
 
     enum class Status {
-        Loaded,     // text holds the file's text
+        Loaded,     // text() holds the file's text
         Missing,    // no file of that name yet: an empty document under the name
         TooLarge,   // above sizeLimit
         Invalid,    // holds a NUL character where none is allowed
         Unreadable, // exists but cannot be read
     };
 
+    // A new, empty UTF-8 document of a window whose INI form uses the section
+    // line ownSection ("[script]" or "[aliases]").
+    explicit ScriptFile(const QString &ownSection);
+
     // Whether the file name (without directory) ends in ".ini", in any case.
     static bool isIniName(const QString &fileName);
 
     // Reads the file in the form its name calls for. A NUL in an INI line
     // always refuses the file; in a plain text only when plainRefusesNul.
-    static Status read(const QFileInfo &file, bool plainRefusesNul, QString *text);
+    // Only Loaded and Missing change what the object holds.
+    //
+    // The INI form's document is the section named like the window's own
+    // ("[script]", any case), or the file's only section when it has no such
+    // one; a file without any section is the document as a whole. Within the
+    // section, a line gives the text after its first "=" (the whole line
+    // when it has none).
+    Status read(const QFileInfo &file, bool plainRefusesNul);
+    // The document text read or last saved, lines joined by LF.
+    const QString &text() const { return documentText; }
+    ScriptEncoding encoding() const { return fileEncoding; }
 
-    // The document text of an INI file's text: every line that is not a
-    // section line gives the text after its first "=" (the whole line when it
-    // has none) and a LF. A line holding a NUL sets hasNul and gives "".
-    static QString fromIni(const QString &fileText, bool *hasNul);
-
-    // The bytes of a document whose text has lines joined by LF, in the form
-    // the name calls for; section is the INI form's section line.
-    static QByteArray encode(const QString &text, bool ini, const QString &section);
+    // The file's bytes in the encoding, with text (lines joined by LF) as the
+    // document's text, in the INI form when ini is true.
+    QByteArray encode(const QString &text, bool ini, ScriptEncoding encoding) const;
+    // Writes the bytes that encode() gave for text at path; once they are
+    // written they are what the object holds.
+    bool save(const QString &path, const QByteArray &bytes, ScriptEncoding encoding);
+    // Whether another program changed the file at path since it was read or
+    // saved there (false for any other path).
+    bool changedOnDisk(const QString &path) const;
 
     // Writes the bytes in place of the file's content. The old content stays
     // whole when anything fails; an existing file that is not writable is
-    // never replaced.
+    // never replaced. When its folder refuses the temporary file, an existing
+    // file is rewritten in place, and its old bytes are put back if that fails.
     static bool write(const QString &path, const QByteArray &bytes);
+
+private:
+    // Takes in the file's text (LF line ends) in the form.
+    void takeIn(const QString &fileText, bool ini);
+
+    QString ownSection;
+    ScriptEncoding fileEncoding = ScriptEncoding::Utf8;
+    FileStamp stamp;
+    QString documentText;
+    // The INI form around the document's lines (LF line ends).
+    QString head;         // the file's lines up to and with the document's section line
+    QString addedSection; // the section line written before the entries when head holds none
+    QString body;         // the section's lines as the file has them
+    bool bodyFromFile = false;
+    QString tail;         // from the section line after the document's on
 };
 
 #endif // SCRIPTFILE_H

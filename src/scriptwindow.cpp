@@ -5,6 +5,7 @@
 #include "configstore.h"
 #include "dialogseam.h"
 #include "documenttext.h"
+#include "fileidentity.h"
 #include "gotovalidator.h"
 #include "lineeditbtn.h"
 #include "mdichild_alias_editor.h"
@@ -32,23 +33,6 @@
 #include <QTextBlock>
 
 namespace {
-
-// One instance from which a save took the file out, to be given it back.
-struct SyncTarget {
-    QString path; // as the instance lists it
-    int position; // the file's place in the instance's list, from 1
-    HWND hwnd;
-};
-
-// File names are case-sensitive here: the same path text, or the same
-// canonical path of an existing file.
-bool sameFile(const QString &listed, const QFileInfo &file)
-{
-    if (listed == file.absoluteFilePath())
-        return true;
-    const QString canonical = QFileInfo(listed).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == file.canonicalFilePath();
-}
 
 QPalette panelPalette()
 {
@@ -398,10 +382,10 @@ void ScriptWindow<W>::loadFile(W *w, const QFileInfo &file, bool isNew, bool rea
     if (isNew) {
         doc->setModified(false);
         w->syntaxChecker->fileName = file.absoluteFilePath();
+        showEncoding(w);
         return;
     }
-    QString text;
-    const ScriptFile::Status status = ScriptFile::read(file, W::plainRefusesNul, &text);
+    const ScriptFile::Status status = w->scriptFile.read(file, W::plainRefusesNul);
     const ScriptWindowTexts t = W::texts();
     switch (status) {
     case ScriptFile::Status::TooLarge:
@@ -419,11 +403,97 @@ void ScriptWindow<W>::loadFile(W *w, const QFileInfo &file, bool isNew, bool rea
     }
     w->syntaxChecker->fileName = file.absoluteFilePath();
     if (status == ScriptFile::Status::Loaded)
-        w->mainView->setPlainText(text);
+        w->mainView->setPlainText(w->scriptFile.text());
+    showEncoding(w);
     doc->setModified(false);
     for (MslTextEditor *view : w->views())
         view->setReadOnly(readOnly);
     w->modified = false;
+}
+
+template<class W>
+QString ScriptWindow<W>::askName(W *w, const QString &caption, const QString &proposed)
+{
+    const ScriptWindowTexts t = W::texts();
+    const QString name = DialogSeam::getSaveFileName(w, caption, proposed, t.filter);
+    if (name.isEmpty() || QFileInfo(name).fileName().contains(QLatin1Char('.')))
+        return name;
+    // The dialog asked about replacing the name as typed, not this one.
+    const QString suffixed = name + QLatin1String(W::defaultSuffix);
+    if (QFileInfo::exists(suffixed)
+        && DialogSeam::question(w, t.replaceTitle, t.replaceText.arg(QFileInfo(suffixed).absoluteFilePath()),
+                                QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return QString();
+    return suffixed;
+}
+
+template<class W>
+bool ScriptWindow<W>::overwriteAllowed(W *w, const QString &path)
+{
+    if (!w->scriptFile.changedOnDisk(path))
+        return true;
+    const ScriptWindowTexts t = W::texts();
+    return DialogSeam::question(w, t.changedTitle, t.changedText.arg(path), QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+template<class W>
+bool ScriptWindow<W>::chooseEncoding(W *w, const QString &text, ScriptEncoding *encoding)
+{
+    *encoding = w->scriptFile.encoding();
+    if (ScriptCodec::fits(text, *encoding))
+        return true;
+    const ScriptWindowTexts t = W::texts();
+    const QMessageBox::StandardButton answer =
+        DialogSeam::question(w, t.encodingTitle, t.encodingText.arg(w->currentFile.absoluteFilePath()),
+                             QMessageBox::Yes | QMessageBox::No);
+    *encoding = ScriptEncoding::Utf8;
+    return answer == QMessageBox::Yes;
+}
+
+template<class W>
+QList<typename ScriptWindow<W>::SyncTarget> ScriptWindow<W>::unloadEverywhere(W *w)
+{
+    QList<SyncTarget> targets;
+    if (!(editorOptions & SyncOnSave))
+        return targets;
+    MircLink *link = MircLink::instance();
+    for (const MircInstance *instance : link->instances()) {
+        const QStringList &files = W::syncedFiles(*instance);
+        for (int i = 0; i < files.size(); ++i) {
+            if (!sameFile(QFileInfo(files.at(i)), w->currentFile))
+                continue;
+            targets << SyncTarget{files.at(i), i + 1, instance->hwnd};
+            link->command(instance->hwnd, W::unloadCommand(files.at(i)));
+            break;
+        }
+    }
+    return targets;
+}
+
+template<class W>
+void ScriptWindow<W>::reloadEverywhere(const QList<SyncTarget> &targets)
+{
+    for (const SyncTarget &target : targets)
+        MircLink::instance()->command(target.hwnd, W::loadCommand(target.position, target.path));
+}
+
+template<class W>
+void ScriptWindow<W>::showEncoding(W *w)
+{
+    const ScriptWindowTexts t = W::texts();
+    switch (w->scriptFile.encoding()) {
+    case ScriptEncoding::Utf8:
+        w->encodingLabel->setText(t.utf8);
+        break;
+    case ScriptEncoding::Utf8WithBom:
+        w->encodingLabel->setText(t.utf8WithBom);
+        break;
+    case ScriptEncoding::Windows1252:
+        w->encodingLabel->setText(t.windows1252);
+        break;
+    }
 }
 
 template<class W>
@@ -433,7 +503,7 @@ bool ScriptWindow<W>::saveFile(W *w, bool saveAs)
         return false;
     const ScriptWindowTexts t = W::texts();
     if (w->isNew || saveAs) {
-        const QString name = DialogSeam::getSaveFileName(w, t.saveCaption, w->currentFile.fileName(), t.filter);
+        const QString name = askName(w, t.saveCaption, w->currentFile.fileName());
         if (name.isEmpty())
             return false;
         rename(w, name, QFileInfo(name).fileName());
@@ -444,39 +514,36 @@ bool ScriptWindow<W>::saveFile(W *w, bool saveAs)
         const QMessageBox::StandardButton answer = DialogSeam::question(
             w, t.readOnlyTitle, t.readOnlyText.arg(onDisk.absoluteFilePath()), QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::Yes) {
-            const QString name = DialogSeam::getSaveFileName(w, t.newLocationCaption, QString(), t.filter);
+            const QString name = askName(w, t.newLocationCaption, QString());
             if (name.isEmpty())
                 return false;
             rename(w, name, name);
         }
     }
 
-    QList<SyncTarget> targets;
-    if (editorOptions & SyncOnSave) {
-        MircLink *link = MircLink::instance();
-        for (const MircInstance *instance : link->instances()) {
-            const QStringList &files = W::syncedFiles(*instance);
-            for (int i = 0; i < files.size(); ++i) {
-                if (!sameFile(files.at(i), w->currentFile))
-                    continue;
-                targets << SyncTarget{files.at(i), i + 1, instance->hwnd};
-                link->command(instance->hwnd, W::unloadCommand(files.at(i)));
-                break;
-            }
-        }
-    }
-
+    const QString path = w->currentFile.absoluteFilePath();
+    if (!overwriteAllowed(w, path))
+        return false;
     QTextDocument *doc = w->mainView->document();
-    const QByteArray bytes = ScriptFile::encode(documentText(doc), ScriptFile::isIniName(w->currentFile.fileName()),
-                                                QLatin1String(W::iniSection));
-    if (!ScriptFile::write(w->currentFile.absoluteFilePath(), bytes)) {
-        DialogSeam::warning(w, t.saveErrorTitle, t.saveErrorText.arg(w->currentFile.absoluteFilePath()),
-                            QMessageBox::Ok);
+    const QString text = documentText(doc);
+    ScriptEncoding encoding;
+    if (!chooseEncoding(w, text, &encoding))
+        return false;
+    const QByteArray bytes = w->scriptFile.encode(text, ScriptFile::isIniName(w->currentFile.fileName()), encoding);
+
+    const QList<SyncTarget> targets = unloadEverywhere(w);
+    if (!w->scriptFile.save(path, bytes, encoding)) {
+        // The file on disk is as it was: mIRC gets it back rather than going without it.
+        reloadEverywhere(targets);
+        QString warning = t.saveErrorText.arg(path);
+        if (!targets.isEmpty())
+            warning += QLatin1String("\n") + t.reloadedUnchanged;
+        DialogSeam::warning(w, t.saveErrorTitle, warning, QMessageBox::Ok);
         return false;
     }
     doc->setModified(false);
-    for (const SyncTarget &target : targets)
-        MircLink::instance()->command(target.hwnd, W::loadCommand(target.position, target.path));
+    showEncoding(w);
+    reloadEverywhere(targets);
     return true;
 }
 

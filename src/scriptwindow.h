@@ -1,6 +1,10 @@
 #ifndef SCRIPTWINDOW_H
 #define SCRIPTWINDOW_H
 
+#include "scriptencoding.h"
+#include "windowhandle.h"
+
+#include <QList>
 #include <QPoint>
 #include <QString>
 
@@ -29,6 +33,17 @@ struct ScriptWindowTexts {
     QString newLocationCaption;
     QString saveErrorTitle;
     QString saveErrorText;      // %1: path
+    QString reloadedUnchanged;  // added to saveErrorText when mIRC got the file back
+    QString replaceTitle;
+    QString replaceText;        // %1: path
+    QString changedTitle;
+    QString changedText;        // %1: path
+    QString encodingTitle;
+    QString encodingText;       // %1: path
+    // Status bar: the file's encoding.
+    QString utf8;
+    QString utf8WithBom;
+    QString windows1252;
     // Go-to panel.
     QString gotoKey;
     QString gotoLine;
@@ -73,6 +88,7 @@ QString scriptSizeText(int n);
 // and provides the differences:
 //   W::texts()                     its texts
 //   W::iniSection                  the INI form's section line
+//   W::defaultSuffix               the suffix a chosen name without one gets
 //   W::plainRefusesNul             whether a plain text with NUL is refused
 //   W::syncedFiles(instance)       the instance's list that holds such files
 //   W::unloadCommand(path)         the command that takes the file out of mIRC
@@ -114,6 +130,27 @@ public:
     static bool saveFile(W *w, bool saveAs);
 
 private:
+    // One instance from which a save took the file out, to be given it back.
+    struct SyncTarget {
+        QString path; // as the instance lists it
+        int position; // the file's place in the instance's list, from 1
+        HWND hwnd;
+    };
+
+    // Asks for a name to save under; a name without a suffix gets the
+    // window's own. Empty when the user cancelled.
+    static QString askName(W *w, const QString &caption, const QString &proposed);
+    // The step before writing over a file another program changed since it
+    // was read or saved: whether the user wants it overwritten.
+    static bool overwriteAllowed(W *w, const QString &path);
+    // The encoding to write the text in: the file's, or UTF-8 when the text
+    // does not fit it and the user agrees. False when the user declined.
+    static bool chooseEncoding(W *w, const QString &text, ScriptEncoding *encoding);
+    // With sync on save, takes the file out of every usable instance that has it loaded.
+    static QList<SyncTarget> unloadEverywhere(W *w);
+    // Loads the file again in every instance it was taken out of, at its old place.
+    static void reloadEverywhere(const QList<SyncTarget> &targets);
+    static void showEncoding(W *w);
     static ScriptSearch search(W *w);
     // Makes path the window's file: its label, the checker's name and the title text.
     static void rename(W *w, const QString &path, const QString &title);

@@ -1,8 +1,14 @@
 #include "calltip.h"
+#include "completionplugins.h"
+#include "configstore.h"
 #include "msltexteditor.h"
 #include "testsupport.h"
+#include "typingfixture.h"
 
 #include <QApplication>
+#include <QTextDocument>
+
+#include <memory>
 
 namespace {
 
@@ -14,6 +20,26 @@ QVector<QPair<QString, QString>> tipList(int n)
     return list;
 }
 
+// A signature as the tip shows it, with "*" around the parameter in bold.
+QString shown(const QString &html)
+{
+    QString marked = html;
+    marked.replace(QLatin1String("<strong>"), QLatin1String("*")).replace(QLatin1String("</strong>"), QLatin1String("*"));
+    QTextDocument doc;
+    doc.setHtml(marked);
+    return doc.toPlainText();
+}
+
+QString shownSignature(const CallTip *tip)
+{
+    return tip->tips.isEmpty() ? QString() : shown(tip->tips.at(tip->current).first);
+}
+
+QString inAlias(const QString &body)
+{
+    return QStringLiteral("alias a {\n  ") + body + QStringLiteral("\n}");
+}
+
 } // namespace
 
 class TestCallTip : public QObject
@@ -21,6 +47,8 @@ class TestCallTip : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void createdHiddenByTheCodeView();
     void stepping_data();
     void stepping();
@@ -28,7 +56,36 @@ private slots:
     void keys_data();
     void keys();
     void arrowAreas();
+    void content_data();
+    void content();
+    void noRecordLeavesTheTip_data();
+    void noRecordLeavesTheTip();
+    void whileTyping_data();
+    void whileTyping();
+    void placedBelowTheCaret();
+
+private:
+    // The window every typing case uses.
+    TypingFixture &window();
+    std::unique_ptr<TypingFixture> typingWindow;
 };
+
+void TestCallTip::initTestCase()
+{
+    loadCompletionPlugins();
+}
+
+void TestCallTip::cleanupTestCase()
+{
+    typingWindow.reset();
+}
+
+TypingFixture &TestCallTip::window()
+{
+    if (!typingWindow)
+        typingWindow = std::make_unique<TypingFixture>();
+    return *typingWindow;
+}
 
 void TestCallTip::createdHiddenByTheCodeView()
 {
@@ -169,6 +226,186 @@ void TestCallTip::arrowAreas()
     QCOMPARE(tip.current, 0);
     QTest::mouseClick(&tip, Qt::LeftButton, Qt::NoModifier, QPoint(x + 30, 3)); // on the signature text
     QCOMPARE(tip.current, 0);
+}
+
+void TestCallTip::content_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("param");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("signature");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("description");
+
+    const QString p = QStringLiteral("<p style='white-space:pre; margin:0;'>");
+    const QString addtok = QStringLiteral("Adds the token to text if it is missing; C is the delimiter's ASCII code");
+    QTest::addRow("first parameter") << "$addtok" << 0 << 1 << 0
+                                     << p + "$addtok(<strong>&lt;Text&gt;</strong>, &lt;Token&gt;, &lt;C&gt;)</p>"
+                                     << addtok;
+    QTest::addRow("last parameter") << "$addtok" << 2 << 1 << 0
+                                    << p + "$addtok(&lt;Text&gt;, &lt;Token&gt;, <strong>&lt;C&gt;</strong>)</p>"
+                                    << addtok;
+    QTest::addRow("beyond the last: none bold") << "$addtok" << 3 << 1 << 0
+                                                << p + "$addtok(&lt;Text&gt;, &lt;Token&gt;, &lt;C&gt;)</p>" << addtok;
+    QTest::addRow("name as the table spells it") << "$ADDTOK" << 1 << 1 << 0
+                                                 << p + "$addtok(&lt;Text&gt;, <strong>&lt;Token&gt;</strong>, "
+                                                        "&lt;C&gt;)</p>"
+                                                 << addtok;
+    QTest::addRow("literal word, bold") << "$crc" << 1 << 4 << 1
+                                        << p + "$crc(&lt;&amp;Binvar&gt;, <strong>1</strong>)</p>"
+                                        << "CRC checksum of the binary variable";
+    QTest::addRow("signature shorter than the parameter") << "$crc" << 1 << 4 << 2 << p + "$crc(&lt;File&gt;)</p>"
+                                                          << "CRC checksum of the file";
+    QTest::addRow("plugin: markup in names shows as written")
+        << "$tipangle" << 0 << 1 << 0
+        << p + "$tipangle(<strong>&lt;&lt;b&gt;bold&lt;/b&gt;&gt;</strong>, &lt;a&amp;b&gt;, x&lt;y)</p>" << "angles";
+    QTest::addRow("plugin: a description is rich text") << "$TipMarkup" << 0 << 2 << 0
+                                                         << p + "$tipmarkup(<strong>&lt;Value&gt;</strong>)</p>"
+                                                         << "<i>slanted</i> &amp; <b>strong</b>";
+    QTest::addRow("built-in before a plugin's record") << "$addtok" << 5 << 1 << 0
+                                                       << p + "$addtok(&lt;Text&gt;, &lt;Token&gt;, &lt;C&gt;)</p>"
+                                                       << addtok;
+}
+
+void TestCallTip::content()
+{
+    QFETCH(QString, name);
+    QFETCH(int, param);
+    QFETCH(int, count);
+    QFETCH(int, signature);
+    QFETCH(QString, html);
+    QFETCH(QString, description);
+
+    QWidget parent;
+    CallTip tip(&parent);
+    QVERIFY(fillCallTip(name, &tip, param));
+    QCOMPARE(tip.tips.size(), count);
+    QCOMPARE(tip.tips.at(signature).first, html);
+    QCOMPARE(tip.tips.at(signature).second, description);
+}
+
+void TestCallTip::noRecordLeavesTheTip_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::addRow("rule but no signatures") << "$mid";
+    QTest::addRow("plugin record without signatures") << "$tipnosig";
+    QTest::addRow("no table") << "$nothing";
+    QTest::addRow("empty") << "";
+}
+
+void TestCallTip::noRecordLeavesTheTip()
+{
+    QFETCH(QString, name);
+
+    QWidget parent;
+    CallTip tip(&parent);
+    tip.setTips(tipList(3));
+    tip.setCurrent(2);
+    QVERIFY(!fillCallTip(name, &tip, 0));
+    QCOMPARE(tip.tips, tipList(3));
+    QCOMPARE(tip.current, 2);
+}
+
+// Each row types into a fresh view and shows the text with its caret, and the
+// tip's signature as it reads ("*" around the bold parameter) or "" when hidden.
+void TestCallTip::whileTyping_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("autoParen");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("tip");
+
+    const QString first = QStringLiteral("$addtok(*<Text>*, <Token>, <C>)");
+    const QString second = QStringLiteral("$addtok(<Text>, *<Token>*, <C>)");
+    QTest::addRow("( after a name") << inAlias("echo $addtok¦") << "(" << true << inAlias("echo $addtok(¦)") << first;
+    QTest::addRow(", marks the next") << inAlias("echo $addtok¦") << "(a," << true << inAlias("echo $addtok(a,¦)")
+                                      << second;
+    QTest::addRow("a single ( with the option clear") << inAlias("echo $addtok¦") << "(" << false
+                                                      << inAlias("echo $addtok(¦") << first;
+    QTest::addRow("$$ name") << inAlias("echo $$addtok¦") << "(" << true << inAlias("echo $$addtok(¦)") << first;
+    QTest::addRow("rule without signatures: () only") << inAlias("echo $mid¦") << "(" << true
+                                                      << inAlias("echo $mid(¦)") << "";
+    QTest::addRow("signatures without a rule: no tip") << inAlias("echo $cb¦") << "(" << true
+                                                       << inAlias("echo $cb(¦)") << "";
+    QTest::addRow("unknown identifier") << inAlias("echo $nothing¦") << "(" << true << inAlias("echo $nothing(¦)")
+                                        << "";
+    QTest::addRow("( inside parameters is plain") << inAlias("echo $addtok(a¦)") << "()" << true
+                                                  << inAlias("echo $addtok(a()¦)") << "";
+    QTest::addRow(", before a comma") << inAlias("echo $addtok(a¦,b)") << "," << true
+                                      << inAlias("echo $addtok(a,¦,b)") << second;
+    QTest::addRow("inner call") << inAlias("echo $addtok(a,¦)") << "$chr(" << true
+                                << inAlias("echo $addtok(a,$chr(¦))") << "$chr(*<N>*)";
+    QTest::addRow("a ) returns to the enclosing call") << inAlias("echo $addtok($upper(a¦") << ")" << true
+                                                     << inAlias("echo $addtok($upper(a)¦") << first;
+    QTest::addRow("a ) with the enclosing call going on: none") << inAlias("echo $addtok($chr(65¦), b)") << ")"
+                                                              << true << inAlias("echo $addtok($chr(65)¦), b)")
+                                                              << "";
+    QTest::addRow("a ) of a lone call hides") << inAlias("echo ¦") << "$chr(65)" << false
+                                            << inAlias("echo $chr(65)¦") << "";
+    QTest::addRow("Backspace hides") << inAlias("echo $addtok¦") << "(a," << true << inAlias("echo $addtok(a¦)")
+                                     << "";
+    QTest::addRow("Left keeps the parameter until the next key") << inAlias("echo $addtok¦") << "(a,b←" << true
+                                                                 << inAlias("echo $addtok(a,¦b)") << second;
+    QTest::addRow("Right from before a comma") << inAlias("echo $addtok¦") << "(a,b←←→" << true
+                                               << inAlias("echo $addtok(a,¦b)") << first;
+    QTest::addRow("Right out of the call hides") << inAlias("echo $addtok¦") << "(→→" << true
+                                                 << "alias a {\n  echo $addtok()\n¦}" << "";
+    QTest::addRow("second line of a $& group") << inAlias("echo start $&\n  $addtok¦") << "(a," << true
+                                               << inAlias("echo start $&\n  $addtok(a,¦)") << second;
+    QTest::addRow("plugin signature") << inAlias("echo $tipangle¦") << "(" << true << inAlias("echo $tipangle(¦)")
+                                      << "$tipangle(*<<b>bold</b>>*, <a&b>, x<y)";
+    QTest::addRow("plugin record without signatures") << inAlias("echo $tipnosig¦") << "(" << true
+                                                      << inAlias("echo $tipnosig(¦)") << "";
+}
+
+void TestCallTip::whileTyping()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(bool, autoParen);
+    QFETCH(QString, after);
+    QFETCH(QString, tip);
+
+    editorOptions = autoParen ? 0x3f : 0x3f & ~IdentAutoCompleteParen;
+    completionOptions = 0xff & ~AutoCompleteIdent; // keeps the identifier popup out of the way
+    TypingFixture &f = window();
+    f.setState(before);
+    f.type(keys);
+    QCOMPARE(f.state(), after);
+    QCOMPARE(f.view->callTip->isVisible(), !tip.isEmpty());
+    if (!tip.isEmpty())
+        QCOMPARE(shownSignature(f.view->callTip), tip);
+}
+
+// The tip opens just below the caret with its first signature; a "," keeps
+// the place and the signature chosen with Down.
+void TestCallTip::placedBelowTheCaret()
+{
+    editorOptions = 0x3f;
+    completionOptions = 0xff & ~AutoCompleteIdent;
+    TypingFixture &f = window();
+    f.setState(inAlias(QStringLiteral("echo $crc¦")));
+    const QRect caret = f.view->cursorRect();
+    f.type(QStringLiteral("("));
+    CallTip *tip = f.view->callTip;
+    const QPoint place(caret.left(), caret.top() + f.view->fontMetrics().height() + 1);
+    QCOMPARE(tip->pos(), place);
+    QCOMPARE(tip->current, 0);
+    f.key(Qt::Key_Down);
+    QCOMPARE(tip->current, 1);
+    f.type(QStringLiteral("a,"));
+    QCOMPARE(tip->pos(), place);
+    QCOMPARE(shownSignature(tip), QStringLiteral("$crc(<&Binvar>, *1*)"));
+    QVERIFY(!tip->hasFocus());
+
+    // A new "(" places it anew, first signature again.
+    f.type(QStringLiteral("$crc"));
+    const QRect later = f.view->cursorRect();
+    f.type(QStringLiteral("("));
+    QCOMPARE(tip->pos(), QPoint(later.left(), later.top() + f.view->fontMetrics().height() + 1));
+    QCOMPARE(tip->current, 0);
 }
 
 PENDRA_TEST_MAIN(TestCallTip)

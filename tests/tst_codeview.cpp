@@ -4,8 +4,10 @@
 #include "configstore.h"
 #include "mainwindow.h"
 #include "mblockdata.h"
+#include "mdichild_editor.h"
 #include "mirclink.h"
 #include "msltexteditor.h"
+#include "msyntaxer.h"
 #include "platformlink.h"
 #include "nomirclink.h"
 #include "testsupport.h"
@@ -14,11 +16,14 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QCompleter>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
@@ -179,6 +184,8 @@ private slots:
     void reindent_data();
     void reindent();
     void reindentIsOneUndoStepAndRechecks();
+    void reindentOfIndentedTextChangesNothing();
+    void reindentHoldsTypingAndCloseUntilItEnds();
     void readOnlyDocumentUntouched_data();
     void readOnlyDocumentUntouched();
     void gotoPositionAndColumn_data();
@@ -543,6 +550,20 @@ void TestCodeView::reindent_data()
     QTest::addRow("caret in removed spaces") << "alias x {\n   | echo\n}" << "alias x {\n  |echo\n}";
     QTest::addRow("caret at the start of removed spaces") << "  |  x" << "|x";
     QTest::addRow("comment resets the depth") << "/*\nalias x {\n*/\necho|" << "/*\nalias x {\n*/\necho|";
+    QTest::addRow("comment inside a block") << "alias x {\n/*\n{\n*/\necho\n}|"
+                                            << "alias x {\n  /*\n  {\n  */\n  echo\n}|";
+    QTest::addRow("/* after text changes nothing") << "alias x {\necho /* {\n}|" << "alias x {\n  echo /* {\n  }|";
+    QTest::addRow("$& inside a comment") << "alias x {\n/*\nnote $&\n*/\necho\n}|"
+                                         << "alias x {\n  /*\n  note $&\n  */\n  echo\n}|";
+    QTest::addRow("; line ending in $& keeps a continuation")
+        << "alias x {\necho a $&\n; c $&\nb\n}|" << "alias x {\n  echo a $&\n    ; c $&\n    b\n}|";
+    QTest::addRow("; line without $& ends a continuation")
+        << "alias x {\necho a $&\n; c\nb\n}|" << "alias x {\n  echo a $&\n    ; c\n  b\n}|";
+    QTest::addRow("REM in capitals") << "alias x {\nREM {\necho\n}|" << "alias x {\n  REM {\n  echo\n}|";
+    QTest::addRow("spaces before a tab") << "alias x {\n   \techo|\n}" << "alias x {\n  \techo|\n}";
+    QTest::addRow("tab-indented line at depth 0") << "\techo|" << "\techo|";
+    QTest::addRow("caret before removed spaces' line") << "|alias x {\n      echo\n}" << "|alias x {\n  echo\n}";
+    QTest::addRow("caret at the end of an inserted line") << "alias x {\necho|\n}" << "alias x {\n  echo|\n}";
 }
 
 void TestCodeView::reindent()
@@ -572,6 +593,96 @@ void TestCodeView::reindentIsOneUndoStepAndRechecks()
     QCOMPARE(blockData(view.document()->firstBlock())->kind, int(Alias));
     view.undo();
     QCOMPARE(view.toPlainText(), before);
+}
+
+void TestCodeView::reindentOfIndentedTextChangesNothing()
+{
+    MslTextEditor view(nullptr);
+    view.syntaxer = new ASyntaxer(&view);
+    const QString text = QStringLiteral("alias x {\n  echo a $&\n    b\n  ; c\n}\n\nalias y echo");
+    view.setPlainText(text);
+    view.document()->setModified(false);
+    view.checkBrackets();
+    QCOMPARE(view.toPlainText(), text);
+    QVERIFY(!view.document()->isModified());
+    QVERIFY(!view.document()->isUndoAvailable());
+}
+
+// Between two lines the re-indent lets timers and other non-input events run;
+// typing and a close of the window wait for the end of the run.
+void TestCodeView::reindentHoldsTypingAndCloseUntilItEnds()
+{
+    DialogScript dialogs;
+    dialogs.answerMessage(QMessageBox::Discard);
+    QStringList lines{QStringLiteral("alias x {"), QStringLiteral("echo 1"), QStringLiteral("if (%a) {"),
+                      QStringLiteral("echo %a"), QStringLiteral("}")};
+    QStringList indented{QStringLiteral("alias x {"), QStringLiteral("  echo 1"), QStringLiteral("  if (%a) {"),
+                         QStringLiteral("    echo %a"), QStringLiteral("  }")};
+    for (int i = 0; i < 30; ++i) {
+        lines << QStringLiteral("   echo %1").arg(i);
+        indented << QStringLiteral("  echo %1").arg(i);
+    }
+    lines << QStringLiteral("}");
+    indented << QStringLiteral("}");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.mrc"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lines.join(QLatin1String("\r\n")).toUtf8());
+    }
+    QPointer<MdiChildEditor> w = new MdiChildEditor(nullptr);
+    w->show();
+    w->loadFile(QFileInfo(path), false, false);
+    const CheckerRecorder recorder(w->syntaxer());
+    MslTextEditor *view = w->mainView;
+    QTextCursor c(view->document()->findBlockByNumber(1));
+    c.movePosition(QTextCursor::EndOfBlock);
+    view->setTextCursor(c);
+
+    bool ran = false;
+    bool closed = true;
+    QTimer::singleShot(0, w, [&] {
+        ran = true;
+        QTest::keyClick(view, Qt::Key_X);
+        // Text from an input method arrives without passing the input queue.
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("y"));
+        QCoreApplication::sendEvent(view, &composed);
+        closed = w->close();
+        // The block list and the end-of-document check run on paused, stale records.
+        QTimerEvent tick(w->timerId);
+        QCoreApplication::sendEvent(w, &tick);
+    });
+    QVERIFY(QMetaObject::invokeMethod(w, "checkBrackets"));
+    QVERIFY(ran);
+    QVERIFY(!closed);
+    QVERIFY(w);
+    QCOMPARE(view->toPlainText(), indented.join(QLatin1Char('\n')));
+    QCOMPARE(view->textCursor().positionInBlock(), 8);
+    QVERIFY(dialogs.messages.isEmpty());
+
+    // The findings are those of a fresh check of the same text.
+    MslTextEditor freshView(nullptr);
+    auto *fresh = new MSyntaxer(&freshView);
+    const CheckerRecorder freshRecorder(fresh);
+    freshView.setPlainText(view->toPlainText());
+    const auto summary = [](const CheckerRecorder &r) {
+        QStringList out;
+        for (const ErrorRow &row : r.rows)
+            out << QStringLiteral("%1:%2 %3 %4").arg(row.line).arg(row.col).arg(row.type).arg(row.text);
+        return out;
+    };
+    QCOMPARE(summary(recorder), summary(freshRecorder));
+
+    QString textAtClose;
+    connect(w, &MdiChildEditor::fclosing, this, [&] { textAtClose = view->toPlainText(); });
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w.isNull());
+    indented[1] += QLatin1String("xy");
+    QCOMPARE(textAtClose, indented.join(QLatin1Char('\n')));
+    QCOMPARE(dialogs.messages.size(), 1);
 }
 
 void TestCodeView::readOnlyDocumentUntouched_data()

@@ -7,6 +7,7 @@
 #include "standinprocess.h"
 #include "standinregistry.h"
 #include "testsupport.h"
+#include "writefailures.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -66,31 +68,40 @@ void TestSaveSync::cleanup()
     editorOptions = 0;
 }
 
+// How the write of a save goes.
+enum class Failure { None, ReadOnlyAnsweredNo, WriteFails };
+
 void TestSaveSync::saveReloadsInEveryInstance_data()
 {
     QTest::addColumn<bool>("alias");
     QTest::addColumn<bool>("syncOn");
-    QTest::addColumn<bool>("writeFails");
-    QTest::addRow("remote script") << false << true << false;
-    QTest::addRow("alias file") << true << true << false;
-    QTest::addRow("remote script, option off") << false << false << false;
-    QTest::addRow("alias file, option off") << true << false << false;
-    QTest::addRow("remote script, write fails") << false << true << true;
+    QTest::addColumn<int>("failure");
+    QTest::addRow("remote script") << false << true << int(Failure::None);
+    QTest::addRow("alias file") << true << true << int(Failure::None);
+    QTest::addRow("remote script, option off") << false << false << int(Failure::None);
+    QTest::addRow("alias file, option off") << true << false << int(Failure::None);
+    QTest::addRow("remote script, write fails") << false << true << int(Failure::WriteFails);
+    QTest::addRow("alias file, write fails") << true << true << int(Failure::WriteFails);
+    QTest::addRow("remote script, read-only answered No") << false << true << int(Failure::ReadOnlyAnsweredNo);
+    QTest::addRow("alias file, read-only answered No") << true << true << int(Failure::ReadOnlyAnsweredNo);
+    QTest::addRow("remote script, write fails, option off") << false << false << int(Failure::WriteFails);
 }
 
 void TestSaveSync::saveReloadsInEveryInstance()
 {
     QFETCH(bool, alias);
     QFETCH(bool, syncOn);
-    QFETCH(bool, writeFails);
+    QFETCH(int, failure);
+    const bool fails = Failure(failure) != Failure::None;
     QTemporaryDir files;
     // The folder name would be evaluated by a "//" command.
     QVERIFY(QDir(files.path()).mkpath(QStringLiteral("$me %x")));
     const QString folder = files.filePath(QStringLiteral("$me %x"));
     const QString file = folder + (alias ? QStringLiteral("/a.ini") : QStringLiteral("/s.mrc"));
+    const QByteArray oldBytes = alias ? "[aliases]\r\nn0=old\r\n" : ";old\r\n";
     QFile old(file);
     QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(alias ? "[aliases]\r\nn0=old\r\n" : ";old\r\n");
+    old.write(oldBytes);
     old.close();
     // The same file through a linked folder, and a name that differs only in case.
     const QString linked = files.filePath(QStringLiteral("link"));
@@ -118,58 +129,72 @@ void TestSaveSync::saveReloadsInEveryInstance()
     editorOptions = syncOn ? quint32(SyncOnSave) : 0u;
 
     DialogScript script;
+    std::unique_ptr<WriteLock> lock;
+    if (Failure(failure) == Failure::ReadOnlyAnsweredNo) {
+        lock.reset(new WriteLock(file));
+        if (!lock->locked())
+            QSKIP(qPrintable(QStringLiteral("no way to make a file read-only here: ") + lock->failure()));
+        script.answerMessage(QMessageBox::No);
+    }
     std::unique_ptr<QMainWindow> window;
-    bool saved = false;
+    std::function<bool()> save;
     if (alias) {
         auto *w = new MdiChildAliasEditor(nullptr);
         window.reset(w);
         w->loadFile(QFileInfo(file), false, false);
         QTextCursor(w->mainView->document()).insertText(QStringLiteral("new "));
-        saved = w->saveFileClicked();
+        save = [w] { return w->saveFileClicked(); };
     } else {
         auto *w = new MdiChildEditor(nullptr);
         window.reset(w);
         w->loadFile(QFileInfo(file), false, false);
         QTextCursor(w->mainView->document()).insertText(QStringLiteral("new "));
-        if (writeFails) // a file in the way of the folder the file is written into
-            QVERIFY(QDir(folder).removeRecursively() && QFile(folder).open(QIODevice::WriteOnly));
-        saved = w->saveFileClicked();
+        save = [w] { return w->saveFileClicked(); };
     }
-    QCOMPARE(saved, !writeFails);
+    bool saved;
+    if (Failure(failure) == Failure::WriteFails) {
+        const FileSizeLimit limit(oldBytes.size()); // no file may grow beyond the old one's size
+        saved = save();
+    } else {
+        saved = save();
+    }
+    QCOMPARE(saved, !fails);
 
+    // Every instance that had the file gets it back at its place, saved or not.
     const auto pair = [&](int place, const QString &path) {
         if (!syncOn)
             return QStringList();
         const QString unload = alias ? QStringLiteral("/!.unload -a \"%1\"") : QStringLiteral("/!.unload -nrs \"%1\"");
         const QString load = alias ? QStringLiteral("/!.load -a%1 \"%2\"") : QStringLiteral("/!.reload -rs%1 \"%2\"");
-        QStringList lines{unload.arg(path)};
-        if (!writeFails)
-            lines << load.arg(place).arg(path);
-        return lines;
+        return QStringList{unload.arg(path), load.arg(place).arg(path)};
     };
     QCOMPARE(third.commands(), pair(3, file));
-    // Once the folder is gone the linked name no longer leads to the file.
-    QCOMPARE(first.commands(), writeFails ? QStringList() : pair(1, viaLink));
+    QCOMPARE(first.commands(), pair(1, viaLink));
     QCOMPARE(twice.commands(), pair(1, file));
     QCOMPARE(locked.commands(), QStringList());
     QCOMPARE(otherName.commands(), QStringList());
 
-    if (syncOn && !writeFails) {
-        // Each stand-in has the file back at its place.
+    if (syncOn) {
         QCOMPARE(strings(third.reported().value(key)), thirdList);
         QCOMPARE(strings(first.reported().value(key)), firstList);
         QCOMPARE(strings(twice.reported().value(key)), (QStringList{file, "/x/one"}));
         QCOMPARE(third.reported().value(QStringLiteral("loadEvents")).toArray().size(), 0);
         QCOMPARE(third.reported().value(QStringLiteral("unloadEvents")).toArray().size(), 0);
     }
-    if (writeFails) {
-        QCOMPARE(script.messages.size(), 1);
-        QCOMPARE(script.messages[0].title, QStringLiteral("Error saving file"));
-        QVERIFY(!strings(third.reported().value(key)).contains(file));
+    QFile back(file);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    if (fails) {
+        const QString error = QStringLiteral("Error accessing file `%1'").arg(file);
+        const DialogSeam::Message warning = script.messages.last();
+        QCOMPARE(script.messages.size(), Failure(failure) == Failure::ReadOnlyAnsweredNo ? 2 : 1);
+        QCOMPARE(warning.kind, DialogSeam::MessageKind::Warning);
+        QCOMPARE(warning.title, QStringLiteral("Error saving file"));
+        QCOMPARE(warning.text, syncOn ? error + QStringLiteral("\nThe file on disk was left unchanged and has been loaded "
+                                                               "again in every mIRC it was unloaded from.")
+                                      : error);
+        QCOMPARE(back.readAll(), oldBytes);
     } else {
         QVERIFY(script.messages.isEmpty());
-        QFile back(file);
-        QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), alias ? QByteArray("[aliases]\r\nn0=new old\r\n") : QByteArray("new ;old\r\n"));
     }
 }

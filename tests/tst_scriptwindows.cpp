@@ -4,8 +4,10 @@
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
+#include "scriptfile.h"
 #include "syntaxer.h"
 #include "testsupport.h"
+#include "writefailures.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -14,16 +16,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -74,6 +75,7 @@ public:
     QString position() const { return both([](auto *w) { return w->positionLabel->text(); }); }
     QString size() const { return both([](auto *w) { return w->sizeLabel->text(); }); }
     QString path() const { return both([](auto *w) { return w->pathLabel->text(); }); }
+    QString encoding() const { return both([](auto *w) { return w->encodingLabel->text(); }); }
     bool modified() const { return both([](auto *w) { return w->modified; }); }
     bool isNew() const { return both([](auto *w) { return w->isNew; }); }
     QFileInfo file() const { return both([](auto *w) { return w->fileInfo(); }); }
@@ -235,11 +237,19 @@ private slots:
     void readOnlyFileOnDisk();
     void failedSaveKeepsOldFile_data();
     void failedSaveKeepsOldFile();
+    void lockedFolderSavesInPlace_data();
+    void lockedFolderSavesInPlace();
+    void changedOnDisk_data();
+    void changedOnDisk();
+    void saveAsAddsSuffix_data();
+    void saveAsAddsSuffix();
+    void statusFollowsFocusedView();
 };
 
 void TestScriptWindows::init()
 {
     editorOptions = 0;
+    completionOptions = 0;
 }
 
 void TestScriptWindows::statusTexts_data()
@@ -715,29 +725,72 @@ void TestScriptWindows::roundTrip_data()
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text"); // the document's raw text with LF for line ends
+    QTest::addColumn<QString>("text");     // the document's raw text with LF for line ends
+    QTest::addColumn<QString>("encoding"); // as the status bar shows it
+    QTest::addColumn<QString>("edit");     // typed at the start before saving; empty: an unedited save
+    QTest::addColumn<int>("answer");       // to the UTF-8 question; NoButton: none is asked
     QTest::addColumn<QByteArray>("saved");
+    const int none = QMessageBox::NoButton;
+    const QString utf8 = QStringLiteral("UTF-8");
+    const QString cp1252 = QStringLiteral("Windows-1252");
     const QByteArray ini("[script]\r\nn0=alias a {\r\nn1=  echo x\r\nn2=}\r\n");
+    // Every byte from 0x80 on, in Windows-1252; the five unassigned ones stand for themselves.
+    QByteArray high("; ");
+    for (int b = 0x80; b <= 0xFF; ++b)
+        high += char(b);
+    high += "\r\n";
+    const QString highText = QStringLiteral("; ")
+                             + QString::fromUtf8("€\xC2\x81‚ƒ„…†‡ˆ‰Š‹Œ\xC2\x8DŽ\xC2\x8F\xC2\x90‘’“”•–—˜™š›œ\xC2\x9DžŸ")
+                             + QString::fromLatin1(high.mid(2 + 32, 96)) + QLatin1Char('\n');
+    const QByteArray ansi("alias l { echo -a caf\xE9 \x96 }\r\n");
+    const QString ansiText = QString::fromUtf8("alias l { echo -a café – }\n");
+    const QByteArray ansiAsUtf8("\xE4\xBD\xA0" "alias l { echo -a caf\xC3\xA9 \xE2\x80\x93 }\r\n");
     // clang-format off
     for (Kind kind : {Remote, AliasFile}) {
         const char *k = kind == Remote ? "remote" : "alias";
         const QByteArray section = kind == Remote ? "[script]" : "[aliases]";
-        QTest::addRow("%s CR LF", k)          << kind << "a.mrc" << QByteArray("a\r\nb\r\n") << "a\nb\n" << QByteArray("a\r\nb\r\n");
-        QTest::addRow("%s LF and lone CR", k) << kind << "a.mrc" << QByteArray("a\nb\rc") << "a\nb\nc" << QByteArray("a\r\nb\r\nc");
-        QTest::addRow("%s BOM dropped", k)    << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx") << "x" << QByteArray("x");
-        QTest::addRow("%s UTF-8", k)          << kind << "a.mrc" << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0") << QString::fromUtf8("echo \xE2\x82\xAC \xE4\xBD\xA0") << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0");
-        QTest::addRow("%s no-break space kept", k) << kind << "a.mrc" << QByteArray("a\xC2\xA0" "b") << QString::fromUtf8("a\xC2\xA0" "b") << QByteArray("a\xC2\xA0" "b");
-        QTest::addRow("%s empty plain", k)    << kind << "a.mrc" << QByteArray() << "" << QByteArray();
-        QTest::addRow("%s name ini is plain", k) << kind << "ini" << QByteArray("n0=x") << "n0=x" << QByteArray("n0=x");
-        QTest::addRow("%s INI", k)            << kind << "a.ini" << ini << "alias a {\n  echo x\n}\n" << QByteArray(ini).replace("[script]", section);
-        QTest::addRow("%s INI any case", k)   << kind << "x.INI" << ini << "alias a {\n  echo x\n}\n" << QByteArray(ini).replace("[script]", section);
-        QTest::addRow("%s INI line rules", k) << kind << "a.ini" << QByteArray("[x]\r\nn5=a=b\r\necho x\r\n[foo]\nn3=[foo]\rn1=\r\n\r\nq=\xC3\xA9")
-                                              << QString::fromUtf8("a=b\necho x\n[foo]\n\n\n\xC3\xA9\n")
-                                              << section + "\r\nn0=a=b\r\nn1=echo x\r\nn2=[foo]\r\nn3=\r\nn4=\r\nn5=\xC3\xA9\r\n";
-        QTest::addRow("%s INI empty", k)      << kind << "a.ini" << QByteArray() << "" << section + "\r\n";
-        QTest::addRow("%s INI BOM", k)        << kind << "a.ini" << QByteArray("\xEF\xBB\xBF[script]\r\nn0=x\r\n") << "x\n" << section + "\r\nn0=x\r\n";
+        const QByteArray spelled = kind == Remote ? "[Script]" : "[Aliases]";
+        QTest::addRow("%s CR LF", k)          << kind << "a.mrc" << QByteArray("a\r\nb\r\n") << "a\nb\n" << utf8 << "" << none << QByteArray("a\r\nb\r\n");
+        QTest::addRow("%s LF and lone CR", k) << kind << "a.mrc" << QByteArray("a\nb\rc") << "a\nb\nc" << utf8 << "" << none << QByteArray("a\r\nb\r\nc");
+        QTest::addRow("%s BOM kept", k)       << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx\r\n") << "x\n" << "UTF-8 with BOM" << "" << none << QByteArray("\xEF\xBB\xBFx\r\n");
+        QTest::addRow("%s BOM kept, edited", k) << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx") << "x" << "UTF-8 with BOM" << "\xC3\xA9" << none << QByteArray("\xEF\xBB\xBF\xC3\xA9x");
+        QTest::addRow("%s UTF-8", k)          << kind << "a.mrc" << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0") << QString::fromUtf8("echo \xE2\x82\xAC \xE4\xBD\xA0") << utf8 << "" << none << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0");
+        QTest::addRow("%s UTF-8 replacement character kept", k) << kind << "a.mrc" << QByteArray("a\xEF\xBF\xBD\r\n") << QString::fromUtf8("a\xEF\xBF\xBD\n") << utf8 << "" << none << QByteArray("a\xEF\xBF\xBD\r\n");
+        QTest::addRow("%s no-break space kept", k) << kind << "a.mrc" << QByteArray("a\xC2\xA0" "b") << QString::fromUtf8("a\xC2\xA0" "b") << utf8 << "" << none << QByteArray("a\xC2\xA0" "b");
+        QTest::addRow("%s Windows-1252, every high byte", k) << kind << "a.mrc" << high << highText << cp1252 << "" << none << high;
+        QTest::addRow("%s Windows-1252, edited", k) << kind << "a.mrc" << ansi << ansiText << cp1252 << "; \xC3\xA9\xE2\x82\xAC\n" << none << QByteArray("; \xE9\x80\r\n") + ansi;
+        QTest::addRow("%s Windows-1252, no fit, saved as UTF-8", k) << kind << "a.mrc" << ansi << ansiText << cp1252 << "\xE4\xBD\xA0" << int(QMessageBox::Yes) << ansiAsUtf8;
+        QTest::addRow("%s Windows-1252, no fit, declined", k) << kind << "a.mrc" << ansi << ansiText << cp1252 << "\xE4\xBD\xA0" << int(QMessageBox::No) << ansi;
+        QTest::addRow("%s Windows-1252 INI", k) << kind << "a.ini" << section + "\r\nn0=echo caf\xE9\r\n" << QString::fromUtf8("echo café\n") << cp1252 << "" << none << section + "\r\nn0=echo caf\xE9\r\n";
+        QTest::addRow("%s Windows-1252 INI, edited", k) << kind << "a.ini" << section + "\r\nn0=echo caf\xE9\r\n" << QString::fromUtf8("echo café\n") << cp1252 << "\xC3\xA9" << none << section + "\r\nn0=\xE9" "echo caf\xE9\r\n";
+        QTest::addRow("%s empty plain", k)    << kind << "a.mrc" << QByteArray() << "" << utf8 << "" << none << QByteArray();
+        QTest::addRow("%s name ini is plain", k) << kind << "ini" << QByteArray("n0=x") << "n0=x" << utf8 << "" << none << QByteArray("n0=x");
+        QTest::addRow("%s INI", k)            << kind << "a.ini" << QByteArray(ini).replace("[script]", section) << "alias a {\n  echo x\n}\n" << utf8 << "" << none << QByteArray(ini).replace("[script]", section);
+        QTest::addRow("%s INI any case", k)   << kind << "x.INI" << QByteArray(ini).replace("[script]", section) << "alias a {\n  echo x\n}\n" << utf8 << "" << none << QByteArray(ini).replace("[script]", section);
+        QTest::addRow("%s INI without a section", k) << kind << "a.ini" << QByteArray("n0=x\r\necho y\r\n") << "x\necho y\n" << utf8 << "" << none << section + "\r\nn0=x\r\nn1=echo y\r\n";
+        QTest::addRow("%s INI odd lines kept", k) << kind << "a.ini" << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\r\n\r\n" << "a=b\necho x\n[foo]\n\n" << utf8 << "" << none << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\r\n\r\n";
+        QTest::addRow("%s INI line rules, edited", k) << kind << "a.ini" << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\rn1=\r\n\r\nq=\xC3\xA9"
+                                              << QString::fromUtf8("a=b\necho x\n[foo]\n\n\n\xC3\xA9\n") << utf8 << ";" << none
+                                              << section + "\r\nn0=;a=b\r\nn1=echo x\r\nn2=[foo]\r\nn3=\r\nn4=\r\nn5=\xC3\xA9\r\n";
+        QTest::addRow("%s INI empty", k)      << kind << "a.ini" << QByteArray() << "" << utf8 << "" << none << section + "\r\n";
+        QTest::addRow("%s INI BOM kept", k)   << kind << "a.ini" << "\xEF\xBB\xBF" + section + "\r\nn0=x\r\n" << "x\n" << "UTF-8 with BOM" << "" << none << "\xEF\xBB\xBF" + section + "\r\nn0=x\r\n";
+        // A settings file that also holds the script: only the script's lines are the document's.
+        const QByteArray before = "; written by mIRC\r\n[Windows]\r\nmain=-5,640,0,480\r\n";
+        const QByteArray after = "[clones]\r\nn0=x=y\r\n";
+        QTest::addRow("%s INI amid other sections", k) << kind << "a.ini" << before + spelled + "\r\nn0=a\r\nn1=b\r\n" + after
+                                              << "a\nb\n" << utf8 << "" << none << before + spelled + "\r\nn0=a\r\nn1=b\r\n" + after;
+        QTest::addRow("%s INI amid other sections, edited", k) << kind << "a.ini" << before + spelled + "\r\nn0=a\r\nn1=b\r\n" + after
+                                              << "a\nb\n" << utf8 << ";\n" << none << before + spelled + "\r\nn0=;\r\nn1=a\r\nn2=b\r\n" + after;
+        QTest::addRow("%s INI of other sections only", k) << kind << "a.ini" << QByteArray("[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me")
+                                              << "" << utf8 << "" << none << QByteArray("[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me");
+        QTest::addRow("%s INI of other sections only, edited", k) << kind << "a.ini" << QByteArray("[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me")
+                                              << "" << utf8 << ";x" << none << "[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me\r\n" + section + "\r\nn0=;x\r\n";
+        QTest::addRow("%s INI section line at the end, edited", k) << kind << "a.ini" << spelled << "" << utf8 << "x" << none << spelled + "\r\nn0=x\r\n";
     }
-    QTest::addRow("alias plain NUL loads") << AliasFile << "a.mrc" << QByteArray("a\0b", 3) << QString::fromLatin1("a\0b", 3) << QByteArray("a\0b", 3);
+    // The file keeps its kind: an alias file opened as a remote script is still an alias file.
+    QTest::addRow("alias INI in a remote window") << Remote << "a.ini" << QByteArray("[aliases]\r\nn0=/a echo a\r\n") << "/a echo a\n" << utf8 << "" << none << QByteArray("[aliases]\r\nn0=/a echo a\r\n");
+    QTest::addRow("alias INI in a remote window, edited") << Remote << "a.ini" << QByteArray("[aliases]\r\nn0=/a echo a\r\n") << "/a echo a\n" << utf8 << ";\n" << none << QByteArray("[aliases]\r\nn0=;\r\nn1=/a echo a\r\n");
+    QTest::addRow("alias plain NUL loads") << AliasFile << "a.mrc" << QByteArray("a\0b", 3) << QString::fromLatin1("a\0b", 3) << utf8 << "" << none << QByteArray("a\0b", 3);
     // clang-format on
 }
 
@@ -747,9 +800,14 @@ void TestScriptWindows::roundTrip()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
+    QFETCH(QString, encoding);
+    QFETCH(QString, edit);
+    QFETCH(int, answer);
     QFETCH(QByteArray, saved);
     QVERIFY(writeFile(path(name), bytes));
     DialogScript script;
+    if (answer != QMessageBox::NoButton)
+        script.answerMessage(QMessageBox::StandardButton(answer));
     AnyWindow w(kind);
     w.load(path(name));
     QVERIFY(!w.deleted());
@@ -757,10 +815,34 @@ void TestScriptWindows::roundTrip()
     QVERIFY(!w.modified());
     QVERIFY(!w.doc()->isModified());
     QCOMPARE(w.checker()->fileName, path(name));
-    QVERIFY(w.save());
+    QCOMPARE(w.encoding(), encoding);
+    if (!edit.isEmpty())
+        QTextCursor(w.doc()).insertText(edit);
+    QCOMPARE(w.save(), answer != QMessageBox::No);
     QCOMPARE(readFile(path(name)), saved);
-    QVERIFY(script.messages.isEmpty());
     QVERIFY(script.fileRequests.isEmpty());
+    if (answer == QMessageBox::NoButton) {
+        QVERIFY(script.messages.isEmpty());
+    } else {
+        QCOMPARE(script.messages.size(), 1);
+        QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Question);
+        QCOMPARE(script.messages[0].title, QStringLiteral("Save as UTF-8?"));
+        QCOMPARE(script.messages[0].text, QStringLiteral("The text holds characters that the encoding of `%1' "
+                                                         "(Windows-1252) cannot store.\nDo you want to save the file as UTF-8?")
+                                              .arg(path(name)));
+    }
+    QCOMPARE(w.modified(), answer == QMessageBox::No);
+    QCOMPARE(w.encoding(), answer == QMessageBox::Yes ? QStringLiteral("UTF-8") : encoding);
+    // What was written reads back as the document holds it (in the INI form with an empty last line).
+    if (answer != QMessageBox::No) {
+        QString written = w.doc()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        if (name.endsWith(QLatin1String(".ini"), Qt::CaseInsensitive) && !written.isEmpty()
+            && !written.endsWith(QLatin1Char('\n')))
+            written += QLatin1Char('\n');
+        AnyWindow again(kind);
+        again.load(path(name));
+        QCOMPARE(again.doc()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), written);
+    }
     QFile::remove(path(name));
 }
 
@@ -953,12 +1035,12 @@ void TestScriptWindows::readOnlyFileOnDisk()
 {
     QFETCH(Kind, kind);
     QFETCH(bool, yes);
-    if (geteuid() == 0)
-        QSKIP("every file is writable for root");
     const QString file = path("locked.mrc");
     QVERIFY(writeFile(file, ";old\r\n"));
-    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
     QFile::remove(path("moved.mrc"));
+    WriteLock lock(file);
+    if (!lock.locked())
+        QSKIP(qPrintable(QStringLiteral("no way to make a file read-only here: ") + lock.failure()));
     DialogScript script;
     script.answerMessage(yes ? QMessageBox::Yes : QMessageBox::No);
     script.answerFile(path("moved.mrc"));
@@ -979,49 +1061,262 @@ void TestScriptWindows::readOnlyFileOnDisk()
     } else {
         QCOMPARE(script.messages.size(), 2);
         QCOMPARE(script.messages[1].title, QStringLiteral("Error saving file"));
+        QCOMPARE(script.messages[1].text, QStringLiteral("Error accessing file `%1'").arg(file));
         QVERIFY(w.modified());
     }
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void TestScriptWindows::failedSaveKeepsOldFile_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("name");
-    QTest::addRow("remote plain") << Remote << "big.mrc";
-    QTest::addRow("alias INI") << AliasFile << "big.ini";
+    QTest::addColumn<bool>("lockFolder"); // the folder refuses the temporary file: the write goes in place
+    QTest::addColumn<int>("size");        // of the new text
+    QTest::addColumn<int>("limit");       // no file may grow beyond this many bytes
+    QTest::addRow("remote plain") << Remote << "big.mrc" << false << 20000 << 4096;
+    QTest::addRow("alias INI") << AliasFile << "big.ini" << false << 20000 << 4096;
+    // A short write that a write buffer would hide.
+    QTest::addRow("remote plain, a few bytes short") << Remote << "big.mrc" << false << 20 << 16;
+    QTest::addRow("remote plain, in place") << Remote << "big.mrc" << true << 20000 << 4096;
+    QTest::addRow("alias INI, in place") << AliasFile << "big.ini" << true << 20000 << 4096;
+    QTest::addRow("remote plain, in place, a few bytes short") << Remote << "big.mrc" << true << 20 << 16;
 }
 
 void TestScriptWindows::failedSaveKeepsOldFile()
 {
     QFETCH(Kind, kind);
     QFETCH(QString, name);
+    QFETCH(bool, lockFolder);
+    QFETCH(int, size);
+    QFETCH(int, limit);
     QTemporaryDir folder;
     const QString file = folder.filePath(name);
-    QVERIFY(writeFile(file, ";old\r\n"));
+    const QByteArray old = ScriptFile::isIniName(name) ? QByteArray("[other]\r\nk=v\r\n") : QByteArray(";old\r\n");
+    QVERIFY(writeFile(file, old));
+    std::unique_ptr<WriteLock> lock;
+    if (lockFolder) {
+        lock.reset(new WriteLock(folder.path()));
+        if (!lock->locked())
+            QSKIP(qPrintable(QStringLiteral("no way to lock a folder here: ") + lock->failure()));
+    }
     DialogScript script;
     AnyWindow w(kind);
     w.load(file);
-    replaceText(w.doc(), commentText(20000));
-    // Writes beyond 4096 bytes fail, for every user.
-    rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    const sighandler_t oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = w.save();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    replaceText(w.doc(), commentText(size));
+    bool ok;
+    {
+        const FileSizeLimit fileSizeLimit(limit); // fails writes for every user
+        ok = w.save();
+    }
     QVERIFY(!ok);
     QCOMPARE(script.messages.size(), 1);
     QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Warning);
     QCOMPARE(script.messages[0].title, QStringLiteral("Error saving file"));
     QCOMPARE(script.messages[0].text, QStringLiteral("Error accessing file `%1'").arg(file));
-    QCOMPARE(readFile(file), QByteArray(";old\r\n"));
+    QCOMPARE(readFile(file), old);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     QVERIFY(w.modified());
     QVERIFY(w.doc()->isModified());
+    // The old bytes put back count as the window's own: the next save asks nothing more.
+    replaceText(w.doc(), QStringLiteral(";new\n"));
+    QVERIFY(w.save());
+    QCOMPARE(script.messages.size(), 1);
+}
+
+void TestScriptWindows::lockedFolderSavesInPlace_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addRow("remote plain") << Remote << "a.mrc" << QByteArray(";new\r\n;old\r\n");
+    QTest::addRow("alias INI") << AliasFile << "a.ini" << QByteArray("[aliases]\r\nn0=;new\r\nn1=;old\r\n");
+}
+
+void TestScriptWindows::lockedFolderSavesInPlace()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, saved);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(name);
+    QVERIFY(writeFile(file, ScriptFile::isIniName(name) ? "[aliases]\r\nn0=;old\r\n" : ";old\r\n"));
+    WriteLock lock(folder.path());
+    if (!lock.locked())
+        QSKIP(qPrintable(QStringLiteral("no way to lock a folder here: ") + lock.failure()));
+    QVERIFY(!QFileInfo(folder.path()).isWritable());
+    DialogScript script;
+    AnyWindow w(kind);
+    w.load(file);
+    QTextCursor(w.doc()).insertText(QStringLiteral(";new\n"));
+    QVERIFY(w.save());
+    QCOMPARE(readFile(file), saved);
+    QVERIFY(script.messages.isEmpty());
+    QVERIFY(!w.modified());
+    // A file that is not there yet cannot be written in place.
+    w.both([&](auto *x) { x->currentFile = QFileInfo(folder.filePath(QStringLiteral("new.mrc"))); });
+    QVERIFY(!w.save());
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Error saving file"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+void TestScriptWindows::changedOnDisk_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("change"); // a shell command run on the file as $1 after loading
+    QTest::addColumn<int>("answer");     // NoButton: no question is asked
+    QTest::addColumn<QByteArray>("onDisk");
+    const int none = QMessageBox::NoButton;
+    const QByteArray theirs(";theirs\r\n");
+    const QByteArray ours(";mine\r\n;old\r\n");
+    const QString write = QStringLiteral("printf ';theirs\\r\\n' > \"$1\"");
+    // clang-format off
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s changed, overwritten", k) << kind << write << int(QMessageBox::Yes) << ours;
+        QTest::addRow("%s changed, kept", k) << kind << write << int(QMessageBox::No) << theirs;
+        QTest::addRow("%s same bytes, new time", k) << kind << "touch -d '2001-02-03 04:05:06' \"$1\"" << none << ours;
+        QTest::addRow("%s removed", k) << kind << "rm \"$1\"" << none << ours;
+        QTest::addRow("%s created while missing, kept", k) << kind << "rm \"$1\"; printf ';theirs\\r\\n' > \"$1\"" << int(QMessageBox::No) << theirs;
+    }
+    // clang-format on
+}
+
+void TestScriptWindows::changedOnDisk()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    QFETCH(QByteArray, onDisk);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("a.mrc"));
+    const bool missing = QByteArray(QTest::currentDataTag()).contains("missing");
+    if (!missing)
+        QVERIFY(writeFile(file, ";old\r\n"));
+    DialogScript script;
+    if (answer != QMessageBox::NoButton)
+        script.answerMessage(QMessageBox::StandardButton(answer));
+    AnyWindow w(kind);
+    w.load(file);
+    QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), change, QStringLiteral("sh"), file}), 0);
+    QTextCursor(w.doc()).insertText(QStringLiteral(";mine\n"));
+    QCOMPARE(w.save(), answer != QMessageBox::No);
+    QCOMPARE(readFile(file), onDisk);
+    if (answer == QMessageBox::NoButton) {
+        QVERIFY(script.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Question);
+    QCOMPARE(script.messages[0].title, QStringLiteral("File Changed on Disk"));
+    QCOMPARE(script.messages[0].text, QStringLiteral("`%1' has been changed by another program since it was opened or "
+                                                     "last saved.\nDo you want to overwrite it?")
+                                          .arg(file));
+    QCOMPARE(script.messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(w.modified(), answer == QMessageBox::No);
+    // Once written over, the file is the window's own again; a declined save asks again.
+    QTextCursor(w.doc()).insertText(QStringLiteral(";"));
+    script.answerMessage(QMessageBox::No);
+    const bool again = w.save();
+    QCOMPARE(script.messages.size(), answer == QMessageBox::Yes ? 1 : 2);
+    QCOMPARE(again, answer == QMessageBox::Yes);
+}
+
+void TestScriptWindows::saveAsAddsSuffix_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("existing"); // a file there before, empty: none
+    QTest::addColumn<int>("answer");       // to the replace question; NoButton: none is asked
+    QTest::addColumn<QString>("written");  // empty: nothing is written
+    QTest::addColumn<QByteArray>("saved");
+    const int none = QMessageBox::NoButton;
+    // clang-format off
+    QTest::addRow("remote script")     << Remote << "new1" << "" << none << "new1.mrc" << QByteArray(";x");
+    QTest::addRow("alias file")        << AliasFile << "new1" << "" << none << "new1.ini" << QByteArray("[aliases]\r\nn0=;x\r\n");
+    QTest::addRow("suffix of its own") << Remote << "new1.txt" << "" << none << "new1.txt" << QByteArray(";x");
+    QTest::addRow("suffixed name exists, replaced") << Remote << "new1" << "new1.mrc" << int(QMessageBox::Yes) << "new1.mrc" << QByteArray(";x");
+    QTest::addRow("suffixed name exists, kept") << Remote << "new1" << "new1.mrc" << int(QMessageBox::No) << "" << QByteArray();
+    // clang-format on
+}
+
+void TestScriptWindows::saveAsAddsSuffix()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, existing);
+    QFETCH(int, answer);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, saved);
+    QTemporaryDir folder;
+    if (!existing.isEmpty())
+        QVERIFY(writeFile(folder.filePath(existing), ";theirs\r\n"));
+    DialogScript script;
+    script.answerFile(folder.filePath(typed));
+    if (answer != QMessageBox::NoButton)
+        script.answerMessage(QMessageBox::StandardButton(answer));
+    AnyWindow w(kind);
+    w.load(QStringLiteral("Untitled1"), true);
+    QTextCursor(w.doc()).insertText(QStringLiteral(";x"));
+    QCOMPARE(w.save(), !written.isEmpty());
+    if (answer != QMessageBox::NoButton) {
+        QCOMPARE(script.messages.size(), 1);
+        QCOMPARE(script.messages[0].title, QStringLiteral("Replace File?"));
+        QCOMPARE(script.messages[0].text, QStringLiteral("`%1' already exists.\nDo you want to replace it?")
+                                              .arg(folder.filePath(existing)));
+    } else {
+        QVERIFY(script.messages.isEmpty());
+    }
+    if (written.isEmpty()) {
+        QVERIFY(w.isNew());
+        QVERIFY(w.modified());
+        QCOMPARE(readFile(folder.filePath(existing)), QByteArray(";theirs\r\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{existing});
+        return;
+    }
+    QCOMPARE(w.file().absoluteFilePath(), folder.filePath(written));
+    QCOMPARE(readFile(folder.filePath(written)), saved);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+}
+
+// An edit through one view moves the other view's cursor too, in an order Qt
+// leaves open; here the other view's cursor is moved directly.
+void TestScriptWindows::statusFollowsFocusedView()
+{
+    completionOptions = AutoCompleteClosingBracket;
+    AnyWindow w(Remote);
+    MdiChildEditor *e = w.remote;
+    e->show();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(w.call("split_vertically"));
+    e->mainView->setFocus();
+    QVERIFY(e->mainView->hasFocus());
+    QTest::keyClicks(e->mainView, QStringLiteral("alias a {"));
+    QTest::keyClick(e->mainView, Qt::Key_Return);
+    QCOMPARE(e->mainView->toPlainText(), QStringLiteral("alias a {\n  \n}"));
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 2, Col 3 "));
+    e->splitView->moveCursor(QTextCursor::Start);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 2, Col 3 "));
+    QCOMPARE(e->currentEditor(), e->mainView);
+
+    // The split view's own cursor shows once it has the focus.
+    e->splitView->moveCursor(QTextCursor::End);
+    e->splitView->setFocus();
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 2 "));
+    QCOMPARE(e->currentEditor(), e->splitView);
+    QTest::keyClick(e->splitView, Qt::Key_Home);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 1 "));
+
+    // A hidden split view never speaks for the window, even while it last had the focus.
+    QVERIFY(w.call("split_vertically"));
+    e->splitView->moveCursor(QTextCursor::Start);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 1 "));
+    e->mainView->moveCursor(QTextCursor::End);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 2 "));
+    e->splitView->moveCursor(QTextCursor::Start);
+    QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 2 "));
+    QCOMPARE(e->currentEditor(), e->mainView);
 }
 
 PENDRA_TEST_MAIN(TestScriptWindows)

@@ -14,6 +14,7 @@
 #include "menuseam.h"
 #include "mirclink.h"
 #include "msltexteditor.h"
+#include "newprojectdialog.h"
 #include "standinlink.h"
 #include "standinprocess.h"
 #include "standinregistry.h"
@@ -918,18 +919,31 @@ void TestSyncDock::syncAndSave_data()
 {
     QTest::addColumn<bool>("open");
     QTest::addColumn<bool>("otherOpen");
-    QTest::addRow("open and changed: saved, then reloaded") << true << false;
-    QTest::addRow("not open: reloaded only") << false << false;
-    QTest::addRow("only another file open: that one is left alone") << false << true;
+    QTest::addColumn<bool>("untitledOpen"); // a new document that was never saved
+    QTest::addColumn<bool>("missing");      // the listed file was removed from disk
+    QTest::addRow("open and changed: saved, then reloaded") << true << false << false << false;
+    QTest::addRow("not open: reloaded only") << false << false << false << false;
+    QTest::addRow("only another file open: that one is left alone") << false << true << false << false;
+    QTest::addRow("missing file, untitled document open: nothing saved") << false << false << true << true;
 }
 
 void TestSyncDock::syncAndSave()
 {
     QFETCH(bool, open);
     QFETCH(bool, otherOpen);
+    QFETCH(bool, untitledOpen);
+    QFETCH(bool, missing);
     StandinProcess *work = standin("work", {{"aliases", QJsonObject{{"pendra_get_name", "Work"}}},
                                             {"scripts", QJsonArray{paths.script}}});
     startWindow();
+    if (untitledOpen) {
+        DialogScript chooser;
+        chooser.answerDialog([](QDialog *) { return int(DocumentKind::RemoteScript); });
+        window->newFile();
+        QTextCursor(window->editors.last()->mainView->document()).insertText(QStringLiteral(";untitled"));
+    }
+    if (missing)
+        QVERIFY(QFile::remove(paths.script));
     const auto openChanged = [&](const QString &path) {
         window->openScriptFile(QFileInfo(path), false, 0);
         QTextCursor(window->editors.last()->mainView->document()).insertText(QStringLiteral("new "));
@@ -944,9 +958,17 @@ void TestSyncDock::syncAndSave()
     menus.choose = QStringLiteral("Sync && Save s.mrc");
     rightClick({"Work", "Remote Scripts", "s.mrc"});
     QCOMPARE(work->commands(), QStringList{paths.fill("/!.reload -rs \"%P\"")});
-    QCOMPARE(readFile(paths.script), open ? QByteArray("new ;script\r\n") : QByteArray(";script\r\n"));
+    if (missing)
+        QVERIFY(!QFile::exists(paths.script));
+    else
+        QCOMPARE(readFile(paths.script), open ? QByteArray("new ;script\r\n") : QByteArray(";script\r\n"));
     QCOMPARE(readFile(paths.other), QByteArray(";other\r\n"));
     QVERIFY(prompts.messages.isEmpty());
+    QVERIFY(prompts.fileRequests.isEmpty());
+    if (untitledOpen) {
+        QVERIFY(window->editors.first()->isNew);
+        QVERIFY(window->editors.first()->modified);
+    }
 }
 
 void TestSyncDock::loadChosenFile_data()

@@ -9,8 +9,8 @@
 #include "platformlink.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
-#include "nomirclink.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 
 #include <QMenu>
 #include <QMimeData>
@@ -19,19 +19,11 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 namespace {
-
-// Windows closed earlier go now, as they would once control is back in an event loop.
-void runDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QStringList tabTexts(const MainWindow &window)
 {
@@ -175,36 +167,17 @@ private slots:
     void samePathWindowsKeepEachOthersFindings();
 
 private:
-    QString writeFile(const QString &name, const QString &text);
-    std::unique_ptr<NoMircLink> noMirc;
-    std::unique_ptr<QTemporaryDir> dir;
-    SettingsSandbox sandbox;
+    WindowFixture fixture;
 };
 
 void TestWorkspace::init()
 {
-    sandbox.clear();
-    noMirc.reset(new NoMircLink);
-    editorOptions = 0;
-    recentFiles.clear();
-    dir.reset(new QTemporaryDir);
+    fixture.start();
 }
 
 void TestWorkspace::cleanup()
 {
-    runDeferredDeletes();
-    noMirc.reset();
-    dir.reset();
-}
-
-QString TestWorkspace::writeFile(const QString &name, const QString &text)
-{
-    const QString path = dir->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(text.toUtf8());
-    return path;
+    fixture.finish();
 }
 
 void TestWorkspace::newDocument_data()
@@ -299,7 +272,7 @@ void TestWorkspace::openFromDialog()
     QFETCH(bool, cancel);
     QFETCH(QString, caption);
 
-    const QString path = writeFile(QStringLiteral("one.ini"), QStringLiteral("[script]\nn0=alias x echo x\n"));
+    const QString path = fixture.writeFile(QStringLiteral("one.ini"), QStringLiteral("[script]\nn0=alias x echo x\n"));
     MainWindow window;
     DialogScript script;
     if (!cancel)
@@ -344,7 +317,7 @@ void TestWorkspace::openShowsTabAndCaret()
     QFETCH(int, cursorPos);
     QFETCH(int, caret);
 
-    const QString path = writeFile(QStringLiteral("caret.mrc"), QStringLiteral("alias a {\n  echo a\n}\n"));
+    const QString path = fixture.writeFile(QStringLiteral("caret.mrc"), QStringLiteral("alias a {\n  echo a\n}\n"));
     MainWindow window;
     window.openScriptFile(QFileInfo(path), readOnly, cursorPos);
 
@@ -361,8 +334,8 @@ void TestWorkspace::openShowsTabAndCaret()
 
 void TestWorkspace::openAlreadyOpenActivates()
 {
-    const QString first = writeFile(QStringLiteral("first.mrc"), QStringLiteral("alias a {\n  echo a\n}\n"));
-    const QString second = writeFile(QStringLiteral("second.mrc"), QStringLiteral("alias b echo b\n"));
+    const QString first = fixture.writeFile(QStringLiteral("first.mrc"), QStringLiteral("alias a {\n  echo a\n}\n"));
+    const QString second = fixture.writeFile(QStringLiteral("second.mrc"), QStringLiteral("alias b echo b\n"));
     MainWindow window;
     window.openScriptFile(QFileInfo(first), false, 0);
     MdiChildEditor *win = window.editors[0];
@@ -370,10 +343,10 @@ void TestWorkspace::openAlreadyOpenActivates()
     cursor.setPosition(4);
     win->mainView->setTextCursor(cursor);
     window.openScriptFile(QFileInfo(second), false, 0);
-    writeFile(QStringLiteral("first.mrc"), QStringLiteral("changed on disk\n"));
+    fixture.writeFile(QStringLiteral("first.mrc"), QStringLiteral("changed on disk\n"));
 
     // The same file through another spelling of its path.
-    window.openScriptFile(QFileInfo(dir->path() + QStringLiteral("/./first.mrc")), false, 9);
+    window.openScriptFile(QFileInfo(fixture.folder() + QStringLiteral("/./first.mrc")), false, 9);
     QCOMPARE(window.editors.size(), 2);
     QCOMPARE(window.currentDocument, win);
     QCOMPARE(win->mainView->toPlainText(), QStringLiteral("alias a {\n  echo a\n}\n"));
@@ -387,9 +360,9 @@ void TestWorkspace::missingFileIsNotAnUntitledOne()
     DialogScript script;
     choose(script, 0);
     window.newFile();
-    const QString gone = dir->filePath(QStringLiteral("gone.mrc"));
+    const QString gone = fixture.filePath(QStringLiteral("gone.mrc"));
     window.openScriptFile(QFileInfo(gone), false, 0);
-    const QString goneToo = dir->filePath(QStringLiteral("gone-too.mrc"));
+    const QString goneToo = fixture.filePath(QStringLiteral("gone-too.mrc"));
     window.openScriptFile(QFileInfo(goneToo), false, 0);
 
     QCOMPARE(tabTexts(window), (QStringList{"Untitled1", "gone.mrc", "gone-too.mrc"}));
@@ -403,7 +376,7 @@ void TestWorkspace::missingFileIsNotAnUntitledOne()
 
 void TestWorkspace::refusedFileLeavesItsTab()
 {
-    const QString path = writeFile(QStringLiteral("binary.mrc"), QString::fromLatin1("echo a\0b\n", 9));
+    const QString path = fixture.writeFile(QStringLiteral("binary.mrc"), QString::fromLatin1("echo a\0b\n", 9));
     MainWindow window;
     DialogScript script;
     script.answerMessage(QMessageBox::Ok);
@@ -427,7 +400,7 @@ void TestWorkspace::recentFilesKeepTen()
     MainWindow window;
     QStringList paths;
     for (int i = 0; i < 11; ++i)
-        paths << writeFile(QStringLiteral("f%1.mrc").arg(i), QStringLiteral("alias f%1 echo\n").arg(i));
+        paths << fixture.writeFile(QStringLiteral("f%1.mrc").arg(i), QStringLiteral("alias f%1 echo\n").arg(i));
     for (int i = 0; i < 10; ++i)
         window.openScriptFile(QFileInfo(paths[i]), false, 0);
     window.closeAllFiles();
@@ -438,7 +411,7 @@ void TestWorkspace::recentFilesKeepTen()
     window.openScriptFile(QFileInfo(paths[10]), false, 0);
     QCOMPARE(recentFiles, paths.mid(1, 10));
     // Alias files never enter the list.
-    window.openAliasFile(QFileInfo(writeFile(QStringLiteral("aliases.ini"), QStringLiteral("[aliases]\n"))), false,
+    window.openAliasFile(QFileInfo(fixture.writeFile(QStringLiteral("aliases.ini"), QStringLiteral("[aliases]\n"))), false,
                          0);
     QCOMPARE(recentFiles, paths.mid(1, 10));
     QCOMPARE(window.aliasEditors.size(), 1);
@@ -446,7 +419,7 @@ void TestWorkspace::recentFilesKeepTen()
 
 void TestWorkspace::titleFollowsChanges()
 {
-    const QString path = writeFile(QStringLiteral("title.mrc"), QStringLiteral("alias t echo t\n"));
+    const QString path = fixture.writeFile(QStringLiteral("title.mrc"), QStringLiteral("alias t echo t\n"));
     MainWindow window;
     window.openScriptFile(QFileInfo(path), false, 0);
     DialogScript script;
@@ -463,8 +436,8 @@ void TestWorkspace::titleFollowsChanges()
 
 void TestWorkspace::saveAndSaveAs()
 {
-    const QString path = writeFile(QStringLiteral("save.mrc"), QStringLiteral("alias s echo s\n"));
-    const QString other = dir->filePath(QStringLiteral("other.mrc"));
+    const QString path = fixture.writeFile(QStringLiteral("save.mrc"), QStringLiteral("alias s echo s\n"));
+    const QString other = fixture.filePath(QStringLiteral("other.mrc"));
     MainWindow window;
     window.openScriptFile(QFileInfo(path), false, 0);
     MdiChildEditor *win = window.editors[0];
@@ -493,9 +466,9 @@ void TestWorkspace::saveAndSaveAs()
 
 void TestWorkspace::saveAllSavesEveryWritable()
 {
-    const QString unchanged = writeFile(QStringLiteral("unchanged.mrc"), QStringLiteral("alias u echo u\n"));
-    const QString changed = writeFile(QStringLiteral("changed.mrc"), QStringLiteral("alias c echo c\n"));
-    const QString alias = writeFile(QStringLiteral("aliases.ini"), QStringLiteral("[aliases]\nn0=a echo a\n"));
+    const QString unchanged = fixture.writeFile(QStringLiteral("unchanged.mrc"), QStringLiteral("alias u echo u\n"));
+    const QString changed = fixture.writeFile(QStringLiteral("changed.mrc"), QStringLiteral("alias c echo c\n"));
+    const QString alias = fixture.writeFile(QStringLiteral("aliases.ini"), QStringLiteral("[aliases]\nn0=a echo a\n"));
     MainWindow window;
     window.openScriptFile(QFileInfo(unchanged), false, 0);
     window.openScriptFile(QFileInfo(changed), false, 0);
@@ -544,7 +517,7 @@ void TestWorkspace::closeWithPromptAnswer()
     QFETCH(int, answer);
     QFETCH(bool, closes);
 
-    const QString path = writeFile(QStringLiteral("close.mrc"), QStringLiteral("alias c echo c\n"));
+    const QString path = fixture.writeFile(QStringLiteral("close.mrc"), QStringLiteral("alias c echo c\n"));
     MainWindow window;
     showWide(window);
     window.openScriptFile(QFileInfo(path), false, 0);
@@ -832,8 +805,8 @@ void TestWorkspace::shutDownRefusedHalfWay()
 {
     QStringList paths;
     for (int i = 0; i < 3; ++i)
-        paths << writeFile(QStringLiteral("s%1.mrc").arg(i), QStringLiteral("alias s%1 echo s\n").arg(i));
-    const QString alias = writeFile(QStringLiteral("a.ini"), QStringLiteral("[aliases]\nn0=a echo a\n"));
+        paths << fixture.writeFile(QStringLiteral("s%1.mrc").arg(i), QStringLiteral("alias s%1 echo s\n").arg(i));
+    const QString alias = fixture.writeFile(QStringLiteral("a.ini"), QStringLiteral("[aliases]\nn0=a echo a\n"));
     MainWindow window;
     for (const QString &path : paths)
         window.openScriptFile(QFileInfo(path), false, 0);
@@ -911,11 +884,11 @@ void TestWorkspace::dragEnter()
 
 void TestWorkspace::dropOpensExistingFiles()
 {
-    const QString a = writeFile(QStringLiteral("a.mrc"), QStringLiteral("alias a echo a\n"));
-    const QString b = writeFile(QStringLiteral("b.ini"), QStringLiteral("[script]\nn0=alias b echo b\n"));
+    const QString a = fixture.writeFile(QStringLiteral("a.mrc"), QStringLiteral("alias a echo a\n"));
+    const QString b = fixture.writeFile(QStringLiteral("b.ini"), QStringLiteral("[script]\nn0=alias b echo b\n"));
     MainWindow window;
     showWide(window);
-    QVERIFY(dropOn(window, {QUrl::fromLocalFile(a), QUrl::fromLocalFile(dir->filePath(QStringLiteral("missing.mrc"))),
+    QVERIFY(dropOn(window, {QUrl::fromLocalFile(a), QUrl::fromLocalFile(fixture.filePath(QStringLiteral("missing.mrc"))),
                             QUrl::fromLocalFile(b)}));
     QCOMPARE(tabTexts(window), (QStringList{"a.mrc", "b.ini"}));
     QCOMPARE(window.editors.size(), 2);
@@ -927,7 +900,7 @@ void TestWorkspace::dropAbort()
 {
     QList<QUrl> urls;
     for (int i = 0; i < 3; ++i)
-        urls << QUrl::fromLocalFile(writeFile(QStringLiteral("d%1.mrc").arg(i), QStringLiteral("alias d echo\n")));
+        urls << QUrl::fromLocalFile(fixture.writeFile(QStringLiteral("d%1.mrc").arg(i), QStringLiteral("alias d echo\n")));
     MainWindow window;
     showWide(window);
     QString label;
@@ -945,9 +918,9 @@ void TestWorkspace::dropAbort()
 
 void TestWorkspace::refreshKeepsModifiedMarks()
 {
-    const QString clean = writeFile(QStringLiteral("clean.mrc"), QStringLiteral("alias c echo c\n"));
-    const QString dirty = writeFile(QStringLiteral("dirty.mrc"), QStringLiteral("alias d echo d\n"));
-    const QString alias = writeFile(QStringLiteral("al.ini"), QStringLiteral("[aliases]\nn0=a echo a\n"));
+    const QString clean = fixture.writeFile(QStringLiteral("clean.mrc"), QStringLiteral("alias c echo c\n"));
+    const QString dirty = fixture.writeFile(QStringLiteral("dirty.mrc"), QStringLiteral("alias d echo d\n"));
+    const QString alias = fixture.writeFile(QStringLiteral("al.ini"), QStringLiteral("[aliases]\nn0=a echo a\n"));
     MainWindow window;
     window.openScriptFile(QFileInfo(clean), false, 0);
     window.openScriptFile(QFileInfo(dirty), false, 0);
@@ -967,7 +940,7 @@ void TestWorkspace::refreshKeepsModifiedMarks()
 // leaves the other's findings in the error list.
 void TestWorkspace::samePathWindowsKeepEachOthersFindings()
 {
-    const QString path = writeFile(QStringLiteral("both.mrc"), QStringLiteral("alias a {\n  echo $(\n}\n}\n"));
+    const QString path = fixture.writeFile(QStringLiteral("both.mrc"), QStringLiteral("alias a {\n  echo $(\n}\n}\n"));
     MainWindow window;
     window.openScriptFile(QFileInfo(path), false, 0);
     window.openAliasFile(QFileInfo(path), false, 0);

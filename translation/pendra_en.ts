@@ -115,6 +115,198 @@
         <source>Abort</source>
         <translation>Abort</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Open As &amp;Read-Only</source>
+        <translation>Open As &amp;Read-Only</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Save A&amp;ll</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>Clos&amp;e All</translation>
+    </message>
+    <message>
+        <source>Close &amp;All But Active</source>
+        <translation>Close &amp;All But Active</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Insert Control Codes</source>
+        <translation>Insert Control Codes</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Find/Replace</source>
+        <translation>Find/Replace</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Always on Top</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>Word wrap</translation>
+    </message>
+    <message>
+        <source>&amp;Fold All Blocks</source>
+        <translation>&amp;Fold All Blocks</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold All Blocks</source>
+        <translation>&amp;Unfold All Blocks</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Current Block</source>
+        <translation>&amp;Collapse Current Block</translation>
+    </message>
+    <message>
+        <source>&amp;UnCollapse Current Block</source>
+        <translation>&amp;UnCollapse Current Block</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Sync Bar</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Toolbars</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>Main Toolbar</translation>
+    </message>
+    <message>
+        <source>Format Toolbar</source>
+        <translation>Format Toolbar</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Check For Updates</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrew</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portuguese (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Chinese (Simplified, PRC)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmal)</source>
+        <translation>Norwegian (Bokmal)</translation>
+    </message>
+    <message>
+        <source>Language Support</source>
+        <translation>Language Support</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Language Change</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take place.</source>
+        <translation>You must restart Pendra for changes to take place.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
@@ -244,6 +436,52 @@ Do you want to save it to another location?
     <message>
         <source>Total Matches: %1</source>
         <translation>Total Matches: %1</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Replace File?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>File Changed on Disk</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Save as UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -471,6 +709,99 @@ Do you want to save it to another location?
         <source>Variable search</source>
         <translation>Variable search</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Replace File?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>File Changed on Disk</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Save as UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Selection Menubar</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Add An Item</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Delete Item(s)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Refresh Table</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Add a new Item</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Key Name:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copy value</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copy $hget(,Key) code</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copy $hget(,N) code</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copy $hget() code</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copy /hadd code</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -536,6 +867,263 @@ Do you want to save it to another location?
     <message>
         <source>If statements</source>
         <translation>If statements</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>filter</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Code Editor</source>
+        <translation>Code Editor</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Colors and Fonts</source>
+        <translation>Colors and Fonts</translation>
+    </message>
+    <message>
+        <source>Functionality</source>
+        <translation>Functionality</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Auto-Complete</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>Debugger</translation>
+    </message>
+    <message>
+        <source>Synchronizer</source>
+        <translation>Synchronizer</translation>
+    </message>
+    <message>
+        <source>Dialog Designer</source>
+        <translation>Dialog Designer</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>User Interface</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrew</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portuguese (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Chinese (Simplified, PRC)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmål)</source>
+        <translation>Norwegian (Bokmål)</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style:</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Foreground:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Anti-Alias</source>
+        <translation>Anti-Alias</translation>
+    </message>
+    <message>
+        <source>Underline:</source>
+        <translation>Underline:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Single Underline</source>
+        <translation>Single Underline</translation>
+    </message>
+    <message>
+        <source>Dash Underline</source>
+        <translation>Dash Underline</translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation>Dot Line</translation>
+    </message>
+    <message>
+        <source>Dash-Dot Line</source>
+        <translation>Dash-Dot Line</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot Line</source>
+        <translation>Dash-Dot-Dot Line</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Squiggly Line</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Code Block</translation>
+    </message>
+    <message>
+        <source>Enable closing bracket auto-complete on &lt;enter&gt; key.</source>
+        <translation>Enable closing bracket auto-complete on &lt;enter&gt; key.</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identifiers</translation>
+    </message>
+    <message>
+        <source>Enable identifiers auto-complete.</source>
+        <translation>Enable identifiers auto-complete.</translation>
+    </message>
+    <message>
+        <source>Enable parentheses auto-complete for identifiers that take parameters.</source>
+        <translation>Enable parentheses auto-complete for identifiers that take parameters.</translation>
+    </message>
+    <message>
+        <source>Enable closing parentheses auto-complete for manual typing.</source>
+        <translation>Enable closing parentheses auto-complete for manual typing.</translation>
+    </message>
+    <message>
+        <source>Enable deletion of () pair for identifiers.</source>
+        <translation>Enable deletion of () pair for identifiers.</translation>
+    </message>
+    <message>
+        <source>Identifiers Properties</source>
+        <translation>Identifiers Properties</translation>
+    </message>
+    <message>
+        <source>Enable properties auto-complete.</source>
+        <translation>Enable properties auto-complete.</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Enable variables auto-complete.</source>
+        <translation>Enable variables auto-complete.</translation>
+    </message>
+    <message>
+        <source>Com</source>
+        <translation>Com</translation>
+    </message>
+    <message>
+        <source>Enable com names auto-complete.</source>
+        <translation>Enable com names auto-complete.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <source>Enable colors auto-complete.</source>
+        <translation>Enable colors auto-complete.</translation>
+    </message>
+    <message>
+        <source>Highlight matching variables in same scope.</source>
+        <translation>Highlight matching variables in same scope.</translation>
+    </message>
+    <message>
+        <source>Clipboard Pastes</source>
+        <translation>Clipboard Pastes</translation>
+    </message>
+    <message>
+        <source>Automatically check brackets on pastes over</source>
+        <translation>Automatically check brackets on pastes over</translation>
+    </message>
+    <message>
+        <source>lines.</source>
+        <translation>lines.</translation>
+    </message>
+    <message>
+        <source>Script File</source>
+        <translation>Script File</translation>
+    </message>
+    <message>
+        <source>Catch all Alt+R requests and redirect them to Pendra instead.</source>
+        <translation>Catch all Alt+R requests and redirect them to Pendra instead.</translation>
+    </message>
+    <message>
+        <source>Sync script file with mIRC on save.
+This prevents mIRC&apos;s file changes warnings (If set).</source>
+        <translation>Sync script file with mIRC on save.
+This prevents mIRC&apos;s file changes warnings (If set).</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Sync Bar</translation>
+    </message>
+    <message>
+        <source>Evaluted code to display:</source>
+        <translation>Evaluted code to display:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Language Changes</source>
+        <translation>Language Changes</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take effect.</source>
+        <translation>You must restart Pendra for changes to take effect.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,198 @@
         <source>Abort</source>
         <translation>Interrompre</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open As &amp;Read-Only</source>
+        <translation>Ouvrir en &amp;lecture seule</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>&amp;Tout enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>Fermer t&amp;out</translation>
+    </message>
+    <message>
+        <source>Close &amp;All But Active</source>
+        <translation>Fermer tout &amp;sauf l&apos;actif</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Insert Control Codes</source>
+        <translation>Insérer des codes de contrôle</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Find/Replace</source>
+        <translation>Rechercher/Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>Retour à la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Fold All Blocks</source>
+        <translation>&amp;Replier tous les blocs</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold All Blocks</source>
+        <translation>&amp;Déplier tous les blocs</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Current Block</source>
+        <translation>Replier le bloc &amp;courant</translation>
+    </message>
+    <message>
+        <source>&amp;UnCollapse Current Block</source>
+        <translation>Déplier le bloc c&amp;ourant</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Barre de synchronisation</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>Barre d&apos;outils principale</translation>
+    </message>
+    <message>
+        <source>Format Toolbar</source>
+        <translation>Barre de mise en forme</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hébreu</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portugais (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Chinois (simplifié, RPC)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmal)</source>
+        <translation>Norvégien (bokmål)</translation>
+    </message>
+    <message>
+        <source>Language Support</source>
+        <translation>Langue de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Changement de langue</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take place.</source>
+        <translation>Redémarrez Pendra pour que le changement prenne effet.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
@@ -244,6 +436,52 @@ Voulez-vous l&apos;enregistrer à un autre emplacement ?
     <message>
         <source>Total Matches: %1</source>
         <translation>Total des correspondances : %1</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>Le fichier sur le disque n&apos;a pas été modifié ; il a été rechargé dans chaque mIRC d&apos;où il avait été déchargé.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Remplacer le fichier ?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Fichier modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement.
+Voulez-vous l&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Enregistrer en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>Le texte contient des caractères que l&apos;encodage de `%1&apos; (Windows-1252) ne peut pas représenter.
+Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -471,6 +709,99 @@ Voulez-vous l&apos;enregistrer à un autre emplacement ?
         <source>Variable search</source>
         <translation>Recherche de variable</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>Le fichier sur le disque n&apos;a pas été modifié ; il a été rechargé dans chaque mIRC d&apos;où il avait été déchargé.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Remplacer le fichier ?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Fichier modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement.
+Voulez-vous l&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Enregistrer en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>Le texte contient des caractères que l&apos;encodage de `%1&apos; (Windows-1252) ne peut pas représenter.
+Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Barre de sélection</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Ajouter un élément</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Supprimer le ou les éléments</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Actualiser la table</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Ajouter un nouvel élément</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nom de la clé :</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copier la valeur</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copier le code $hget(,Clé)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copier le code $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copier le code $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copier le code /hadd</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -536,6 +867,263 @@ Voulez-vous l&apos;enregistrer à un autre emplacement ?
     <message>
         <source>If statements</source>
         <translation>Instructions if</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>filtrer</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Code Editor</source>
+        <translation>Éditeur de code</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Colors and Fonts</source>
+        <translation>Couleurs et polices</translation>
+    </message>
+    <message>
+        <source>Functionality</source>
+        <translation>Fonctionnalités</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Complétion automatique</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>Débogueur</translation>
+    </message>
+    <message>
+        <source>Synchronizer</source>
+        <translation>Synchroniseur</translation>
+    </message>
+    <message>
+        <source>Dialog Designer</source>
+        <translation>Concepteur de dialogues</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>Interface utilisateur</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hébreu</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portugais (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Chinois (simplifié, RPC)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmål)</source>
+        <translation>Norvégien (bokmål)</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Style :</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Premier plan :</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Arrière-plan :</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>Anti-Alias</source>
+        <translation>Anticrénelage</translation>
+    </message>
+    <message>
+        <source>Underline:</source>
+        <translation>Soulignement :</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <source>Single Underline</source>
+        <translation>Soulignement simple</translation>
+    </message>
+    <message>
+        <source>Dash Underline</source>
+        <translation>Soulignement en tirets</translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation>Ligne pointillée</translation>
+    </message>
+    <message>
+        <source>Dash-Dot Line</source>
+        <translation>Ligne tiret-point</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot Line</source>
+        <translation>Ligne tiret-point-point</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Ligne ondulée</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Bloc de code</translation>
+    </message>
+    <message>
+        <source>Enable closing bracket auto-complete on &lt;enter&gt; key.</source>
+        <translation>Compléter l’accolade fermante à la touche &lt;Entrée&gt;.</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identificateurs</translation>
+    </message>
+    <message>
+        <source>Enable identifiers auto-complete.</source>
+        <translation>Activer la complétion des identificateurs.</translation>
+    </message>
+    <message>
+        <source>Enable parentheses auto-complete for identifiers that take parameters.</source>
+        <translation>Ajouter les parenthèses aux identificateurs qui prennent des paramètres.</translation>
+    </message>
+    <message>
+        <source>Enable closing parentheses auto-complete for manual typing.</source>
+        <translation>Fermer automatiquement les parenthèses tapées à la main.</translation>
+    </message>
+    <message>
+        <source>Enable deletion of () pair for identifiers.</source>
+        <translation>Supprimer la paire () vide après un identificateur.</translation>
+    </message>
+    <message>
+        <source>Identifiers Properties</source>
+        <translation>Propriétés des identificateurs</translation>
+    </message>
+    <message>
+        <source>Enable properties auto-complete.</source>
+        <translation>Activer la complétion des propriétés.</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variables</translation>
+    </message>
+    <message>
+        <source>Enable variables auto-complete.</source>
+        <translation>Activer la complétion des variables.</translation>
+    </message>
+    <message>
+        <source>Com</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Enable com names auto-complete.</source>
+        <translation>Activer la complétion des noms COM.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <source>Enable colors auto-complete.</source>
+        <translation>Activer la complétion des couleurs.</translation>
+    </message>
+    <message>
+        <source>Highlight matching variables in same scope.</source>
+        <translation>Surligner les variables identiques dans la même portée.</translation>
+    </message>
+    <message>
+        <source>Clipboard Pastes</source>
+        <translation>Collages du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Automatically check brackets on pastes over</source>
+        <translation>Vérifier les accolades après un collage de plus de</translation>
+    </message>
+    <message>
+        <source>lines.</source>
+        <translation>lignes.</translation>
+    </message>
+    <message>
+        <source>Script File</source>
+        <translation>Fichier de script</translation>
+    </message>
+    <message>
+        <source>Catch all Alt+R requests and redirect them to Pendra instead.</source>
+        <translation>Intercepter toutes les demandes Alt+R et les envoyer à Pendra.</translation>
+    </message>
+    <message>
+        <source>Sync script file with mIRC on save.
+This prevents mIRC&apos;s file changes warnings (If set).</source>
+        <translation>Synchroniser le fichier de script avec mIRC à l’enregistrement.
+Cela évite les avertissements de mIRC sur les fichiers modifiés (si activé).</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Barre de synchronisation</translation>
+    </message>
+    <message>
+        <source>Evaluted code to display:</source>
+        <translation>Code évalué à afficher :</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Language Changes</source>
+        <translation>Changement de langue</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take effect.</source>
+        <translation>Redémarrez Pendra pour que les changements prennent effet.</translation>
     </message>
 </context>
 </TS>

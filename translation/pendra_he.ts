@@ -115,6 +115,198 @@
         <source>Abort</source>
         <translation>בטל</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;קובץ</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;עריכה</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;תצוגה</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;כלים</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;חלון</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;עזרה</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;חדש</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;פתח...</translation>
+    </message>
+    <message>
+        <source>Open As &amp;Read-Only</source>
+        <translation>פתח לקריאה &amp;בלבד</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;שמור</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>שמור &amp;הכול</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;סגור</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>סגור &amp;הכול</translation>
+    </message>
+    <message>
+        <source>Close &amp;All But Active</source>
+        <translation>סגור הכול &amp;מלבד הפעיל</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>י&amp;ציאה</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;בטל</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>ב&amp;צע שוב</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;גזור</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;העתק</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבק</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;מחק</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>בחר ה&amp;כול</translation>
+    </message>
+    <message>
+        <source>Insert Control Codes</source>
+        <translation>הוסף קודי בקרה</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>מודגש</translation>
+    </message>
+    <message>
+        <source>Find/Replace</source>
+        <translation>חיפוש/החלפה</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;אפשרויות...</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>תמיד למעלה</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>גלישת מילים</translation>
+    </message>
+    <message>
+        <source>&amp;Fold All Blocks</source>
+        <translation>&amp;קפל את כל הבלוקים</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold All Blocks</source>
+        <translation>&amp;פרוש את כל הבלוקים</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Current Block</source>
+        <translation>קפל את הבלוק ה&amp;נוכחי</translation>
+    </message>
+    <message>
+        <source>&amp;UnCollapse Current Block</source>
+        <translation>פרוש את הבלוק הנו&amp;כחי</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>סרגל סנכרון</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>סרגלי כלים</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>סרגל הכלים הראשי</translation>
+    </message>
+    <message>
+        <source>Format Toolbar</source>
+        <translation>סרגל עיצוב</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>בדוק אם יש עדכונים</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>אנגלית</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>צרפתית</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>רוסית</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>עברית</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>פורטוגזית (פורטוגל)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>סינית (מפושטת, סין)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmal)</source>
+        <translation>נורווגית (בוקמול)</translation>
+    </message>
+    <message>
+        <source>Language Support</source>
+        <translation>שפת הממשק</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;אודות</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>שינוי שפה</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take place.</source>
+        <translation>יש להפעיל את Pendra מחדש כדי שהשינוי ייכנס לתוקף.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
@@ -244,6 +436,52 @@ Do you want to save it to another location?
     <message>
         <source>Total Matches: %1</source>
         <translation>סך התאמות: %1</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>הקובץ בדיסק לא שונה, והוא נטען מחדש בכל mIRC שממנו הוסר.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>להחליף את הקובץ?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; כבר קיים.
+האם להחליף אותו?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>הקובץ שונה בדיסק</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; שונה על ידי תוכנה אחרת מאז שנפתח או נשמר לאחרונה.
+האם לכתוב עליו?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>לשמור בקידוד UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>הטקסט מכיל תווים שהקידוד של `%1&apos; (Windows-1252) אינו יכול לשמור.
+האם לשמור את הקובץ בקידוד UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 עם BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -471,6 +709,99 @@ Do you want to save it to another location?
         <source>Variable search</source>
         <translation>חיפוש משתנה</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>הקובץ בדיסק לא שונה, והוא נטען מחדש בכל mIRC שממנו הוסר.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>להחליף את הקובץ?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; כבר קיים.
+האם להחליף אותו?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>הקובץ שונה בדיסק</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; שונה על ידי תוכנה אחרת מאז שנפתח או נשמר לאחרונה.
+האם לכתוב עליו?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>לשמור בקידוד UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>הטקסט מכיל תווים שהקידוד של `%1&apos; (Windows-1252) אינו יכול לשמור.
+האם לשמור את הקובץ בקידוד UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 עם BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>סרגל בחירה</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>הוספת פריט</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>מחיקת פריטים</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>רענון הטבלה</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>הוספת פריט חדש</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>שם המפתח:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>העתקת הערך</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>העתקת קוד $hget(,Key)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>העתקת קוד $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>העתקת קוד $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>העתקת קוד /hadd</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -536,6 +867,263 @@ Do you want to save it to another location?
     <message>
         <source>If statements</source>
         <translation>הוראות if</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>אפשרויות</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>סינון</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>כללי</translation>
+    </message>
+    <message>
+        <source>Code Editor</source>
+        <translation>עורך הקוד</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>מראה</translation>
+    </message>
+    <message>
+        <source>Colors and Fonts</source>
+        <translation>צבעים וגופנים</translation>
+    </message>
+    <message>
+        <source>Functionality</source>
+        <translation>פונקציונליות</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>השלמה אוטומטית</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>עורך</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>מנפה שגיאות</translation>
+    </message>
+    <message>
+        <source>Synchronizer</source>
+        <translation>סנכרון</translation>
+    </message>
+    <message>
+        <source>Dialog Designer</source>
+        <translation>מעצב תיבות דו-שיח</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>ממשק משתמש</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>שפה:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>אנגלית</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>צרפתית</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>רוסית</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>עברית</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>פורטוגזית (פורטוגל)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>סינית (מפושטת, סין)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmål)</source>
+        <translation>נורווגית (בוקמול)</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>סגנון:</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>צבע קדמי:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>רקע:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>גופן:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>גודל:</translation>
+    </message>
+    <message>
+        <source>Anti-Alias</source>
+        <translation>החלקת קצוות</translation>
+    </message>
+    <message>
+        <source>Underline:</source>
+        <translation>קו תחתון:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>צבע:</translation>
+    </message>
+    <message>
+        <source>Single Underline</source>
+        <translation>קו תחתון יחיד</translation>
+    </message>
+    <message>
+        <source>Dash Underline</source>
+        <translation>קו תחתון מקווקו</translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation>קו מנוקד</translation>
+    </message>
+    <message>
+        <source>Dash-Dot Line</source>
+        <translation>קו מקף-נקודה</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot Line</source>
+        <translation>קו מקף-נקודה-נקודה</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>קו גלי</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>גוש קוד</translation>
+    </message>
+    <message>
+        <source>Enable closing bracket auto-complete on &lt;enter&gt; key.</source>
+        <translation>השלמת הסוגר המסולסל הסוגר בהקשה על &lt;Enter&gt;.</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>מזהים</translation>
+    </message>
+    <message>
+        <source>Enable identifiers auto-complete.</source>
+        <translation>הפעלת השלמה אוטומטית של מזהים.</translation>
+    </message>
+    <message>
+        <source>Enable parentheses auto-complete for identifiers that take parameters.</source>
+        <translation>הוספת סוגריים למזהים שמקבלים פרמטרים.</translation>
+    </message>
+    <message>
+        <source>Enable closing parentheses auto-complete for manual typing.</source>
+        <translation>סגירה אוטומטית של סוגריים בהקלדה ידנית.</translation>
+    </message>
+    <message>
+        <source>Enable deletion of () pair for identifiers.</source>
+        <translation>מחיקת זוג () ריק אחרי מזהה.</translation>
+    </message>
+    <message>
+        <source>Identifiers Properties</source>
+        <translation>מאפייני מזהים</translation>
+    </message>
+    <message>
+        <source>Enable properties auto-complete.</source>
+        <translation>הפעלת השלמה אוטומטית של מאפיינים.</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>משתנים</translation>
+    </message>
+    <message>
+        <source>Enable variables auto-complete.</source>
+        <translation>הפעלת השלמה אוטומטית של משתנים.</translation>
+    </message>
+    <message>
+        <source>Com</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Enable com names auto-complete.</source>
+        <translation>הפעלת השלמה אוטומטית של שמות COM.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>צבעים</translation>
+    </message>
+    <message>
+        <source>Enable colors auto-complete.</source>
+        <translation>הפעלת השלמה אוטומטית של צבעים.</translation>
+    </message>
+    <message>
+        <source>Highlight matching variables in same scope.</source>
+        <translation>הדגשת משתנים זהים באותו תחום.</translation>
+    </message>
+    <message>
+        <source>Clipboard Pastes</source>
+        <translation>הדבקות מהלוח</translation>
+    </message>
+    <message>
+        <source>Automatically check brackets on pastes over</source>
+        <translation>בדיקה אוטומטית של סוגריים בהדבקה של יותר מ־</translation>
+    </message>
+    <message>
+        <source>lines.</source>
+        <translation>שורות.</translation>
+    </message>
+    <message>
+        <source>Script File</source>
+        <translation>קובץ סקריפט</translation>
+    </message>
+    <message>
+        <source>Catch all Alt+R requests and redirect them to Pendra instead.</source>
+        <translation>ללכוד את כל בקשות Alt+R ולהפנות אותן אל Pendra.</translation>
+    </message>
+    <message>
+        <source>Sync script file with mIRC on save.
+This prevents mIRC&apos;s file changes warnings (If set).</source>
+        <translation>סנכרון קובץ הסקריפט עם mIRC בעת השמירה.
+מונע את אזהרות mIRC על קבצים שהשתנו (אם מסומן).</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>סרגל הסנכרון</translation>
+    </message>
+    <message>
+        <source>Evaluted code to display:</source>
+        <translation>קוד מחושב להצגה:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;אישור</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;ביטול</translation>
+    </message>
+    <message>
+        <source>Language Changes</source>
+        <translation>שינוי שפה</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take effect.</source>
+        <translation>יש להפעיל מחדש את Pendra כדי שהשינויים ייכנסו לתוקף.</translation>
     </message>
 </context>
 </TS>

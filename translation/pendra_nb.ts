@@ -115,6 +115,198 @@
         <source>Abort</source>
         <translation>Avbryt</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Vis</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Verk&amp;tøy</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Vin&amp;du</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Åpne...</translation>
+    </message>
+    <message>
+        <source>Open As &amp;Read-Only</source>
+        <translation>Åpne &amp;skrivebeskyttet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Lagre</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Lagre &amp;alle</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Lukk</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>Lukk a&amp;lle</translation>
+    </message>
+    <message>
+        <source>Close &amp;All But Active</source>
+        <translation>Lukk alle &amp;unntatt aktiv</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Angre</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Gjør om</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Klipp ut</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>K&amp;opier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Lim inn</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slett</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Merk &amp;alt</translation>
+    </message>
+    <message>
+        <source>Insert Control Codes</source>
+        <translation>Sett inn kontrollkoder</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
+    <message>
+        <source>Find/Replace</source>
+        <translation>Søk/erstatt</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Innstillinger...</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Alltid øverst</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>Tekstbryting</translation>
+    </message>
+    <message>
+        <source>&amp;Fold All Blocks</source>
+        <translation>&amp;Brett sammen alle blokker</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold All Blocks</source>
+        <translation>&amp;Brett ut alle blokker</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Current Block</source>
+        <translation>Brett sammen &amp;gjeldende blokk</translation>
+    </message>
+    <message>
+        <source>&amp;UnCollapse Current Block</source>
+        <translation>Brett ut g&amp;jeldende blokk</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Synkroniseringslinje</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Verktøylinjer</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>Hovedverktøylinje</translation>
+    </message>
+    <message>
+        <source>Format Toolbar</source>
+        <translation>Formateringslinje</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Se etter oppdateringer</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Fransk</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisk</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebraisk</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portugisisk (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Kinesisk (forenklet, Kina)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmal)</source>
+        <translation>Norsk (bokmål)</translation>
+    </message>
+    <message>
+        <source>Language Support</source>
+        <translation>Språk</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Om</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Språkbytte</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take place.</source>
+        <translation>Start Pendra på nytt for at endringen skal tre i kraft.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
@@ -244,6 +436,52 @@ Vil du lagre den et annet sted?
     <message>
         <source>Total Matches: %1</source>
         <translation>Treff totalt: %1</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>Filen på disken er uendret og er lastet inn igjen i hver mIRC den ble tatt ut av.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Erstatte filen?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; finnes allerede.
+Vil du erstatte den?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Filen er endret på disken</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; er endret av et annet program siden den ble åpnet eller sist lagret.
+Vil du skrive over den?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Lagre som UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>Teksten inneholder tegn som tegnkodingen til `%1&apos; (Windows-1252) ikke kan lagre.
+Vil du lagre filen som UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 med BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -471,6 +709,99 @@ Vil du lagre den et annet sted?
         <source>Variable search</source>
         <translation>Søk etter variabel</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>Filen på disken er uendret og er lastet inn igjen i hver mIRC den ble tatt ut av.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Erstatte filen?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; finnes allerede.
+Vil du erstatte den?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Filen er endret på disken</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; er endret av et annet program siden den ble åpnet eller sist lagret.
+Vil du skrive over den?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Lagre som UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>Teksten inneholder tegn som tegnkodingen til `%1&apos; (Windows-1252) ikke kan lagre.
+Vil du lagre filen som UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 med BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Utvalgslinje</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Legg til et element</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Slett element(er)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Oppdater tabellen</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Legg til et nytt element</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nøkkelnavn:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Kopier verdien</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Kopier $hget(,Nøkkel)-kode</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Kopier $hget(,N)-kode</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Kopier $hget()-kode</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Kopier /hadd-kode</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -536,6 +867,263 @@ Vil du lagre den et annet sted?
     <message>
         <source>If statements</source>
         <translation>If-setninger</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Innstillinger</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>filtrer</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Code Editor</source>
+        <translation>Koderedigering</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Utseende</translation>
+    </message>
+    <message>
+        <source>Colors and Fonts</source>
+        <translation>Farger og skrifter</translation>
+    </message>
+    <message>
+        <source>Functionality</source>
+        <translation>Funksjoner</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Autofullføring</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Redigering</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>Feilsøker</translation>
+    </message>
+    <message>
+        <source>Synchronizer</source>
+        <translation>Synkronisering</translation>
+    </message>
+    <message>
+        <source>Dialog Designer</source>
+        <translation>Dialogutforming</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>Brukergrensesnitt</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Språk:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Fransk</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisk</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebraisk</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Portugisisk (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Kinesisk (forenklet, Kina)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmål)</source>
+        <translation>Norsk (bokmål)</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Forgrunn:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Bakgrunn:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Skrift:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Størrelse:</translation>
+    </message>
+    <message>
+        <source>Anti-Alias</source>
+        <translation>Kantutjevning</translation>
+    </message>
+    <message>
+        <source>Underline:</source>
+        <translation>Understreking:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farge:</translation>
+    </message>
+    <message>
+        <source>Single Underline</source>
+        <translation>Enkel understreking</translation>
+    </message>
+    <message>
+        <source>Dash Underline</source>
+        <translation>Stiplet understreking</translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation>Prikket linje</translation>
+    </message>
+    <message>
+        <source>Dash-Dot Line</source>
+        <translation>Strek-prikk-linje</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot Line</source>
+        <translation>Strek-prikk-prikk-linje</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Bølgelinje</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Kodeblokk</translation>
+    </message>
+    <message>
+        <source>Enable closing bracket auto-complete on &lt;enter&gt; key.</source>
+        <translation>Fullfør den avsluttende klammeparentesen ved &lt;Enter&gt;.</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identifikatorer</translation>
+    </message>
+    <message>
+        <source>Enable identifiers auto-complete.</source>
+        <translation>Slå på autofullføring av identifikatorer.</translation>
+    </message>
+    <message>
+        <source>Enable parentheses auto-complete for identifiers that take parameters.</source>
+        <translation>Legg til parenteser for identifikatorer som tar parametere.</translation>
+    </message>
+    <message>
+        <source>Enable closing parentheses auto-complete for manual typing.</source>
+        <translation>Lukk parenteser automatisk når de skrives for hånd.</translation>
+    </message>
+    <message>
+        <source>Enable deletion of () pair for identifiers.</source>
+        <translation>Slett et tomt ()-par etter en identifikator.</translation>
+    </message>
+    <message>
+        <source>Identifiers Properties</source>
+        <translation>Identifikatoregenskaper</translation>
+    </message>
+    <message>
+        <source>Enable properties auto-complete.</source>
+        <translation>Slå på autofullføring av egenskaper.</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variabler</translation>
+    </message>
+    <message>
+        <source>Enable variables auto-complete.</source>
+        <translation>Slå på autofullføring av variabler.</translation>
+    </message>
+    <message>
+        <source>Com</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Enable com names auto-complete.</source>
+        <translation>Slå på autofullføring av COM-navn.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Farger</translation>
+    </message>
+    <message>
+        <source>Enable colors auto-complete.</source>
+        <translation>Slå på autofullføring av farger.</translation>
+    </message>
+    <message>
+        <source>Highlight matching variables in same scope.</source>
+        <translation>Uthev like variabler i samme omfang.</translation>
+    </message>
+    <message>
+        <source>Clipboard Pastes</source>
+        <translation>Innliminger fra utklippstavlen</translation>
+    </message>
+    <message>
+        <source>Automatically check brackets on pastes over</source>
+        <translation>Kontroller klammeparenteser automatisk ved innliming av over</translation>
+    </message>
+    <message>
+        <source>lines.</source>
+        <translation>linjer.</translation>
+    </message>
+    <message>
+        <source>Script File</source>
+        <translation>Skriptfil</translation>
+    </message>
+    <message>
+        <source>Catch all Alt+R requests and redirect them to Pendra instead.</source>
+        <translation>Fang opp alle Alt+R-forespørsler og send dem til Pendra i stedet.</translation>
+    </message>
+    <message>
+        <source>Sync script file with mIRC on save.
+This prevents mIRC&apos;s file changes warnings (If set).</source>
+        <translation>Synkroniser skriptfilen med mIRC ved lagring.
+Dette hindrer mIRCs advarsler om endrede filer (når valgt).</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Synkroniseringslinje</translation>
+    </message>
+    <message>
+        <source>Evaluted code to display:</source>
+        <translation>Evaluert kode som vises:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Language Changes</source>
+        <translation>Språkendring</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take effect.</source>
+        <translation>Du må starte Pendra på nytt for at endringene skal tre i kraft.</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,198 @@
         <source>Abort</source>
         <translation>Interromper</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ferramen&amp;tas</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>Open As &amp;Read-Only</source>
+        <translation>Abrir só de &amp;leitura</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>Guardar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>Fechar &amp;todos</translation>
+    </message>
+    <message>
+        <source>Close &amp;All But Active</source>
+        <translation>Fechar todos e&amp;xceto o ativo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anular</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Insert Control Codes</source>
+        <translation>Inserir códigos de controlo</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Find/Replace</source>
+        <translation>Procurar/Substituir</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opções...</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>Sempre visível</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>Quebra de linha</translation>
+    </message>
+    <message>
+        <source>&amp;Fold All Blocks</source>
+        <translation>&amp;Recolher todos os blocos</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold All Blocks</source>
+        <translation>&amp;Expandir todos os blocos</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Current Block</source>
+        <translation>Recolher o bloco &amp;atual</translation>
+    </message>
+    <message>
+        <source>&amp;UnCollapse Current Block</source>
+        <translation>Expandir o bloco a&amp;tual</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Barra de sincronização</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Barras de ferramentas</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>Barra de ferramentas principal</translation>
+    </message>
+    <message>
+        <source>Format Toolbar</source>
+        <translation>Barra de formatação</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebraico</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Português (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Chinês (simplificado, RPC)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmal)</source>
+        <translation>Norueguês (bokmål)</translation>
+    </message>
+    <message>
+        <source>Language Support</source>
+        <translation>Idioma da interface</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>Alteração de idioma</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take place.</source>
+        <translation>Reinicie o Pendra para que a alteração tenha efeito.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
@@ -244,6 +436,52 @@ Deseja guardá-lo noutro local?
     <message>
         <source>Total Matches: %1</source>
         <translation>Total de ocorrências: %1</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>O ficheiro no disco ficou inalterado e foi carregado de novo em cada mIRC de onde tinha sido retirado.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Substituir o ficheiro?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Ficheiro alterado no disco</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; foi alterado por outro programa desde que foi aberto ou guardado pela última vez.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Guardar em UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>O texto contém caracteres que a codificação de `%1&apos; (Windows-1252) não consegue guardar.
+Deseja guardar o ficheiro em UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 com BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -471,6 +709,99 @@ Deseja guardá-lo noutro local?
         <source>Variable search</source>
         <translation>Pesquisa de variável</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>O ficheiro no disco ficou inalterado e foi carregado de novo em cada mIRC de onde tinha sido retirado.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Substituir o ficheiro?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Ficheiro alterado no disco</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; foi alterado por outro programa desde que foi aberto ou guardado pela última vez.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Guardar em UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>O texto contém caracteres que a codificação de `%1&apos; (Windows-1252) não consegue guardar.
+Deseja guardar o ficheiro em UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 com BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Barra de seleção</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Adicionar um item</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Excluir item(ns)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Atualizar tabela</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Adicionar um novo item</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nome da chave:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copiar valor</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copiar código $hget(,Chave)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copiar código $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copiar código $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copiar código /hadd</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -536,6 +867,263 @@ Deseja guardá-lo noutro local?
     <message>
         <source>If statements</source>
         <translation>Instruções if</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>filtrar</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Code Editor</source>
+        <translation>Editor de código</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Aspeto</translation>
+    </message>
+    <message>
+        <source>Colors and Fonts</source>
+        <translation>Cores e tipos de letra</translation>
+    </message>
+    <message>
+        <source>Functionality</source>
+        <translation>Funcionalidades</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>Conclusão automática</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>Depurador</translation>
+    </message>
+    <message>
+        <source>Synchronizer</source>
+        <translation>Sincronizador</translation>
+    </message>
+    <message>
+        <source>Dialog Designer</source>
+        <translation>Criador de diálogos</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>Interface do utilizador</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Idioma:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Inglês</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francês</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebraico</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>Português (Portugal)</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>Chinês (simplificado, RPC)</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmål)</source>
+        <translation>Norueguês (bokmål)</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Estilo:</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>Primeiro plano:</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>Fundo:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Tipo de letra:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>Anti-Alias</source>
+        <translation>Suavização</translation>
+    </message>
+    <message>
+        <source>Underline:</source>
+        <translation>Sublinhado:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Cor:</translation>
+    </message>
+    <message>
+        <source>Single Underline</source>
+        <translation>Sublinhado simples</translation>
+    </message>
+    <message>
+        <source>Dash Underline</source>
+        <translation>Sublinhado tracejado</translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation>Linha pontilhada</translation>
+    </message>
+    <message>
+        <source>Dash-Dot Line</source>
+        <translation>Linha traço-ponto</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot Line</source>
+        <translation>Linha traço-ponto-ponto</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>Linha ondulada</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>Bloco de código</translation>
+    </message>
+    <message>
+        <source>Enable closing bracket auto-complete on &lt;enter&gt; key.</source>
+        <translation>Completar a chaveta de fecho com a tecla &lt;Enter&gt;.</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>Identificadores</translation>
+    </message>
+    <message>
+        <source>Enable identifiers auto-complete.</source>
+        <translation>Ativar a conclusão de identificadores.</translation>
+    </message>
+    <message>
+        <source>Enable parentheses auto-complete for identifiers that take parameters.</source>
+        <translation>Acrescentar parênteses aos identificadores que recebem parâmetros.</translation>
+    </message>
+    <message>
+        <source>Enable closing parentheses auto-complete for manual typing.</source>
+        <translation>Fechar automaticamente os parênteses escritos à mão.</translation>
+    </message>
+    <message>
+        <source>Enable deletion of () pair for identifiers.</source>
+        <translation>Apagar o par () vazio a seguir a um identificador.</translation>
+    </message>
+    <message>
+        <source>Identifiers Properties</source>
+        <translation>Propriedades dos identificadores</translation>
+    </message>
+    <message>
+        <source>Enable properties auto-complete.</source>
+        <translation>Ativar a conclusão de propriedades.</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>Variáveis</translation>
+    </message>
+    <message>
+        <source>Enable variables auto-complete.</source>
+        <translation>Ativar a conclusão de variáveis.</translation>
+    </message>
+    <message>
+        <source>Com</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Enable com names auto-complete.</source>
+        <translation>Ativar a conclusão de nomes COM.</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Cores</translation>
+    </message>
+    <message>
+        <source>Enable colors auto-complete.</source>
+        <translation>Ativar a conclusão de cores.</translation>
+    </message>
+    <message>
+        <source>Highlight matching variables in same scope.</source>
+        <translation>Realçar as variáveis iguais no mesmo âmbito.</translation>
+    </message>
+    <message>
+        <source>Clipboard Pastes</source>
+        <translation>Colagens da área de transferência</translation>
+    </message>
+    <message>
+        <source>Automatically check brackets on pastes over</source>
+        <translation>Verificar as chavetas ao colar mais de</translation>
+    </message>
+    <message>
+        <source>lines.</source>
+        <translation>linhas.</translation>
+    </message>
+    <message>
+        <source>Script File</source>
+        <translation>Ficheiro de script</translation>
+    </message>
+    <message>
+        <source>Catch all Alt+R requests and redirect them to Pendra instead.</source>
+        <translation>Captar todos os pedidos Alt+R e enviá-los para o Pendra.</translation>
+    </message>
+    <message>
+        <source>Sync script file with mIRC on save.
+This prevents mIRC&apos;s file changes warnings (If set).</source>
+        <translation>Sincronizar o ficheiro de script com o mIRC ao guardar.
+Evita os avisos do mIRC sobre ficheiros alterados (se ativo).</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>Barra de sincronização</translation>
+    </message>
+    <message>
+        <source>Evaluted code to display:</source>
+        <translation>Código avaliado a mostrar:</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Language Changes</source>
+        <translation>Mudança de idioma</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take effect.</source>
+        <translation>Reinicie o Pendra para que as alterações tenham efeito.</translation>
     </message>
 </context>
 </TS>

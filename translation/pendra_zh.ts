@@ -115,6 +115,198 @@
         <source>Abort</source>
         <translation>中止</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open As &amp;Read-Only</source>
+        <translation>以只读方式打开(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save A&amp;ll</source>
+        <translation>全部保存(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <translation>全部关闭(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Close &amp;All But Active</source>
+        <translation>关闭除当前外的全部(&amp;A)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Insert Control Codes</source>
+        <translation>插入控制码</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Find/Replace</source>
+        <translation>查找/替换</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>选项(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <translation>总在最前</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>自动换行</translation>
+    </message>
+    <message>
+        <source>&amp;Fold All Blocks</source>
+        <translation>折叠全部代码块(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Unfold All Blocks</source>
+        <translation>展开全部代码块(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Collapse Current Block</source>
+        <translation>折叠当前代码块(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;UnCollapse Current Block</source>
+        <translation>展开当前代码块(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>同步栏</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>主工具栏</translation>
+    </message>
+    <message>
+        <source>Format Toolbar</source>
+        <translation>格式工具栏</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>希伯来语</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>葡萄牙语（葡萄牙）</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>中文（简体，中国）</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmal)</source>
+        <translation>挪威语（书面挪威语）</translation>
+    </message>
+    <message>
+        <source>Language Support</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Language Change</source>
+        <translation>更改语言</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take place.</source>
+        <translation>需要重新启动 Pendra 才能使更改生效。</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
@@ -244,6 +436,52 @@ Do you want to save it to another location?
     <message>
         <source>Total Matches: %1</source>
         <translation>匹配总数：%1</translation>
+    </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>磁盘上的文件未被改动，并已在每个曾卸载它的 mIRC 中重新加载。</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>替换文件？</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>文件已在磁盘上更改</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>自打开或上次保存以来，`%1&apos; 已被其他程序更改。
+要覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>以 UTF-8 保存？</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>文本中含有 `%1&apos; 的编码（Windows-1252）无法存储的字符。
+要将文件保存为 UTF-8 吗？</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8（带 BOM）</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -471,6 +709,99 @@ Do you want to save it to another location?
         <source>Variable search</source>
         <translation>变量搜索</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>磁盘上的文件未被改动，并已在每个曾卸载它的 mIRC 中重新加载。</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>替换文件？</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>文件已在磁盘上更改</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>自打开或上次保存以来，`%1&apos; 已被其他程序更改。
+要覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>以 UTF-8 保存？</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>文本中含有 `%1&apos; 的编码（Windows-1252）无法存储的字符。
+要将文件保存为 UTF-8 吗？</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8（带 BOM）</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>选择工具栏</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>添加项</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>删除项</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>刷新表</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>添加新项</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>键名：</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>复制值</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>复制 $hget(,键) 代码</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>复制 $hget(,N) 代码</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>复制 $hget() 代码</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>复制 /hadd 代码</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>
@@ -536,6 +867,263 @@ Do you want to save it to another location?
     <message>
         <source>If statements</source>
         <translation>If 语句</translation>
+    </message>
+</context>
+<context>
+    <name>options</name>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>filter</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>Code Editor</source>
+        <translation>代码编辑器</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message>
+        <source>Colors and Fonts</source>
+        <translation>颜色和字体</translation>
+    </message>
+    <message>
+        <source>Functionality</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Auto-Complete</source>
+        <translation>自动补全</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>编辑器</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>调试器</translation>
+    </message>
+    <message>
+        <source>Synchronizer</source>
+        <translation>同步器</translation>
+    </message>
+    <message>
+        <source>Dialog Designer</source>
+        <translation>对话框设计器</translation>
+    </message>
+    <message>
+        <source>User Interface</source>
+        <translation>用户界面</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>语言：</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>法语</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>俄语</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>希伯来语</translation>
+    </message>
+    <message>
+        <source>Portuguese (Portugal)</source>
+        <translation>葡萄牙语（葡萄牙）</translation>
+    </message>
+    <message>
+        <source>Chinese (Simplified, PRC)</source>
+        <translation>中文（简体，中国）</translation>
+    </message>
+    <message>
+        <source>Norwegian (Bokmål)</source>
+        <translation>挪威语（书面挪威语）</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>样式：</translation>
+    </message>
+    <message>
+        <source>Foreground:</source>
+        <translation>前景：</translation>
+    </message>
+    <message>
+        <source>Background:</source>
+        <translation>背景：</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>字体：</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>字号：</translation>
+    </message>
+    <message>
+        <source>Anti-Alias</source>
+        <translation>抗锯齿</translation>
+    </message>
+    <message>
+        <source>Underline:</source>
+        <translation>下划线：</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>颜色：</translation>
+    </message>
+    <message>
+        <source>Single Underline</source>
+        <translation>单下划线</translation>
+    </message>
+    <message>
+        <source>Dash Underline</source>
+        <translation>虚线下划线</translation>
+    </message>
+    <message>
+        <source>Dot Line</source>
+        <translation>点线</translation>
+    </message>
+    <message>
+        <source>Dash-Dot Line</source>
+        <translation>点划线</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dot Line</source>
+        <translation>双点划线</translation>
+    </message>
+    <message>
+        <source>Squiggly Line</source>
+        <translation>波浪线</translation>
+    </message>
+    <message>
+        <source>Code Block</source>
+        <translation>代码块</translation>
+    </message>
+    <message>
+        <source>Enable closing bracket auto-complete on &lt;enter&gt; key.</source>
+        <translation>按 &lt;Enter&gt; 键时自动补全右花括号。</translation>
+    </message>
+    <message>
+        <source>Identifiers</source>
+        <translation>标识符</translation>
+    </message>
+    <message>
+        <source>Enable identifiers auto-complete.</source>
+        <translation>启用标识符自动补全。</translation>
+    </message>
+    <message>
+        <source>Enable parentheses auto-complete for identifiers that take parameters.</source>
+        <translation>为需要参数的标识符自动补全括号。</translation>
+    </message>
+    <message>
+        <source>Enable closing parentheses auto-complete for manual typing.</source>
+        <translation>手动输入时自动补全右括号。</translation>
+    </message>
+    <message>
+        <source>Enable deletion of () pair for identifiers.</source>
+        <translation>删除标识符后面的空 () 对。</translation>
+    </message>
+    <message>
+        <source>Identifiers Properties</source>
+        <translation>标识符属性</translation>
+    </message>
+    <message>
+        <source>Enable properties auto-complete.</source>
+        <translation>启用属性自动补全。</translation>
+    </message>
+    <message>
+        <source>Variables</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <source>Enable variables auto-complete.</source>
+        <translation>启用变量自动补全。</translation>
+    </message>
+    <message>
+        <source>Com</source>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <source>Enable com names auto-complete.</source>
+        <translation>启用 COM 名称自动补全。</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Enable colors auto-complete.</source>
+        <translation>启用颜色自动补全。</translation>
+    </message>
+    <message>
+        <source>Highlight matching variables in same scope.</source>
+        <translation>高亮同一作用域中相同的变量。</translation>
+    </message>
+    <message>
+        <source>Clipboard Pastes</source>
+        <translation>剪贴板粘贴</translation>
+    </message>
+    <message>
+        <source>Automatically check brackets on pastes over</source>
+        <translation>粘贴超过以下行数时自动检查括号：</translation>
+    </message>
+    <message>
+        <source>lines.</source>
+        <translation>行。</translation>
+    </message>
+    <message>
+        <source>Script File</source>
+        <translation>脚本文件</translation>
+    </message>
+    <message>
+        <source>Catch all Alt+R requests and redirect them to Pendra instead.</source>
+        <translation>捕获所有 Alt+R 请求并转给 Pendra。</translation>
+    </message>
+    <message>
+        <source>Sync script file with mIRC on save.
+This prevents mIRC&apos;s file changes warnings (If set).</source>
+        <translation>保存时与 mIRC 同步脚本文件。
+可避免 mIRC 的“文件已更改”警告（如已启用）。</translation>
+    </message>
+    <message>
+        <source>Sync Bar</source>
+        <translation>同步栏</translation>
+    </message>
+    <message>
+        <source>Evaluted code to display:</source>
+        <translation>要显示的求值代码：</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Language Changes</source>
+        <translation>语言更改</translation>
+    </message>
+    <message>
+        <source>You must restart Pendra for changes to take effect.</source>
+        <translation>必须重新启动 Pendra 才能使更改生效。</translation>
     </message>
 </context>
 </TS>

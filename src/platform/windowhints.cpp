@@ -1,13 +1,20 @@
 #include "windowhints.h"
 
+#include <QByteArray>
 #include <QWidget>
 
 void WindowHints::setKeepAbove(QWidget *window, bool on)
 {
+    if (keepsAbove(window) == on)
+        return;
     const bool wasVisible = window->isVisible();
+    const QByteArray geometry = window->saveGeometry();
+    // The new flag re-creates the native window, which hides it; it comes
+    // back where it was, at its size and window state.
     window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    window->restoreGeometry(geometry);
     if (wasVisible)
-        window->show(); // changing the flags hides a window
+        window->show();
 }
 
 bool WindowHints::keepsAbove(const QWidget *window)

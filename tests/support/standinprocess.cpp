@@ -1,6 +1,7 @@
 #include "standinprocess.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 StandinProcess::StandinProcess(const QString &dir, const QString &id, QJsonObject state)
@@ -78,4 +79,25 @@ QStringList StandinProcess::commands() const
 QStringList StandinProcess::evaluated() const
 {
     return logged(QStringLiteral("message %1 1225 0 0 ").arg(hwnd));
+}
+
+QStringList StandinProcess::tableItems(const QString &table) const
+{
+    for (const QJsonValue &value : reported().value(QStringLiteral("tables")).toArray()) {
+        if (value.toObject().value(QStringLiteral("name")).toString() != table)
+            continue;
+        QStringList items;
+        for (const QJsonValue &item : value.toObject().value(QStringLiteral("items")).toArray())
+            items << item.toArray().at(0).toString() + QLatin1Char('=') + item.toArray().at(1).toString();
+        return items;
+    }
+    return {};
+}
+
+QJsonObject StandinProcess::table(const QString &name, const QStringList &items)
+{
+    QJsonArray array;
+    for (const QString &item : items)
+        array.append(QJsonArray{item.section(QLatin1Char('='), 0, 0), item.section(QLatin1Char('='), 1)});
+    return {{QStringLiteral("name"), name}, {QStringLiteral("items"), array}};
 }

@@ -29,6 +29,12 @@ public:
     QStringList commands() const;
     // The expressions it was asked to evaluate, in order.
     QStringList evaluated() const;
+    // The items of the hash table it reported last, each "key=value"; empty
+    // when it reported no such table.
+    QStringList tableItems(const QString &table) const;
+
+    // A hash table for a state, its items given as "key=value".
+    static QJsonObject table(const QString &name, const QStringList &items);
 
     HWND hwnd = 0; // its main window, known once it has started
 

@@ -61,6 +61,7 @@ QString StandinScript::evaluate(const QString &text)
 
 QString StandinScript::identifier(const QString &text, int *at)
 {
+    const int start = *at;
     int pos = *at + 1;
     QString name;
     if (text[pos] == QLatin1Char('+')) {
@@ -100,6 +101,9 @@ QString StandinScript::identifier(const QString &text, int *at)
         }
     }
     *at = pos;
+    QString fixed;
+    if (state.fixedAnswer(text.mid(start, pos - start), &fixed))
+        return fixed;
     return value(name.toLower(), args, hasArgs, property.toLower());
 }
 

@@ -1,6 +1,7 @@
 #include "standinstate.h"
 
 #include <QJsonArray>
+#include <QRegularExpression>
 
 namespace {
 
@@ -52,6 +53,9 @@ StandinState StandinState::fromJson(const QJsonObject &json)
     }
     state.debugLines = strings(json.value(QStringLiteral("debugLines")));
     state.unanswered = strings(json.value(QStringLiteral("unanswered")));
+    const QJsonObject answers = json.value(QStringLiteral("answers")).toObject();
+    for (auto it = answers.begin(); it != answers.end(); ++it)
+        state.answers.insert(it.key(), it.value().toString());
     state.runs = strings(json.value(QStringLiteral("runs")));
     state.loadEvents = strings(json.value(QStringLiteral("loadEvents")));
     state.unloadEvents = strings(json.value(QStringLiteral("unloadEvents")));
@@ -66,6 +70,9 @@ QJsonObject StandinState::toJson() const
     QJsonObject aliasObject;
     for (auto it = aliases.begin(); it != aliases.end(); ++it)
         aliasObject.insert(it.key(), it.value());
+    QJsonObject answerObject;
+    for (auto it = answers.begin(); it != answers.end(); ++it)
+        answerObject.insert(it.key(), it.value());
     QJsonArray tableArray;
     for (const Table &table : tables) {
         QJsonArray items;
@@ -91,6 +98,7 @@ QJsonObject StandinState::toJson() const
         {QStringLiteral("tables"), tableArray},
         {QStringLiteral("debugLines"), QJsonArray::fromStringList(debugLines)},
         {QStringLiteral("unanswered"), QJsonArray::fromStringList(unanswered)},
+        {QStringLiteral("answers"), answerObject},
         {QStringLiteral("runs"), QJsonArray::fromStringList(runs)},
         {QStringLiteral("loadEvents"), QJsonArray::fromStringList(loadEvents)},
         {QStringLiteral("unloadEvents"), QJsonArray::fromStringList(unloadEvents)},
@@ -107,4 +115,20 @@ StandinState::Table *StandinState::table(const QString &name)
             return &table;
     }
     return nullptr;
+}
+
+bool StandinState::fixedAnswer(const QString &call, QString *answer) const
+{
+    for (auto it = answers.begin(); it != answers.end(); ++it) {
+        QStringList parts = it.key().split(QLatin1Char('*'));
+        for (QString &part : parts)
+            part = QRegularExpression::escape(part);
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(parts.join(QStringLiteral(".*"))),
+                                         QRegularExpression::DotMatchesEverythingOption);
+        if (pattern.match(call).hasMatch()) {
+            *answer = it.value();
+            return true;
+        }
+    }
+    return false;
 }

@@ -35,6 +35,9 @@ struct StandinState
     QList<Table> tables; // in creation order
     QStringList debugLines;
     QStringList unanswered; // requests answered as by a program that ignores them
+    // Identifier calls, as written in a request, answered with a fixed text in
+    // place of their value, as an odd mIRC would; "*" matches any run of characters.
+    QMap<QString, QString> answers;
     QStringList runs;       // what "run" was asked to start (nothing is started)
     QStringList loadEvents; // scripts whose on load event ran
     QStringList unloadEvents;
@@ -45,6 +48,8 @@ struct StandinState
     static StandinState fromJson(const QJsonObject &json);
     QJsonObject toJson() const;
     Table *table(const QString &name); // table names ignore case; null when missing
+    // The fixed answer to an identifier call; false when none is set for it.
+    bool fixedAnswer(const QString &call, QString *answer) const;
 };
 
 #endif // STANDINSTATE_H

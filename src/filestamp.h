@@ -1,0 +1,35 @@
+#ifndef FILESTAMP_H
+#define FILESTAMP_H
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// What a file held when the program last read or wrote it, so that a later
+// change by another program can be told: its size and modification time,
+// and a digest of its content for when those two moved without a change.
+class FileStamp
+{
+public:
+    // No file known: nothing on disk counts as changed.
+    FileStamp() = default;
+    // The file at path as it is now, holding bytes (a missing file: no bytes).
+    static FileStamp of(const QString &path, const QByteArray &bytes);
+
+    const QString &path() const { return filePath; }
+    // Whether the file at the stamp's path now holds something else than it
+    // did: created since it was missing, or other bytes. A file removed since
+    // holds nothing that a write would lose, so it does not count.
+    bool changedOnDisk() const;
+
+private:
+    static QByteArray digest(const QByteArray &bytes);
+
+    QString filePath;
+    bool existed = false;
+    qint64 size = 0;
+    QDateTime modified;
+    QByteArray contentDigest;
+};
+
+#endif // FILESTAMP_H

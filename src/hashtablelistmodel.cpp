@@ -1,0 +1,238 @@
+#include "hashtablelistmodel.h"
+
+#include "mirclink.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isWordChar(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
+}
+
+bool isWord(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), isWordChar);
+}
+
+// A typed key as a command can carry it: spaces become "_" (mIRC would take
+// the first word as the key and the rest as data); empty for spaces only.
+QString storableKey(const QString &typed)
+{
+    if (QString(typed).remove(QLatin1Char(' ')).isEmpty())
+        return QString();
+    return QString(typed).replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+} // namespace
+
+HashTableListModel::HashTableListModel(QObject *parent) : QAbstractListModel(parent)
+{
+}
+
+int HashTableListModel::rowCount(const QModelIndex &parent) const
+{
+    Q_UNUSED(parent)
+    return count;
+}
+
+int HashTableListModel::columnCount(const QModelIndex &parent) const
+{
+    Q_UNUSED(parent)
+    return 2;
+}
+
+QVariant HashTableListModel::data(const QModelIndex &index, int role) const
+{
+    if ((role != Qt::DisplayRole && role != Qt::EditRole) || window == 0 || !isCell(index))
+        return QVariant();
+    const QString cell =
+        index.column() == 0 ? QStringLiteral("$hget(%1,%2).item") : QStringLiteral("$hget(%1,%2).data");
+    return ask(cell.arg(table, QString::number(index.row() + 1)));
+}
+
+bool HashTableListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || window == 0 || !isCell(index))
+        return false;
+    const QString text = value.toString();
+    if (index.column() == 0) {
+        rename(index.row(), text);
+        return true;
+    }
+    // The command names the item by its number; an item that has gone, or
+    // whose key a command cannot carry, is left alone.
+    if (addressable(keyOf(index.row())))
+        send(QStringLiteral("//!.hadd %1 $hget(%1, %2).item %3")
+                 .arg(table, QString::number(index.row() + 1), literal(text)));
+    return true;
+}
+
+void HashTableListModel::rename(int row, const QString &text)
+{
+    const QString newKey = storableKey(text);
+    if (newKey.isEmpty())
+        return;
+    const QString oldKey = keyOf(row);
+    // mIRC compares item names ignoring case, so a change of case alone is no change.
+    if (!addressable(oldKey) || oldKey.compare(newKey, Qt::CaseInsensitive) == 0)
+        return;
+    beginResetModel();
+    send(QStringLiteral("//!.hadd %1 %2 $hget(%1, %4).data").arg(table, literal(newKey), QString::number(row + 1)));
+    // $hget(table, key) answers "" for a missing item and for an empty one
+    // alike; only a found item proves that the add went through.
+    if (!ask(QStringLiteral("$hfind(%1, %2)").arg(table, literal(newKey))).isEmpty())
+        send(QStringLiteral("//!.hdel %1 %2").arg(table, literal(oldKey)));
+    endResetModel();
+}
+
+QVariant HashTableListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (orientation == Qt::Vertical)
+        return QString::number(section + 1);
+    return section == 0 ? QStringLiteral("Key") : QStringLiteral("Value");
+}
+
+Qt::ItemFlags HashTableListModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+}
+
+void HashTableListModel::setTable(const QString &name, HWND newWindow)
+{
+    beginResetModel();
+    if (name.contains(QLatin1Char(',')))
+        table = QStringLiteral("$+(") + QString(name).replace(QLatin1Char(','), QStringLiteral(",$chr(44),"))
+                + QLatin1Char(')');
+    else
+        table = name;
+    window = newWindow;
+    recount();
+    endResetModel();
+}
+
+QString HashTableListModel::tableName() const
+{
+    return table;
+}
+
+void HashTableListModel::refresh()
+{
+    beginResetModel();
+    recount();
+    endResetModel();
+}
+
+void HashTableListModel::addItem(const QString &key)
+{
+    const QString newKey = storableKey(key);
+    if (newKey.isEmpty())
+        return;
+    beginResetModel();
+    send(QStringLiteral("//!.hadd %1 %2").arg(table, literal(newKey)));
+    recount();
+    endResetModel();
+}
+
+QModelIndex HashTableListModel::addNewItem()
+{
+    if (ask(QStringLiteral("$version")).toDouble() < 7.27)
+        return QModelIndex();
+    beginResetModel();
+    // The answers come from the other program: the search for a free name is bounded.
+    int n = 1;
+    while (n <= MircLink::MaxListedFiles
+           && !ask(QStringLiteral("$hfind(%1, new_item_%2)").arg(table, QString::number(n))).isEmpty())
+        ++n;
+    const bool found = n <= MircLink::MaxListedFiles;
+    if (found)
+        send(QStringLiteral("//!.hadd %1 new_item_%2").arg(table, QString::number(n)));
+    recount();
+    endResetModel();
+    if (!found)
+        return QModelIndex();
+    const QString position =
+        ask(QStringLiteral("$hfind(%1, *, 0, w, if ($1 == new_item_%2) halt)").arg(table, QString::number(n)));
+    return index(position.toInt(nullptr, 10) - 1, 1);
+}
+
+void HashTableListModel::removeItems(const QList<int> &rows)
+{
+    beginResetModel();
+    // Every deletion renumbers the items after it: all keys first.
+    QStringList keys;
+    for (int row : rows) {
+        if (row < 0 || row >= count)
+            continue;
+        const QString key = keyOf(row);
+        if (addressable(key))
+            keys << key;
+    }
+    for (const QString &key : qAsConst(keys))
+        send(QStringLiteral("//!.hdel %1 %2").arg(table, literal(key)));
+    recount();
+    endResetModel();
+}
+
+QString HashTableListModel::literal(const QString &text)
+{
+    if (isWord(text))
+        return text;
+    QStringList parts;
+    QString run;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isWordChar(c)) {
+            run += c;
+            continue;
+        }
+        if (!run.isEmpty()) {
+            parts << run;
+            run.clear();
+        }
+        uint code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            code = QChar::surrogateToUcs4(c, text[++i]);
+        parts << QStringLiteral("$chr(%1)").arg(code);
+    }
+    if (!run.isEmpty())
+        parts << run;
+    return QStringLiteral("$+(") + parts.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+bool HashTableListModel::isCell(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && index.row() < count && index.column() < 2;
+}
+
+QString HashTableListModel::ask(const QString &expression) const
+{
+    return MircLink::instance()->evaluate(window, expression);
+}
+
+void HashTableListModel::send(const QString &line)
+{
+    MircLink::instance()->command(window, line);
+}
+
+QString HashTableListModel::keyOf(int row) const
+{
+    return ask(QStringLiteral("$hget(%1, %2).item").arg(table, QString::number(row + 1)));
+}
+
+bool HashTableListModel::addressable(const QString &key)
+{
+    return !key.isEmpty() && !key.contains(QLatin1Char(' '));
+}
+
+void HashTableListModel::recount()
+{
+    // 0 for an answer that is not a number or is negative; never above what a view can lay out.
+    count = std::clamp(ask(QStringLiteral("$hget(%1, 0).item").arg(table)).toInt(nullptr, 10), 0, MaxItems);
+}

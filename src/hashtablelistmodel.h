@@ -1,0 +1,77 @@
+#ifndef HASHTABLELISTMODEL_H
+#define HASHTABLELISTMODEL_H
+
+#include "windowhandle.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+
+#include <limits>
+
+// A live, two-column view (key, value) of one hash table of a running mIRC.
+// Nothing is cached but the number of items: every cell is a query sent to that
+// mIRC when a view asks for it, and every edit is a command sent to it. Row r
+// is mIRC's item number r + 1; the model never sorts.
+class HashTableListModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    // The height of a row in the viewer: the item count is capped so that all
+    // rows together stay within int range.
+    static constexpr int ViewRowHeight = 22;
+    static constexpr int MaxItems = std::numeric_limits<int>::max() / ViewRowHeight;
+
+    explicit HashTableListModel(QObject *parent);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    // The key (column 0) or the value of a cell, asked of mIRC now.
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Column 0 renames the item, column 1 sets its value.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Shows the named table of the mIRC whose main window is given.
+    void setTable(const QString &name, HWND window);
+    // The table's name as it is written into requests: a name with commas is
+    // a "$+(...)" call that joins its parts.
+    QString tableName() const;
+    // Counts the items again and lets every view re-read every row.
+    void refresh();
+    // Adds an item with no data; spaces in the key become "_", a key of
+    // spaces only adds nothing.
+    void addItem(const QString &key);
+    // Adds an item named new_item_n with the first free n; the index of its
+    // value cell, or an invalid index when that mIRC is older than 7.27, no
+    // free name was found or the new item was not found afterwards.
+    QModelIndex addNewItem();
+    // Deletes the items of these rows (rows as they are before the first deletion).
+    void removeItems(const QList<int> &rows);
+
+    // How a text goes into a "//" command so that mIRC, evaluating the line,
+    // gets exactly that text back: letters, digits and "_" as they are, every
+    // other character as $chr(<code point>), the parts joined by one $+() call.
+    static QString literal(const QString &text);
+
+private:
+    // A cell of this model that mIRC can be asked about.
+    bool isCell(const QModelIndex &index) const;
+    QString ask(const QString &expression) const;
+    void send(const QString &line);
+    // The key of row (from 0), asked of mIRC; empty when the item has gone.
+    QString keyOf(int row) const;
+    // Whether a command can carry the key: mIRC splits an evaluated line into
+    // words, so a key that is empty or holds a space would name another item.
+    static bool addressable(const QString &key);
+    void recount();
+    void rename(int row, const QString &newKey);
+
+    QString table;
+    HWND window = 0;
+    int count = 0;
+};
+
+#endif // HASHTABLELISTMODEL_H

@@ -1,0 +1,127 @@
+#include "mainwindow.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QScreen>
+#include <QSettings>
+#include <QStyle>
+#include <QToolBar>
+
+// ---- View settings, window state and the previous run's documents ----
+//
+// The options file ("settings") holds the view flags beside the options; the
+// window state file ("general") holds the geometry, the dock and toolbar
+// arrangement, the recent files and the documents open at the last exit.
+
+namespace {
+
+const QString windowStateFile = QStringLiteral("general");
+const QString optionsFile = QStringLiteral("settings");
+const QString remoteGroup = QStringLiteral("rmt_saved");
+const QString aliasGroup = QStringLiteral("als_saved");
+constexpr int stateVersion = 0;
+
+QString indexedKey(const QString &group, const char *name, int index)
+{
+    return QStringLiteral("%1/%2%3").arg(group, QLatin1String(name), QString::number(index));
+}
+
+} // namespace
+
+std::unique_ptr<QSettings> MainWindow::openSettings(const QString &application)
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"),
+                                       application);
+}
+
+void MainWindow::loadSettings()
+{
+    {
+        std::unique_ptr<QSettings> settings = openSettings(optionsFile);
+        const QVariant wrap = settings->value(QStringLiteral("wordWrap"));
+        if (wrap.isValid())
+            wordWrapAction->setChecked(wrap.toBool());
+        const bool syncBar = settings->value(QStringLiteral("syncBar"), true).toBool();
+        syncBarAction->setChecked(syncBar);
+        syncDock->setVisible(syncBar);
+        const bool msgBar = settings->value(QStringLiteral("msgBar"), true).toBool();
+        debugPaneAction->setChecked(msgBar);
+        reportDock->setVisible(msgBar);
+        checkUpdatesAtStart = settings->value(QStringLiteral("chkup"), true).toBool();
+        const bool mainBar = settings->value(QStringLiteral("mainToolBar"), true).toBool();
+        mainToolbar->setVisible(mainBar);
+        mainToolbarAction->setChecked(mainBar);
+        const bool formatBar = settings->value(QStringLiteral("formatToolBar"), false).toBool();
+        formatToolbar->setVisible(formatBar);
+        formatToolbarAction->setChecked(formatBar);
+    }
+
+    std::unique_ptr<QSettings> general = openSettings(windowStateFile);
+    const auto reopen = [&](const QString &group, void (MainWindow::*open)(QFileInfo, bool, int)) {
+        for (int i = 0; general->contains(indexedKey(group, "file_", i)); ++i) {
+            const QFileInfo file(general->value(indexedKey(group, "file_", i)).toString());
+            const int cursorPos = general->value(indexedKey(group, "file_pos_", i), 0).toInt();
+            // A file gone since the last exit is skipped without a word.
+            if (file.exists() && file.isFile() && file.isReadable())
+                (this->*open)(file, false, cursorPos);
+        }
+    };
+    reopen(remoteGroup, &MainWindow::openScriptFile);
+    reopen(aliasGroup, &MainWindow::openAliasFile);
+    general->remove(remoteGroup);
+    general->remove(aliasGroup);
+}
+
+void MainWindow::restoreWindowState()
+{
+    std::unique_ptr<QSettings> general = openSettings(windowStateFile);
+    if (!restoreGeometry(general->value(QStringLiteral("initGeo")).toByteArray()))
+        applyFirstStartGeometry();
+    restoreState(general->value(QStringLiteral("initState")).toByteArray(), stateVersion);
+    // The restored arrangement decides what is hidden; the entries follow it.
+    syncBarAction->setChecked(!syncDock->isHidden());
+    debugPaneAction->setChecked(!reportDock->isHidden());
+    mainToolbarAction->setChecked(!mainToolbar->isHidden());
+    formatToolbarAction->setChecked(!formatToolbar->isHidden());
+
+    // The stored list keeps its order; the documents reopened before it
+    // (already in the list) follow when they are not among its entries.
+    QStringList stored;
+    for (int i = 0; general->contains(indexedKey(QStringLiteral("recent_file"), "file_", i)); ++i) {
+        const QString path = general->value(indexedKey(QStringLiteral("recent_file"), "file_", i)).toString();
+        if (!path.isEmpty() && !stored.contains(path))
+            stored << path;
+    }
+    for (const QString &path : qAsConst(recentFiles)) {
+        if (!stored.contains(path))
+            stored << path;
+    }
+    recentFiles = stored;
+}
+
+void MainWindow::applyFirstStartGeometry()
+{
+    const QRect available = screen()->availableGeometry();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, available.size() * 2 / 3, available));
+}
+
+void MainWindow::saveSettings()
+{
+    std::unique_ptr<QSettings> general = openSettings(windowStateFile);
+    general->setValue(QStringLiteral("initGeo"), saveGeometry());
+    general->setValue(QStringLiteral("initState"), saveState(stateVersion));
+    {
+        std::unique_ptr<QSettings> settings = openSettings(optionsFile);
+        settings->setValue(QStringLiteral("wordWrap"), wordWrapAction->isChecked());
+        settings->setValue(QStringLiteral("syncBar"), syncBarAction->isChecked());
+        settings->setValue(QStringLiteral("msgBar"), debugPaneAction->isChecked());
+        settings->setValue(QStringLiteral("chkup"), checkUpdatesAtStart);
+        settings->setValue(QStringLiteral("mainToolBar"), !mainToolbar->isHidden());
+        settings->setValue(QStringLiteral("formatToolBar"), !formatToolbar->isHidden());
+    }
+    // Entries past the end of the list stay as they are in the file.
+    for (int i = 0; i < recentFiles.size(); ++i)
+        general->setValue(indexedKey(QStringLiteral("recent_file"), "file_", i), recentFiles.at(i));
+}
+
+// ---- end of the view settings ----

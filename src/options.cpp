@@ -1,0 +1,219 @@
+#include "options.h"
+
+#include "configstore.h"
+#include "dialogseam.h"
+#include "mainwindow.h"
+#include "themestore.h"
+#include "ui_options.h"
+
+#include <QTreeWidgetItemIterator>
+
+#include <climits>
+#include <iterator>
+
+namespace {
+
+// The tree items' untranslated names, in the tree's order from top to bottom.
+// They are kept as item data, so that pages and the filter find an item in
+// every interface language.
+const char *const treeItemNames[] = {
+    "General",       "Code Editor", "Appearance", "Colors and Fonts", "Functionality",
+    "Auto-Complete", "Editor",      "Debugger",   "Synchronizer",     "Dialog Designer",
+};
+
+const int NameRole = Qt::UserRole;
+
+// The page each tree item shows; the items that are not listed keep the current page.
+const struct {
+    const char *item;
+    int page;
+} itemPages[] = {
+    {"General", 0}, {"Colors and Fonts", 1}, {"Auto-Complete", 2},
+    {"Editor", 3},  {"Debugger", 4},         {"Synchronizer", 5},
+};
+
+// The filter's keywords, walked in this order. The words are fixed English and
+// the vertical bars are plain characters of the text. Only rows of top-level
+// items can show anything.
+const struct {
+    const char *item;
+    const char *keywords;
+} filterKeywords[] = {
+    {"General", "general language"},
+    {"Code Editor", "colors fonts foreground background font size italics underline overline bold style | "
+                    "variable match | identifier variable autocomplete auto-complete complete"},
+    {"Appearance", "colors fonts foreground background font size italics underline overline bold style"},
+    {"Colors and Fonts", "colors fonts foreground background font size italics underline overline bold style"},
+    {"Functionality", "variables match | identifier variable autocomplete auto-complete complete"},
+    {"Auto-Complete", "identifier variables autocomplete auto-complete complete"},
+    {"Editor", "variables match"},
+    {"Synchronizer", "document synchronizer monitor file changes warning save"},
+};
+
+// The stored language name of each langSelect entry.
+const char *const languageNames[] = {
+    "english", "french", "russian", "hebrew", "portuguese", "chinese", "norwegian",
+};
+const int unknownLanguageEntry = 5;
+
+// Which bit of which option word each check box shows. No box shows AutoSave;
+// OK keeps it and every bit without a box.
+const struct {
+    QCheckBox *Ui_options::*box;
+    quint32 *word;
+    quint32 bit;
+} optionBoxes[] = {
+    {&Ui_options::sync_on_save, &editorOptions, SyncOnSave},
+    {&Ui_options::var_highlight_matches, &editorOptions, VarMatchHighlight},
+    {&Ui_options::ident_auto_complete_paren, &editorOptions, IdentAutoCompleteParen},
+    {&Ui_options::check_brackets_on_paste, &editorOptions, CheckBracketsOnPastes},
+    {&Ui_options::sync_catch_alt_r, &editorOptions, CatchAltRHotKey},
+    {&Ui_options::auto_complete_idents, &completionOptions, AutoCompleteIdent},
+    {&Ui_options::auto_complete_idents_paren, &completionOptions, AutoCompleteIdentParen},
+    {&Ui_options::auto_complete_idents_props, &completionOptions, AutoCompleteIdentProp},
+    {&Ui_options::auto_complete_vars, &completionOptions, AutoCompleteVar},
+    {&Ui_options::auto_complete_com, &completionOptions, AutoCompleteCom},
+    {&Ui_options::auto_complete_colors, &completionOptions, AutoCompleteColors},
+    {&Ui_options::ident_auto_delete_paren, &completionOptions, AutoDeletionParen},
+    {&Ui_options::auto_complete_closing_bracket, &completionOptions, AutoCompleteClosingBracket},
+};
+
+QString itemName(const QTreeWidgetItem *item)
+{
+    return item->data(0, NameRole).toString();
+}
+
+int languageEntry(const QString &name)
+{
+    for (int entry = 0; entry < int(std::size(languageNames)); ++entry) {
+        if (name == QLatin1String(languageNames[entry]))
+            return entry;
+    }
+    return unknownLanguageEntry;
+}
+
+void storeBoxes(const Ui_options &form, quint32 *word)
+{
+    for (const auto &option : optionBoxes) {
+        if (option.word != word)
+            continue;
+        if ((form.*option.box)->isChecked())
+            *word |= option.bit;
+        else
+            *word &= ~option.bit;
+    }
+}
+
+} // namespace
+
+options::options(MainWindow *parent)
+    : QDialog(parent)
+    , ui(new Ui_options)
+{
+    ui->setupUi(this); // leaves the stack on its last page
+    int named = 0;
+    for (QTreeWidgetItemIterator it(ui->optionsTree); *it; ++it)
+        (*it)->setData(0, NameRole, QString::fromLatin1(treeItemNames[named++]));
+
+    connect(ui->optionsTree, &QTreeWidget::itemSelectionChanged, this, &options::showOptionsPage);
+    ui->optionsStack->setCurrentIndex(0);
+    fillCategoryList();
+    loadControls();
+    connect(ui->filter, &QLineEdit::textChanged, this, &options::filterOptions);
+    setWindowModality(Qt::ApplicationModal);
+
+    connect(ui->okButton, &QPushButton::clicked, this, &options::applyOptions);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &options::cancelClicked);
+    connect(this, &QDialog::finished, this, &options::reloadThemeOnFinish);
+    // Connected only now, so loading the box above did not reach it; loadControls
+    // set the spin box's enabled state itself.
+    connect(ui->check_brackets_on_paste, &QCheckBox::stateChanged, this, &options::pasteCheckToggled);
+}
+
+options::~options()
+{
+    delete ui;
+}
+
+void options::loadControls()
+{
+    connectStyleControls();
+
+    ui->langSelect->setCurrentIndex(languageEntry(loadLanguage()));
+    // Connected after loading, so opening the dialog shows no notice.
+    connect(ui->langSelect, qOverload<int>(&QComboBox::currentIndexChanged), this, &options::languageChanged);
+
+    for (const auto &option : optionBoxes)
+        (ui->*option.box)->setChecked(*option.word & option.bit);
+    ui->check_brackets_on_paste_min_lines->setEnabled(editorOptions & CheckBracketsOnPastes);
+    // The spin box clamps a larger stored minimum to its top.
+    ui->check_brackets_on_paste_min_lines->setValue(int(qMin(pasteCheckMinLines, quint32(INT_MAX))));
+    ui->sync_evaluted_text->setText(evalLine);
+}
+
+void options::showOptionsPage()
+{
+    const QList<QTreeWidgetItem *> selected = ui->optionsTree->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QString name = itemName(selected.first());
+    for (const auto &entry : itemPages) {
+        if (name == QLatin1String(entry.item))
+            ui->optionsStack->setCurrentIndex(entry.page);
+    }
+}
+
+void options::filterOptions(const QString &text)
+{
+    QTreeWidget *tree = ui->optionsTree;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        tree->topLevelItem(i)->setHidden(!text.isEmpty());
+    for (const auto &row : filterKeywords) {
+        if (!QLatin1String(row.keywords).contains(text, Qt::CaseInsensitive))
+            continue;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (itemName(tree->topLevelItem(i)) == QLatin1String(row.item))
+                tree->topLevelItem(i)->setHidden(false);
+        }
+    }
+    // Every item, the hidden ones included, so that clearing the text later
+    // shows the whole tree open.
+    if (!text.isEmpty()) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            (*it)->setExpanded(true);
+    }
+}
+
+void options::pasteCheckToggled(int state)
+{
+    ui->check_brackets_on_paste_min_lines->setEnabled(state == Qt::Checked);
+}
+
+void options::languageChanged()
+{
+    DialogSeam::information(nullptr, tr("Language Changes"), tr("You must restart Pendra for changes to take effect."));
+}
+
+void options::applyOptions()
+{
+    saveThemeFormats();
+    saveLanguage(QString::fromLatin1(languageNames[ui->langSelect->currentIndex()]));
+    storeBoxes(*ui, &editorOptions);
+    pasteCheckMinLines = quint32(ui->check_brackets_on_paste_min_lines->value()); // also while disabled
+    storeBoxes(*ui, &completionOptions);
+    evalLine = ui->sync_evaluted_text->text();
+    saveOptions();
+    if (mainWindow)
+        mainWindow->refreshEditors();
+    reject(); // every way out ends as rejected
+}
+
+void options::cancelClicked()
+{
+    reject();
+}
+
+void options::reloadThemeOnFinish()
+{
+    loadThemeFormats();
+}

@@ -1,0 +1,24 @@
+#include "pathitemdelegate.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QToolTip>
+
+bool PathItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString path = index.data(Qt::DisplayRole).toString();
+    if (path.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), path, view->viewport(), option.rect);
+    return true;
+}
+
+void PathItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->textElideMode = Qt::ElideLeft;
+}

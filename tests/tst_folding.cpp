@@ -1,0 +1,640 @@
+#include "checkerrecorder.h"
+#include "linenumberbar.h"
+#include "mblockdata.h"
+#include "mdichild_editor.h"
+#include "msltexteditor.h"
+#include "msyntaxer.h"
+#include "testsupport.h"
+#include "themestore.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include <memory>
+
+namespace {
+
+// A code view on a remote script, checked as its window checks it.
+class CheckedView
+{
+public:
+    explicit CheckedView(const QString &text)
+    {
+        view.resize(420, 400);
+        view.syntaxer = new MSyntaxer(&view);
+        view.setWordWrapMode(QTextOption::NoWrap);
+        view.show();
+        view.setPlainText(text);
+    }
+
+    MslTextEditor view{nullptr};
+};
+
+// One character per line: "." shown, "x" hidden.
+QString shown(const QTextDocument *doc)
+{
+    QString s;
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
+        s += b.isVisible() ? QLatin1Char('.') : QLatin1Char('x');
+    return s;
+}
+
+// Hides the lines marked "x" in the pattern.
+void hideLines(QTextDocument *doc, const QString &pattern)
+{
+    for (int i = 0; i < pattern.size(); ++i)
+        doc->findBlockByNumber(i).setVisible(pattern.at(i) != QLatin1Char('x'));
+}
+
+void placeCaret(MslTextEditor &view, int line)
+{
+    view.setTextCursor(QTextCursor(view.document()->findBlockByNumber(line)));
+}
+
+// Top of a line in the view's (and the gutter's) coordinates.
+int lineTop(const MslTextEditor &view, int line)
+{
+    return view.cursorRect(QTextCursor(view.document()->findBlockByNumber(line))).top();
+}
+
+// The viewport's left margin: the gutter's room.
+int leftMargin(const MslTextEditor &view)
+{
+    return view.viewport()->geometry().left() - view.contentsRect().left();
+}
+
+int lineHeight(const MslTextEditor &view)
+{
+    return view.fontMetrics().height();
+}
+
+// A press inside the fold box of a line (the gutter acts on the press).
+void clickFoldBox(MslTextEditor &view, int line)
+{
+    const int w = view.lineNumberBar->width();
+    QTest::mousePress(view.lineNumberBar, Qt::LeftButton, Qt::NoModifier, QPoint(w - 12, lineTop(view, line) + 2));
+}
+
+// The gutter as it paints itself.
+QImage gutterImage(MslTextEditor &view)
+{
+    return view.lineNumberBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels of the rectangle are not white.
+int inkIn(const QImage &image, const QRect &r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += image.pixelColor(x, y) != QColor(Qt::white);
+    }
+    return n;
+}
+
+// How many pixels of the rectangle are within 40 of the colour in every channel.
+int pixelsNear(const QImage &image, const QRect &r, const QColor &colour)
+{
+    int n = 0;
+    for (int y = qMax(0, r.top()); y <= qMin(image.height() - 1, r.bottom()); ++y) {
+        for (int x = qMax(0, r.left()); x <= qMin(image.width() - 1, r.right()); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            n += qAbs(p.red() - colour.red()) < 40 && qAbs(p.green() - colour.green()) < 40 &&
+                 qAbs(p.blue() - colour.blue()) < 40;
+        }
+    }
+    return n;
+}
+
+const QString blockScript = QStringLiteral("echo before\n"  // 0
+                                           "alias x {\n"    // 1
+                                           "  echo 1\n"     // 2
+                                           "  echo 2\n"     // 3
+                                           "}\n"            // 4
+                                           "echo after");   // 5
+
+const QString groupScript = QStringLiteral("#g on\n"       // 0
+                                           "alias x {\n"   // 1
+                                           "  echo 1\n"    // 2
+                                           "}\n"           // 3
+                                           "#g end\n"      // 4
+                                           "alias y {\n"   // 5
+                                           "  echo 2\n"    // 6
+                                           "}");           // 7
+
+} // namespace
+
+class TestFolding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gutterClickFolds_data();
+    void gutterClickFolds();
+    void clickOnFoldedIconShowsTheBody();
+    void foldAndUnfoldAll_data();
+    void foldAndUnfoldAll();
+    void foldAndUnfoldCurrent_data();
+    void foldAndUnfoldCurrent();
+    void linesWithoutRecords_data();
+    void linesWithoutRecords();
+    void gotoLineOpens_data();
+    void gotoLineOpens();
+    void gutterWidthFollowsDigits();
+    void gutterPaints();
+    void caretLineNumberIsBold();
+    void foldMarkers_data();
+    void foldMarkers();
+    void splitViewsAgreeAfterFolds_data();
+    void splitViewsAgreeAfterFolds();
+
+private:
+    DistinctTheme theme;
+};
+
+void TestFolding::gutterClickFolds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("after");
+
+    QTest::addRow("alias") << blockScript << 1 << "..xxx.";
+    QTest::addRow("event") << "on *:text:*:#:{\n  echo 1\n}\necho" << 0 << ".xx.";
+    QTest::addRow("dialog") << "dialog d {\n  title \"t\"\n  size -1 -1 10 10\n}\necho" << 0 << ".xxx.";
+    QTest::addRow("menu") << "menu channel {\n  Item:echo 1\n}\necho" << 0 << ".xx.";
+    QTest::addRow("raw") << "raw 001:*:{\n  echo 1\n}\necho" << 0 << ".xx.";
+    QTest::addRow("ctcp") << "ctcp *:ping:*:{\n  echo 1\n}\necho" << 0 << ".xx.";
+    QTest::addRow("top-level comment") << "/*\nnote\nmore\n*/\necho" << 0 << ".xxx.";
+    // The header's block opens on its last joined line; the icon is there.
+    QTest::addRow("$& header, its last line") << "alias x { echo a $&\n  b\n  echo c\n}\necho" << 1 << "..xx.";
+    QTest::addRow("$& header, its first line") << "alias x { echo a $&\n  b\n  echo c\n}\necho" << 0 << ".....";
+    QTest::addRow("group") << groupScript << 0 << ".xxxx...";
+    QTest::addRow("alias inside a group") << groupScript << 1 << "..xx....";
+    // An if/else block is no region: it folds only with its alias.
+    QTest::addRow("if line") << "alias x {\n  if (1) {\n    echo 1\n  }\n  else {\n    echo 2\n  }\n}" << 1
+                             << "........";
+    QTest::addRow("else line") << "alias x {\n  if (1) {\n    echo 1\n  }\n  else {\n    echo 2\n  }\n}" << 4
+                               << "........";
+    QTest::addRow("alias holding if and else")
+        << "alias x {\n  if (1) {\n    echo 1\n  }\n  else {\n    echo 2\n  }\n}" << 0 << ".xxxxxxx";
+    QTest::addRow("one-line header") << "alias x { echo 1 }\necho" << 0 << "..";
+    QTest::addRow("body line") << blockScript << 2 << "......";
+    QTest::addRow("closing line") << blockScript << 4 << "......";
+    QTest::addRow("no closing line") << "alias x {\n  echo 1\n  echo 2" << 0 << ".xx";
+}
+
+void TestFolding::gutterClickFolds()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, after);
+    CheckedView v(text);
+    clickFoldBox(v.view, line);
+    QCOMPARE(shown(v.view.document()), after);
+}
+
+void TestFolding::clickOnFoldedIconShowsTheBody()
+{
+    CheckedView v(groupScript);
+    clickFoldBox(v.view, 1);
+    QCOMPARE(shown(v.view.document()), QStringLiteral("..xx...."));
+    clickFoldBox(v.view, 0);
+    QCOMPARE(shown(v.view.document()), QStringLiteral(".xxxx..."));
+    // Showing a group shows its lines down to its end line, not further.
+    clickFoldBox(v.view, 5);
+    clickFoldBox(v.view, 0);
+    QCOMPARE(shown(v.view.document()), QStringLiteral("......xx"));
+    clickFoldBox(v.view, 5);
+    QCOMPARE(shown(v.view.document()), QStringLiteral("........"));
+
+    // Records the checker has not reached yet (here: none at all) fold nothing.
+    MslTextEditor bare(nullptr);
+    bare.resize(300, 200);
+    bare.show();
+    bare.setPlainText(blockScript);
+    clickFoldBox(bare, 1);
+    QCOMPARE(shown(bare.document()), QStringLiteral("......"));
+}
+
+void TestFolding::foldAndUnfoldAll_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+
+    QTest::addRow("regions, groups stay open") << groupScript << "..xx..xx";
+    QTest::addRow("comment and $& header")
+        << "/*\nnote\n*/\nalias x { echo a $&\n  b\n  echo c\n}\nalias y { echo }\necho" << ".xx..xx..";
+    QTest::addRow("if and else fold with the alias")
+        << "alias x {\n  if (1) {\n    echo 1\n  }\n  else {\n    echo 2\n  }\n}" << ".xxxxxxx";
+    QTest::addRow("no closing line") << "echo\nalias x {\n  echo 1" << "..x";
+}
+
+void TestFolding::foldAndUnfoldAll()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    CheckedView v(text);
+    v.view.foldAll();
+    QCOMPARE(shown(v.view.document()), folded);
+    v.view.foldAll();
+    QCOMPARE(shown(v.view.document()), folded);
+    hideLines(v.view.document(), QString(folded.size(), QLatin1Char('x')));
+    v.view.unfoldAll();
+    QCOMPARE(shown(v.view.document()), QString(folded.size(), QLatin1Char('.')));
+}
+
+void TestFolding::foldAndUnfoldCurrent_data()
+{
+    QTest::addColumn<bool>("unfold");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("after");
+
+    const QString six(6, QLatin1Char('.'));
+    const QString eight(8, QLatin1Char('.'));
+    QTest::addRow("fold: header") << false << blockScript << six << 1 << "..xxx.";
+    QTest::addRow("fold: body line") << false << blockScript << six << 3 << "...xx.";
+    QTest::addRow("fold: closing line (root)") << false << blockScript << six << 4 << six;
+    QTest::addRow("fold: root line") << false << blockScript << six << 0 << six;
+    QTest::addRow("fold: one-line header") << false << "alias x { echo 1 }\necho" << ".." << 0 << "..";
+    // Ctrl+Alt+F may fire with the caret elsewhere than when the View menu last
+    // opened: fold current tests its own start. A group folds after its line.
+    QTest::addRow("fold: group line") << false << groupScript << eight << 0 << ".xxxx...";
+    QTest::addRow("fold: root line inside a group") << false << "#g on\necho\n#g end" << "..." << 1 << "...";
+    QTest::addRow("fold: comment header") << false << "/*\nnote\n*/\necho" << "...." << 0 << ".xx.";
+    QTest::addRow("fold: $& header's last line") << false << "alias x { echo a $&\n  b\n  echo c\n}" << "...."
+                                                 << 1 << "..xx";
+    // The caret stays where it was when a gutter fold hid its line; the header
+    // above stays shown, with its marker.
+    QTest::addRow("fold: hidden body line keeps the shown header above")
+        << false << blockScript << "..xxx." << 3 << "..xxx.";
+    QTest::addRow("fold: hidden line below a folded group") << false << groupScript << ".xxxx..." << 2 << ".xxxx...";
+
+    QTest::addRow("unfold: folded header") << true << blockScript << "..xxx." << 1 << six;
+    QTest::addRow("unfold: caret on a hidden body line") << true << blockScript << "..xxx." << 3 << six;
+    // The opening runs to the first closing line, here the inner alias's.
+    QTest::addRow("unfold: folded group, caret on the group line") << true << groupScript << ".xxxx.xx" << 0
+                                                                   << "....x.xx";
+    QTest::addRow("unfold: folded group, caret inside") << true << groupScript << ".xxxx.xx" << 2 << "....x.xx";
+    QTest::addRow("unfold: only the fold of the caret") << true << groupScript << "..xx..xx" << 6 << "..xx....";
+}
+
+void TestFolding::foldAndUnfoldCurrent()
+{
+    QFETCH(bool, unfold);
+    QFETCH(QString, text);
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, after);
+    CheckedView v(text);
+    hideLines(v.view.document(), before);
+    placeCaret(v.view, caret);
+    if (unfold)
+        v.view.unfoldCurrent();
+    else
+        v.view.foldCurrent();
+    QCOMPARE(shown(v.view.document()), after);
+}
+
+void TestFolding::linesWithoutRecords_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("after");
+
+    // Records only on lines 0 (group start), 1 (alias header) and 4 (group end).
+    QTest::addRow("group click walks past them") << "click" << "......" << 0 << ".xxxx.";
+    QTest::addRow("region click ends at the first of them") << "click" << "......" << 1 << "..x...";
+    QTest::addRow("click on one") << "click" << "......" << 2 << "......";
+    QTest::addRow("fold current on one") << "fold current" << "......" << 2 << "......";
+    QTest::addRow("fold current on a hidden one") << "fold current" << "..x..." << 2 << "..x...";
+    QTest::addRow("unfold current walks up past them") << "unfold current" << ".xxxx." << 3 << "......";
+    QTest::addRow("go-to walks up past them") << "goto" << ".xxxx." << 2 << "......";
+    QTest::addRow("go-to on a shown one before a hidden line") << "goto" << "....x." << 3 << "....x.";
+}
+
+void TestFolding::linesWithoutRecords()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, before);
+    QFETCH(int, line);
+    QFETCH(QString, after);
+    MslTextEditor view(nullptr);
+    view.resize(300, 300);
+    view.show();
+    view.setPlainText(QStringLiteral("#g on\nalias x {\n  echo\n}\n#g end\necho"));
+    QTextDocument *doc = view.document();
+    const auto record = [&](int n, int kind) {
+        auto *d = new MBlockData;
+        d->kind = kind;
+        d->inGroup = kind != GroupEnd;
+        doc->findBlockByNumber(n).setUserData(d);
+        return d;
+    };
+    record(0, GroupStart);
+    record(1, Alias)->blockOpened = true;
+    record(4, GroupEnd);
+    hideLines(doc, before);
+    placeCaret(view, line);
+    if (operation == QLatin1String("click"))
+        clickFoldBox(view, line);
+    else if (operation == QLatin1String("fold current"))
+        view.foldCurrent();
+    else if (operation == QLatin1String("unfold current"))
+        view.unfoldCurrent();
+    else
+        view.gotoLine(line + 1);
+    QCOMPARE(shown(doc), after);
+}
+
+void TestFolding::gotoLineOpens_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("after");
+
+    QTest::addRow("line inside a folded group") << ".xxxxxx." << 3 << ".....xx.";
+    QTest::addRow("folded alias header") << "..xx..xx" << 2 << "......xx";
+    QTest::addRow("folded group line") << ".xxxx..." << 1 << "........";
+    QTest::addRow("line inside a folded alias inside a folded group") << ".xxxx..." << 3 << "........";
+    QTest::addRow("shown line, nothing folded after it") << "..xx..xx" << 5 << "..xx..xx";
+}
+
+void TestFolding::gotoLineOpens()
+{
+    QFETCH(QString, before);
+    QFETCH(int, n);
+    QFETCH(QString, after);
+    CheckedView v(groupScript);
+    hideLines(v.view.document(), before);
+    v.view.gotoLine(n);
+    QCOMPARE(shown(v.view.document()), after);
+    QCOMPARE(v.view.textCursor().blockNumber(), n - 1);
+
+}
+
+void TestFolding::gutterWidthFollowsDigits()
+{
+    MslTextEditor view(nullptr);
+    view.resize(300, 200);
+    view.show();
+    const int digit = view.fontMetrics().horizontalAdvance(QLatin1Char('9'));
+    view.setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9"));
+    const int nine = leftMargin(view);
+    QCOMPARE(nine, 3 + digit + 18);
+    QCOMPARE(view.lineNumberAreaWidth(), 3 + digit);
+    QCOMPARE(view.lineNumberBar->sizeHint(), QSize(3 + digit, 0));
+    QCOMPARE(view.lineNumberBar->width(), nine);
+
+    QTextCursor c(view.document());
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral("\n10"));
+    QCOMPARE(leftMargin(view), nine + digit);
+    QCOMPARE(view.lineNumberBar->width(), nine + digit);
+    view.setPlainText(QString());
+    QCOMPARE(leftMargin(view), nine);
+}
+
+void TestFolding::gutterPaints()
+{
+    // 10 lines: numbers 01 to 10.
+    CheckedView v(QStringLiteral("#g on\n"       // 0 group start
+                                 "alias x {\n"   // 1 header
+                                 "  echo 1\n"    // 2 body
+                                 "}\n"           // 3 closing
+                                 "#g end\n"      // 4 group end
+                                 "alias y {\n"   // 5 header, folded below
+                                 "  echo 2\n"    // 6
+                                 "}\n"           // 7
+                                 "echo 3\n"      // 8
+                                 "echo 4"));     // 9
+    clickFoldBox(v.view, 5);
+    placeCaret(v.view, 9);
+    const QImage image = gutterImage(v.view);
+    const int w = v.view.lineNumberBar->width();
+    const int h = lineHeight(v.view);
+    const int half = h / 2;
+    const QColor grey(160, 160, 160);
+    const QColor blue(Qt::blue);
+    const auto top = [&](int line) { return lineTop(v.view, line); };
+
+    QCOMPARE(image.pixelColor(0, top(8) + 1), QColor(Qt::white));
+    // Zero-padded: the first digit cell of "01" holds ink.
+    const int digit = v.view.fontMetrics().horizontalAdvance(QLatin1Char('9'));
+    QVERIFY(inkIn(image, QRect(3, top(0), digit, h)) > 0);
+    QVERIFY(inkIn(image, QRect(3 + digit, top(0), digit, h)) > 0);
+
+    // Fold icons as the resources draw them, over white.
+    const auto iconMatches = [&](int line, const QString &name) {
+        QImage expected(16, 16, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter p(&expected);
+        p.drawPixmap(0, 0, QPixmap(QStringLiteral(":/block/resources/img_assets/editor/block/") + name));
+        p.end();
+        const int rows = qMin(16, h);
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                if (image.pixelColor(w - 16 + x, top(line) + y) != expected.pixelColor(x, y))
+                    return false;
+            }
+        }
+        return inkIn(expected, QRect(0, 0, 16, rows)) > 0;
+    };
+    QVERIFY(iconMatches(0, QStringLiteral("expanded2.png")));
+    QVERIFY(iconMatches(1, QStringLiteral("expanded.png")));
+    QVERIFY(iconMatches(5, QStringLiteral("right.png")));
+    QVERIFY(!iconMatches(2, QStringLiteral("expanded.png")));
+
+    // Region guide along the body, a corner on the closing line.
+    QCOMPARE(image.pixelColor(w - 7, top(2) + 1), grey);
+    QCOMPARE(image.pixelColor(w - 7, top(2) + h - 1), grey);
+    QCOMPARE(image.pixelColor(w - 7, top(3) + 1), grey);
+    QCOMPARE(image.pixelColor(w - 5, top(3) + half), grey);
+    QCOMPARE(image.pixelColor(w - 7, top(3) + half + 2), QColor(Qt::white));
+    // Group guide in blue inside the group, a corner on its end line.
+    QCOMPARE(image.pixelColor(w - 10, top(2) + 1), blue);
+    QCOMPARE(image.pixelColor(w - 10, top(3) + 1), blue);
+    QCOMPARE(image.pixelColor(w - 10, top(4) + 1), blue);
+    QCOMPARE(image.pixelColor(w - 5, top(4) + half), blue);
+    QCOMPARE(image.pixelColor(w - 10, top(4) + half + 2), QColor(Qt::white));
+    // No guide outside regions and groups; the folded lines take no room.
+    QCOMPARE(image.pixelColor(w - 7, top(8) + 1), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(w - 10, top(8) + 1), QColor(Qt::white));
+    QCOMPARE(top(8), top(5) + h);
+}
+
+void TestFolding::caretLineNumberIsBold()
+{
+    CheckedView v(QStringLiteral("echo 1\necho 2\necho 3"));
+    const int w = v.view.lineNumberBar->width() - 18;
+    const int h = lineHeight(v.view);
+    const auto numberInk = [&](const QImage &image, int line) {
+        return inkIn(image, QRect(0, lineTop(v.view, line), w, h));
+    };
+    placeCaret(v.view, 0);
+    const QImage caretOnFirst = gutterImage(v.view);
+    placeCaret(v.view, 1);
+    const QImage caretOnSecond = gutterImage(v.view);
+    QVERIFY(numberInk(caretOnSecond, 1) > numberInk(caretOnFirst, 1));
+    QVERIFY(numberInk(caretOnFirst, 0) > numberInk(caretOnSecond, 0));
+    // After the bold number the weight is back to normal.
+    QCOMPARE(numberInk(caretOnSecond, 2), numberInk(caretOnFirst, 2));
+}
+
+void TestFolding::foldMarkers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("marker");
+
+    QTest::addRow("block") << blockScript << 1 << int(Constructs_Cntrl) << "  ...  }";
+    QTest::addRow("comment") << "/*\nnote\n*/\necho" << 0 << int(Comment_MultiLine) << "  ...  */";
+    QTest::addRow("group") << groupScript << 0 << int(Group_Cntrl) << "  ...  end";
+}
+
+void TestFolding::foldMarkers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(int, category);
+    QFETCH(QString, marker);
+    CheckedView v(text);
+    placeCaret(v.view, v.view.document()->blockCount() - 1);
+    const QFontMetrics metrics = v.view.fontMetrics();
+    const QString lineText = v.view.document()->findBlockByNumber(line).text();
+    const int x = metrics.horizontalAdvance(QStringLiteral("  ")) + metrics.horizontalAdvance(lineText);
+    const int top = lineTop(v.view, line);
+    const int h = lineHeight(v.view);
+    // A colour of its own for the marker's category, so its pixels are found.
+    const QTextCharFormat saved = themeFormats[category];
+    const QColor colour(230, 0, 230);
+    themeFormats[category].setForeground(colour);
+    const auto restore = qScopeGuard([&] { themeFormats[category] = saved; });
+    const QRect markerArea(x, top, QFontMetrics(themeFormats[category].font()).horizontalAdvance(marker) + 2, h);
+
+    const QImage open = v.view.viewport()->grab().toImage();
+    QCOMPARE(pixelsNear(open, markerArea, colour), 0);
+    clickFoldBox(v.view, line);
+    const QImage folded = v.view.viewport()->grab().toImage();
+    QVERIFY(pixelsNear(folded, markerArea, colour) > 0);
+    // Nothing of the marker before its two leading spaces.
+    const QRect beforeMarker(0, top, x + metrics.horizontalAdvance(QLatin1Char(' ')), h);
+    QCOMPARE(folded.copy(beforeMarker), open.copy(beforeMarker));
+    // The line at the folded line's bottom runs to the viewport's right edge.
+    QCOMPARE(folded.pixelColor(v.view.viewport()->width() - 3, top + h), QColor(Qt::black));
+    QCOMPARE(folded.pixelColor(2, top + h), QColor(Qt::black));
+    QVERIFY(open.pixelColor(v.view.viewport()->width() - 3, top + h) != QColor(Qt::black));
+    clickFoldBox(v.view, line);
+    QCOMPARE(v.view.viewport()->grab().toImage(), open);
+}
+
+void TestFolding::splitViewsAgreeAfterFolds_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("after");
+
+    // 3 aliases of 12 lines each, then 4 root lines.
+    QTest::addRow("main view's gutter") << "main click" << QStringLiteral(".") + QString(11, QLatin1Char('x')) + QString(28, QLatin1Char('.'));
+    QTest::addRow("split view's gutter") << "split click" << QStringLiteral(".") + QString(11, QLatin1Char('x')) + QString(28, QLatin1Char('.'));
+    QString all;
+    for (int i = 0; i < 3; ++i)
+        all += QStringLiteral(".") + QString(11, QLatin1Char('x'));
+    all += QString(4, QLatin1Char('.'));
+    QTest::addRow("fold all") << "fold all" << all;
+    QTest::addRow("fold current") << "fold current" << QString(12, QLatin1Char('.')) + QStringLiteral(".") +
+                                                           QString(11, QLatin1Char('x')) + QString(16, QLatin1Char('.'));
+    QTest::addRow("unfold all") << "unfold all" << QString(40, QLatin1Char('.'));
+    const QString secondOpen = all.left(12) + QString(12, QLatin1Char('.')) + all.mid(24);
+    QTest::addRow("unfold current") << "unfold current" << secondOpen;
+    QTest::addRow("go to a folded line") << "goto" << secondOpen;
+}
+
+// Both views of a remote-script window share the document's folds; right after
+// a fold from either view both show the same lines at the same places, with the
+// same scroll range as a view laid out afresh. The checker does not run.
+void TestFolding::splitViewsAgreeAfterFolds()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, after);
+    QStringList lines;
+    for (int a = 0; a < 3; ++a) {
+        lines << QStringLiteral("alias a%1 {").arg(a);
+        for (int i = 0; i < 10; ++i)
+            lines << QStringLiteral("  echo %1").arg(i);
+        lines << QStringLiteral("}");
+    }
+    lines << QStringLiteral("echo x") << QStringLiteral("echo y") << QStringLiteral("echo z") << QStringLiteral("echo w");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("split.mrc"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lines.join(QLatin1String("\r\n")).toUtf8());
+    }
+    auto *w = new MdiChildEditor(nullptr);
+    const std::unique_ptr<MdiChildEditor> owner(w);
+    w->resize(700, 500);
+    w->show();
+    w->loadFile(QFileInfo(path), false, false);
+    QVERIFY(QMetaObject::invokeMethod(w, "split_horizontally"));
+    QVERIFY(w->splitView->isVisible());
+    QCoreApplication::processEvents(); // the splitter's layout
+    QTextDocument *doc = w->mainView->document();
+    const CheckerRecorder recorder(w->syntaxer());
+
+    if (operation.startsWith(QLatin1String("unfold")) || operation == QLatin1String("goto")) {
+        w->mainView->foldAll();
+        placeCaret(*w->mainView, 14);
+    } else {
+        placeCaret(*w->mainView, 13);
+    }
+    for (MslTextEditor *view : {w->mainView, w->splitView})
+        view->verticalScrollBar()->setValue(0);
+    if (operation == QLatin1String("main click"))
+        clickFoldBox(*w->mainView, 0);
+    else if (operation == QLatin1String("split click"))
+        clickFoldBox(*w->splitView, 0);
+    else if (operation == QLatin1String("fold all"))
+        w->mainView->foldAll();
+    else if (operation == QLatin1String("fold current"))
+        w->mainView->foldCurrent();
+    else if (operation == QLatin1String("unfold all"))
+        w->mainView->unfoldAll();
+    else if (operation == QLatin1String("unfold current"))
+        w->mainView->unfoldCurrent();
+    else if (operation == QLatin1String("goto"))
+        w->mainView->gotoLine(17);
+    QCOMPARE(shown(doc), after);
+    // Right after the operation, before anything paints.
+    QVERIFY(recorder.events.isEmpty());
+    QVERIFY(!doc->isModified());
+
+    for (MslTextEditor *view : {w->mainView, w->splitView}) {
+        // A view of the same size laid out afresh with the same lines hidden.
+        MslTextEditor fresh(nullptr);
+        fresh.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        fresh.setWordWrapMode(QTextOption::NoWrap);
+        fresh.setPlainText(doc->toPlainText());
+        hideLines(fresh.document(), after);
+        fresh.resize(view->size());
+        fresh.show();
+        view->verticalScrollBar()->setValue(0);
+        QCOMPARE(view->verticalScrollBar()->maximum(), fresh.verticalScrollBar()->maximum());
+        for (int line = 0; line < doc->blockCount(); ++line) {
+            if (after.at(line) == QLatin1Char('.'))
+                QCOMPARE(lineTop(*view, line), lineTop(fresh, line));
+        }
+        QCOMPARE(leftMargin(*view), leftMargin(fresh));
+    }
+}
+
+PENDRA_TEST_MAIN(TestFolding)
+#include "tst_folding.moc"

@@ -1,0 +1,537 @@
+// The hash-table viewer as a tab of a real main window, against real stand-in
+// mIRC processes: the table chooser, the toolbar, editing in the view, the
+// selection that "Delete Item(s)" acts on, and the context menu's copies.
+//
+// The input dialog runs through DialogSeam and the context menu through
+// MenuSeam, so nothing waits for a person. Selections are made through the
+// view's selection model in one step, as one range.
+
+#include "configstore.h"
+#include "hashtablelistmodel.h"
+#include "mainwindow.h"
+#include "mdihashtableviewer.h"
+#include "menuseam.h"
+#include "mirclink.h"
+#include "standindesktop.h"
+#include "tabwidget.h"
+#include "testsupport.h"
+#include "windowhandledata.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QToolBar>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+const QString iconFolder =
+    QStringLiteral(":/editor/hashtableviewer/toolbar/resources/img_assets/editor/hashtableviewer/");
+
+QJsonObject table(const QString &name, const QStringList &items)
+{
+    return StandinProcess::table(name, items);
+}
+
+QJsonObject named(const QString &name, const QJsonArray &tables)
+{
+    return {{"aliases", QJsonObject{{"pendra_get_name", name}}}, {"tables", tables}};
+}
+
+const QStringList sixItems{"a=1", "b=2", "c=3", "d=4", "e=5", "f=6"};
+
+bool sameIcon(const QIcon &icon, const QString &path)
+{
+    return icon.pixmap(16, 16).toImage() == QIcon(path).pixmap(16, 16).toImage();
+}
+
+// The chooser's entries, each with the handle it carries ("text @handle").
+QStringList entriesOf(const QComboBox *chooser)
+{
+    QStringList entries;
+    for (int i = 0; i < chooser->count(); ++i) {
+        const QVariant data = chooser->itemData(i);
+        entries << chooser->itemText(i)
+                       + (data.isValid() ? QStringLiteral(" @%1").arg(windowHandleIn(data)) : QString());
+    }
+    return entries;
+}
+
+// Answers the next context menus: records the texts of their entries and
+// chooses the one named `choose`.
+class MenuScript
+{
+public:
+    MenuScript()
+    {
+        MenuSeam::setResponder([this](QMenu *menu) -> QAction * {
+            QStringList texts;
+            QAction *chosen = nullptr;
+            for (QAction *action : menu->actions()) {
+                texts << action->text();
+                if (action->text() == choose)
+                    chosen = action;
+            }
+            menus << texts;
+            parentless = parentless && !menu->parent();
+            return chosen;
+        });
+    }
+    ~MenuScript() { MenuSeam::setResponder(nullptr); }
+
+    QString choose;
+    QList<QStringList> menus;
+    bool parentless = true;
+};
+
+// What the input dialog showed when it was asked.
+struct InputRecord
+{
+    QString title;
+    QString label;
+    QString preset;
+    QLineEdit::EchoMode echo = QLineEdit::Password;
+    QWidget *parent = nullptr;
+};
+
+} // namespace
+
+class TestHashTableViewer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void builtAndChosen();
+    void chooserEntries();
+    void editingInTheView();
+    void selectionTracking();
+    void addAnItem_data();
+    void addAnItem();
+    void contextMenu_data();
+    void contextMenu();
+    void noContextMenu_data();
+    void noContextMenu();
+    void translatedTexts();
+
+private:
+    StandinProcess *standin(const QString &id, const QJsonObject &state) { return desktop->add(id, state); }
+    // Starts the stand-ins, then a shown main window with one new viewer.
+    void openViewer();
+    // Chooses the chooser's entry with this text.
+    void choose(const QString &entry);
+    void trigger(const QString &action);
+    QAction *action(const QString &text) const;
+    QPoint cellCentre(int row, int column) const;
+    void rightClick(const QPoint &point);
+    QItemSelectionModel *selection() const { return viewer->view->selectionModel(); }
+    // The items of the stand-in's table "t", "key=value".
+    static QStringList items(StandinProcess *process) { return process->tableItems(QStringLiteral("t")); }
+
+    std::unique_ptr<StandinDesktop> desktop;
+    std::unique_ptr<DialogScript> dialogs;
+    std::unique_ptr<MainWindow> window;
+    QPointer<MdiHashTableViewer> viewer;
+};
+
+void TestHashTableViewer::init()
+{
+    evalLine = QStringLiteral("$ddename");
+    desktop = std::make_unique<StandinDesktop>();
+    dialogs = std::make_unique<DialogScript>();
+}
+
+void TestHashTableViewer::cleanup()
+{
+    window.reset();
+    dialogs.reset();
+    desktop.reset();
+    QApplication::clipboard()->clear();
+}
+
+void TestHashTableViewer::openViewer()
+{
+    QVERIFY(desktop->start());
+    window = std::make_unique<MainWindow>();
+    window->resize(1000, 700);
+    window->show();
+    dialogs->answerDialog([](QDialog *) { return 2; }); // the chooser: a hash table
+    window->newFile();
+    QCOMPARE(window->hashViewers.size(), 1);
+    viewer = window->hashViewers.first();
+    QCOMPARE(window->tabWidget->currentWidget(), viewer.data());
+}
+
+void TestHashTableViewer::choose(const QString &entry)
+{
+    const int index = viewer->tableChooser->findText(entry);
+    QVERIFY2(index >= 0, qPrintable(entry));
+    viewer->tableChooser->setCurrentIndex(index);
+    QCoreApplication::sendPostedEvents(); // lays the shown view out
+}
+
+QAction *TestHashTableViewer::action(const QString &text) const
+{
+    for (QAction *action : viewer->toolbar->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void TestHashTableViewer::trigger(const QString &text)
+{
+    QAction *found = action(text);
+    QVERIFY2(found, qPrintable(text));
+    found->trigger();
+}
+
+QPoint TestHashTableViewer::cellCentre(int row, int column) const
+{
+    return viewer->view->visualRect(viewer->model->index(row, column)).center();
+}
+
+void TestHashTableViewer::rightClick(const QPoint &point)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, viewer->view->viewport()->mapToGlobal(point));
+    QApplication::sendEvent(viewer->view->viewport(), &event);
+}
+
+void TestHashTableViewer::builtAndChosen()
+{
+    standin("work", named("Work", {table("t", {"a=1", "b=2"})}));
+    openViewer();
+    QCOMPARE(window->tabWidget->tabText(window->tabWidget->indexOf(viewer)), QStringLiteral("Hash Table"));
+    QVERIFY(viewer->testAttribute(Qt::WA_DeleteOnClose));
+
+    QToolBar *toolbar = viewer->toolbar;
+    QCOMPARE(toolbar->windowTitle(), QStringLiteral("Selection Menubar"));
+    QCOMPARE(toolbar->iconSize(), QSize(16, 16));
+    QCOMPARE(toolbar->widgetForAction(toolbar->actions().first()), viewer->tableChooser);
+    const QList<QPair<QString, QString>> actions{
+        {"Add An Item", "add_row.png"}, {"Delete Item(s)", "delete_row.png"}, {"Refresh Table", "sync.png"}};
+    QCOMPARE(toolbar->actions().size(), 1 + actions.size());
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction *shown = toolbar->actions().at(i + 1);
+        QCOMPARE(shown->text(), actions[i].first);
+        QVERIFY2(sameIcon(shown->icon(), iconFolder + actions[i].second), qPrintable(actions[i].second));
+        QVERIFY(!shown->isEnabled());
+    }
+
+    QTableView *view = viewer->view;
+    QCOMPARE(view->model(), viewer->model);
+    QVERIFY(view->isHidden());
+    QCOMPARE(view->selectionBehavior(), QAbstractItemView::SelectItems);
+    QCOMPARE(view->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QCOMPARE(view->editTriggers(), QAbstractItemView::DoubleClicked);
+    QCOMPARE(view->contextMenuPolicy(), Qt::CustomContextMenu);
+    QVERIFY(view->horizontalHeader()->stretchLastSection());
+    QCOMPARE(view->gridStyle(), Qt::SolidLine);
+    QCOMPARE(view->verticalHeader()->defaultSectionSize(), 22);
+    QCOMPARE(viewer->tableChooser->currentText(), QStringLiteral("Select An Existing Table"));
+    QCOMPARE(viewer->model->rowCount(), 0);
+
+    choose("t (Work)");
+    QVERIFY(view->isVisible());
+    QCOMPARE(viewer->model->tableName(), QStringLiteral("t"));
+    QCOMPARE(viewer->model->rowCount(), 2);
+    QCOMPARE(view->rowHeight(1), HashTableListModel::ViewRowHeight);
+    for (const auto &[text, icon] : actions)
+        QVERIFY(action(text)->isEnabled());
+
+    // Back to the first entry: hidden and disabled, the model keeps its table.
+    choose("Select An Existing Table");
+    QVERIFY(view->isHidden());
+    for (const auto &[text, icon] : actions)
+        QVERIFY(!action(text)->isEnabled());
+    QCOMPARE(viewer->model->tableName(), QStringLiteral("t"));
+
+    // The model goes with its viewer.
+    QPointer<HashTableListModel> model = viewer->model;
+    QSignalSpy closing(viewer.data(), &MdiHashTableViewer::closing);
+    QVERIFY(viewer->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!viewer && !model);
+    QCOMPARE(closing.size(), 1);
+    QVERIFY(window->hashViewers.isEmpty());
+}
+
+void TestHashTableViewer::chooserEntries()
+{
+    // Started in this order, so their handles ascend in it.
+    StandinProcess *work = standin("work", named("Work", {table("settings", {"a=1"}), table("a,b", {"k=v"}),
+                                                          table("x%2y", {})}));
+    QJsonObject bareState{{"ddename", ""}, {"tables", QJsonArray{table("lone", {"z=9"})}}};
+    StandinProcess *bare = standin("bare", bareState);
+    StandinProcess *odd = standin("odd", named("W%1 %2", {table("%1%2", {"p=%2"})}));
+    StandinProcess *none = standin("none", named("None", {}));
+    openViewer();
+    QVERIFY(work->hwnd < bare->hwnd && bare->hwnd < odd->hwnd && odd->hwnd < none->hwnd);
+
+    QCOMPARE(entriesOf(viewer->tableChooser), (QStringList{
+                                                  "Select An Existing Table",
+                                                  QStringLiteral("settings (Work) @%1").arg(work->hwnd),
+                                                  QStringLiteral("a,b (Work) @%1").arg(work->hwnd),
+                                                  QStringLiteral("x%2y (Work) @%1").arg(work->hwnd),
+                                                  QStringLiteral("lone @%1").arg(bare->hwnd),
+                                                  QStringLiteral("%1%2 (W%1 %2) @") + QString::number(odd->hwnd),
+                                              }));
+    QCOMPARE(viewer->tableChooser->itemData(0), QVariant());
+
+    // The name before the first space goes to the model, in its stored form.
+    choose("%1%2 (W%1 %2)");
+    QCOMPARE(viewer->model->tableName(), QStringLiteral("%1%2"));
+    QCOMPARE(viewer->model->index(0, 1).data(), QVariant(QStringLiteral("%2")));
+    choose("a,b (Work)");
+    QCOMPARE(viewer->model->tableName(), QStringLiteral("$+(a,$chr(44),b)"));
+    QCOMPARE(viewer->model->index(0, 0).data(), QVariant(QStringLiteral("k")));
+    choose("lone");
+    QCOMPARE(viewer->model->index(0, 1).data(), QVariant(QStringLiteral("9")));
+    QCOMPARE(bare->evaluated().last(), QStringLiteral("$hget(lone,1).data"));
+}
+
+// The user's road: a double click opens the cell's editor, Return commits.
+void TestHashTableViewer::editingInTheView()
+{
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=1", "b=2"})}));
+    openViewer();
+    choose("t (Work)");
+    QTableView *view = viewer->view;
+
+    const auto edit = [&](int row, int column, const QString &text) {
+        // As a mouse sends it: the first click, then the double click.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(row, column));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(row, column));
+        auto *editor = view->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->text(), viewer->model->index(row, column).data().toString());
+        editor->setText(text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(); // the delegate commits in a queued call
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // and then drops the editor
+    };
+    edit(1, 1, QStringLiteral("two, or more"));
+    QCOMPARE(items(work), (QStringList{"a=1", "b=two, or more"}));
+    edit(0, 0, QStringLiteral("first key"));
+    QCOMPARE(items(work), (QStringList{"b=two, or more", "first_key=1"}));
+    QCOMPARE(work->commands().mid(work->commands().size() - 3),
+             (QStringList{"//!.hadd t $hget(t, 2).item $+(two,$chr(44),$chr(32),or,$chr(32),more)",
+                          "//!.hadd t first_key $hget(t, 1).data", "//!.hdel t a"}));
+    // The view re-reads every row after the rename.
+    QCOMPARE(view->model()->index(1, 0).data(), QVariant(QStringLiteral("first_key")));
+}
+
+void TestHashTableViewer::selectionTracking()
+{
+    StandinProcess *work = standin("work", named("Work", {table("t", sixItems)}));
+    openViewer();
+    choose("t (Work)");
+    HashTableListModel *model = viewer->model;
+    const auto range = [model](int top, int left, int bottom, int right) {
+        return QItemSelection(model->index(top, left), model->index(bottom, right));
+    };
+
+    // Rows 1 to 3 as one range count by their bottom row alone.
+    selection()->select(range(1, 0, 3, 0), QItemSelectionModel::Select);
+    QCOMPARE(viewer->selectedRows, QList<int>{3});
+    // Both cells of one row count once; a row counts once however often it is selected.
+    selection()->select(range(5, 0, 5, 1), QItemSelectionModel::Select);
+    selection()->select(range(3, 1, 3, 1), QItemSelectionModel::Select);
+    QCOMPARE(viewer->selectedRows, (QList<int>{3, 5}));
+    selection()->select(range(3, 0, 3, 0), QItemSelectionModel::Deselect);
+    QCOMPARE(viewer->selectedRows, QList<int>{5});
+    selection()->select(range(1, 0, 3, 0), QItemSelectionModel::Select);
+    trigger("Delete Item(s)");
+    QCOMPARE(items(work), (QStringList{"a=1", "b=2", "c=3", "e=5"}));
+    QCOMPARE(viewer->selectedRows, QList<int>());
+    QVERIFY(!selection()->hasSelection());
+
+    // A reset empties the list: a row selected before a refresh is not deleted.
+    selection()->select(range(0, 0, 0, 0), QItemSelectionModel::Select);
+    trigger("Refresh Table");
+    QCOMPARE(viewer->selectedRows, QList<int>());
+    selection()->select(range(2, 1, 2, 1), QItemSelectionModel::Select);
+    trigger("Delete Item(s)");
+    QCOMPARE(items(work), (QStringList{"a=1", "b=2", "e=5"}));
+
+    // Nothing selected: nothing deleted.
+    trigger("Delete Item(s)");
+    QCOMPARE(items(work), (QStringList{"a=1", "b=2", "e=5"}));
+    QCOMPARE(work->commands().filter(QStringLiteral("hdel")),
+             (QStringList{"//!.hdel t f", "//!.hdel t d", "//!.hdel t c"}));
+}
+
+void TestHashTableViewer::addAnItem_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QJsonObject>("answers");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<QString>("typed"); // what the user leaves in the dialog
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::addRow("7.27 adds a new item") << "7.27" << QJsonObject() << false << "" << false
+                                          << QStringList{"a=1", "b=2", "new_item_1="};
+    QTest::addRow("7.26 asks, preset kept") << "7.26" << QJsonObject() << true << "NewItem" << true
+                                            << QStringList{"a=1", "b=2", "NewItem="};
+    QTest::addRow("7.26 asks, typed with spaces") << "7.26" << QJsonObject() << true << "my new key" << true
+                                                  << QStringList{"a=1", "b=2", "my_new_key="};
+    QTest::addRow("7.26 asks, spaces only") << "7.26" << QJsonObject() << true << "  " << true
+                                            << QStringList{"a=1", "b=2"};
+    QTest::addRow("7.26 asks, confirmed empty") << "7.26" << QJsonObject() << true << "" << true
+                                                << QStringList{"a=1", "b=2"};
+    QTest::addRow("7.26 asks, cancelled") << "7.26" << QJsonObject() << true << "k" << false
+                                          << QStringList{"a=1", "b=2"};
+}
+
+void TestHashTableViewer::addAnItem()
+{
+    QFETCH(QString, version);
+    QFETCH(QJsonObject, answers);
+    QFETCH(bool, asks);
+    QFETCH(QString, typed);
+    QFETCH(bool, confirmed);
+    QFETCH(QStringList, after);
+
+    QJsonObject state = named("Work", {table("t", {"a=1", "b=2"})});
+    state.insert("version", version);
+    state.insert("answers", answers);
+    StandinProcess *work = standin("work", state);
+    openViewer();
+    choose("t (Work)");
+    // A row selected before the add is not what a later delete acts on.
+    selection()->select(viewer->model->index(0, 0), QItemSelectionModel::Select);
+
+    InputRecord shown;
+    dialogs->answerDialog([&](QDialog *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        if (!input)
+            return int(QDialog::Rejected);
+        shown = {input->windowTitle(), input->labelText(), input->textValue(), input->textEchoMode(),
+                 input->parentWidget()};
+        input->setTextValue(typed);
+        return int(confirmed ? QDialog::Accepted : QDialog::Rejected);
+    });
+    trigger("Add An Item");
+    QCOMPARE(items(work), after);
+    QCOMPARE(dialogs->dialogs.size(), asks ? 2 : 1); // the new-document chooser was the first
+    if (asks) {
+        QCOMPARE(shown.title, QStringLiteral("Add a new Item"));
+        QCOMPARE(shown.label, QStringLiteral("Key Name:"));
+        QCOMPARE(shown.preset, QStringLiteral("NewItem"));
+        QCOMPARE(shown.echo, QLineEdit::Normal);
+        QCOMPARE(shown.parent, viewer.data());
+        // Only an add resets the view and so empties the list.
+        QCOMPARE(viewer->selectedRows, after.size() > 2 ? QList<int>() : QList<int>{0});
+    } else {
+        // The new item's value cell is current and its row selected.
+        QCOMPARE(viewer->view->currentIndex(), viewer->model->index(2, 1));
+        QVERIFY(selection()->isRowSelected(2, QModelIndex()));
+        QCOMPARE(selection()->selectedIndexes().size(), 2);
+        QCOMPARE(viewer->selectedRows, QList<int>{2});
+    }
+}
+
+void TestHashTableViewer::contextMenu_data()
+{
+    QTest::addColumn<QString>("entry"); // the chooser's entry
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("clipboard");
+
+    const QString names = QStringLiteral("%1t%2 (Work)");
+    QTest::addRow("key: value") << names << 0 << 0 << "Copy value" << "k%2";
+    QTest::addRow("key: $hget()") << names << 0 << 0 << "Copy $hget() code" << "$hget(%1t%2, 1).item";
+    QTest::addRow("key: /hadd") << names << 0 << 0 << "Copy /hadd code" << "//!hadd %1t%2 k%2 v%1 $me";
+    QTest::addRow("value: value") << names << 0 << 1 << "Copy value" << "v%1 $me";
+    QTest::addRow("value: $hget(,Key)") << names << 0 << 1 << "Copy $hget(,Key) code" << "$hget(%1t%2, k%2)";
+    QTest::addRow("value: $hget(,N)") << names << 1 << 1 << "Copy $hget(,N) code" << "$hget(%1t%2, 2).data";
+    QTest::addRow("value: /hadd") << names << 1 << 1 << "Copy /hadd code" << "//!hadd %1t%2 b 2";
+    QTest::addRow("commas: $hget(,N)") << "a,b (Work)" << 0 << 1 << "Copy $hget(,N) code"
+                                       << "$hget($+(a,$chr(44),b), 1).data";
+    QTest::addRow("commas: /hadd") << "a,b (Work)" << 0 << 0 << "Copy /hadd code"
+                                   << "//!hadd $+(a,$chr(44),b) x,y 1";
+    QTest::addRow("no choice") << names << 0 << 0 << "" << "";
+}
+
+void TestHashTableViewer::contextMenu()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, choice);
+    QFETCH(QString, clipboard);
+
+    StandinProcess *work = standin("work", named("Work", {table("%1t%2", {"k%2=v%1 $me", "b=2"}),
+                                                          table("a,b", {"x,y=1"})}));
+    openViewer();
+    choose(entry);
+    MenuScript menus;
+    menus.choose = choice;
+    const int commands = work->commands().size();
+    rightClick(cellCentre(row, column));
+
+    QCOMPARE(menus.menus.size(), 1);
+    const QStringList expected = column == 1 ? QStringList{"Copy value", "Copy $hget(,Key) code",
+                                                           "Copy $hget(,N) code", "Copy /hadd code"}
+                                             : QStringList{"Copy value", "Copy $hget() code", "Copy /hadd code"};
+    QCOMPARE(menus.menus.first(), expected);
+    QVERIFY(menus.parentless);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    QCOMPARE(work->commands().size(), commands); // copies send nothing
+}
+
+void TestHashTableViewer::noContextMenu_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addRow("empty table") << QStringList();
+    QTest::addRow("below the last row") << QStringList{"a=1", "b=2"};
+}
+
+void TestHashTableViewer::noContextMenu()
+{
+    QFETCH(QStringList, items);
+    standin("work", named("Work", {table("t", items)}));
+    openViewer();
+    choose("t (Work)");
+    MenuScript menus;
+    const int below = viewer->view->viewport()->height() - 3;
+    QVERIFY(viewer->view->indexAt(QPoint(5, below)) == QModelIndex());
+    rightClick(QPoint(5, below));
+    rightClick(QPoint(5, 5));
+    QCOMPARE(menus.menus.size(), items.isEmpty() ? 0 : 1);
+}
+
+// The window's texts come from the catalogue under its own class name; the
+// chooser's first entry is a fixed text.
+void TestHashTableViewer::translatedTexts()
+{
+    QVERIFY(desktop->start());
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translation/pendra_fr.qm")));
+    QCoreApplication::installTranslator(&translator);
+    MdiHashTableViewer french(nullptr);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(french.toolbar->windowTitle(), QStringLiteral("Barre de sélection"));
+    QStringList texts;
+    for (QAction *action : french.toolbar->actions().mid(1))
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{"Ajouter un élément", "Supprimer le ou les éléments", "Actualiser la table"}));
+    QCOMPARE(entriesOf(french.tableChooser), QStringList{"Select An Existing Table"});
+}
+
+PENDRA_TEST_MAIN(TestHashTableViewer)
+#include "tst_hashtableviewer.moc"

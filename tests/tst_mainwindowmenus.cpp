@@ -1,0 +1,901 @@
+#include "configstore.h"
+#include "mainwindow.h"
+#include "mdichild_alias_editor.h"
+#include "mdichild_editor.h"
+#include "mdihashtableviewer.h"
+#include "msltexteditor.h"
+#include "plugindll.h"
+#include "tabwidget.h"
+#include "testsupport.h"
+#include "windowfixture.h"
+#include "lineeditbtn.h"
+#include "windowhints.h"
+
+#include <QClipboard>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QToolBar>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include <memory>
+
+namespace {
+
+QMenu *menuNamed(const QList<QAction *> &actions, const QString &title)
+{
+    for (QAction *action : actions) {
+        if (action->menu() && action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+QMenu *topMenu(MainWindow &window, const QString &title)
+{
+    return menuNamed(window.menuBar()->actions(), title);
+}
+
+// What a click on the menu's title does first.
+void openMenu(QMenu *menu)
+{
+    emit menu->aboutToShow();
+}
+
+// "text|shortcut" per entry, "-" per separator, submenus as "text>".
+QStringList entriesOf(const QMenu *menu)
+{
+    QStringList out;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            out << QStringLiteral("-");
+        else if (action->menu())
+            out << action->text() + QLatin1Char('>');
+        else
+            out << action->text() + QLatin1Char('|') + action->shortcut().toString(QKeySequence::PortableText);
+    }
+    return out;
+}
+
+// The twenty edit-state actions as 0/1: Undo Redo Cut Copy Paste Delete
+// SelectAll Find/Replace, then the six Insert Control Codes entries, then
+// the six Format Toolbar buttons.
+QString editState(const MainWindow &w)
+{
+    const auto bits = [](std::initializer_list<QAction *> actions) {
+        QString out;
+        for (QAction *a : actions)
+            out += a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return out;
+    };
+    return bits({w.undoAction, w.redoAction, w.cutAction, w.copyAction, w.pasteAction, w.deleteAction,
+                 w.selectAllAction, w.findReplaceAction})
+           + QLatin1Char(' ')
+           + bits({w.insertBoldAction, w.insertItalicsAction, w.insertUnderlineAction, w.insertReverseAction,
+                   w.insertColorAction, w.insertPlainAction})
+           + QLatin1Char(' ')
+           + bits({w.formatBoldAction, w.formatItalicsAction, w.formatUnderlineAction, w.formatReverseAction,
+                   w.formatColorAction, w.formatPlainAction});
+}
+
+QString foldState(const MainWindow &w)
+{
+    QString out;
+    for (QAction *a : {w.foldAllAction, w.unfoldAllAction, w.collapseCurrentAction, w.uncollapseCurrentAction})
+        out += a->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return out;
+}
+
+void select(MslTextEditor *view, int from, int to)
+{
+    QTextCursor cursor(view->document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    view->setTextCursor(cursor);
+}
+
+// Shown and active, so that keyboard shortcuts reach it.
+void showActive(MainWindow &window)
+{
+    window.resize(1000, 700);
+    window.show();
+    QApplication::setActiveWindow(&window);
+}
+
+// The text of the front tab among the tabbed docks.
+QString frontDockTab(const MainWindow &window)
+{
+    for (QTabBar *bar : window.findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (bar->count() > 1)
+            return bar->tabText(bar->currentIndex());
+    }
+    return QString();
+}
+
+const QString pluginTemplate = QStringLiteral(
+    "<html><body><h3>DLL Info: %1</h3><br /><table><tr><th>Attribute</th><th>Value</th></tr><tr><td>Version</td>"
+    "<td>%2</td></tr><tr><td>Author</td><td>%3</td></tr><tr><td>URL</td><td>%4</td></tr><tr><td>Email</td><td>%5</td>"
+    "</tr><tr><td>Note</td><td>%6</td></tr></table></body></html>");
+
+// The template with each value put in by hand, in place of its marker only.
+QString pluginInfoText(const QStringList &values)
+{
+    QString text = pluginTemplate;
+    for (int i = values.size(); i >= 1; --i) {
+        const QString marker = QLatin1Char('%') + QString::number(i);
+        const int at = text.indexOf(marker);
+        text.replace(at, marker.size(), values.at(i - 1));
+    }
+    return text;
+}
+
+} // namespace
+
+class TestMainWindowMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuEntries();
+    void statesByDocument_data();
+    void statesByDocument();
+    void forwardedFromMenu_data();
+    void forwardedFromMenu();
+    void editCommandsFollowTheFocusedView();
+    void selectAllAndFindReplace();
+    void readOnlyViewUntouched_data();
+    void readOnlyViewUntouched();
+    void textKeysOnlyInTheDocumentArea_data();
+    void textKeysOnlyInTheDocumentArea();
+    void ctrlSSavesFromAnywhere();
+    void wordWrapEveryScriptWindow();
+    void foldCommandsOnTheMainView_data();
+    void foldCommandsOnTheMainView();
+    void windowEntriesFollowWithoutHiding();
+    void tabbedDockKept();
+    void alwaysOnTopRecorded();
+    void language_data();
+    void language();
+    void recentFilesSubmenu();
+    void recentFilesSubmenuReplaced();
+    void pluginEntries();
+    void pluginInfo_data();
+    void pluginInfo();
+    void exitAndOptions();
+
+private:
+    MdiChildEditor *openRemote(MainWindow &window, const QString &name, const QString &text, bool readOnly = false);
+    QTemporaryDir pluginDir;
+    WindowFixture fixture;
+};
+
+void TestMainWindowMenus::initTestCase()
+{
+    // Three libraries under names a user may give them: "&" and place markers in a folder name.
+    const QString built = QStringLiteral(PENDRA_BINARY_DIR "/tests/plugins/");
+    const struct {
+        const char *from;
+        const char *to;
+    } copies[] = {
+        {"extra/markers.so", "plugins/R&D %3/markers.so"},
+        {"layout/plugins/sub/good.so", "plugins/good & co.dll"},
+        {"layout/plugins/nulls/nulllists.so", "plugins/nulls.so"},
+    };
+    for (const auto &copy : copies) {
+        const QString target = pluginDir.filePath(QLatin1String(copy.to));
+        QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+        QVERIFY2(QFile::copy(built + QLatin1String(copy.from), target), copy.from);
+    }
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(pluginDir.path()));
+    loadPlugins();
+    QVERIFY(QDir::setCurrent(cwd));
+    QCOMPARE(loadedPlugins.size(), 3);
+}
+
+void TestMainWindowMenus::init()
+{
+    fixture.start();
+    completionOptions = 0;
+    QApplication::clipboard()->clear();
+}
+
+void TestMainWindowMenus::cleanup()
+{
+    fixture.finish();
+}
+
+MdiChildEditor *TestMainWindowMenus::openRemote(MainWindow &window, const QString &name, const QString &text,
+                                                bool readOnly)
+{
+    window.openScriptFile(QFileInfo(fixture.writeFile(name, text)), readOnly, 0);
+    return window.editors.last();
+}
+
+void TestMainWindowMenus::menuEntries()
+{
+    MainWindow window;
+    QStringList titles;
+    for (QAction *action : window.menuBar()->actions())
+        titles << action->text();
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Tools", "&Window", "&Help"}));
+
+    QCOMPARE(entriesOf(topMenu(window, "&File")),
+             (QStringList{"&New|Ctrl+N", "&Open...|Ctrl+Shift+O", "Open As &Read-Only|Ctrl+Alt+O", "-",
+                          "&Save|Ctrl+S", "&Save|", "Save A&ll|Ctrl+Shift+S", "-", "Recent &Files|", "-",
+                          "&Close|Ctrl+W", "Clos&e All|Ctrl+Shift+W", "Close &All But Active|Ctrl+Alt+Shift+W", "-",
+                          "E&xit|Alt+F4"}));
+    QMenu *edit = topMenu(window, "&Edit");
+    QCOMPARE(entriesOf(edit),
+             (QStringList{"&Undo|Ctrl+Z", "&Redo|Ctrl+Shift+Z", "-", "Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V",
+                          "&Delete|Del", "Select &All|Ctrl+A", "-", "Insert Control Codes>", "-", "Find/Replace|"}));
+    QCOMPARE(entriesOf(menuNamed(edit->actions(), "Insert Control Codes")),
+             (QStringList{"Bold|Ctrl+B", "Italics|Ctrl+I", "Underline|Ctrl+U", "Reverse|Ctrl+R", "Color|Ctrl+K",
+                          "Plain Text|Ctrl+O"}));
+    QCOMPARE(entriesOf(topMenu(window, "&View")),
+             (QStringList{"Always on Top|", "-", "Word wrap|", "-", "&Fold All Blocks|Alt+0",
+                          "&Unfold All Blocks|Alt+Shift+0", "&Collapse Current Block|Ctrl+Alt+F",
+                          "&UnCollapse Current Block|Ctrl+Alt+Shift+F"}));
+    QCOMPARE(entriesOf(topMenu(window, "&Tools")), (QStringList{"-", "&Options...|Alt+O", "Loaded DLLs>"}));
+    QMenu *windowMenu = topMenu(window, "&Window");
+    QCOMPARE(entriesOf(windowMenu), (QStringList{"Sync Bar|", "Debug Pane|", "Toolbars>"}));
+    QCOMPARE(entriesOf(menuNamed(windowMenu->actions(), "Toolbars")),
+             (QStringList{"Main Toolbar|", "Format Toolbar|"}));
+    QMenu *help = topMenu(window, "&Help");
+    QCOMPARE(entriesOf(help), (QStringList{"Check For Updates|", "-", "Language Support>", "-", "&About|"}));
+
+    // Every Edit entry and the four fold entries start disabled; the language
+    // entries are plain commands; the toggles are checkable.
+    QCOMPARE(editState(window), QStringLiteral("00000000 000000 000000"));
+    QCOMPARE(foldState(window), QStringLiteral("0000"));
+    for (QAction *language : menuNamed(help->actions(), "Language Support")->actions())
+        QVERIFY(!language->isCheckable());
+    for (QAction *toggle : {window.alwaysOnTopAction, window.wordWrapAction, window.syncBarAction,
+                            window.debugPaneAction, window.mainToolbarAction, window.formatToolbarAction})
+        QVERIFY(toggle->isCheckable());
+    QVERIFY(!window.alwaysOnTopAction->isChecked());
+    // Ctrl+S belongs to File > Save alone.
+    int ctrlS = 0;
+    for (QAction *action : window.findChildren<QAction *>())
+        ctrlS += action->shortcut() == QKeySequence(QStringLiteral("Ctrl+S"));
+    QCOMPARE(ctrlS, 1);
+}
+
+void TestMainWindowMenus::statesByDocument_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("afterTabChange");
+    QTest::addColumn<QString>("afterEditOpens");
+    QTest::addColumn<QString>("saveText"); // empty: both Save entries hidden
+    QTest::addColumn<bool>("saveAll");
+    QTest::addColumn<QString>("folds");
+
+    // Undo and Redo keep what Edit showed on the remote-script tab before (both on).
+    QTest::addRow("remote script") << "remote" << "11111111 111111 111111" << "00111111 111111 111111"
+                                   << "Save t.mrc" << true << "1111";
+    QTest::addRow("alias file") << "alias" << "11001000 000000 000000" << "00000000 000000 000000"
+                                << "Save R&&D.mrc" << true << "0000";
+    QTest::addRow("read-only remote script") << "read-only" << "11111111 111111 111111" << "00000000 000000 000000"
+                                             << "Save ro.mrc" << true << "1111";
+    QTest::addRow("hash table") << "hash" << "11001000 000000 000000" << "00000000 000000 000000" << ""
+                                << true << "0000";
+    QTest::addRow("no document") << "none" << "11001000 000000 000000" << "00000000 000000 000000" << ""
+                                 << false << "0000";
+}
+
+void TestMainWindowMenus::statesByDocument()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, afterTabChange);
+    QFETCH(QString, afterEditOpens);
+    QFETCH(QString, saveText);
+    QFETCH(bool, saveAll);
+    QFETCH(QString, folds);
+
+    MainWindow window;
+    DialogScript script;
+    QApplication::clipboard()->setText(QStringLiteral("clip"));
+    MdiChildEditor *first = openRemote(window, "s.mrc", "alias s {\n  echo s\n}\n");
+    const QString body = QStringLiteral("alias t {\n  echo t\n}\n");
+    if (kind == "remote") {
+        select(openRemote(window, "t.mrc", body)->mainView, 12, 16);
+    } else if (kind == "read-only") {
+        select(openRemote(window, "ro.mrc", body, true)->mainView, 12, 16);
+    } else if (kind == "alias") {
+        window.openAliasFile(QFileInfo(fixture.writeFile("R&D.mrc", "t {\n  echo t\n}\n")), false, 0);
+    } else if (kind == "hash") {
+        script.answerDialog([](QDialog *) { return 2; });
+        window.newFile();
+        QCOMPARE(window.hashViewers.size(), 1);
+    }
+    QWidget *second = window.currentDocument;
+
+    // On the first tab: one step to undo and one to redo, and a selection.
+    window.tabWidget->setCurrentWidget(first);
+    QTextCursor edit(first->mainView->document());
+    edit.insertText(QStringLiteral("a"));
+    edit.movePosition(QTextCursor::End);
+    edit.insertText(QStringLiteral("b"));
+    first->mainView->undo();
+    select(first->mainView, 0, 3);
+    openMenu(topMenu(window, "&Edit"));
+    QCOMPARE(editState(window), QStringLiteral("11111111 111111 111111"));
+
+    if (kind == "none") {
+        script.answerMessage(QMessageBox::Discard);
+        window.closeFile();
+        runDeferredDeletes();
+        QCOMPARE(window.tabWidget->count(), 0);
+    } else {
+        window.tabWidget->setCurrentWidget(second);
+    }
+    QCOMPARE(editState(window), afterTabChange);
+    openMenu(topMenu(window, "&Edit"));
+    QCOMPARE(editState(window), afterEditOpens);
+
+    openMenu(topMenu(window, "&File"));
+    QCOMPARE(window.saveAction->isVisible(), !saveText.isEmpty());
+    QCOMPARE(window.saveAsAction->isVisible(), !saveText.isEmpty());
+    if (!saveText.isEmpty()) {
+        QCOMPARE(window.saveAction->text(), saveText);
+        QCOMPARE(window.saveAsAction->text(), saveText + " As...");
+    }
+    QCOMPARE(window.saveAllAction->isEnabled(), saveAll);
+
+    openMenu(topMenu(window, "&View"));
+    QCOMPARE(foldState(window), folds);
+}
+
+void TestMainWindowMenus::forwardedFromMenu_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("anchor");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("clipboardBefore");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    const QString start = QStringLiteral("echo one two");
+    // "undo" and "redo" start from an "X" typed at the start (and undone, for redo).
+    QTest::addRow("undo") << "&Undo" << 0 << 0 << "" << start << "";
+    QTest::addRow("redo") << "&Redo" << 0 << 0 << "" << "X" + start << "";
+    QTest::addRow("cut") << "Cu&t" << 0 << 4 << "" << " one two" << "echo";
+    QTest::addRow("copy") << "&Copy" << 5 << 8 << "" << start << "one";
+    QTest::addRow("paste") << "&Paste" << 4 << 4 << "ZZ" << "echoZZ one two" << "ZZ";
+    QTest::addRow("paste over a selection") << "&Paste" << 5 << 8 << "ZZ" << "echo ZZ two" << "ZZ";
+    QTest::addRow("delete the next character") << "&Delete" << 4 << 4 << "" << "echoone two" << "";
+    QTest::addRow("delete the selection") << "&Delete" << 8 << 4 << "" << "echo two" << "";
+    QTest::addRow("delete at the end") << "&Delete" << 12 << 12 << "" << start << "";
+    QTest::addRow("bold") << "Bold" << 4 << 4 << "" << "echo\x02 one two" << "";
+    QTest::addRow("italics around a selection") << "Italics" << 5 << 8 << "" << "echo \x1Done\x1D two" << "";
+    QTest::addRow("underline") << "Underline" << 4 << 4 << "" << "echo\x1F one two" << "";
+    QTest::addRow("reverse") << "Reverse" << 4 << 4 << "" << "echo\x16 one two" << "";
+    QTest::addRow("color") << "Color" << 4 << 4 << "" << "echo\x03 one two" << "";
+    QTest::addRow("plain text") << "Plain Text" << 4 << 4 << "" << "echo\x0F one two" << "";
+}
+
+// Each entry from the menu, after the focus went to the Error List.
+void TestMainWindowMenus::forwardedFromMenu()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, anchor);
+    QFETCH(int, position);
+    QFETCH(QString, clipboardBefore);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboardAfter);
+
+    MainWindow window;
+    showActive(window);
+    MdiChildEditor *win = openRemote(window, "f.mrc", "echo one two");
+    MslTextEditor *view = win->mainView;
+    if (entry == "&Undo" || entry == "&Redo") {
+        QTest::keyClicks(view, QStringLiteral("X"));
+        if (entry == "&Redo")
+            view->undo();
+    }
+    select(view, anchor, position);
+    if (!clipboardBefore.isEmpty())
+        QApplication::clipboard()->setText(clipboardBefore);
+    window.errorView->setFocus();
+    QCOMPARE(QApplication::focusWidget(), window.errorView);
+
+    QMenu *edit = topMenu(window, "&Edit");
+    openMenu(edit);
+    QAction *action = nullptr;
+    for (QAction *a : edit->actions() + menuNamed(edit->actions(), "Insert Control Codes")->actions()) {
+        if (a->text() == entry)
+            action = a;
+    }
+    QVERIFY(action && action->isEnabled());
+    action->trigger();
+    QCOMPARE(view->toPlainText(), text);
+    QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+}
+
+// The edit and format commands act on the view that last had the focus: the
+// split view here; the Format Toolbar as the menu.
+void TestMainWindowMenus::editCommandsFollowTheFocusedView()
+{
+    MainWindow window;
+    showActive(window);
+    MdiChildEditor *win = openRemote(window, "f.mrc", "echo one two");
+    QVERIFY(QMetaObject::invokeMethod(win, "split_horizontally"));
+    select(win->mainView, 0, 0);
+    win->splitView->setFocus();
+    select(win->splitView, 8, 8);
+    QCOMPARE(win->currentEditor(), win->splitView);
+    window.errorView->setFocus();
+
+    window.tabChangedRequested(window.tabWidget->currentIndex());
+    QVERIFY(window.formatBoldAction->isEnabled());
+    window.formatBoldAction->trigger();
+    QCOMPARE(win->mainView->toPlainText(), QStringLiteral("echo one\x02 two"));
+    window.deleteAction->trigger();
+    QCOMPARE(win->mainView->toPlainText(), QStringLiteral("echo one\x02two"));
+}
+
+void TestMainWindowMenus::selectAllAndFindReplace()
+{
+    MainWindow window;
+    showActive(window);
+    MdiChildEditor *win = openRemote(window, "f.mrc", "echo one\necho two");
+    window.errorView->setFocus();
+    openMenu(topMenu(window, "&Edit"));
+    window.selectAllAction->trigger();
+    QCOMPARE(win->mainView->textCursor().selectedText(), QStringLiteral("echo one\u2029echo two"));
+    QCOMPARE(QApplication::focusWidget(), win->mainView);
+
+    window.findReplaceAction->trigger();
+    QVERIFY(win->searchDock->isVisible());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(win->searchEdit));
+}
+
+void TestMainWindowMenus::readOnlyViewUntouched_data()
+{
+    QTest::addColumn<QString>("slot");
+    for (const char *slot : {"undoClicked", "redoClicked", "cutClicked", "pasteClicked", "deleteClicked",
+                             "insertBold", "insertItalics", "insertUnderline", "insertReverse", "insertColors",
+                             "insertPlainText"})
+        QTest::newRow(slot) << QString::fromLatin1(slot);
+}
+
+void TestMainWindowMenus::readOnlyViewUntouched()
+{
+    QFETCH(QString, slot);
+
+    MainWindow window;
+    MdiChildEditor *win = openRemote(window, "ro.mrc", "echo one two", true);
+    MslTextEditor *view = win->currentEditor();
+    QVERIFY(view->isReadOnly() && win->splitView->isReadOnly());
+    // A step to undo and one to redo, made past the read-only flag as a program could.
+    QTextCursor edit(view->document());
+    edit.insertText(QStringLiteral("A"));
+    edit.movePosition(QTextCursor::End);
+    edit.insertText(QStringLiteral("B"));
+    view->document()->undo();
+    QApplication::clipboard()->setText(QStringLiteral("ZZ"));
+    select(view, 1, 5);
+    const QString before = view->toPlainText();
+
+    QVERIFY(QMetaObject::invokeMethod(&window, slot.toLatin1().constData()));
+    QCOMPARE(view->toPlainText(), before);
+    QVERIFY(view->document()->isUndoAvailable() && view->document()->isRedoAvailable());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ZZ"));
+}
+
+void TestMainWindowMenus::textKeysOnlyInTheDocumentArea_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+
+    // The document holds "echo one!", the "!" a step to undo, with "echo" selected.
+    const QString start = QStringLiteral("echo one!");
+    for (const char *place : {"error list", "sync tree"}) {
+        QTest::addRow("%s: Del", place) << place << int(Qt::Key_Delete) << 0 << start;
+        QTest::addRow("%s: Ctrl+V", place) << place << int(Qt::Key_V) << int(Qt::ControlModifier) << start;
+        QTest::addRow("%s: Ctrl+X", place) << place << int(Qt::Key_X) << int(Qt::ControlModifier) << start;
+        QTest::addRow("%s: Ctrl+Z", place) << place << int(Qt::Key_Z) << int(Qt::ControlModifier) << start;
+        QTest::addRow("%s: Ctrl+B", place) << place << int(Qt::Key_B) << int(Qt::ControlModifier) << start;
+    }
+    QTest::addRow("code view: Del") << "code view" << int(Qt::Key_Delete) << 0 << " one!";
+    QTest::addRow("code view: Ctrl+V") << "code view" << int(Qt::Key_V) << int(Qt::ControlModifier) << "ZZ one!";
+    QTest::addRow("code view: Ctrl+Z") << "code view" << int(Qt::Key_Z) << int(Qt::ControlModifier) << "echo one";
+    QTest::addRow("code view: Ctrl+B") << "code view" << int(Qt::Key_B) << int(Qt::ControlModifier)
+                                       << "\x02" "echo" "\x02" " one!";
+    QTest::addRow("find field: Ctrl+B") << "find field" << int(Qt::Key_B) << int(Qt::ControlModifier)
+                                        << "\x02" "echo" "\x02" " one!";
+}
+
+void TestMainWindowMenus::textKeysOnlyInTheDocumentArea()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+
+    MainWindow window;
+    showActive(window);
+    MdiChildEditor *win = openRemote(window, "k.mrc", "echo one");
+    QApplication::clipboard()->setText(QStringLiteral("ZZ"));
+    QTextCursor end(win->mainView->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("!"));
+    select(win->mainView, 0, 4);
+    openMenu(topMenu(window, "&Edit"));
+    QVERIFY(window.pasteAction->isEnabled() && window.deleteAction->isEnabled());
+
+    QWidget *target = win->mainView;
+    if (focus == "error list") {
+        target = window.errorView;
+    } else if (focus == "sync tree") {
+        target = window.syncTree;
+    } else if (focus == "find field") {
+        window.findReplaceAction->trigger();
+        target = win->searchEdit;
+    }
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(win->mainView->toPlainText(), text);
+}
+
+void TestMainWindowMenus::ctrlSSavesFromAnywhere()
+{
+    MainWindow window;
+    showActive(window);
+    MdiChildEditor *win = openRemote(window, "save.mrc", "echo one");
+    win->mainView->insertPlainText(QStringLiteral("x"));
+    QVERIFY(win->modified);
+    window.errorView->setFocus();
+    QTest::keyClick(window.errorView, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!win->modified);
+    QFile file(win->fileInfo().absoluteFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("xecho one"));
+}
+
+// The mode belongs to each window's document, so both views of a split window follow.
+void TestMainWindowMenus::wordWrapEveryScriptWindow()
+{
+    MainWindow window;
+    MdiChildEditor *remote = openRemote(window, "w.mrc", "echo one");
+    QVERIFY(QMetaObject::invokeMethod(remote, "split_horizontally"));
+    window.openAliasFile(QFileInfo(fixture.writeFile("w.ini", "[aliases]\nn0=w echo w\n")), false, 0);
+    MdiChildAliasEditor *alias = window.aliasEditors.last();
+    // What each view reports, then what the two documents lay out with.
+    const auto modes = [&] {
+        return QVector<QTextOption::WrapMode>{remote->mainView->wordWrapMode(), remote->splitView->wordWrapMode(),
+                                            alias->mainView->wordWrapMode(),
+                                            remote->mainView->document()->defaultTextOption().wrapMode(),
+                                            alias->mainView->document()->defaultTextOption().wrapMode()};
+    };
+    using Modes = QVector<QTextOption::WrapMode>;
+    // The split view, made by the window, keeps its own report of the mode until the command.
+    QCOMPARE(modes()[0], QTextOption::NoWrap);
+    QCOMPARE(modes().mid(2), (Modes(3, QTextOption::NoWrap)));
+
+    window.wordWrapAction->trigger();
+    QCOMPARE(modes(), (Modes(5, QTextOption::WordWrap)));
+    // A document opened now takes the mode.
+    QCOMPARE(openRemote(window, "later.mrc", "echo later")->mainView->wordWrapMode(), QTextOption::WordWrap);
+
+    window.wordWrapAction->setChecked(false);
+    QCOMPARE(modes(), (Modes(5, QTextOption::NoWrap)));
+}
+
+void TestMainWindowMenus::foldCommandsOnTheMainView_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("keys"); // empty: chosen from the menu
+    QTest::addColumn<int>("caretLine");
+    QTest::addColumn<QString>("hiddenBefore"); // one character per line, "x" hidden
+    QTest::addColumn<QString>("shownAfter");
+
+    const struct {
+        const char *name;
+        const char *entry;
+        const char *keys;
+        int caretLine;
+        const char *before;
+        const char *after;
+    } rows[] = {
+        {"fold all", "&Fold All Blocks", "Alt+0", 4, "......", ".xx.xx"},
+        {"unfold all", "&Unfold All Blocks", "Alt+Shift+0", 4, ".xx.xx", "......"},
+        {"collapse current", "&Collapse Current Block", "Ctrl+Alt+F", 4, "......", "....xx"},
+        {"uncollapse current", "&UnCollapse Current Block", "Ctrl+Alt+Shift+F", 3, ".xx.xx", ".xx..."},
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s from the menu", row.name) << row.entry << "" << row.caretLine << row.before << row.after;
+        QTest::addRow("%s by its keys", row.name) << row.entry << row.keys << row.caretLine << row.before
+                                                  << row.after;
+    }
+}
+
+// The split view has the focus, its caret in the first block; the commands
+// follow the main view's caret in the second.
+void TestMainWindowMenus::foldCommandsOnTheMainView()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, keys);
+    QFETCH(int, caretLine);
+    QFETCH(QString, hiddenBefore);
+    QFETCH(QString, shownAfter);
+
+    MainWindow window;
+    showActive(window);
+    MdiChildEditor *win = openRemote(window, "fold.mrc", "alias one {\n  echo one\n}\nalias two {\n  echo two\n}");
+    QVERIFY(QMetaObject::invokeMethod(win, "split_horizontally"));
+    QTextDocument *doc = win->mainView->document();
+    select(win->mainView, doc->findBlockByNumber(caretLine).position(), doc->findBlockByNumber(caretLine).position());
+    for (int i = 0; i < hiddenBefore.size(); ++i)
+        doc->findBlockByNumber(i).setVisible(hiddenBefore.at(i) != QLatin1Char('x'));
+    win->splitView->setFocus();
+    select(win->splitView, 12, 12);
+    QCOMPARE(win->currentEditor(), win->splitView);
+
+    QMenu *view = topMenu(window, "&View");
+    openMenu(view);
+    QAction *action = nullptr;
+    for (QAction *a : view->actions()) {
+        if (a->text() == entry)
+            action = a;
+    }
+    QVERIFY(action && action->isEnabled());
+    if (keys.isEmpty())
+        action->trigger();
+    else
+        QTest::keySequence(win->splitView, QKeySequence(keys));
+    QString shown;
+    for (QTextBlock line = doc->firstBlock(); line.isValid(); line = line.next())
+        shown += line.isVisible() ? QLatin1Char('.') : QLatin1Char('x');
+    QCOMPARE(shown, shownAfter);
+}
+
+void TestMainWindowMenus::windowEntriesFollowWithoutHiding()
+{
+    MainWindow window;
+    showActive(window);
+    const struct {
+        QAction *entry;
+        QWidget *target;
+        std::function<void()> closeByItself;
+    } pairs[] = {
+        {window.syncBarAction, window.syncDock, [&] { window.syncDock->close(); }},
+        {window.debugPaneAction, window.reportDock, [&] { window.reportDock->close(); }},
+        {window.mainToolbarAction, window.mainToolbar, [&] { window.mainToolbar->hide(); }},
+        {window.formatToolbarAction, window.formatToolbar, [&] { window.formatToolbar->hide(); }},
+    };
+    for (const auto &pair : pairs) {
+        const QString name = pair.target->objectName();
+        if (pair.target->isHidden())
+            pair.entry->trigger();
+        QVERIFY2(pair.entry->isChecked() && pair.target->isVisible(), qPrintable(name));
+        pair.entry->trigger();
+        QVERIFY2(!pair.entry->isChecked() && pair.target->isHidden(), qPrintable(name));
+        pair.entry->trigger();
+        QVERIFY2(pair.entry->isChecked() && pair.target->isVisible(), qPrintable(name));
+        // Closed by its own button (or the window's toolbar menu): the entry follows.
+        pair.closeByItself();
+        QVERIFY2(!pair.entry->isChecked() && pair.target->isHidden(), qPrintable(name));
+    }
+}
+
+void TestMainWindowMenus::tabbedDockKept()
+{
+    MainWindow window;
+    showActive(window);
+    window.tabifyDockWidget(window.syncDock, window.reportDock);
+    window.syncDock->raise();
+    QCOMPARE(frontDockTab(window), QStringLiteral("mIRC Sync"));
+    // The Debug Pane lies behind the Sync Bar's tab: its entry is unchecked,
+    // but the dock has not gone.
+    QVERIFY(!window.debugPaneAction->isChecked());
+    QVERIFY(!window.reportDock->isHidden());
+    QVERIFY(window.syncBarAction->isChecked());
+    QCOMPARE(window.tabifiedDockWidgets(window.syncDock), QList<QDockWidget *>{window.reportDock});
+
+    // Choosing the entry brings its tab to the front.
+    window.debugPaneAction->trigger();
+    QCOMPARE(frontDockTab(window), QStringLiteral("Debug Pane"));
+    QVERIFY(window.debugPaneAction->isChecked());
+    QVERIFY(!window.syncBarAction->isChecked());
+    QVERIFY(!window.syncDock->isHidden());
+}
+
+void TestMainWindowMenus::alwaysOnTopRecorded()
+{
+    MainWindow window;
+    window.setGeometry(QRect(40, 50, 640, 480));
+    window.show();
+    const QRect geometry = window.geometry();
+    window.alwaysOnTopAction->trigger();
+    QVERIFY(WindowHints::keepsAbove(&window));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.geometry(), geometry);
+    window.alwaysOnTopAction->trigger();
+    QVERIFY(!WindowHints::keepsAbove(&window));
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.geometry(), geometry);
+}
+
+void TestMainWindowMenus::language_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("storedBefore");
+    QTest::addColumn<QString>("stored");
+
+    QTest::addRow("english") << "English" << "french" << "english";
+    QTest::addRow("french") << "French" << "english" << "french";
+    QTest::addRow("russian") << "Russian" << "english" << "russian";
+    QTest::addRow("hebrew") << "Hebrew" << "english" << "hebrew";
+    QTest::addRow("portuguese") << "Portuguese (Portugal)" << "english" << "portuguese";
+    QTest::addRow("chinese") << "Chinese (Simplified, PRC)" << "english" << "chinese";
+    QTest::addRow("norwegian") << "Norwegian (Bokmal)" << "english" << "norwegian";
+    QTest::addRow("the language in use again") << "Hebrew" << "hebrew" << "hebrew";
+}
+
+void TestMainWindowMenus::language()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, storedBefore);
+    QFETCH(QString, stored);
+
+    saveLanguage(storedBefore);
+    MainWindow window;
+    DialogScript script;
+    QMenu *languages = menuNamed(topMenu(window, "&Help")->actions(), "Language Support");
+    QAction *action = nullptr;
+    for (QAction *a : languages->actions()) {
+        if (a->text() == entry)
+            action = a;
+    }
+    QVERIFY(action);
+    action->trigger();
+    QCOMPARE(loadLanguage(), stored);
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Information);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Language Change"));
+    QCOMPARE(script.messages[0].text, QStringLiteral("You must restart Pendra for changes to take place."));
+    QCOMPARE(script.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestMainWindowMenus::recentFilesSubmenu()
+{
+    MainWindow window;
+    openMenu(topMenu(window, "&File"));
+    QVERIFY(!window.recentFilesAction->isEnabled());
+
+    const QString real = fixture.writeFile("real.mrc", "echo real");
+    recentFiles = QStringList{"/nowhere/a.mrc", "/nowhere/R&D %1.mrc", real};
+    openMenu(topMenu(window, "&File"));
+    QVERIFY(window.recentFilesAction->isEnabled());
+    QMenu *submenu = window.recentFilesAction->menu();
+    QVERIFY(submenu);
+    QStringList texts;
+    QStringList data;
+    for (QAction *entry : submenu->actions()) {
+        texts << entry->text();
+        data << entry->data().toString();
+    }
+    QCOMPARE(texts, (QStringList{"1) /nowhere/a.mrc", "2) /nowhere/R&&D %1.mrc", "3) " + real}));
+    QCOMPARE(data, recentFiles);
+
+    submenu->actions().at(2)->trigger();
+    QCOMPARE(window.editors.size(), 1);
+    QCOMPARE(window.editors[0]->fileInfo().absoluteFilePath(), real);
+    QVERIFY(!window.editors[0]->currentEditor()->isReadOnly());
+    QCOMPARE(window.editors[0]->currentEditor()->textCursor().position(), 0);
+}
+
+// Each File opening builds a new submenu; the one before goes, but not while it is open.
+void TestMainWindowMenus::recentFilesSubmenuReplaced()
+{
+    recentFiles = QStringList{"/nowhere/a.mrc"};
+    MainWindow window;
+    window.show();
+    openMenu(topMenu(window, "&File"));
+    QPointer<QMenu> first = window.recentFilesAction->menu();
+    openMenu(topMenu(window, "&File"));
+    QPointer<QMenu> second = window.recentFilesAction->menu();
+    QVERIFY(second && second != first);
+    runDeferredDeletes();
+    QVERIFY(!first);
+
+    second->popup(QPoint(20, 20));
+    window.tabChangedRequested(-1); // the command states are refreshed while it is open
+    runDeferredDeletes();
+    QVERIFY(second);
+    QVERIFY(window.recentFilesAction->menu() != second);
+    second->hide();
+    runDeferredDeletes();
+    QVERIFY(!second);
+}
+
+void TestMainWindowMenus::pluginEntries()
+{
+    MainWindow window;
+    QMenu *plugins = menuNamed(topMenu(window, "&Tools")->actions(), "Loaded DLLs");
+    QVERIFY(plugins);
+    QStringList texts;
+    QStringList expected;
+    for (int i = 0; i < loadedPlugins.size(); ++i)
+        expected << QString(loadedPlugins.at(i).path).replace("&", "&&");
+    for (int i = 0; i < plugins->actions().size(); ++i) {
+        texts << plugins->actions().at(i)->text();
+        QCOMPARE(plugins->actions().at(i)->data().toInt(), i);
+    }
+    QCOMPARE(texts, expected);
+    QVERIFY(texts.contains("plugins/R&&D %3/markers.so"));
+}
+
+void TestMainWindowMenus::pluginInfo_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::addRow("place markers and ampersands")
+        << "plugins/R&D %3/markers.so"
+        << QStringList{"plugins/R&D %3/markers.so", QString::fromUtf8("2.%3 é"), QString::fromUtf8("François & %1"),
+                       "https://example.org/?a=1&b=%5", "markers@%2.example",
+                       QString::fromUtf8("%6 first line<br />naïve & second<br />")};
+    QTest::addRow("no e-mail address")
+        << "plugins/good & co.dll"
+        << QStringList{"plugins/good & co.dll", QString::fromUtf8("1.0 é"), QString::fromUtf8("René Author"),
+                       "https://example.org/plug", "", QString::fromUtf8("Café notes<br />second line<br />")};
+    QTest::addRow("no description at all") << "plugins/nulls.so"
+                                           << QStringList{"plugins/nulls.so", "", "", "", "", ""};
+}
+
+void TestMainWindowMenus::pluginInfo()
+{
+    QFETCH(QString, path);
+    QFETCH(QStringList, values);
+
+    MainWindow window;
+    DialogScript script;
+    QMenu *plugins = menuNamed(topMenu(window, "&Tools")->actions(), "Loaded DLLs");
+    QAction *entry = nullptr;
+    for (QAction *a : plugins->actions()) {
+        if (a->text() == QString(path).replace("&", "&&"))
+            entry = a;
+    }
+    QVERIFY(entry);
+    entry->trigger();
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Information);
+    QCOMPARE(script.messages[0].title, QStringLiteral("DLL Info:"));
+    QCOMPARE(script.messages[0].text, pluginInfoText(values));
+}
+
+void TestMainWindowMenus::exitAndOptions()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(!window.hotkeyRegistered);
+    editorOptions = CatchAltRHotKey;
+    QAction *options = topMenu(window, "&Tools")->actions().at(1);
+    options->trigger();
+    QVERIFY(window.hotkeyRegistered);
+    editorOptions = 0;
+    options->trigger();
+    QVERIFY(!window.hotkeyRegistered);
+
+    QAction *exit = topMenu(window, "&File")->actions().last();
+    exit->trigger();
+    QVERIFY(!window.isVisible());
+}
+
+PENDRA_TEST_MAIN(TestMainWindowMenus)
+#include "tst_mainwindowmenus.moc"

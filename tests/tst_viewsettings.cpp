@@ -1,0 +1,374 @@
+#include "configstore.h"
+#include "mainwindow.h"
+#include "mdichild_alias_editor.h"
+#include "mdichild_editor.h"
+#include "msltexteditor.h"
+#include "tabwidget.h"
+#include "testsupport.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QPointer>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QSettings> settingsFile(const char *application)
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"),
+                                       QLatin1String(application));
+}
+
+void putCaret(MslTextEditor *view, int position)
+{
+    QTextCursor cursor = view->textCursor();
+    cursor.setPosition(position);
+    view->setTextCursor(cursor);
+}
+
+// What a document window shows: "kind path caret read-only|writable".
+QStringList documents(MainWindow &window)
+{
+    QStringList out;
+    for (int i = 0; i < window.tabWidget->count(); ++i) {
+        QWidget *page = window.tabWidget->widget(i);
+        if (auto *win = qobject_cast<MdiChildEditor *>(page))
+            out << QStringLiteral("remote %1 %2 %3")
+                       .arg(win->fileInfo().absoluteFilePath())
+                       .arg(win->currentEditor()->textCursor().position())
+                       .arg(win->currentEditor()->isReadOnly() ? "read-only" : "writable");
+        else if (auto *win = qobject_cast<MdiChildAliasEditor *>(page))
+            out << QStringLiteral("alias %1 %2 %3")
+                       .arg(win->fileInfo().absoluteFilePath())
+                       .arg(win->currentEditor()->textCursor().position())
+                       .arg(win->currentEditor()->isReadOnly() ? "read-only" : "writable");
+        else
+            out << QString::fromLatin1(page->metaObject()->className());
+    }
+    return out;
+}
+
+// The view flags as the window shows them, in the order of the options file's keys.
+struct ViewFlags {
+    bool wordWrap, syncBar, msgBar, chkup, mainToolBar, formatToolBar;
+};
+
+QString flagsShown(const MainWindow &w)
+{
+    const auto bit = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
+    QString out;
+    out += bit(w.wordWrapAction->isChecked());
+    out += bit(w.syncBarAction->isChecked()) + QString(bit(!w.syncDock->isHidden()));
+    out += bit(w.debugPaneAction->isChecked()) + QString(bit(!w.reportDock->isHidden()));
+    out += bit(w.checkUpdatesAtStart);
+    out += bit(w.mainToolbarAction->isChecked()) + QString(bit(!w.mainToolbar->isHidden()));
+    out += bit(w.formatToolbarAction->isChecked()) + QString(bit(!w.formatToolbar->isHidden()));
+    return out;
+}
+
+} // namespace
+
+class TestViewSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStart();
+    void viewFlagsRoundTrip_data();
+    void viewFlagsRoundTrip();
+    void syncBarClosedByItsButton();
+    void geometryRoundTrip();
+    void unusableGeometry();
+    void documentsRoundTrip();
+    void missingFileSkipped();
+    void recentFilesStopAtAGap();
+    void closeRefusedAtSecondOfThree();
+    void savedUnderNewNameInPrompt();
+
+private:
+    // A fresh start of the program: the recent files live only as long as the process.
+    std::unique_ptr<MainWindow> start();
+    WindowFixture fixture;
+};
+
+void TestViewSettings::init()
+{
+    fixture.start();
+}
+
+void TestViewSettings::cleanup()
+{
+    fixture.finish();
+}
+
+std::unique_ptr<MainWindow> TestViewSettings::start()
+{
+    runDeferredDeletes();
+    recentFiles.clear();
+    return std::make_unique<MainWindow>();
+}
+
+void TestViewSettings::firstStart()
+{
+    std::unique_ptr<MainWindow> window = start();
+    // Word wrap off; both docks and the main toolbar shown, the format toolbar
+    // hidden; the update check on.
+    QCOMPARE(flagsShown(*window), QStringLiteral("0111111100"));
+    QCOMPARE(window->tabWidget->count(), 0);
+    QVERIFY(recentFiles.isEmpty());
+
+    // Two thirds of the screen, centred.
+    window->show();
+    const QRect available = window->screen()->availableGeometry();
+    const QRect geometry = window->geometry();
+    QCOMPARE(geometry.size(), available.size() * 2 / 3);
+    QVERIFY(qAbs(geometry.center().x() - available.center().x()) <= 1);
+    QVERIFY(qAbs(geometry.center().y() - available.center().y()) <= 1);
+
+    // After it, the state file holds no documents and the options file the defaults.
+    QVERIFY(window->close());
+    std::unique_ptr<QSettings> general = settingsFile("general");
+    QVERIFY(!general->childGroups().contains("rmt_saved"));
+    std::unique_ptr<QSettings> options = settingsFile("settings");
+    QCOMPARE(options->value("wordWrap").toBool(), false);
+    QCOMPARE(options->value("syncBar").toBool(), true);
+    QCOMPARE(options->value("msgBar").toBool(), true);
+    QCOMPARE(options->value("chkup").toBool(), true);
+    QCOMPARE(options->value("mainToolBar").toBool(), true);
+    QCOMPARE(options->value("formatToolBar").toBool(), false);
+}
+
+void TestViewSettings::viewFlagsRoundTrip_data()
+{
+    QTest::addColumn<QString>("stored"); // wordWrap syncBar msgBar chkup mainToolBar formatToolBar
+    QTest::addColumn<QString>("shown");
+
+    QTest::addRow("all on") << "111111" << "1111111111";
+    QTest::addRow("all off") << "000000" << "0000000000";
+    QTest::addRow("mixed") << "101010" << "1001101100";
+    QTest::addRow("mixed the other way") << "010101" << "0110010011";
+}
+
+// Stored flags show at start, and a close writes back what the window shows.
+void TestViewSettings::viewFlagsRoundTrip()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+
+    const char *const keys[] = {"wordWrap", "syncBar", "msgBar", "chkup", "mainToolBar", "formatToolBar"};
+    {
+        std::unique_ptr<QSettings> options = settingsFile("settings");
+        for (int i = 0; i < 6; ++i)
+            options->setValue(QLatin1String(keys[i]), stored.at(i) == QLatin1Char('1'));
+    }
+    const QString path = fixture.writeFile("w.mrc", "echo one");
+    std::unique_ptr<MainWindow> window = start();
+    QCOMPARE(flagsShown(*window), shown);
+    // An opened document takes the stored wrap mode.
+    window->openScriptFile(QFileInfo(path), false, 0);
+    QCOMPARE(window->editors[0]->mainView->wordWrapMode(),
+             stored.at(0) == QLatin1Char('1') ? QTextOption::WordWrap : QTextOption::NoWrap);
+
+    settingsFile("settings")->clear();
+    QVERIFY(window->close());
+    std::unique_ptr<QSettings> options = settingsFile("settings");
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(options->value(QLatin1String(keys[i])).toBool(), stored.at(i) == QLatin1Char('1'));
+}
+
+void TestViewSettings::syncBarClosedByItsButton()
+{
+    std::unique_ptr<MainWindow> window = start();
+    window->show();
+    window->syncDock->close();
+    QVERIFY(!window->syncBarAction->isChecked());
+    QVERIFY(window->close());
+    QCOMPARE(settingsFile("settings")->value("syncBar").toBool(), false);
+
+    window = start();
+    window->show();
+    QVERIFY(window->syncDock->isHidden());
+    QVERIFY(!window->syncBarAction->isChecked());
+    QVERIFY(!window->reportDock->isHidden());
+}
+
+void TestViewSettings::geometryRoundTrip()
+{
+    std::unique_ptr<MainWindow> window = start();
+    window->setGeometry(QRect(30, 40, 500, 420));
+    window->show();
+    window->addDockWidget(Qt::RightDockWidgetArea, window->syncDock);
+    QVERIFY(window->close());
+
+    window = start();
+    window->show();
+    QCOMPARE(window->geometry(), QRect(30, 40, 500, 420));
+    QCOMPARE(window->dockWidgetArea(window->syncDock), Qt::RightDockWidgetArea);
+}
+
+void TestViewSettings::unusableGeometry()
+{
+    settingsFile("general")->setValue("initGeo", QByteArray("not a geometry"));
+    std::unique_ptr<MainWindow> window = start();
+    window->show();
+    QCOMPARE(window->geometry().size(), window->screen()->availableGeometry().size() * 2 / 3);
+}
+
+// Closed with a remote script, an alias file, a read-only script and an
+// untitled one open: the next start shows the same documents but the untitled
+// one, the read-only one writable, each with its caret; and the view flags,
+// docks, toolbars and recent files as they were left.
+void TestViewSettings::documentsRoundTrip()
+{
+    const QString remote = fixture.writeFile("remote.mrc", "alias one {\n  echo one\n}\n");
+    const QString readOnly = fixture.writeFile("readonly.mrc", "alias two {\n  echo two\n}\n");
+    const QString alias = fixture.writeFile("aliases.ini", "[aliases]\nn0=three {\nn1=  echo three\nn2=}\n");
+    {
+        std::unique_ptr<QSettings> general = settingsFile("general");
+        general->setValue("recent_file/file_0", "/older/first.mrc");
+        general->setValue("recent_file/file_1", readOnly);
+        general->setValue("recent_file/file_2", "/older/last.mrc");
+    }
+    std::unique_ptr<MainWindow> window = start();
+    QCOMPARE(recentFiles, (QStringList{"/older/first.mrc", readOnly, "/older/last.mrc"}));
+    window->openScriptFile(QFileInfo(remote), false, 0);
+    DialogScript script;
+    script.answerDialog([](QDialog *) { return 0; });
+    window->newFile(); // untitled, between the two scripts
+    window->openScriptFile(QFileInfo(readOnly), true, 0);
+    window->openAliasFile(QFileInfo(alias), false, 0);
+    putCaret(window->editors[0]->currentEditor(), 14);
+    putCaret(window->editors[2]->currentEditor(), 20);
+    putCaret(window->aliasEditors[0]->currentEditor(), 9);
+    window->wordWrapAction->trigger();
+    window->formatToolbarAction->trigger();
+    window->debugPaneAction->trigger();
+    QCOMPARE(recentFiles, (QStringList{"/older/first.mrc", readOnly, "/older/last.mrc", remote}));
+    QVERIFY(window->close());
+    QVERIFY(script.messages.isEmpty());
+    {
+        std::unique_ptr<QSettings> general = settingsFile("general");
+        general->beginGroup("rmt_saved");
+        QCOMPARE(general->childKeys().size(), 4); // two documents, no gap where the untitled one was
+        general->endGroup();
+    }
+
+    window = start();
+    QCOMPARE(documents(*window), (QStringList{"remote " + remote + " 14 writable", "remote " + readOnly + " 20 writable",
+                                              "alias " + alias + " 9 writable"}));
+    QCOMPARE(flagsShown(*window), QStringLiteral("1110011111"));
+    QCOMPARE(window->editors[0]->mainView->wordWrapMode(), QTextOption::WordWrap);
+    QCOMPARE(recentFiles, (QStringList{"/older/first.mrc", readOnly, "/older/last.mrc", remote}));
+    std::unique_ptr<QSettings> general = settingsFile("general");
+    QVERIFY(!general->childGroups().contains("rmt_saved"));
+    QVERIFY(!general->childGroups().contains("als_saved"));
+}
+
+void TestViewSettings::missingFileSkipped()
+{
+    const QString kept = fixture.writeFile("kept.mrc", "echo kept");
+    const QString alias = fixture.writeFile("kept.ini", "[aliases]\nn0=kept echo kept\n");
+    {
+        std::unique_ptr<QSettings> general = settingsFile("general");
+        general->setValue("rmt_saved/file_0", fixture.filePath("gone.mrc"));
+        general->setValue("rmt_saved/file_pos_0", 3);
+        general->setValue("rmt_saved/file_1", kept);
+        general->setValue("rmt_saved/file_pos_1", 6);
+        general->setValue("rmt_saved/file_2", fixture.folder()); // a folder is no document
+        general->setValue("als_saved/file_0", alias); // no caret recorded: the start
+    }
+    std::unique_ptr<MainWindow> window = start();
+    QCOMPARE(documents(*window), (QStringList{"remote " + kept + " 5 writable", "alias " + alias + " 0 writable"}));
+    QCOMPARE(recentFiles, QStringList{kept});
+}
+
+void TestViewSettings::recentFilesStopAtAGap()
+{
+    {
+        std::unique_ptr<QSettings> general = settingsFile("general");
+        general->setValue("recent_file/file_0", "/a.mrc");
+        general->setValue("recent_file/file_1", "/b.mrc");
+        general->setValue("recent_file/file_3", "/d.mrc");
+    }
+    std::unique_ptr<MainWindow> window = start();
+    QCOMPARE(recentFiles, (QStringList{"/a.mrc", "/b.mrc"}));
+}
+
+// Three changed scripts; the first prompt is answered Discard, the second
+// Cancel: the first window is gone and recorded, the second recorded and
+// open, the third open and not recorded. After the second is closed alone, an
+// exit with the third records it as entry 0, and entry 1 still names the
+// second: both come back.
+void TestViewSettings::closeRefusedAtSecondOfThree()
+{
+    QStringList paths;
+    for (int i = 0; i < 3; ++i)
+        paths << fixture.writeFile(QStringLiteral("s%1.mrc").arg(i), QStringLiteral("echo s%1\n").arg(i));
+    std::unique_ptr<MainWindow> window = start();
+    for (const QString &path : paths) {
+        window->openScriptFile(QFileInfo(path), false, 0);
+        window->editors.last()->mainView->insertPlainText(QStringLiteral("x"));
+    }
+    QPointer<MdiChildEditor> second = window->editors[1];
+    QPointer<MdiChildEditor> third = window->editors[2];
+
+    DialogScript script;
+    script.answerMessage(QMessageBox::Discard);
+    script.answerMessage(QMessageBox::Cancel);
+    QVERIFY(!window->close());
+    runDeferredDeletes();
+    QCOMPARE(script.messages.size(), 2);
+    QCOMPARE(window->editors, (QVector<MdiChildEditor *>{second, third}));
+    {
+        std::unique_ptr<QSettings> general = settingsFile("general");
+        QCOMPARE(general->value("rmt_saved/file_0").toString(), paths[0]);
+        QCOMPARE(general->value("rmt_saved/file_pos_0").toInt(), 2);
+        QCOMPARE(general->value("rmt_saved/file_1").toString(), paths[1]);
+        QCOMPARE(general->value("rmt_saved/file_pos_1").toInt(), 2);
+        QVERIFY(!general->contains("rmt_saved/file_2"));
+    }
+
+    script.answerMessage(QMessageBox::Discard);
+    QVERIFY(second->close());
+    runDeferredDeletes();
+    script.answerMessage(QMessageBox::Discard);
+    QVERIFY(window->close());
+    {
+        std::unique_ptr<QSettings> general = settingsFile("general");
+        QCOMPARE(general->value("rmt_saved/file_0").toString(), paths[2]);
+        QCOMPARE(general->value("rmt_saved/file_1").toString(), paths[1]);
+    }
+    window = start();
+    QCOMPARE(documents(*window), (QStringList{"remote " + paths[2] + " 1 writable", "remote " + paths[1] + " 1 writable"}));
+}
+
+// A document saved under a new name in its close prompt comes back under that name.
+void TestViewSettings::savedUnderNewNameInPrompt()
+{
+    const QString saved = fixture.filePath("named.mrc");
+    std::unique_ptr<MainWindow> window = start();
+    DialogScript script;
+    script.answerDialog([](QDialog *) { return 0; });
+    window->newFile();
+    window->editors[0]->mainView->insertPlainText(QStringLiteral("echo new"));
+    script.answerMessage(QMessageBox::Save);
+    script.answerFile(saved);
+    QVERIFY(window->close());
+    QCOMPARE(script.fileRequests.size(), 1);
+    QVERIFY(QFileInfo::exists(saved));
+    QCOMPARE(settingsFile("general")->value("rmt_saved/file_0").toString(), saved);
+
+    window = start();
+    QCOMPARE(documents(*window), QStringList{"remote " + saved + " 8 writable"});
+}
+
+PENDRA_TEST_MAIN(TestViewSettings)
+#include "tst_viewsettings.moc"
