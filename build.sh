@@ -36,7 +36,14 @@ case "$mode" in
   bench)
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPENDRA_TESTS=OFF -DPENDRA_BENCH=ON >/dev/null
     cmake --build build-bench -j "$jobs"
-    for b in build-bench/bench/bench_*; do [ -x "$b" ] && "$b"; done
+    # Only the programs: the folder also holds CMake's bench_*_autogen folders.
+    status=0
+    for b in build-bench/bench/bench_*; do
+      if [ -f "$b" ] && [ -x "$b" ]; then
+        "$b" || status=1
+      fi
+    done
+    exit $status
     ;;
   *)
     echo "usage: $0 run|test|bench" >&2

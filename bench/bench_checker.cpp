@@ -1,10 +1,13 @@
-// Speed of the syntax checker: a full check of a large remote script, a 1 MiB
-// script opened into a checked view, and one typed character re-checked
-// incrementally inside a long alias body at several document sizes (the cost of
-// an edit should not grow with the document).
+// Speed of the syntax checker on its own: a full check with colours of a
+// realistic 1 MiB remote script on a fresh document, beside the same check with
+// every theme format empty (what applying the colours costs), and one typed
+// character re-checked inside a long alias body at several document sizes (the
+// cost of an edit should not grow with the document).
 #include "asyntaxer.h"
+#include "benchsupport.h"
 #include "msltexteditor.h"
 #include "msyntaxer.h"
+#include "themestore.h"
 
 #include <QApplication>
 #include <QTextCursor>
@@ -12,45 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Realistic mSL: aliases, events, nested if/else, identifiers, variables, "$&" groups.
-QString remoteScript(int minLines)
-{
-    QString s;
-    int lines = 0;
-    for (int n = 0; lines < minLines; ++n) {
-        const QString i = QString::number(n);
-        s += QStringLiteral("; section ") + i + QStringLiteral("\n");
-        s += QStringLiteral("alias greet") + i + QStringLiteral(" {\n");
-        s += QStringLiteral("  var %nick = $nick(#,1), %count = $calc(%count + 1)\n");
-        s += QStringLiteral("  if ($1 == hello) {\n");
-        s += QStringLiteral("    echo -a $+(Hello,$chr(32),$me) on $chan at $time\n");
-        s += QStringLiteral("    if (%count > 10) { set %count 0 }\n");
-        s += QStringLiteral("  }\n");
-        s += QStringLiteral("  elseif ($2 isin $3) { msg $chan $upper($2) }\n");
-        s += QStringLiteral("  else {\n");
-        s += QStringLiteral("    echo -a $len($1-) characters: $left($1-, 10) $&\n");
-        s += QStringLiteral("      and $right($1-, 5) $&\n");
-        s += QStringLiteral("      done\n");
-        s += QStringLiteral("  }\n");
-        s += QStringLiteral("}\n");
-        s += QStringLiteral("on *:TEXT:!greet*:#: {\n");
-        s += QStringLiteral("  if ($nick != $me) { greet") + i + QStringLiteral(" $2- | halt }\n");
-        s += QStringLiteral("  notice $nick $iif(%greeted, again, welcome) %nick\n");
-        s += QStringLiteral("}\n");
-        s += QStringLiteral("alias -l helper") + i + QStringLiteral(" return $gettok($1,2,32)\n");
-        lines += 19;
-    }
-    return s;
-}
-
-// The generated script cut at a line end to at most `bytes` characters (ASCII, so bytes).
-QString remoteScriptOfSize(int bytes)
-{
-    QString s = remoteScript(bytes / 20);
-    s.truncate(s.lastIndexOf(QLatin1Char('\n'), bytes - 1) + 1);
-    return s;
-}
 
 // One alias body of `lines` lines. With a header comment wider than every other
 // line, as real scripts tend to have, an edited body line is not the widest.
@@ -66,38 +30,49 @@ QString longAliasDocument(int lines, bool wideHeader)
     return s;
 }
 
-void fullCheck(benchmark::State &state)
+// Every iteration checks the whole text once on a fresh document: the text is
+// set while the checker is paused, then one run checks every line.
+void checkFreshDocument(benchmark::State &state)
 {
-    MslTextEditor view(nullptr);
-    auto *checker = new MSyntaxer(&view);
-    view.syntaxer = checker;
-    const QString text = remoteScript(int(state.range(0)));
-    view.setPlainText(text);
-    const int lineCount = view.document()->blockCount();
-    for (auto _ : state)
-        checker->rehighlight();
-    state.SetBytesProcessed(int64_t(state.iterations()) * text.size() * 2);
-    state.counters["lines/s"] = benchmark::Counter(double(lineCount) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["lines"] = lineCount;
-}
-
-// A 1 MiB file read into a fresh view with its checker: the text is set in one
-// change, which the checker checks whole and the view lays out.
-void openFile(benchmark::State &state)
-{
-    const QString text = remoteScriptOfSize(int(state.range(0)));
+    const QString text = realisticScriptOfSize(int(state.range(0)));
+    int findings = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto view = std::make_unique<MslTextEditor>(nullptr);
-        view->syntaxer = new MSyntaxer(view.get());
-        state.ResumeTiming();
+        auto *checker = new MSyntaxer(view.get());
+        view->syntaxer = checker;
+        findings = 0;
+        QObject::connect(checker, &Syntaxer::updateError, [&findings] { ++findings; });
+        checker->pause();
         view->setPlainText(text);
+        checker->resume();
+        state.ResumeTiming();
+        checker->rehighlight();
         state.PauseTiming();
         view.reset();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
-    state.counters["chars"] = text.size();
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.toUtf8().size());
+    state.counters["lines"] = text.count(QLatin1Char('\n'));
+    state.counters["findings"] = findings;
+}
+
+void fullCheckWithColours(benchmark::State &state)
+{
+    checkFreshDocument(state);
+}
+
+// The same check with every theme format empty: nothing is coloured.
+void fullCheckWithoutColours(benchmark::State &state)
+{
+    QTextCharFormat saved[FormatCategoryCount];
+    for (int c = 0; c < FormatCategoryCount; ++c) {
+        saved[c] = themeFormats[c];
+        themeFormats[c] = QTextCharFormat();
+    }
+    checkFreshDocument(state);
+    for (int c = 0; c < FormatCategoryCount; ++c)
+        themeFormats[c] = saved[c];
 }
 
 void typeAndDelete(benchmark::State &state, bool wideHeader)
@@ -134,8 +109,12 @@ void typedCharacterOnWidestLine(benchmark::State &state)
 
 // Repeated runs, reported as mean, median and spread: other work on the machine
 // makes single runs noisy.
-BENCHMARK(fullCheck)->Arg(50000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(openFile)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(fullCheckWithColours)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(fullCheckWithoutColours)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(typedCharacter)
     ->Arg(2000)
     ->Arg(20000)
@@ -150,11 +129,4 @@ BENCHMARK(typedCharacterOnWidestLine)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+PENDRA_BENCH_MAIN()

@@ -1,6 +1,7 @@
 // Speed of the identifier scanner on one long line of typical calls, read the
 // way the statement scanner hands them over: each "$" at a word start.
 #include "asyntaxer.h"
+#include "benchsupport.h"
 #include "identcheck.h"
 #include "msltexteditor.h"
 
@@ -37,7 +38,7 @@ void identifierScan(benchmark::State &state)
         checker->text = line;
         checker->len = line.size();
         checker->lineStart = 0;
-        checker->formats.fill(QTextCharFormat(), checker->len);
+        checker->formats.clear(checker->len);
         for (checker->pos = 0; checker->pos < checker->len; ++checker->pos) {
             if (checker->text.at(checker->pos) == QLatin1Char('$') &&
                 (checker->pos == 0 || checker->text.at(checker->pos - 1) == QLatin1Char(' ')))
@@ -46,7 +47,7 @@ void identifierScan(benchmark::State &state)
         benchmark::DoNotOptimize(checker->curData->idents.size());
     }
     checker->prevData = checker->curData = nullptr;
-    state.SetBytesProcessed(int64_t(state.iterations()) * line.size() * 2);
+    state.SetBytesProcessed(int64_t(state.iterations()) * line.toUtf8().size());
 }
 
 void identifierLookup(benchmark::State &state)
@@ -67,11 +68,4 @@ void identifierLookup(benchmark::State &state)
 BENCHMARK(identifierScan)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(identifierLookup);
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+PENDRA_BENCH_MAIN()

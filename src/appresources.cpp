@@ -5,4 +5,5 @@
 void registerResources()
 {
     Q_INIT_RESOURCE(pendra);
+    Q_INIT_RESOURCE(pendra_translations);
 }

@@ -12,10 +12,7 @@ void FindingLines::update(MBlockData *data, const QTextBlock &line)
     }
     if (found != byRecord.end())
         return;
-    Slot slot;
-    slot.entry = ordered.insert(Entry{line, data}).first;
-    slot.death = connect(&data->dummy, &mblock__dummy::deleted, this, [this, data] { forget(data); });
-    byRecord.emplace(data, slot);
+    byRecord.emplace(data, ordered.insert(Entry{line, data}).first);
 }
 
 void FindingLines::forget(MBlockData *data)
@@ -23,8 +20,7 @@ void FindingLines::forget(MBlockData *data)
     const auto found = byRecord.find(data);
     if (found == byRecord.end())
         return;
-    disconnect(found->second.death);
-    ordered.erase(found->second.entry);
+    ordered.erase(found->second);
     byRecord.erase(found);
 }
 

@@ -1,8 +1,6 @@
 #ifndef FINDINGLINES_H
 #define FINDINGLINES_H
 
-#include <QMetaObject>
-#include <QObject>
 #include <QTextBlock>
 #include <set>
 #include <unordered_map>
@@ -18,16 +16,16 @@ class MBlockData;
 // The order stays valid across edits: lines are inserted and removed but never
 // reordered, so two living lines compare the same way for as long as both live.
 // Comparisons use QTextBlock::blockNumber, a logarithmic lookup. A record leaves
-// the index when it is destroyed with its line (through its own announcement,
-// whichever checker created it), before any comparison could meet its dead line.
-class FindingLines : public QObject
+// the index when it is destroyed with its line (its checker calls forget), before
+// any comparison could meet its dead line.
+class FindingLines
 {
 public:
-    FindingLines() = default;
-
     // Takes a record into the index or out of it by its current severity;
     // `line` is the line that holds it.
     void update(MBlockData *data, const QTextBlock &line);
+    // Takes a record out of the index, if it is there.
+    void forget(MBlockData *data);
     // The row identity and 0-based number of every indexed line at or after
     // `firstLine` whose record still has a finding, in line order.
     std::vector<std::pair<qlonglong, int>> linesFrom(int firstLine) const;
@@ -44,15 +42,9 @@ private:
         bool operator()(int n, const Entry &b) const { return n < b.line.blockNumber(); }
     };
     using Ordered = std::set<Entry, InDocumentOrder>;
-    struct Slot {
-        Ordered::iterator entry;
-        QMetaObject::Connection death;
-    };
-
-    void forget(MBlockData *data);
 
     Ordered ordered;
-    std::unordered_map<MBlockData *, Slot> byRecord;
+    std::unordered_map<MBlockData *, Ordered::iterator> byRecord;
 };
 
 #endif // FINDINGLINES_H

@@ -4,34 +4,46 @@
 #include "themestore.h"
 
 #include <QTextCharFormat>
+#include <QTextLayout>
 #include <QVector>
 
+class QTextDocument;
+
+// The theme's formats as one document's format collection holds them, and which
+// categories look alike. A layout looks up every format it is given in that
+// collection; handed the collection's own copies, each lookup and each
+// comparison of formats is a pointer comparison instead of one of every
+// property (fonts and brushes included).
+class DocumentTheme
+{
+public:
+    // Takes the current themeFormats into the document's collection; costs
+    // 41 pointer comparisons when the theme did not change since the last call.
+    void update(QTextDocument *doc);
+    // The shared format of a category.
+    const QTextCharFormat &format(int category) const { return shared[category]; }
+    // Categories with equal formats have one look; -1 is the default look.
+    int look(int category) const { return looks[category]; }
+
+private:
+    QTextCharFormat seen[FormatCategoryCount];   // themeFormats as taken last
+    QTextCharFormat shared[FormatCategoryCount]; // the collection's copies
+    int looks[FormatCategoryCount] = {};
+    bool taken = false;
+};
+
 // The format of every character of the line being checked, kept as one small
-// code per character: the default format, a FormatCategory (read from
-// themeFormats) or the format the line was filled with. Filling and writing a
-// line costs no QTextCharFormat copies; at() gives the format a position stands for.
+// code per character: a FormatCategory, or the default format. Filling and
+// writing a line costs no QTextCharFormat copies.
 class LineFormats
 {
 public:
     int size() const { return codes.size(); }
-    const QTextCharFormat &at(int i) const
-    {
-        const int code = codes.at(i);
-        return code == defaultCode ? plain() : code < FormatCategoryCount ? themeFormats[code] : filled;
-    }
-    // The end of the positions from i on (up to end) that hold the same code
-    // as i: they stand for one format without comparing formats.
-    int codeRunEnd(int i, int end) const
-    {
-        const qint8 *c = codes.constData();
-        const qint8 code = c[i];
-        while (++i < end && c[i] == code) {
-        }
-        return i;
-    }
+    // The category at position i, or -1 for the default format.
+    int category(int i) const { return codes.at(i); }
 
-    // n positions, all with `format`.
-    void fill(const QTextCharFormat &format, int n);
+    // n positions, all with the default format.
+    void clear(int n);
     // Keeps the first n positions; added ones get the default format.
     void resize(int n);
     // Positions start .. start+count-1, which must lie inside the line.
@@ -42,14 +54,19 @@ public:
             c[i] = qint8(category);
     }
 
+    // The ranges of positions offset .. offset+length-1 that do not have the
+    // default look, as the line's layout takes them: counted from offset,
+    // neighbours of one look joined into one range, each with the shared format.
+    // A pre-edit area (pLen characters at pStart, an input method's text that
+    // is not in the line) moves the ranges after it and lengthens one that
+    // reaches into it. Appended to `ranges`.
+    void appendRanges(int offset, int length, const DocumentTheme &theme, int pStart, int pLen,
+                      QVector<QTextLayout::FormatRange> *ranges) const;
+
 private:
     static constexpr qint8 defaultCode = -1;
-    static constexpr qint8 filledCode = FormatCategoryCount;
-    // One shared default format: handing it out costs no allocation.
-    static const QTextCharFormat &plain();
 
     QVector<qint8> codes;
-    QTextCharFormat filled; // the format of filledCode
 };
 
 #endif // LINEFORMATS_H

@@ -1,6 +1,7 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "reportrows.h"
 #include "windowhandle.h"
 
 #include <QFileInfo>
@@ -78,6 +79,9 @@ public:
     QStandardItemModel *errorModel = nullptr;
     QTreeView *messageView = nullptr;
     QStandardItemModel *messageModel = nullptr;
+    // The two lists' rows by row id, kept in step with every change of the models.
+    std::unique_ptr<ReportRows> errorRows;
+    std::unique_ptr<ReportRows> messageRows;
     QTabWidget *reportTabs = nullptr;
     QTreeWidget *syncTree = nullptr;
     bool syncMenuOpen = false;
@@ -286,8 +290,8 @@ private:
     // The window opens at two thirds of its screen, centred, when no stored geometry fits.
     void applyFirstStartGeometry();
     QLabel *countLabel(int type) const;
-    // Removes every row whose item in column shows value; the counts follow the removed types.
-    void removeReportRows(QStandardItemModel *model, int column, const QVariant &value);
+    // Lowers the counts by the types of removed rows.
+    void uncount(const QVector<int> &types);
     // Brings the windows of the row's file forward with the caret on the row's finding.
     void goToFindingAt(const QModelIndex &index);
     void goToFinding(const QString &path, int line, int col);

@@ -13,7 +13,6 @@
 #include <QClipboard>
 #include <QDockWidget>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -107,12 +106,14 @@ void MainWindow::buildReportDock()
     errorModel = static_cast<QStandardItemModel *>(errorView->model());
     errorView->setWordWrap(true);
     errorView->setColumnHidden(ErrorIdColumn, true);
+    errorRows = std::make_unique<ReportRows>(errorView, ErrorIdColumn, LineColumn);
     reportTabs->addTab(errorView, tr("Error List"));
     connect(errorView, &QTreeView::doubleClicked, this, &MainWindow::debugDClick);
     connect(errorView, &QWidget::customContextMenuRequested, this, &MainWindow::customDebugMenu);
 
     messageView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("ID"), tr("Message")});
     messageModel = static_cast<QStandardItemModel *>(messageView->model());
+    messageRows = std::make_unique<ReportRows>(messageView, MessageIdColumn, LineColumn);
     reportTabs->addTab(messageView, tr("Messages"));
     connect(messageView, &QTreeView::doubleClicked, this, &MainWindow::statusDClick);
     connect(messageView, &QWidget::customContextMenuRequested, this, &MainWindow::customMessageMenu);
@@ -163,51 +164,41 @@ void MainWindow::updateActiveError(QString &fname, int line, int col, QString bl
     auto *fileItem = new QStandardItem(fname);
     fileItem->setData(type, Qt::UserRole);
     auto *textItem = new QStandardItem(QIcon(findingIconPath(type)), err);
-    QTreeView *view = errorView;
     if (type < firstMessageType) {
         if (QLabel *count = countLabel(type))
             addToCount(count, 1);
-        errorModel->appendRow({fileItem, numberItem(line), numberItem(col), new QStandardItem(block), numberItem(id),
-                               textItem});
+        errorRows->add({fileItem, numberItem(line), numberItem(col), new QStandardItem(block), numberItem(id), textItem},
+                       id);
     } else {
-        view = messageView;
-        messageModel->appendRow({fileItem, numberItem(line), numberItem(col), numberItem(id), textItem});
+        messageRows->add({fileItem, numberItem(line), numberItem(col), numberItem(id), textItem}, id);
     }
-    view->model()->sort(view->header()->sortIndicatorSection(), view->header()->sortIndicatorOrder());
 }
 
 void MainWindow::updateErrLine(qlonglong id, int line)
 {
-    for (auto [model, idColumn] : {std::pair{errorModel, int(ErrorIdColumn)}, {messageModel, int(MessageIdColumn)}}) {
-        for (int row = 0; row < model->rowCount(); ++row) {
-            if (model->item(row, idColumn)->data(Qt::DisplayRole).toLongLong() == id)
-                model->item(row, LineColumn)->setData(line, Qt::DisplayRole);
-        }
-    }
+    errorRows->renumber(id, line);
+    messageRows->renumber(id, line);
 }
 
-void MainWindow::removeReportRows(QStandardItemModel *model, int column, const QVariant &value)
+void MainWindow::uncount(const QVector<int> &types)
 {
-    for (int row = model->rowCount() - 1; row >= 0; --row) {
-        if (model->item(row, column)->data(Qt::DisplayRole) != value)
-            continue;
-        if (QLabel *count = countLabel(model->item(row, FileColumn)->data(Qt::UserRole).toInt()))
+    for (int type : types) {
+        if (QLabel *count = countLabel(type))
             addToCount(count, -1);
-        model->removeRow(row);
     }
 }
 
 void MainWindow::removeErrLine(qlonglong id)
 {
-    removeReportRows(errorModel, ErrorIdColumn, id);
-    removeReportRows(messageModel, MessageIdColumn, id);
+    uncount(errorRows->remove(id, Qt::UserRole));
+    uncount(messageRows->remove(id, Qt::UserRole));
 }
 
 void MainWindow::editorFclosed(QFileInfo filename)
 {
     const QString path = filename.absoluteFilePath();
-    removeReportRows(errorModel, FileColumn, path);
-    removeReportRows(messageModel, FileColumn, path);
+    uncount(errorRows->removeFile(path, Qt::UserRole));
+    uncount(messageRows->removeFile(path, Qt::UserRole));
 }
 
 void MainWindow::editorErrUpdate(QFileInfo, MdiChildEditor *) {}

@@ -1,8 +1,11 @@
 #include "mblockdata.h"
 
+#include "syntaxer.h"
+
 MBlockData::~MBlockData()
 {
-    emit dummy.deleted(blockId(this));
+    if (Syntaxer *checker = watcher.data())
+        checker->recordGone(this);
 }
 
 int groupOffsetOfLine(const QTextBlock &line)

@@ -2,7 +2,7 @@
 #define MBLOCKDATA_H
 
 #include <QList>
-#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTextBlock>
 #include <QTextBlockUserData>
@@ -67,17 +67,12 @@ struct VarRec {
     bool operator!=(const VarRec &o) const { return !(*this == o); }
 };
 
-// QTextBlockUserData is no QObject; a record announces its destruction through this.
-class mblock__dummy : public QObject
-{
-    Q_OBJECT
-signals:
-    void deleted(qlonglong id);
-};
+class Syntaxer;
 
 // The checker's data of one text line: the state at the line's end, which the
 // next line continues from, and the line's findings for the code view and the
-// document windows. The document owns it; it dies with its line.
+// document windows. The document owns it; it dies with its line, and then tells
+// its checker (Syntaxer::recordGone), which withdraws the line's rows.
 // Every field starts at the value Syntaxer::resetBlockData gives it.
 class MBlockData : public QTextBlockUserData
 {
@@ -97,7 +92,10 @@ public:
     int depth = 0;
     int continues = 0;
     int inComment = 0;
-    mblock__dummy dummy;
+    // The checker told when the record goes; null once that checker is gone.
+    // (QTextBlockUserData is no QObject: a guarded pointer costs a line far
+    // less than an object and a connection of its own.)
+    QPointer<Syntaxer> watcher;
     int severity = 0;
     bool localAlias = false;
     bool inGroup = false;

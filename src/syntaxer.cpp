@@ -16,23 +16,18 @@ void trim(QString &s)
         s.squeeze();
 }
 
-// One shared default format: filling and comparing with it costs no allocation.
-const QTextCharFormat &defaultFormat()
-{
-    static const QTextCharFormat format;
-    return format;
-}
-
 } // namespace
 
 Syntaxer::Syntaxer(QObject *parent, QTextDocument *doc) : QObject(parent), doc(doc), knownLineCount(doc->blockCount())
 {
     formatRanges.reserve(100);
-    runs.reserve(100);
-    // Findings left on the document by an earlier checker are renumbered too.
+    // Records left on the document by an earlier checker are this one's now:
+    // their findings are renumbered and withdrawn by it.
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-        if (MBlockData *data = blockData(b))
+        if (MBlockData *data = blockData(b)) {
+            data->watcher = this;
             findingLines.update(data, b);
+        }
     }
     connect(doc, SIGNAL(contentsChange(int, int, int)), this, SLOT(highlightChangedSegment(int, int, int)));
 }
@@ -64,6 +59,12 @@ void Syntaxer::highlightChangedSegment(int, int, int)
 void Syntaxer::errGone(qlonglong id)
 {
     emit removeErrLine(id);
+}
+
+void Syntaxer::recordGone(MBlockData *data)
+{
+    errGone(blockId(data));
+    findingLines.forget(data);
 }
 
 void Syntaxer::setFormat(int start, int count, FormatCategory category)
@@ -130,9 +131,7 @@ void Syntaxer::ensureBlockData()
     curData = new MBlockData;
     curBlock.setUserData(curData);
     resetBlockData();
-    // A typed connection: a connect by signature strings parses both
-    // signatures again for every record, which dominated opening a file.
-    connect(&curData->dummy, &mblock__dummy::deleted, this, &Syntaxer::errGone);
+    curData->watcher = this;
 }
 
 void Syntaxer::takeSnapshot()
@@ -178,58 +177,25 @@ bool Syntaxer::applyLineFormats(const QTextBlock &block, int offset, int length)
                 formatRanges.append(r);
         }
     }
+    formats.appendRanges(offset, length, theme, pStart, pLen, &formatRanges);
 
-    const QTextCharFormat &plain = defaultFormat();
-    const int end = offset + length;
-    int i = offset;
-    runs.clear();
-    while (i < end) {
-        const int runStart = i;
-        const QTextCharFormat &f = formats.at(i);
-        i = formats.codeRunEnd(i, end);
-        if (f == plain)
-            continue;
-        // Neighbours of another code may still stand for an equal format.
-        while (i < end && formats.at(i) == f)
-            i = formats.codeRunEnd(i, end);
-        Run r{runStart - offset, i - runStart, &f};
-        if (pLen > 0) {
-            if (r.start >= pStart)
-                r.start += pLen;
-            else if (r.start + r.length >= pStart)
-                r.length += pLen;
-        }
-        runs.append(r);
-    }
-
-    // Compare with the layout itself, so a line whose colours all went back to
-    // default loses its old ranges too.
-    const int kept = formatRanges.size();
-    bool same = current.size() == kept + runs.size();
-    for (int k = 0; same && k < kept; ++k)
-        same = formatRanges.at(k) == current.at(k);
-    for (int k = 0; same && k < runs.size(); ++k) {
-        const Run &r = runs.at(k);
-        const QTextLayout::FormatRange &c = current.at(kept + k);
-        same = r.start == c.start && r.length == c.length && *r.format == c.format;
-    }
-    if (same)
+    // Compared with the layout itself, so a line whose colours all went back to
+    // default loses its old ranges too. The formats are the document's shared
+    // ones, so comparing them compares pointers.
+    if (formatRanges == current)
         return false;
-    for (const Run &r : qAsConst(runs)) {
-        QTextLayout::FormatRange range;
-        range.start = r.start;
-        range.length = r.length;
-        range.format = *r.format;
-        formatRanges.append(range);
-    }
-    layout->setFormats(formatRanges);
+    // The layout keeps the vector's room as well: hand it an exactly sized copy
+    // (appending a whole vector to an empty one would share this one's room).
+    layout->setFormats(QVector<QTextLayout::FormatRange>(formatRanges.cbegin(), formatRanges.cend()));
     return true;
 }
 
+// A layout that takes new formats tells the document which line changed; the
+// run's closing markContentsDirty passes all of them to the views at once, so
+// no line is laid out again per line here.
 void Syntaxer::applyFormats()
 {
-    if (applyLineFormats(curBlock, 0, formats.size()))
-        doc->markContentsDirty(curPosition, curBlock.length());
+    applyLineFormats(curBlock, 0, formats.size());
 }
 
 void Syntaxer::applyFormatsJoined()
@@ -338,6 +304,7 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
     knownLineCount = doc->blockCount();
     if (paused)
         return;
+    theme.update(doc);
     curBlock = doc->findBlock(from);
     if (!curBlock.isValid())
         return;
@@ -401,7 +368,7 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
         else
             text.setUnicode(documentText.constData() + curPosition, curBlock.length() - 1);
         len = text.length();
-        formats.fill(defaultFormat(), len);
+        formats.clear(len);
         ensureBlockData();
         takeSnapshot();
         resetBlockData();

@@ -122,14 +122,11 @@ public slots:
     virtual void highlightChangedSegment(int from, int charsRemoves, int charsAdded);
     virtual void errGone(qlonglong id);
 
-private:
-    // One run of equal formats of a line, as applyLineFormats finds it.
-    struct Run {
-        int start;
-        int length;
-        const QTextCharFormat *format;
-    };
+public:
+    // A record of this checker went with its line: its rows are withdrawn.
+    void recordGone(MBlockData *data);
 
+private:
     // Applies the runs of formats[offset .. offset+length) to one line's layout,
     // comparing with what the layout holds. Returns whether the layout changed.
     bool applyLineFormats(const QTextBlock &block, int offset, int length);
@@ -145,8 +142,8 @@ private:
     int curPosition = 0;  // position of curBlock during a run
     int knownLineCount;   // the document's line count after the last change it reported
     QString documentText; // the document's text while a long run reads its lines from it
-    QVector<Run> runs;                              // the runs of the line being applied
-    QVector<QTextLayout::FormatRange> formatRanges; // the ranges given to its layout
+    DocumentTheme theme; // the theme's formats as this document holds them
+    QVector<QTextLayout::FormatRange> formatRanges; // the ranges of the line being applied
 };
 
 bool isAllDigits(const QString &s);

@@ -1,6 +1,7 @@
 #include "configstore.h"
 #include "findingjump.h"
 #include "mainwindow.h"
+#include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "tabwidget.h"
 #include "mblockdata.h"
@@ -147,6 +148,80 @@ public:
     MslTextEditor *view;
 };
 
+// The lists as the plain algorithm leaves them: every row appended and the
+// list sorted again, renumbering and withdrawal walking every row. The main
+// window's lists must always equal these, row for row.
+class WalkedLists
+{
+public:
+    WalkedLists() : errors(0, 6), messages(0, 5) {}
+
+    void add(const QString &file, int line, int col, qlonglong id, int type, int column, Qt::SortOrder order)
+    {
+        auto *fileItem = new QStandardItem(file);
+        fileItem->setData(type, Qt::UserRole);
+        const auto number = [](const QVariant &v) {
+            auto *item = new QStandardItem;
+            item->setData(v, Qt::DisplayRole);
+            return item;
+        };
+        QStandardItemModel &model = type < 10 ? errors : messages;
+        if (type < 10)
+            model.appendRow({fileItem, number(line), number(col), new QStandardItem(QStringLiteral("Alias")),
+                             number(id), new QStandardItem(QStringLiteral("finding"))});
+        else
+            model.appendRow({fileItem, number(line), number(col), number(id), new QStandardItem(QStringLiteral("finding"))});
+        model.sort(column, order);
+    }
+    void renumber(qlonglong id, int line)
+    {
+        for (auto [model, idColumn] : {std::pair{&errors, 4}, {&messages, 3}}) {
+            for (int row = 0; row < model->rowCount(); ++row) {
+                if (model->item(row, idColumn)->data(Qt::DisplayRole).toLongLong() == id)
+                    model->item(row, 1)->setData(line, Qt::DisplayRole);
+            }
+        }
+    }
+    void remove(int column, const QVariant &value)
+    {
+        for (auto [model, idColumn] : {std::pair{&errors, 4}, {&messages, 3}}) {
+            const int c = column < 0 ? idColumn : column;
+            for (int row = model->rowCount() - 1; row >= 0; --row) {
+                if (model->item(row, c)->data(Qt::DisplayRole) == value)
+                    model->removeRow(row);
+            }
+        }
+    }
+    QStringList counts() const
+    {
+        int n[4] = {};
+        for (int row = 0; row < errors.rowCount(); ++row) {
+            const int type = errors.item(row, 0)->data(Qt::UserRole).toInt();
+            if (type >= 1 && type <= 3)
+                ++n[type];
+        }
+        return {QString::number(n[1]), QString::number(n[2]), QString::number(n[3])};
+    }
+
+    QStandardItemModel errors;
+    QStandardItemModel messages;
+};
+
+// Every row of a list as text: each column's shown value and the stored type.
+QStringList rowsOf(const QStandardItemModel *model)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells{model->item(row, 0)->data(Qt::UserRole).toString()};
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QVariant v = model->item(row, column)->data(Qt::DisplayRole);
+            cells << QStringLiteral("%1:%2").arg(QLatin1String(v.typeName()), v.toString());
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Finding)
@@ -175,6 +250,9 @@ private slots:
     void jumpMovesBothKinds();
     void typingKeepsRowsLive();
     void doubleClickReachesMovedLineInWindow();
+    void rowsAsTheWalkLeavesThem_data();
+    void rowsAsTheWalkLeavesThem();
+    void twoWindowsOnOnePath();
 
 private:
     std::unique_ptr<NoMircLink> noMirc;
@@ -643,6 +721,134 @@ void TestErrorList::doubleClickReachesMovedLineInWindow()
     QCOMPARE(caret.blockNumber() + 1, 7);
     QCOMPARE(caret.positionInBlock(), window.errorModel->index(0, 2).data().toInt());
     QCOMPARE(window.tabWidget->currentWidget(), editor);
+}
+
+// Steps: "+file:line:col:id:type" adds a finding, "~id:line" renumbers,
+// "-id" withdraws, "xfile" closes a file. The files are /s/<file>.mrc.
+void TestErrorList::rowsAsTheWalkLeavesThem_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("steps");
+
+    const QStringList mixed{"+a:3:0:30:3", "+a:3:5:30:2", "+b:3:1:31:1", "+a:5:0:50:12", "+b:1:2:11:3",
+                            "+a:1:4:10:1", "+b:9:0:90:14", "+a:3:2:30:3"};
+    const QStringList lineShifts{"~30:4", "~50:6", "~10:2", "~90:9", "~31:3", "+a:7:0:70:2", "~11:8",
+                                 "+b:2:0:20:1", "-30", "~70:1", "+a:1:0:15:3"};
+    const QStringList withdrawals{"-31", "-77", "~77:5", "xb", "+b:4:0:40:2", "-50", "xc", "xa"};
+    const struct {
+        const char *name;
+        int column;
+        Qt::SortOrder order;
+    } sorts[] = {
+        {"default order", -2, Qt::AscendingOrder}, {"line up", 1, Qt::AscendingOrder},
+        {"line down", 1, Qt::DescendingOrder},    {"col up", 2, Qt::AscendingOrder},
+        {"file up", 0, Qt::AscendingOrder},       {"id down", 4, Qt::DescendingOrder},
+    };
+    for (const auto &sort : sorts) {
+        QTest::addRow("%s: adds", sort.name) << sort.column << int(sort.order) << mixed;
+        QTest::addRow("%s: renumbered between adds", sort.name)
+            << sort.column << int(sort.order) << mixed + lineShifts;
+        QTest::addRow("%s: withdrawn and closed", sort.name)
+            << sort.column << int(sort.order) << mixed + lineShifts + withdrawals;
+    }
+}
+
+void TestErrorList::rowsAsTheWalkLeavesThem()
+{
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QStringList, steps);
+
+    MainWindow window;
+    FindingSource source(&window);
+    if (column >= 0) {
+        window.errorView->sortByColumn(column, Qt::SortOrder(order));
+        window.messageView->sortByColumn(qMin(column, 3), Qt::SortOrder(order));
+    }
+    WalkedLists walked;
+    const auto sortOf = [](QTreeView *view) {
+        return std::pair{view->header()->sortIndicatorSection(), view->header()->sortIndicatorOrder()};
+    };
+    const auto file = [](const QString &name) { return QStringLiteral("/s/%1.mrc").arg(name); };
+    for (const QString &step : steps) {
+        const QStringList f = step.mid(1).split(QLatin1Char(':'));
+        switch (step.at(0).toLatin1()) {
+        case '+': {
+            const int type = f[4].toInt();
+            const auto [c, o] = sortOf(type < 10 ? window.errorView : window.messageView);
+            source.add(file(f[0]), f[1].toInt(), f[2].toInt(), f[3].toLongLong(), type);
+            walked.add(file(f[0]), f[1].toInt(), f[2].toInt(), f[3].toLongLong(), type, c, o);
+            break;
+        }
+        case '~':
+            emit source.updateErrLine(f[0].toLongLong(), f[1].toInt());
+            walked.renumber(f[0].toLongLong(), f[1].toInt());
+            break;
+        case '-':
+            emit source.removeErrLine(f[0].toLongLong());
+            walked.remove(-1, f[0].toLongLong());
+            break;
+        default:
+            emit source.fclosing(QFileInfo(file(f[0])));
+            walked.remove(0, file(f[0]));
+            break;
+        }
+        QCOMPARE(rowsOf(window.errorModel), rowsOf(&walked.errors));
+        QCOMPARE(rowsOf(window.messageModel), rowsOf(&walked.messages));
+        QCOMPARE(counts(window), walked.counts());
+    }
+}
+
+// The same file in a remote-script and an alias window: each window's rows live
+// by its own lines; closing one leaves the other's rows, closing both empties the list.
+void TestErrorList::twoWindowsOnOnePath()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("both.mrc"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("stray one\r\nx {\r\n  rem old\r\n}\r\n");
+    file.close();
+
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    window.openAliasFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 1);
+    QCOMPARE(window.aliasEditors.size(), 1);
+    const int rowsOfBoth = window.errorModel->rowCount();
+    QVERIFY(rowsOfBoth >= 2);
+
+    // Two lines typed above in the alias window move only that window's rows.
+    MslTextEditor *aliasView = window.aliasEditors.first()->currentEditor();
+    QTextCursor(aliasView->document()).insertText(QStringLiteral("; a\n; b\n"));
+    QCOMPARE(window.errorModel->rowCount(), rowsOfBoth);
+    int moved = 0;
+    for (int row = 0; row < window.errorModel->rowCount(); ++row) {
+        const qlonglong id = window.errorModel->item(row, 4)->data(Qt::DisplayRole).toLongLong();
+        const int line = window.errorModel->item(row, 1)->data(Qt::DisplayRole).toInt();
+        for (QTextBlock b = aliasView->document()->begin(); b.isValid(); b = b.next()) {
+            if (blockData(b) && blockId(blockData(b)) == id) {
+                QCOMPARE(line, b.blockNumber() + 1);
+                ++moved;
+            }
+        }
+    }
+    QVERIFY(moved > 0);
+    QVERIFY(moved < rowsOfBoth);
+
+    // The jump goes to the alias window's moved line as well.
+    for (int row = 0; row < window.errorModel->rowCount(); ++row) {
+        QVERIFY(QMetaObject::invokeMethod(&window, "debugDClick", Q_ARG(QModelIndex, window.errorModel->index(row, 0))));
+        QCOMPARE(aliasView->textCursor().blockNumber() + 1, window.errorModel->item(row, 1)->data(Qt::DisplayRole).toInt());
+    }
+
+    delete window.aliasEditors.first();
+    QCOMPARE(window.aliasEditors.size(), 0);
+    QCOMPARE(window.errorModel->rowCount(), rowsOfBoth - moved);
+    delete window.editors.first();
+    QCOMPARE(window.errorModel->rowCount(), 0);
+    QCOMPARE(counts(window), (QStringList{"0", "0", "0"}));
 }
 
 PENDRA_TEST_MAIN(TestErrorList)

@@ -884,6 +884,10 @@ void TestMainWindowMenus::exitAndOptions()
     MainWindow window;
     window.show();
     QVERIFY(!window.hotkeyRegistered);
+    // The dialog is cancelled: the hotkey follows the option word as it stands.
+    DialogScript script;
+    script.answerDialog([](QDialog *) { return int(QDialog::Rejected); });
+    script.answerDialog([](QDialog *) { return int(QDialog::Rejected); });
     editorOptions = CatchAltRHotKey;
     QAction *options = topMenu(window, "&Tools")->actions().at(1);
     options->trigger();
@@ -891,6 +895,7 @@ void TestMainWindowMenus::exitAndOptions()
     editorOptions = 0;
     options->trigger();
     QVERIFY(!window.hotkeyRegistered);
+    QCOMPARE(script.dialogs, QList<QString>({QStringLiteral("options"), QStringLiteral("options")}));
 
     QAction *exit = topMenu(window, "&File")->actions().last();
     exit->trigger();

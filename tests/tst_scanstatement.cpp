@@ -3,6 +3,7 @@
 #include "msltexteditor.h"
 #include "testsupport.h"
 
+#include <QTextDocument>
 #include <memory>
 
 namespace {
@@ -298,9 +299,15 @@ void TestScanStatement::longLineOfRepeatedWords()
         view.syntaxer = new ASyntaxer(&view);
     else
         view.syntaxer = new MSyntaxer(&view);
-    view.setPlainText(header + word.repeated(count));
+    // The checker keeps its document, but the view lets it go: a view would lay
+    // out (shape) the megabyte of text, which is not what is tested here and
+    // takes far longer than checking it.
+    std::unique_ptr<QTextDocument> doc(view.document());
+    doc->setParent(nullptr);
+    view.setDocument(nullptr);
+    doc->setPlainText(header + word.repeated(count));
 
-    const MBlockData *d = blockData(view.document()->findBlockByNumber(1));
+    const MBlockData *d = blockData(doc->findBlockByNumber(1));
     QVERIFY(d);
     const bool braces = word.startsWith(QLatin1Char('{'));
     const bool vars = word.startsWith(QLatin1String("var"));

@@ -554,15 +554,15 @@ void TestSyntaxerCore::setFormatBounds()
 {
     Checked c(false);
     Syntaxer *s = c.view.syntaxer;
-    s->formats.fill(QTextCharFormat(), 4);
+    s->formats.clear(4);
     s->setFormat(-2, 4, Debug_Err);   // positions -2, -1 skipped
     s->setFormat(3, 10, Alias_Name);  // positions past the end skipped
     s->setFormat(2, 0, Debug_Warn);   // nothing
     QCOMPARE(s->formats.size(), 4);
-    QCOMPARE(s->formats.at(0), themeFormats[Debug_Err]);
-    QCOMPARE(s->formats.at(1), themeFormats[Debug_Err]);
-    QCOMPARE(s->formats.at(2), QTextCharFormat());
-    QCOMPARE(s->formats.at(3), themeFormats[Alias_Name]);
+    QCOMPARE(s->formats.category(0), int(Debug_Err));
+    QCOMPARE(s->formats.category(1), int(Debug_Err));
+    QCOMPARE(s->formats.category(2), -1);
+    QCOMPARE(s->formats.category(3), int(Alias_Name));
 }
 
 void TestSyntaxerCore::columnInGroupLine()

@@ -40,7 +40,7 @@ void ScannerHarness::prepare(const QString &document, int line, int startPos)
     s.pos = startPos;
     s.text = s.curBlock.text();
     s.len = s.text.length();
-    s.formats.fill(QTextCharFormat(), s.len);
+    s.formats.clear(s.len);
     s.ensureBlockData();
     s.resetBlockData();
     recorder->rows.clear();
@@ -51,7 +51,10 @@ int ScannerHarness::categoryOf(int i) const
 {
     if (i < 0 || i >= syntaxer->formats.size())
         return -1;
-    const QTextCharFormat &f = syntaxer->formats.at(i);
+    const int category = syntaxer->formats.category(i);
+    if (category < 0)
+        return -1;
+    const QTextCharFormat &f = themeFormats[category];
     if (!f.hasProperty(QTextFormat::ForegroundBrush))
         return -1;
     const QColor c = f.foreground().color();

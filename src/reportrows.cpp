@@ -1,0 +1,113 @@
+#include "reportrows.h"
+
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+ReportRows::ReportRows(QTreeView *view, int idColumn, int lineColumn)
+    : view(view), model(static_cast<QStandardItemModel *>(view->model())), idColumn(idColumn),
+      lineColumn(lineColumn)
+{
+}
+
+int ReportRows::sortColumn() const
+{
+    const int column = view->header()->sortIndicatorSection();
+    return column >= 0 && column < model->columnCount() ? column : -1;
+}
+
+bool ReportRows::before(const QStandardItem *a, const QStandardItem *b) const
+{
+    return view->header()->sortIndicatorOrder() == Qt::AscendingOrder ? *a < *b : *b < *a;
+}
+
+bool ReportRows::inOrderAt(int row) const
+{
+    const int column = sortColumn();
+    if (column < 0)
+        return true;
+    const QStandardItem *item = model->item(row, column);
+    return (row == 0 || !before(item, model->item(row - 1, column))) &&
+           (row + 1 == model->rowCount() || !before(model->item(row + 1, column), item));
+}
+
+void ReportRows::add(const QList<QStandardItem *> &items, qlonglong id)
+{
+    const int column = sortColumn();
+    if (column < 0) {
+        model->appendRow(items);
+    } else if (!sorted) {
+        model->appendRow(items);
+        model->sort(column, view->header()->sortIndicatorOrder());
+        sorted = true;
+    } else {
+        // After every row that the new one does not belong before.
+        int low = 0;
+        int high = model->rowCount();
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (before(items.at(column), model->item(middle, column)))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        model->insertRow(low, items);
+    }
+    const int line = items.at(lineColumn)->data(Qt::DisplayRole).toInt();
+    Rows &rows = rowsOfId[id];
+    rows.line = rows.firsts.isEmpty() || rows.line == line ? line : -1;
+    rows.firsts.append(items.first());
+}
+
+void ReportRows::renumber(qlonglong id, int line)
+{
+    const auto found = rowsOfId.find(id);
+    if (found == rowsOfId.end() || found->line == line)
+        return;
+    found->line = line;
+    const QVariant value(line);
+    for (QStandardItem *first : qAsConst(found->firsts)) {
+        const int row = first->row();
+        QStandardItem *item = model->item(row, lineColumn);
+        if (item->data(Qt::DisplayRole) == value)
+            continue;
+        item->setData(value, Qt::DisplayRole);
+        if (sorted && sortColumn() == lineColumn)
+            sorted = inOrderAt(row);
+    }
+}
+
+QVector<int> ReportRows::remove(qlonglong id, int role)
+{
+    QVector<int> removed;
+    const auto found = rowsOfId.find(id);
+    if (found == rowsOfId.end())
+        return removed;
+    const QVector<QStandardItem *> firsts = found->firsts;
+    rowsOfId.erase(found);
+    for (QStandardItem *first : firsts) {
+        removed.append(first->data(role).toInt());
+        model->removeRow(first->row());
+    }
+    return removed;
+}
+
+QVector<int> ReportRows::removeFile(const QString &path, int role)
+{
+    QVector<int> removed;
+    for (int row = model->rowCount() - 1; row >= 0; --row) {
+        QStandardItem *first = model->item(row, 0);
+        if (first->text() != path)
+            continue;
+        const qlonglong id = model->item(row, idColumn)->data(Qt::DisplayRole).toLongLong();
+        const auto found = rowsOfId.find(id);
+        if (found != rowsOfId.end()) {
+            found->firsts.removeOne(first);
+            if (found->firsts.isEmpty())
+                rowsOfId.erase(found);
+        }
+        removed.append(first->data(role).toInt());
+        model->removeRow(row);
+    }
+    return removed;
+}

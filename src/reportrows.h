@@ -1,0 +1,61 @@
+#ifndef REPORTROWS_H
+#define REPORTROWS_H
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVector>
+
+class QStandardItem;
+class QStandardItemModel;
+class QTreeView;
+
+// The rows of one list of the report dock (the Error List or the Messages
+// list) with an index from row id to the rows that carry it, so that a line's
+// rows are renumbered or withdrawn at the cost of that line's rows, not of the
+// whole list. The index holds each row's first item, which moves with its row
+// through every insertion, removal and sort (the view's own sorts included).
+//
+// A row added to a list that stands in the order of its view's sort indicator
+// goes straight to the place a stable sort would give it; only a list that a
+// renumbering left out of order is sorted whole, once, by the next row.
+class ReportRows
+{
+public:
+    // The list shown by view, whose model holds the row id in idColumn and the
+    // line number in lineColumn.
+    ReportRows(QTreeView *view, int idColumn, int lineColumn);
+
+    // Adds a row, one item per column; the list ends sorted by the view's sort
+    // indicator, as if the row were appended and the list sorted stably.
+    void add(const QList<QStandardItem *> &items, qlonglong id);
+    // Gives every row of the id the line number; rows that show it already
+    // are left alone. The list is not sorted again.
+    void renumber(qlonglong id, int line);
+    // Removes every row of the id, or every row whose first column shows the
+    // path, and returns each removed row's first item's data of role.
+    QVector<int> remove(qlonglong id, int role);
+    QVector<int> removeFile(const QString &path, int role);
+
+private:
+    // True when row a belongs before row b in the sort indicator's order.
+    bool before(const QStandardItem *a, const QStandardItem *b) const;
+    // Whether the row stands in order with the rows next to it.
+    bool inOrderAt(int row) const;
+    int sortColumn() const;
+
+    QTreeView *view;
+    QStandardItemModel *model;
+    int idColumn;
+    int lineColumn;
+    // The rows of one id, and the line they all show (a renumbering to it
+    // changes nothing); -1 while they show different lines.
+    struct Rows {
+        QVector<QStandardItem *> firsts;
+        int line = -1;
+    };
+    QHash<qlonglong, Rows> rowsOfId;
+    bool sorted = true; // the rows stand in the order of the sort indicator
+};
+
+#endif // REPORTROWS_H
