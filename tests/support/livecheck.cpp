@@ -532,10 +532,11 @@ void LiveCheck::tick()
 
 QString LiveCheck::text() const
 {
-    QStringList lines;
-    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
-        lines << b.text();
-    return lines.join(QLatin1Char('\n'));
+    // The raw text holds each line as it is, with a paragraph separator
+    // between lines and none within one.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 QString LiveCheck::difference(bool withEnd)
@@ -550,6 +551,7 @@ QString LiveCheck::difference(bool withEnd)
     for (QTextBlock b = freshDoc->begin(); b.isValid(); b = b.next()) {
         auto *d = new MBlockData;
         d->level = d->detail = unwritten();
+        d->watcher = &s; // told when the record goes, as for the records it makes
         b.setUserData(d);
     }
     s.resume();
