@@ -184,12 +184,14 @@ void TestLiveCheck::randomEdits_data()
 {
     QTest::addColumn<bool>("aliasFile");
     QTest::addColumn<bool>("ticks");
+    // Each case's seeds lie a million apart from the next case's, so that a
+    // long local run gives every case scripts of its own.
     QTest::addColumn<uint>("firstSeed");
 
-    QTest::addRow("remote script") << false << false << 1000u;
-    QTest::addRow("remote script, timer ticks") << false << true << 2000u;
-    QTest::addRow("alias file") << true << false << 3000u;
-    QTest::addRow("alias file, timer ticks") << true << true << 4000u;
+    QTest::addRow("remote script") << false << false << 1000000u;
+    QTest::addRow("remote script, timer ticks") << false << true << 2000000u;
+    QTest::addRow("alias file") << true << false << 3000000u;
+    QTest::addRow("alias file, timer ticks") << true << true << 4000000u;
 }
 
 // Scripts of every construct, each edited at random (characters, line breaks,
