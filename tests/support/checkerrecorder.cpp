@@ -2,6 +2,8 @@
 
 #include "syntaxer.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QTextLayout>
 
 CheckerRecorder::CheckerRecorder(Syntaxer *syntaxer)
@@ -62,6 +64,13 @@ DistinctTheme::~DistinctTheme()
 }
 
 int categoryAt(const QTextBlock &block, int column)
+{
+    // Laid out first, as a view does before drawing the line.
+    block.document()->documentLayout()->blockBoundingRect(block);
+    return categoryInLayout(block, column);
+}
+
+int categoryInLayout(const QTextBlock &block, int column)
 {
     const QVector<QTextLayout::FormatRange> ranges = block.layout()->formats();
     for (const QTextLayout::FormatRange &r : ranges) {
