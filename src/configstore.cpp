@@ -10,6 +10,8 @@ quint32 editorOptions = 0;
 quint32 completionOptions = 0;
 quint32 pasteCheckMinLines = 0;
 QString evalLine;
+QString updateServer;
+quint32 peerTimeoutMs = peerTimeoutDefault;
 
 namespace {
 
@@ -25,6 +27,11 @@ const char *const completionOptionKeys[] = {
 const char *const pasteMinKey = "check_brackets_on_paste_min_lines";
 const quint32 pasteMinDefault = 5;
 const quint32 pasteMinTop = 50;
+
+// Not offered in the options dialog: for slow machines, set in the file by hand.
+const char *const peerTimeoutKey = "peerTimeoutMs";
+const int peerTimeoutLeast = 100;
+const int peerTimeoutMost = 60000;
 
 QTranslator *installedTranslator = nullptr;
 
@@ -109,6 +116,12 @@ void loadOptions()
     if (pasteCheckMinLines > pasteMinTop)
         pasteCheckMinLines = pasteMinDefault;
     completionOptions = readBits(*settings, completionOptionKeys);
+    // Set by hand in the file only; saveOptions leaves it as it stands.
+    updateServer = settings->value(QStringLiteral("updateServer")).toString();
+    bool isNumber = false;
+    const int timeout = settings->value(QLatin1String(peerTimeoutKey), peerTimeoutDefault).toInt(&isNumber);
+    peerTimeoutMs = isNumber && timeout >= peerTimeoutLeast && timeout <= peerTimeoutMost ? quint32(timeout)
+                                                                                          : peerTimeoutDefault;
 }
 
 void saveOptions()
@@ -118,6 +131,7 @@ void saveOptions()
     writeBits(*settings, editorOptionKeys, editorOptions);
     settings->setValue(QLatin1String(pasteMinKey), pasteCheckMinLines);
     writeBits(*settings, completionOptionKeys, completionOptions);
+    settings->setValue(QLatin1String(peerTimeoutKey), peerTimeoutMs);
 }
 
 void saveLanguage(const QString &name)

@@ -33,6 +33,14 @@ extern quint32 editorOptions;
 extern quint32 completionOptions;
 extern quint32 pasteCheckMinLines;
 extern QString evalLine;
+// Base address of the update server, with its scheme (key updateServer, empty by
+// default): the update check fetches "version.txt" below it. Empty: no check leaves the machine.
+extern QString updateServer;
+// How long the mIRC link waits for one answer of another program, in ms. Unlike
+// the others it holds its default before loadOptions runs: a wait of 0 would
+// leave every peer unanswered.
+extern quint32 peerTimeoutMs;
+constexpr quint32 peerTimeoutDefault = 2000;
 
 // Start-up load: the language catalogue, then the category names, the theme and the options.
 void loadAllSettings();

@@ -5,9 +5,38 @@
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
 
-#include <QTemporaryFile>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTextDocument>
+#include <QTimer>
 
 MainWindow *crashWindow = nullptr;
+
+namespace {
+
+// What the recovery text was last gathered from, and whether any of those
+// documents has changed since: checking costs nothing like gathering.
+struct Gathered
+{
+    bool once = false;
+    bool textChanged = false;
+    QVector<const MdiChildEditor *> windows;
+    QStringList paths;
+    QVector<QPointer<QTextDocument>> watched; // documents whose changes set textChanged
+    QTimer *timer = nullptr;                  // gathers again every RecoveryRefreshMs
+
+    void watch(QTextDocument *document)
+    {
+        watched.removeAll(nullptr);
+        if (watched.contains(document))
+            return;
+        watched << document;
+        QObject::connect(document, &QTextDocument::contentsChanged, QCoreApplication::instance(),
+                         [this] { textChanged = true; });
+    }
+} gathered;
+
+} // namespace
 
 QVector<RecoveryDocument> recoveryDocuments(const MainWindow *window)
 {
@@ -18,23 +47,43 @@ QVector<RecoveryDocument> recoveryDocuments(const MainWindow *window)
     return documents;
 }
 
-void crashHandler()
+void refreshRecoveryText()
 {
-    CrashGuard::showWarning(QStringLiteral("Opps!"),
-                            QStringLiteral("Oops! Something went terribly wrong.\n"
-                                           "Pendra has crashed.\n"
-                                           "A last-ditch effort to create a recovery file will now take place."));
     if (!crashWindow)
         return;
-
-    QTemporaryFile file;
-    file.setAutoRemove(false); // the editor opens it after this process is gone
-    QString path;
-    if (file.open()) {
-        writeRecoveryFile(&file, recoveryDocuments(crashWindow));
-        file.flush();
-        path = file.fileName();
+    QVector<const MdiChildEditor *> windows;
+    QStringList paths;
+    for (MdiChildEditor *editor : crashWindow->editors) {
+        windows << editor;
+        paths << editor->fileInfo().absoluteFilePath();
+        gathered.watch(editor->currentEditor()->document());
     }
-    CrashGuard::openWithTextEditor(path);
-    file.close();
+    if (gathered.once && !gathered.textChanged && windows == gathered.windows && paths == gathered.paths)
+        return;
+    CrashGuard::setRecoveryText(recoveryFileBytes(recoveryDocuments(crashWindow)));
+    gathered.once = true;
+    gathered.textChanged = false;
+    gathered.windows = windows;
+    gathered.paths = paths;
+}
+
+void installCrashHandler()
+{
+    CrashGuard::setWarning(QStringLiteral("Opps!"),
+                           QStringLiteral("Oops! Something went terribly wrong.\n"
+                                          "Pendra has crashed.\n"
+                                          "A last-ditch effort to create a recovery file will now take place."));
+    if (!gathered.timer) {
+        gathered.timer = new QTimer(QCoreApplication::instance());
+        QObject::connect(gathered.timer, &QTimer::timeout, refreshRecoveryText);
+        gathered.timer->start(RecoveryRefreshMs);
+    }
+    refreshRecoveryText();
+    CrashGuard::install(crashHandler);
+}
+
+// Runs inside the signal handler: only what CrashGuard prepared beforehand.
+void crashHandler()
+{
+    CrashGuard::warnThenOpen(crashWindow ? CrashGuard::writeRecoveryFile() : nullptr);
 }

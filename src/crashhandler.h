@@ -11,9 +11,17 @@ class MainWindow;
 // crash handler reads it.
 extern MainWindow *crashWindow;
 
-// The filter for fatal faults: warns the user, writes every open remote-script
-// document into a new recovery file in the temporary folder (while crashWindow
-// is set) and opens that file in the desktop's text editor.
+// Makes crashHandler the filter for fatal faults and starts keeping the
+// recovery text of crashWindow's remote scripts up to date (at most
+// RecoveryRefreshMs behind), since a crashed process cannot gather it safely.
+void installCrashHandler();
+constexpr int RecoveryRefreshMs = 1000;
+// Gathers the recovery text now, when a document changed since the last time.
+void refreshRecoveryText();
+
+// The filter for fatal faults: writes the recovery text gathered last into a
+// new recovery file in the temporary folder (while crashWindow is set), warns
+// the user and then opens that file in the desktop's text editor.
 void crashHandler();
 
 // Path and text of each remote-script window of the main window, in opening order.

@@ -1,6 +1,5 @@
 #include "appresources.h"
 #include "configstore.h"
-#include "crashguard.h"
 #include "crashhandler.h"
 #include "mainwindow.h"
 #include "plugindll.h"
@@ -21,7 +20,7 @@ int main(int argc, char *argv[])
     MainWindow window(nullptr);
     crashWindow = &window;
     window.show();
-    CrashGuard::install(crashHandler);
+    installCrashHandler();
     const int result = app.exec();
     crashWindow = nullptr;
     return result;

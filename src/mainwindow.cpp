@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aboutdialog.h"
 #include "configstore.h"
 #include "dialogseam.h"
 #include "globalhotkey.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(QWidget *parent)
     buildSyncDock();
     buildStatusBar();
 
+    connect(MircLink::instance(), &MircLink::instanceNotAnswering, this, &MainWindow::reportInstanceNotAnswering);
     MircLink::instance()->rescan();
     updateSyncDock();
     startSingleShot(15000, &MainWindow::update_mirc_scans);
@@ -64,9 +66,9 @@ MainWindow::MainWindow(QWidget *parent)
     restoreWindowState();
 
     // Any hotkey message for this window brings it to the front.
-    connect(GlobalHotkey::instance(), &GlobalHotkey::hotkeyMessage, this, [this](QWidget *window, quint16) {
-        if (window == this)
-            WindowHints::bringToFront(this);
+    connect(GlobalHotkey::instance(), &GlobalHotkey::hotkeyMessage, this, [this](WId window, quint16) {
+        if (window == winId())
+            WindowHints::bringToFront(windowHandle());
     });
     hotkeyRegistered = false;
     updateHotkey();
@@ -83,7 +85,7 @@ MainWindow::~MainWindow()
         child->disconnect(this);
     if (hotkeyRegistered) {
         GlobalHotkey *hotkeys = GlobalHotkey::instance();
-        hotkeys->unregisterHotkey(this, hotkeys->findAtom(hotkeyAtomName));
+        hotkeys->unregisterHotkey(winId(), hotkeys->findAtom(hotkeyAtomName));
     }
 }
 
@@ -93,10 +95,10 @@ void MainWindow::updateHotkey()
     const bool wanted = editorOptions & CatchAltRHotKey;
     if (wanted && !hotkeyRegistered) {
         // Another program may hold Alt+R already; the key then simply does not arrive.
-        hotkeys->registerHotkey(this, hotkeys->addAtom(hotkeyAtomName), GlobalHotkey::Alt, 'R');
+        hotkeys->registerHotkey(winId(), hotkeys->addAtom(hotkeyAtomName), GlobalHotkey::Alt, 'R');
         hotkeyRegistered = true;
     } else if (!wanted && hotkeyRegistered) {
-        hotkeys->unregisterHotkey(this, hotkeys->findAtom(hotkeyAtomName));
+        hotkeys->unregisterHotkey(winId(), hotkeys->findAtom(hotkeyAtomName));
         hotkeyRegistered = false;
     }
 }
@@ -221,7 +223,8 @@ void MainWindow::update_mirc_scans()
     startSingleShot(15000, &MainWindow::update_mirc_scans);
 }
 
-// Entry points whose behaviour arrives with the about box and the update check.
-void MainWindow::showAbout() {}
-void MainWindow::checkForUpdatesClick() {}
-void MainWindow::checkForUpdatesAtStartup() {}
+void MainWindow::showAbout()
+{
+    AboutDialog about(this);
+    DialogSeam::exec(&about);
+}

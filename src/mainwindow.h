@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+enum class DocumentKind : int;
 class MdiChildAliasEditor;
 class MdiChildBuilder;
 class MdiChildEditor;
@@ -31,6 +32,7 @@ class QDropEvent;
 class QLabel;
 class QMenu;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QSettings;
 class QStandardItemModel;
 class QStatusBar;
@@ -67,6 +69,9 @@ public:
     // Applies the highlight theme to the current view of every script window;
     // a document without changes keeps none.
     void refreshEditors();
+    // Creates a new document of the kind, as File > New does once the kind is
+    // chosen; any kind but the four creates nothing.
+    void createDocument(DocumentKind kind);
 
     // The open documents by kind, in opening order; each window is a child of tabWidget.
     QVector<MdiChildBuilder *> builders;
@@ -211,7 +216,12 @@ public slots:
     // Tools and Help entries.
     void showOptions();
     void showAbout();
+    // The manual update check: the menu entry stays disabled until the reply is handled.
     void checkForUpdatesClick();
+    // Handles the first reply to arrive after a request; it counts as the answer
+    // to a manual check exactly when the menu entry is disabled.
+    void checkForUpdatesReply(QNetworkReply *reply);
+    void setCheckForUpdate(bool b);
     // Stores the language for the next start and says so.
     void changeLanguage(QString language);
     // Shows the description of the plugin whose index the entry carries.
@@ -251,6 +261,8 @@ private slots:
     void editorErrUpdate(QFileInfo filename, MdiChildAliasEditor *win);
     void customDebugMenu(QPoint point);
     void customMessageMenu(QPoint point);
+    // One Messages row for a mIRC instance that stopped answering.
+    void reportInstanceNotAnswering(const QString &name, qint64 processId);
 
 protected:
     // Records the open script documents for the next start and closes every
@@ -288,7 +300,10 @@ private:
     // View flags and the previous run's documents; geometry, dock state and
     // recent files; both written back by saveSettings.
     void loadSettings();
+    // The start-up update check, when checkUpdatesAtStart is set; the menu entry stays enabled.
     void checkForUpdatesAtStartup();
+    // Asks the update server for its version file; nothing when no server is set.
+    void requestVersionFile();
     void restoreWindowState();
     // The window opens at two thirds of its screen, centred, when no stored geometry fits.
     void applyFirstStartGeometry();

@@ -523,7 +523,8 @@ void MainWindow::setWordWrap(bool wordWrap)
 
 void MainWindow::setOnTop(bool ontop)
 {
-    WindowHints::setKeepAbove(this, ontop);
+    winId(); // the hint belongs to the native window, made here if not yet shown
+    WindowHints::setKeepAbove(windowHandle(), ontop);
 }
 
 void MainWindow::exitProgram()

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "configstore.h"
 #include "findingjump.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
@@ -38,6 +39,8 @@ enum ReportColumn {
 
 // Types below this go to the Error List, the others to the Messages list.
 constexpr int firstMessageType = 10;
+// The orange message: something outside the workbench went wrong.
+constexpr int peerTroubleType = 13;
 
 // The icon of a finding type; empty for a type without one.
 QString findingIconPath(int type)
@@ -175,6 +178,20 @@ void MainWindow::updateActiveError(QString &fname, int line, int col, QString bl
     } else {
         messageRows->add({fileItem, numberItem(line), numberItem(col), numberItem(id), textItem}, id);
     }
+}
+
+void MainWindow::reportInstanceNotAnswering(const QString &name, qint64 processId)
+{
+    const QString seconds = QString::number(peerTimeoutMs / 1000.0);
+    QString text;
+    if (!name.isEmpty())
+        text = tr("mIRC %1 did not answer within %2 s").arg(name, seconds);
+    else if (processId != 0)
+        text = tr("mIRC (process %1) did not answer within %2 s").arg(processId).arg(seconds);
+    else
+        text = tr("An unknown mIRC did not answer within %1 s").arg(seconds);
+    QString noFile;
+    updateActiveError(noFile, 0, 0, QString(), 0, text, peerTroubleType);
 }
 
 void MainWindow::updateErrLine(qlonglong id, int line)

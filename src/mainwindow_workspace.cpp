@@ -109,7 +109,12 @@ void MainWindow::newFile()
         NewProjectDialog chooser(this);
         kind = DialogSeam::exec(&chooser);
     }
-    switch (DocumentKind(kind)) {
+    createDocument(DocumentKind(kind));
+}
+
+void MainWindow::createDocument(DocumentKind kind)
+{
+    switch (kind) {
     case DocumentKind::RemoteScript:
         newScriptDocument(editors);
         break;

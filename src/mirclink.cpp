@@ -43,14 +43,51 @@ MircLink::~MircLink()
     qDeleteAll(locked);
 }
 
+MircLink::Batch::Batch(MircLink *link, const QDeadlineTimer &deadline) : link(link)
+{
+    link->beginBatch(deadline);
+}
+
+MircLink::Batch::~Batch()
+{
+    link->endBatch();
+}
+
+void MircLink::beginBatch(const QDeadlineTimer &deadline)
+{
+    if (batchDepth++ == 0)
+        platform->beginBatch(int(peerTimeoutMs), deadline);
+}
+
+void MircLink::endBatch()
+{
+    if (--batchDepth > 0)
+        return;
+    platform->endBatch();
+    for (const PlatformLink::Silence &silence : platform->takeSilences()) {
+        QString name;
+        for (HWND window : silence.windows) {
+            name = knownNames.value(window);
+            if (!name.isEmpty())
+                break;
+        }
+        emit instanceNotAnswering(name, silence.processId);
+    }
+}
+
 void MircLink::rescan()
 {
     qDeleteAll(usable);
     usable.clear();
     qDeleteAll(locked);
     locked.clear();
-    for (HWND window : platform->topLevelWindows())
+    const QDeadlineTimer budget(RescanBudgetMs, Qt::PreciseTimer);
+    Batch batch(this, budget);
+    for (HWND window : platform->topLevelWindows()) {
+        if (usable.size() + locked.size() >= MaxInstances || budget.hasExpired())
+            break;
         probeWindow(window);
+    }
     std::stable_sort(usable.begin(), usable.end(), instanceLessThan);
     std::stable_sort(locked.begin(), locked.end(), instanceLessThan);
 }
@@ -69,12 +106,14 @@ QString MircLink::evaluate(MircInstance *instance, const QString &expression)
 
 void MircLink::command(HWND window, const QString &line)
 {
+    Batch batch(this);
     if (writeRequest(line))
         platform->sendMessage(window, CommandMessage, 1, 0);
 }
 
 void MircLink::flash(HWND window)
 {
+    Batch batch(this);
     platform->flashWindow(window, true);
 }
 
@@ -94,13 +133,23 @@ QString MircLink::readAnswer() const
     return QString::fromUtf8(view, end ? int(end - view) : BlockSize);
 }
 
-bool MircLink::ask(HWND window, const QString &expression, QString *answer)
+MircLink::Answer MircLink::ask(HWND window, const QString &expression, QString *answer)
 {
     answer->clear();
-    if (!writeRequest(expression) || platform->sendMessage(window, EvaluateMessage, 0, 0) == 0)
-        return false;
-    *answer = readAnswer();
-    return true;
+    if (!writeRequest(expression))
+        return Answer::Refused;
+    Batch batch(this);
+    if (platform->sendMessage(window, EvaluateMessage, 0, 0) != 0) {
+        *answer = readAnswer();
+        return Answer::Given;
+    }
+    switch (platform->lastDelivery()) {
+    case PlatformLink::Delivery::NotAnswered:
+    case PlatformLink::Delivery::OutOfTime:
+        return Answer::CutOff;
+    default:
+        return Answer::Refused; // a window that is gone counts as one that does not answer
+    }
 }
 
 void MircLink::probeWindow(HWND window)
@@ -109,7 +158,7 @@ void MircLink::probeWindow(HWND window)
         return;
 
     QString version;
-    if (!ask(window, QStringLiteral("$version"), &version))
+    if (ask(window, QStringLiteral("$version"), &version) != Answer::Given)
         return;
     bool isNumber = false;
     version.toDouble(&isNumber);
@@ -117,7 +166,8 @@ void MircLink::probeWindow(HWND window)
         return;
 
     QString options;
-    if (!ask(window, QStringLiteral("$iif($isalias(pendra_get_options), $pendra_get_options, $null)"), &options))
+    if (ask(window, QStringLiteral("$iif($isalias(pendra_get_options), $pendra_get_options, $null)"), &options)
+        != Answer::Given)
         return;
     const uint optionBits = options.toUInt(&isNumber, 10);
     if (isNumber && (optionBits & 1))
@@ -125,10 +175,11 @@ void MircLink::probeWindow(HWND window)
     const bool lockHonoured = !isNumber;
 
     QString name;
-    if (!ask(window, QStringLiteral("$iif($isalias(pendra_get_name), $pendra_get_name)"), &name))
+    if (ask(window, QStringLiteral("$iif($isalias(pendra_get_name), $pendra_get_name)"), &name) != Answer::Given)
         return;
-    if (name.isEmpty() && !ask(window, evalLine, &name))
+    if (name.isEmpty() && ask(window, evalLine, &name) != Answer::Given)
         return;
+    knownNames.insert(window, name);
 
     auto record = std::make_unique<MircInstance>();
     record->name = name;
@@ -136,38 +187,48 @@ void MircLink::probeWindow(HWND window)
     record->hwnd = window;
 
     QString lockAnswer;
-    if (!ask(window, QStringLiteral("$locked"), &lockAnswer))
+    if (ask(window, QStringLiteral("$locked"), &lockAnswer) != Answer::Given)
         return;
-    MircInstance *filed = record.release();
-    if (lockHonoured && lockAnswer == QLatin1String("$true"))
-        locked << filed;
-    else
-        usable << filed;
+    QList<MircInstance *> &list = lockHonoured && lockAnswer == QLatin1String("$true") ? locked : usable;
 
-    if (!readFileList(window, QStringLiteral("$script"), &filed->remoteFiles))
+    // An instance that mIRC leaves a query of unanswered is listed with what it
+    // said; one that stops answering part-way is left out of this rescan, so
+    // that nothing acts on half its file lists.
+    const Answer scripts = readFileList(window, QStringLiteral("$script"), &record->remoteFiles);
+    if (scripts == Answer::CutOff)
         return;
-    ask(window, QStringLiteral("$longfn($readini($mircini, n, rfiles, n1))"), &filed->variablesFile);
-    readFileList(window, QStringLiteral("$alias"), &filed->aliasFiles);
+    if (scripts == Answer::Given) {
+        if (ask(window, QStringLiteral("$longfn($readini($mircini, n, rfiles, n1))"), &record->variablesFile)
+                == Answer::CutOff
+            || readFileList(window, QStringLiteral("$alias"), &record->aliasFiles) == Answer::CutOff)
+            return;
+    }
+    list << record.release();
 }
 
-bool MircLink::readFileList(HWND window, const QString &list, QStringList *files)
+MircLink::Answer MircLink::readFileList(HWND window, const QString &list, QStringList *files)
 {
     QString answer;
-    if (!ask(window, list + QStringLiteral("(0)"), &answer))
-        return false;
+    const Answer count = ask(window, list + QStringLiteral("(0)"), &answer);
+    if (count != Answer::Given)
+        return count;
     // The count comes from the other program: never let it keep us here for long.
-    const int count = std::min(answer.toInt(), MaxListedFiles);
-    for (int n = 1; n <= count; ++n) {
-        if (!ask(window, list + QStringLiteral("(%1)").arg(n), &answer))
+    const int total = std::min(answer.toInt(), MaxListedFiles);
+    for (int n = 1; n <= total; ++n) {
+        const Answer item = ask(window, list + QStringLiteral("(%1)").arg(n), &answer);
+        if (item == Answer::CutOff)
+            return item;
+        if (item == Answer::Refused)
             break;
         if (!answer.isEmpty())
             *files << answer;
     }
-    return true;
+    return Answer::Given;
 }
 
 void MircLink::pollDebugWindows()
 {
+    Batch batch(this);
     const QList<MircInstance *> drained = usable;
     for (const MircInstance *instance : drained) {
         for (HWND window : platform->descendants(instance->hwnd))

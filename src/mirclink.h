@@ -4,7 +4,10 @@
 #include "mircinstance.h"
 #include "windowhandle.h"
 
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +15,39 @@ class PlatformLink;
 
 // The one object that talks to the running mIRC instances: it finds them,
 // keeps one record per instance, and has an instance evaluate an expression or
-// run a command through the shared block "mIRC". Every exchange is synchronous.
-class MircLink
+// run a command through the shared block "mIRC". Every exchange is synchronous
+// and bounded: it ends within peerTimeoutMs, and an instance that does not
+// answer in that time is skipped for the rest of its batch (a rescan, a save)
+// and reported once through instanceNotAnswering.
+class MircLink : public QObject
 {
+    Q_OBJECT
+
 public:
     enum : quint32 { CommandMessage = 1224, EvaluateMessage = 1225 };
     static constexpr int BlockSize = 4150;
     // No instance may make the probe read more files than this.
     static constexpr int MaxListedFiles = 10000;
+    // A rescan lists at most this many instances and stops after this much
+    // time with what it has.
+    static constexpr int MaxInstances = 64;
+    static constexpr int RescanBudgetMs = 5000;
+
+    // Groups the exchanges of one piece of work, such as a save with its unload
+    // and reload commands: each instance is connected to once and, when it does
+    // not answer, skipped until the batch ends. Batches nest; the outermost counts.
+    // No event loop may run inside one (no dialog): a rescan would share it.
+    class Batch
+    {
+    public:
+        explicit Batch(MircLink *link, const QDeadlineTimer &deadline = QDeadlineTimer(QDeadlineTimer::Forever));
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        MircLink *link;
+    };
 
     // The process's link, created with the shared block on the first call.
     static MircLink *instance();
@@ -28,11 +56,10 @@ public:
 
     // A link over the given desktop, which must outlive it.
     explicit MircLink(PlatformLink *platform);
-    ~MircLink();
-    MircLink(const MircLink &) = delete;
-    MircLink &operator=(const MircLink &) = delete;
+    ~MircLink() override;
 
-    // Deletes every record and probes every top-level window anew.
+    // Deletes every record and probes the top-level windows anew, up to
+    // MaxInstances instances and for RescanBudgetMs at most.
     void rescan();
     // Copies of the lists, each in ascending order of the window handle.
     QList<MircInstance *> instances() const { return usable; }
@@ -49,15 +76,29 @@ public:
     void pollDebugWindows();
     QStringList &debugLines() { return pendingDebugLines; }
 
+signals:
+    // An instance stopped answering: it let peerTimeoutMs pass, closed the
+    // connection or sent what cannot be read. name is its last known name
+    // (empty when none is known); processId is 0 when unknown.
+    void instanceNotAnswering(const QString &name, qint64 processId);
+
 private:
+    enum class Answer {
+        Given,   // answered
+        Refused, // mIRC handled the message without answering it
+        CutOff,  // the instance stopped answering, or the batch ran out of time
+    };
+
+    void beginBatch(const QDeadlineTimer &deadline);
+    void endBatch();
     // Writes the request into the block; false when it does not fit or there is no block.
     bool writeRequest(const QString &text);
-    // One evaluate exchange; false when unanswered (an empty answer is true).
-    bool ask(HWND window, const QString &expression, QString *answer);
+    // One evaluate exchange (an empty answer is Given).
+    Answer ask(HWND window, const QString &expression, QString *answer);
     QString readAnswer() const;
     void probeWindow(HWND window);
-    // "<list>(0)" gives the count, "<list>(N)" the files; false when the count is unanswered.
-    bool readFileList(HWND window, const QString &list, QStringList *files);
+    // "<list>(0)" gives the count, "<list>(N)" the files; Refused when the count is unanswered.
+    Answer readFileList(HWND window, const QString &list, QStringList *files);
     void checkDebugWindow(HWND window);
     void drainListBox(HWND listBox);
 
@@ -66,6 +107,8 @@ private:
     QList<MircInstance *> usable;
     QList<MircInstance *> locked;
     QStringList pendingDebugLines;
+    QHash<HWND, QString> knownNames; // every name a probe learnt, by main window
+    int batchDepth = 0;
 };
 
 #endif // MIRCLINK_H

@@ -21,4 +21,6 @@ void PathItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QMode
 {
     QStyledItemDelegate::initStyleOption(option, index);
     option->textElideMode = Qt::ElideLeft;
+    // A path is one word: wrapped, its folders would be cut at both ends.
+    option->features &= ~QStyleOptionViewItem::WrapText;
 }

@@ -1,7 +1,5 @@
 #include "recoveryfile.h"
 
-#include <QIODevice>
-
 namespace {
 
 QByteArray bannerBytes()
@@ -29,10 +27,4 @@ QByteArray recoveryFileBytes(const QVector<RecoveryDocument> &documents)
         bytes += text;
     }
     return bytes;
-}
-
-bool writeRecoveryFile(QIODevice *device, const QVector<RecoveryDocument> &documents)
-{
-    const QByteArray bytes = recoveryFileBytes(documents);
-    return device->write(bytes) == bytes.size();
 }

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QVector>
 
-class QIODevice;
-
 // One open remote-script document as the emergency recovery file keeps it.
 struct RecoveryDocument {
     QString absolutePath;
@@ -17,7 +15,5 @@ struct RecoveryDocument {
 // its path and its text, every line end written as CR LF, in UTF-8 so that no
 // character of unsaved work is lost.
 QByteArray recoveryFileBytes(const QVector<RecoveryDocument> &documents);
-// Writes those bytes to an open device; false when the device took less.
-bool writeRecoveryFile(QIODevice *device, const QVector<RecoveryDocument> &documents);
 
 #endif // RECOVERYFILE_H

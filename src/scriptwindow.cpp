@@ -32,6 +32,8 @@
 #include <QShortcut>
 #include <QTextBlock>
 
+#include <optional>
+
 namespace {
 
 QPalette panelPalette()
@@ -531,10 +533,14 @@ bool ScriptWindow<W>::saveFile(W *w, bool saveAs)
         return false;
     const QByteArray bytes = w->scriptFile.encode(text, ScriptFile::isIniName(w->currentFile.fileName()), encoding);
 
+    std::optional<MircLink::Batch> syncBatch; // one connection per instance, unload to reload
+    if (editorOptions & SyncOnSave)
+        syncBatch.emplace(MircLink::instance());
     const QList<SyncTarget> targets = unloadEverywhere(w);
     if (!w->scriptFile.save(path, bytes, encoding)) {
         // The file on disk is as it was: mIRC gets it back rather than going without it.
         reloadEverywhere(targets);
+        syncBatch.reset();
         QString warning = t.saveErrorText.arg(path);
         if (!targets.isEmpty())
             warning += QLatin1String("\n") + t.reloadedUnchanged;

@@ -53,6 +53,8 @@ private slots:
     void optionDefaults();
     void pasteMinimum_data();
     void pasteMinimum();
+    void peerTimeout_data();
+    void peerTimeout();
     void optionsRoundTrip();
     void catalogueTable_data();
     void catalogueTable();
@@ -292,11 +294,13 @@ void TestConfigStore::optionDefaults()
 {
     editorOptions = completionOptions = pasteCheckMinLines = 0;
     evalLine.clear();
+    updateServer = QStringLiteral("http://left.over/");
     loadOptions();
     QCOMPARE(editorOptions, quint32(0x3F));
     QCOMPARE(completionOptions, quint32(0xFF));
     QCOMPARE(pasteCheckMinLines, quint32(5));
     QCOMPARE(evalLine, QStringLiteral("$ddename"));
+    QCOMPARE(updateServer, QString()); // no update server unless one is named
 }
 
 void TestConfigStore::pasteMinimum_data()
@@ -317,6 +321,34 @@ void TestConfigStore::pasteMinimum()
     optionsFile().setValue(QStringLiteral("check_brackets_on_paste_min_lines"), stored);
     loadOptions();
     QCOMPARE(pasteCheckMinLines, loaded);
+}
+
+void TestConfigStore::peerTimeout_data()
+{
+    QTest::addColumn<QVariant>("stored"); // invalid: no key
+    QTest::addColumn<quint32>("loaded");
+    QTest::addRow("no key") << QVariant() << quint32(2000);
+    QTest::addRow("slow machine") << QVariant(7500) << quint32(7500);
+    QTest::addRow("least") << QVariant(100) << quint32(100);
+    QTest::addRow("most") << QVariant(60000) << quint32(60000);
+    QTest::addRow("too short") << QVariant(99) << quint32(2000);
+    QTest::addRow("too long") << QVariant(60001) << quint32(2000);
+    QTest::addRow("negative") << QVariant(-1) << quint32(2000);
+    QTest::addRow("text") << QVariant(QStringLiteral("soon")) << quint32(2000);
+}
+
+void TestConfigStore::peerTimeout()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(quint32, loaded);
+    if (stored.isValid())
+        optionsFile().setValue(QStringLiteral("peerTimeoutMs"), stored);
+    peerTimeoutMs = 1;
+    loadOptions();
+    QCOMPARE(peerTimeoutMs, loaded);
+    saveOptions();
+    QCOMPARE(optionsFile().value(QStringLiteral("peerTimeoutMs")).toUInt(), loaded);
+    peerTimeoutMs = peerTimeoutDefault;
 }
 
 void TestConfigStore::optionsRoundTrip()

@@ -1,6 +1,8 @@
+#include "crashguard.h"
 #include "recoveryfile.h"
 #include "testsupport.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -21,6 +23,7 @@ struct CrashRun {
     int exitCode = -1;
     QList<QStringList> records; // what the notice and editor recorders were given, in order
     QStringList files;          // files in the child's temporary folder
+    qint64 crashToExitMs = -1;  // from the first record, which the crash sends, to the child's end
     QString error;
 };
 
@@ -41,7 +44,8 @@ bool readToEnd(int fd, QByteArray *data)
     }
 }
 
-CrashRun runCrashChild(const QString &when, const QString &how, const QString &tempFolder)
+CrashRun runCrashChild(const QString &when, const QString &how, const QString &tempFolder,
+                       const QStringList &options = {})
 {
     CrashRun run;
     int fds[2];
@@ -58,12 +62,19 @@ CrashRun runCrashChild(const QString &when, const QString &how, const QString &t
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QStringLiteral(PENDRA_BINARY_DIR "/tests/crashchild/crashchild"),
-                {when, how, QString::number(fds[1]), settings.path()});
+                QStringList{when, how, QString::number(fds[1]), settings.path()} + options);
     const bool started = child.waitForStarted();
     close(fds[1]);
+    pollfd firstRecord = {fds[0], POLLIN, 0};
+    const bool crashed = started && poll(&firstRecord, 1, 60000) == 1;
+    QElapsedTimer sinceCrash;
+    sinceCrash.start();
     QByteArray recorded;
-    if (!started || !child.waitForFinished(60000) || !readToEnd(fds[0], &recorded))
-        run.error = QStringLiteral("the child did not run to its end");
+    if (!crashed || !child.waitForFinished(60000))
+        run.error = QStringLiteral("the child did not end");
+    run.crashToExitMs = sinceCrash.elapsed();
+    if (run.error.isEmpty() && !readToEnd(fds[0], &recorded))
+        run.error = QStringLiteral("the helpers did not run to their end");
     close(fds[0]);
     run.status = child.exitStatus();
     run.exitCode = child.exitCode();
@@ -96,6 +107,9 @@ private slots:
     void crashWhileRunning_data();
     void crashWhileRunning();
     void crashAfterEventLoopWritesNoFile();
+    void recoveryTextGatheredAhead_data();
+    void recoveryTextGatheredAhead();
+    void hangingFilterStillEnds();
 };
 
 void TestCrashRecovery::crashWhileRunning_data()
@@ -144,6 +158,46 @@ void TestCrashRecovery::crashAfterEventLoopWritesNoFile()
     const QList<QStringList> expected = {{QStringLiteral("notice"), QStringLiteral("Opps!"), warningText}};
     QCOMPARE(run.records, expected); // no editor started
     QVERIFY(run.files.isEmpty());
+}
+
+void TestCrashRecovery::recoveryTextGatheredAhead_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addRow("as opened") << QStringList{"document"} << QByteArray("a\r\nb");
+    QTest::addRow("edited, then gathered") << QStringList{"document", "edited"} << QByteArray("ca\r\nb");
+}
+
+void TestCrashRecovery::recoveryTextGatheredAhead()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, document);
+    QTemporaryDir temp;
+    const CrashRun run = runCrashChild(QStringLiteral("running"), QStringLiteral("null-write"), temp.path(), options);
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    QCOMPARE(run.status, QProcess::CrashExit);
+    QCOMPARE(run.exitCode, SIGSEGV);
+    QCOMPARE(run.files.size(), 1);
+    QCOMPARE(readAll(run.files.first()),
+             recoveryFileBytes({}) + "\r\n\r\n; File: /s/missing.mrc\r\n\r\n" + document);
+}
+
+void TestCrashRecovery::hangingFilterStillEnds()
+{
+    QTemporaryDir temp;
+    const CrashRun run = runCrashChild(QStringLiteral("running"), QStringLiteral("raise-%1").arg(SIGBUS), temp.path(),
+                                       {QStringLiteral("document"), QStringLiteral("hang")});
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    // Ended by the alarm, as the fault would have ended it, in time.
+    QCOMPARE(run.status, QProcess::CrashExit);
+    QCOMPARE(run.exitCode, SIGBUS);
+    QVERIFY2(run.crashToExitMs < CrashGuard::HandlerLimitSeconds * 1000 + 2000,
+             qPrintable(QString::number(run.crashToExitMs)));
+    // What the filter did before it hung is all there.
+    QCOMPARE(run.files.size(), 1);
+    QCOMPARE(run.records, (QList<QStringList>{{QStringLiteral("notice"), QStringLiteral("Opps!"), warningText},
+                                              {QStringLiteral("open"), run.files.first()}}));
+    QCOMPARE(readAll(run.files.first()), recoveryFileBytes({}) + "\r\n\r\n; File: /s/missing.mrc\r\n\r\na\r\nb");
 }
 
 PENDRA_TEST_MAIN(TestCrashRecovery)

@@ -373,7 +373,9 @@ void TestMainWindowFrame::hotkeyMessageBringsWindowBack()
 
     GlobalHotkey *hotkeys = GlobalHotkey::instance();
     const quint16 id = atom < 0 ? hotkeys->addAtom(QStringLiteral("__PENDRA_alt_r_hook")) : quint16(atom);
-    hotkeys->deliver(toThisWindow ? static_cast<QWidget *>(&window) : &other, id);
+    hotkeys->deliver(toThisWindow ? window.winId() : other.winId(), id);
+    // The widget learns its new state from the window system's answer.
+    QCoreApplication::processEvents();
     QCOMPARE(!window.isMinimized(), restored);
     QVERIFY(window.isVisible());
 }

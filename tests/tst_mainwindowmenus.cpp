@@ -721,11 +721,11 @@ void TestMainWindowMenus::alwaysOnTopRecorded()
     window.show();
     const QRect geometry = window.geometry();
     window.alwaysOnTopAction->trigger();
-    QVERIFY(WindowHints::keepsAbove(&window));
+    QVERIFY(WindowHints::keepsAbove(window.windowHandle()));
     QVERIFY(window.isVisible());
     QCOMPARE(window.geometry(), geometry);
     window.alwaysOnTopAction->trigger();
-    QVERIFY(!WindowHints::keepsAbove(&window));
+    QVERIFY(!WindowHints::keepsAbove(window.windowHandle()));
     QVERIFY(window.isVisible());
     QCOMPARE(window.geometry(), geometry);
 }

@@ -7,8 +7,11 @@
 #include <QHash>
 #include <QSet>
 
+#include <QSignalSpy>
+
 #include <cstring>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -51,6 +54,13 @@ public:
     bool countFails = false;           // list boxes answer the count with an error
     qint64 claimedCount = -1;          // when set, the count every list box claims
     std::function<void(Window &)> onDelete;
+    QHash<HWND, QString> stopsAt;      // from this request on the window's owner answers nothing
+    QSet<HWND> stopped;
+    Delivery last = Delivery::Delivered;
+    QList<Silence> silences;
+    int batches = 0;                   // batches begun
+    int openBatches = 0;
+    int timeoutSeen = 0;               // the timeout of the last batch begun
 
     void addWindow(HWND handle, HWND parent, const QString &title, const QString &className = QString())
     {
@@ -108,6 +118,15 @@ public:
     {
         const bool mircMessage = message == MircLink::EvaluateMessage || message == MircLink::CommandMessage;
         sent << Sent{handle, message, wParam, lParam, mircMessage ? blockText() : QString()};
+        last = Delivery::Delivered;
+        if (stopped.contains(handle) || (stopsAt.contains(handle) && stopsAt[handle] == sent.last().request)) {
+            // Like an owner that hangs: reported once per batch, then skipped.
+            if (!stopped.contains(handle))
+                silences << Silence{77, {handle}};
+            stopped.insert(handle);
+            last = Delivery::NotAnswered;
+            return 0;
+        }
         Window *window = find(handle);
         if (!window)
             return 0;
@@ -150,6 +169,19 @@ public:
         *text = window->lines.at(index);
         return text->size();
     }
+    void beginBatch(int timeoutMs, const QDeadlineTimer &) override
+    {
+        ++batches;
+        ++openBatches;
+        timeoutSeen = timeoutMs;
+    }
+    void endBatch() override
+    {
+        --openBatches;
+        stopped.clear();
+    }
+    Delivery lastDelivery() const override { return last; }
+    QList<Silence> takeSilences() override { return std::exchange(silences, {}); }
     char *sharedBlock(const QString &name, int size) override
     {
         return blockAvailable && name == QLatin1String("mIRC") && size == MircLink::BlockSize ? block.data()
@@ -205,6 +237,10 @@ private slots:
     void partialAnswers();
     void peerCountsAreBounded_data();
     void peerCountsAreBounded();
+    void cutOffProbeLeavesInstanceOut_data();
+    void cutOffProbeLeavesInstanceOut();
+    void instancesPerRescanAreBounded();
+    void silenceReportedOnceAtOutermostBatchEnd();
     void sortsByUnsignedHandle();
     void rescanReplacesRecords();
     void evaluateAndCommandMessages();
@@ -441,6 +477,84 @@ void TestMircLink::peerCountsAreBounded()
     QCOMPARE(link.instances().size(), 1);
     // The probe goes on after the bounded list.
     QCOMPARE(link.instances().first()->variablesFile, QStringLiteral("C:/m/vars.ini"));
+}
+
+void TestMircLink::cutOffProbeLeavesInstanceOut_data()
+{
+    QTest::addColumn<QString>("stopsAt");
+    QTest::addColumn<QString>("reportedName");
+    // clang-format off
+    QTest::addRow("version")        << "$version"     << "";
+    QTest::addRow("options")        << OptionsQuery   << "";
+    QTest::addRow("name")           << NameQuery      << "";
+    QTest::addRow("lock")           << "$locked"      << "Work";
+    QTest::addRow("script count")   << "$script(0)"   << "Work";
+    QTest::addRow("second script")  << "$script(2)"   << "Work";
+    QTest::addRow("variables")      << VariablesQuery << "Work";
+    QTest::addRow("alias count")    << "$alias(0)"    << "Work";
+    QTest::addRow("first alias")    << "$alias(1)"    << "Work";
+    // clang-format on
+}
+
+void TestMircLink::cutOffProbeLeavesInstanceOut()
+{
+    QFETCH(QString, stopsAt);
+    QFETCH(QString, reportedName);
+    FakePlatform platform;
+    platform.addMirc(3, fullAnswers());
+    platform.addMirc(4, fullAnswers());
+    platform.stopsAt.insert(3, stopsAt);
+    MircLink link(&platform);
+    QSignalSpy reports(&link, &MircLink::instanceNotAnswering);
+    peerTimeoutMs = 1234;
+    link.rescan();
+    peerTimeoutMs = peerTimeoutDefault;
+
+    // Not listed with half its files, while the other instance is listed whole.
+    QCOMPARE(handles(link.instances()), QList<HWND>({4}));
+    QVERIFY(link.lockedInstances().isEmpty());
+    QCOMPARE(link.instances().first()->remoteFiles.size(), 2);
+    QCOMPARE(platform.requests(3).last(), stopsAt);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first(), QVariantList({reportedName, qint64(77)}));
+    // The whole rescan was one batch, bounded by the option.
+    QCOMPARE(platform.batches, 1);
+    QCOMPARE(platform.openBatches, 0);
+    QCOMPARE(platform.timeoutSeen, 1234);
+}
+
+void TestMircLink::instancesPerRescanAreBounded()
+{
+    FakePlatform platform;
+    for (HWND window = 1; window <= 100; ++window)
+        platform.addMirc(window, fullAnswers());
+    MircLink link(&platform);
+    link.rescan();
+    QCOMPARE(link.instances().size(), MircLink::MaxInstances);
+    QCOMPARE(link.instances().last()->hwnd, HWND(MircLink::MaxInstances));
+    // Nothing was sent to the windows past the bound.
+    QVERIFY(platform.requests(MircLink::MaxInstances + 1).isEmpty());
+}
+
+void TestMircLink::silenceReportedOnceAtOutermostBatchEnd()
+{
+    FakePlatform platform;
+    platform.addMirc(5, fullAnswers());
+    MircLink link(&platform);
+    link.rescan();
+    platform.stopsAt.insert(5, QStringLiteral("/!.unload"));
+    QSignalSpy reports(&link, &MircLink::instanceNotAnswering);
+    {
+        MircLink::Batch save(&link);
+        link.command(5, QStringLiteral("/!.unload"));
+        link.command(5, QStringLiteral("/!.reload"));
+        QCOMPARE(link.evaluate(5, QStringLiteral("$version")), QString());
+        QVERIFY(reports.isEmpty());
+        QCOMPARE(platform.openBatches, 1);
+    }
+    QCOMPARE(platform.batches, 2); // the rescan's and the save's
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first(), QVariantList({QStringLiteral("Work"), qint64(77)}));
 }
 
 void TestMircLink::sortsByUnsignedHandle()

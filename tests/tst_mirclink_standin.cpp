@@ -3,18 +3,24 @@
 #include "standinlink.h"
 #include "standinprocess.h"
 #include "standinregistry.h"
+#include "standinwire.h"
 #include "testsupport.h"
 
+#include <QDataStream>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +59,8 @@ private:
 private slots:
     void init();
     void registryIsPrivate();
+    void framesAreReadOnlyWhenSmallAndWellFormed_data();
+    void framesAreReadOnlyWhenSmallAndWellFormed();
     void rescanSortsAndFilesStandins();
     void commandsChangeStandinState_data();
     void commandsChangeStandinState();
@@ -68,17 +76,54 @@ void TestMircLinkStandin::init()
     StandinRegistry::setDirectoryForTesting(registry);
 }
 
+namespace {
+
+// The lines written to stderr while the function runs.
+QStringList stderrLines(const std::function<void()> &run)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        return {QStringLiteral("no capture file")};
+    fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(capture.handle(), 2);
+    run();
+    fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    capture.seek(0);
+    return QString::fromUtf8(capture.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
 void TestMircLinkStandin::registryIsPrivate()
 {
     QCOMPARE(StandinRegistry::directory(), registry);
     struct stat info;
     QCOMPARE(::stat(QFile::encodeName(registry).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0700));
-    // A directory that others may enter is closed again.
-    ::chmod(QFile::encodeName(registry).constData(), 0755);
-    QCOMPARE(StandinRegistry::directory(), registry);
+    // A directory that others may enter is refused, not repaired: what they put
+    // in it cannot be trusted. The user hears of it once.
+    ::chmod(QFile::encodeName(registry).constData(), 0750);
+    const QStringList warnings = stderrLines([] {
+        QCOMPARE(StandinRegistry::directory(), QString());
+        QVERIFY(StandinRegistry::peerSockets().isEmpty());
+        QCOMPARE(StandinRegistry::allocateHandle(), HWND(0));
+    });
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().contains(registry));
     QCOMPARE(::stat(QFile::encodeName(registry).constData(), &info), 0);
-    QCOMPARE(info.st_mode & 0777, mode_t(0700));
+    QCOMPARE(info.st_mode & 0777, mode_t(0750));
+    ::chmod(QFile::encodeName(registry).constData(), 0700);
+    QCOMPARE(StandinRegistry::directory(), registry);
+    if (::geteuid() == 0) {
+        // One of another user's is refused as well.
+        QVERIFY(::chown(QFile::encodeName(registry).constData(), 65534, 65534) == 0);
+        QCOMPARE(stderrLines([] { QCOMPARE(StandinRegistry::directory(), QString()); }).size(), 1);
+        QVERIFY(::chown(QFile::encodeName(registry).constData(), 0, 0) == 0);
+        QCOMPARE(StandinRegistry::directory(), registry);
+    }
     // Handles are never handed out twice: once they are used up, none is given.
     QCOMPARE(StandinRegistry::allocateHandle(), HWND(1));
     QFile counter(registry + QStringLiteral("/handles"));
@@ -91,9 +136,59 @@ void TestMircLinkStandin::registryIsPrivate()
     QCOMPARE(StandinRegistry::allocateHandle(), HWND(0));
 }
 
+void TestMircLinkStandin::framesAreReadOnlyWhenSmallAndWellFormed_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("taken"); // a StandinWire::Take
+    QTest::addColumn<int>("left");  // bytes left in the buffer
+
+    StandinWire::Reply reply;
+    reply.result = 7;
+    reply.text = QStringLiteral("mIRC");
+    reply.windows = {1, 0, 2, 1};
+    const QByteArray whole = StandinWire::frame(reply);
+    const auto withPayload = [](const QByteArray &payload) {
+        QByteArray framed;
+        QDataStream(&framed, QIODevice::WriteOnly) << quint32(payload.size());
+        return framed + payload;
+    };
+    QByteArray claimsManyWindows;
+    QDataStream(&claimsManyWindows, QIODevice::WriteOnly) << qint64(0) << QString() << quint32(0x40000000) << quint32(5);
+    QByteArray oddText;
+    QDataStream(&oddText, QIODevice::WriteOnly) << qint64(0) << quint32(3) << quint8(0) << quint16(0) << quint32(0);
+    const int taken = int(StandinWire::Take::Taken), refused = int(StandinWire::Take::Refused),
+              incomplete = int(StandinWire::Take::Incomplete);
+    // clang-format off
+    QTest::addRow("whole reply")              << whole << taken << 0;
+    QTest::addRow("reply and more")           << whole + "xy" << taken << 2;
+    QTest::addRow("reply not all there")      << whole.left(whole.size() - 1) << incomplete << whole.size() - 1;
+    QTest::addRow("header only")              << whole.left(3) << incomplete << 3;
+    QTest::addRow("64 KiB announced")         << withPayload(QByteArray(64 * 1024, '\0')).left(10) << incomplete << 10;
+    QTest::addRow("more than 64 KiB")         << QByteArray("\x00\x01\x00\x01", 4) << refused << 4;
+    QTest::addRow("0xFFFFFFF0 announced")     << QByteArray("\xff\xff\xff\xf0", 4) << refused << 4;
+    QTest::addRow("more windows than bytes")  << withPayload(claimsManyWindows) << refused << 0;
+    QTest::addRow("text of odd length")       << withPayload(oddText) << refused << 0;
+    // clang-format on
+}
+
+void TestMircLinkStandin::framesAreReadOnlyWhenSmallAndWellFormed()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, taken);
+    QFETCH(int, left);
+    StandinWire::Reply reply;
+    QCOMPARE(int(StandinWire::take(&bytes, &reply)), taken);
+    QCOMPARE(bytes.size(), left);
+    if (taken == int(StandinWire::Take::Taken)) {
+        QCOMPARE(reply.result, qint64(7));
+        QCOMPARE(reply.text, QStringLiteral("mIRC"));
+        QCOMPARE(reply.windows, QVector<HWND>({1, 0, 2, 1}));
+    }
+}
+
 void TestMircLinkStandin::rescanSortsAndFilesStandins()
 {
-    QVERIFY(QDir().mkpath(registry));
+    QCOMPARE(StandinRegistry::directory(), registry);
     // The first main window gets a handle below the sign bit, every later one above it.
     QFile counter(registry + QStringLiteral("/handles"));
     QVERIFY(counter.open(QIODevice::WriteOnly));

@@ -8,7 +8,6 @@
 #include "nomirclink.h"
 #include "testsupport.h"
 
-#include <QBuffer>
 #include <QTextCursor>
 
 #include <memory>
@@ -38,7 +37,6 @@ private slots:
     void bannerIs355Bytes();
     void layout_data();
     void layout();
-    void shortDeviceReportsFailure();
     void gathersOpenRemoteScripts();
 };
 
@@ -70,16 +68,7 @@ void TestRecoveryFile::layout()
 {
     QFETCH(QVector<RecoveryDocument>, documents);
     QFETCH(QByteArray, afterBanner);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QVERIFY(writeRecoveryFile(&buffer, documents));
-    QCOMPARE(buffer.data(), banner() + afterBanner);
-}
-
-void TestRecoveryFile::shortDeviceReportsFailure()
-{
-    QBuffer closed; // not open: takes nothing
-    QVERIFY(!writeRecoveryFile(&closed, {{"/a", "b"}}));
+    QCOMPARE(recoveryFileBytes(documents), banner() + afterBanner);
 }
 
 void TestRecoveryFile::gathersOpenRemoteScripts()

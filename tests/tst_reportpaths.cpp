@@ -52,8 +52,12 @@ void TestReportPaths::fileColumnShowsTheNameEnd()
         QStyleOptionViewItem option;
         option.initFrom(view->viewport());
         option.rect = view->visualRect(cell);
+        // As the Error List asks for it: its other columns wrap their words.
+        QVERIFY(view->wordWrap());
+        option.features |= QStyleOptionViewItem::WrapText;
         delegate->initStyleOption(&option, cell);
         QCOMPARE(option.textElideMode, Qt::ElideLeft);
+        QVERIFY(!(option.features & QStyleOptionViewItem::WrapText));
         shown << option.text;
         // The whole path is the tooltip.
         QHelpEvent help(QEvent::ToolTip, option.rect.center(), view->viewport()->mapToGlobal(option.rect.center()));

@@ -6,12 +6,14 @@
 #include "mdihashtableviewer.h"
 #include "mirclink.h"
 #include "msltexteditor.h"
+#include "newprojectdialog.h"
 #include "platformlink.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
 #include "testsupport.h"
 #include "windowfixture.h"
 
+#include <QMdiArea>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -134,6 +136,7 @@ private slots:
     void newDocument_data();
     void newDocument();
     void untitledNumbersShared();
+    void designerCreatedDirectly();
     void openFromDialog_data();
     void openFromDialog();
     void openShowsTabAndCaret_data();
@@ -252,6 +255,41 @@ void TestWorkspace::untitledNumbersShared()
     QCOMPARE(window.untitledCount, 4);
     QCOMPARE(window.editors.size(), 2);
     QCOMPARE(window.currentDocument, window.tabWidget->widget(4));
+}
+
+// No chooser entry creates a dialog designer; created directly, it first says
+// that the feature is unfinished, then opens as the next untitled document.
+void TestWorkspace::designerCreatedDirectly()
+{
+    MainWindow window;
+    DialogScript script;
+    choose(script, 0);
+    window.newFile();
+    QList<DialogSeam::Message> boxes;
+    int tabsAtBox = -1;
+    DialogSeam::setMessageResponder([&](const DialogSeam::Message &message) {
+        boxes << message;
+        tabsAtBox = window.tabWidget->count();
+        return QMessageBox::Ok;
+    });
+    window.createDocument(DocumentKind::DialogDesigner);
+
+    QCOMPARE(script.dialogs, QStringList{"NewProjectDialog"}); // only File > New asked
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].kind, DialogSeam::MessageKind::Information);
+    QCOMPARE(boxes[0].title, QStringLiteral("Unsupported Feature"));
+    QCOMPARE(boxes[0].text, QStringLiteral("This feature is currently in pre-alpha stage of development.\n"
+                                           "(Please do not report any related bugs.)"));
+    QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(tabsAtBox, 1);
+    QCOMPARE(window.builders.size(), 1);
+    MdiChildBuilder *designer = window.builders[0];
+    QCOMPARE(window.currentDocument, designer);
+    QCOMPARE(window.tabWidget->indexOf(designer), 1);
+    QCOMPARE(window.tabWidget->tabText(1), QStringLiteral("Untitled2"));
+    QVERIFY(sameIcon(window.tabWidget->tabIcon(1), dialogIcon));
+    QCOMPARE(window.untitledCount, 2);
+    QCOMPARE(designer->mdiArea->subWindowList().size(), 1);
 }
 
 void TestWorkspace::openFromDialog_data()

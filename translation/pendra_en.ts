@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pendra</source>
+        <translation>About Pendra</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Morwix - Pendra</source>
+        <translation>Morwix - Pendra</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>0.4.0.136</source>
+        <translation>0.4.0.136</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For support See: the Pendra maintainers&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Support: &lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For support See: the Pendra maintainers&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Support: &lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Main Menubar</source>
@@ -114,6 +158,18 @@
     <message>
         <source>Abort</source>
         <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Error checking for updates.</source>
+        <translation>Error checking for updates.</translation>
+    </message>
+    <message>
+        <source>No new updates were found.</source>
+        <translation>No new updates were found.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -307,6 +363,18 @@
         <source>You must restart Pendra for changes to take place.</source>
         <translation>You must restart Pendra for changes to take place.</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>mIRC %1 did not answer within %2 s</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>mIRC (process %1) did not answer within %2 s</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>An unknown mIRC did not answer within %1 s</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
@@ -482,6 +550,100 @@ Do you want to save the file as UTF-8?</translation>
     <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>Align To Grid</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>Toggle to turn on or off auto-align.</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Show Grid</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>Toggle to show or hide the snap-in grid.</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>Increase Grid Size</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>Increase the grid size.</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>Decrease Grid Size</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>Decrease the grid size.</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>Object Selection</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>Disable object selection.</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>Generate Code</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>Generate mSL code for this dialog.</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  ToolBox</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Properties</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>Add Menu Item</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>Add Submenu</translation>
     </message>
 </context>
 <context>
@@ -804,6 +966,17 @@ Do you want to save the file as UTF-8?</translation>
     </message>
 </context>
 <context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>
@@ -812,61 +985,6 @@ Do you want to save the file as UTF-8?</translation>
     <message>
         <source>Missing %1 closing brackets</source>
         <translation>Missing %1 closing brackets</translation>
-    </message>
-</context>
-<context>
-    <name>wizard_codecleanup</name>
-    <message>
-        <source>Code Cleanup Wizard</source>
-        <translation>Code Cleanup Wizard</translation>
-    </message>
-    <message>
-        <source>Code Manipulation</source>
-        <translation>Code Manipulation</translation>
-    </message>
-    <message>
-        <source>Break down all pipes</source>
-        <translation>Break down all pipes</translation>
-    </message>
-    <message>
-        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
-        <translation>Remove Eval Brackets from /set, /var, and /unset commands</translation>
-    </message>
-    <message>
-        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
-        <translation>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</translation>
-    </message>
-    <message>
-        <source>Style Changes</source>
-        <translation>Style Changes</translation>
-    </message>
-    <message>
-        <source>Remove brackets from single-statement blocks</source>
-        <translation>Remove brackets from single-statement blocks</translation>
-    </message>
-    <message>
-        <source>Aliases</source>
-        <translation>Aliases</translation>
-    </message>
-    <message>
-        <source>CTCPs</source>
-        <translation>CTCPs</translation>
-    </message>
-    <message>
-        <source>On Events</source>
-        <translation>On Events</translation>
-    </message>
-    <message>
-        <source>Raw Events</source>
-        <translation>Raw Events</translation>
-    </message>
-    <message>
-        <source>While Loops</source>
-        <translation>While Loops</translation>
-    </message>
-    <message>
-        <source>If statements</source>
-        <translation>If statements</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1242,61 @@ This prevents mIRC&apos;s file changes warnings (If set).</translation>
     <message>
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>You must restart Pendra for changes to take effect.</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>Code Cleanup Wizard</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>Code Manipulation</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>Break down all pipes</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>Remove Eval Brackets from /set, /var, and /unset commands</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>Style Changes</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>Remove brackets from single-statement blocks</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>Aliases</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCPs</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>On Events</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>Raw Events</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>While Loops</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>If statements</translation>
     </message>
 </context>
 </TS>

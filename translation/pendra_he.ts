@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pendra</source>
+        <translation>אודות Pendra</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;אישור</translation>
+    </message>
+    <message>
+        <source>Morwix - Pendra</source>
+        <translation>Morwix - Pendra</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>גרסה:</translation>
+    </message>
+    <message>
+        <source>0.4.0.136</source>
+        <translation>0.4.0.136</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For support See: the Pendra maintainers&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Support: &lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;לתמיכה פנו אל: צוות התחזוקה של Pendra&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;תמיכה: &lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;עזרה ב-mIRC: &lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;עזרה ב-mIRC: &lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Main Menubar</source>
@@ -114,6 +158,18 @@
     <message>
         <source>Abort</source>
         <translation>בטל</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>עדכונים</translation>
+    </message>
+    <message>
+        <source>Error checking for updates.</source>
+        <translation>שגיאה בבדיקת עדכונים.</translation>
+    </message>
+    <message>
+        <source>No new updates were found.</source>
+        <translation>לא נמצאו עדכונים חדשים.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -307,6 +363,18 @@
         <source>You must restart Pendra for changes to take place.</source>
         <translation>יש להפעיל את Pendra מחדש כדי שהשינוי ייכנס לתוקף.</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>mIRC %1 לא ענה בתוך %2 שניות</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>mIRC (תהליך %1) לא ענה בתוך %2 שניות</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>mIRC לא מזוהה לא ענה בתוך %1 שניות</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
@@ -482,6 +550,100 @@ Do you want to save the file as UTF-8?</source>
     <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>יישור לרשת</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>הפעלה או כיבוי של יישור אוטומטי.</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>הצגת רשת</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>הצגה או הסתרה של רשת ההצמדה.</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>הגדלת הרשת</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>הגדלת המרווח בין נקודות הרשת.</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>הקטנת הרשת</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>הקטנת המרווח בין נקודות הרשת.</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>בחירת אובייקטים</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>ביטול בחירת אובייקטים.</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>יצירת קוד</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>יצירת קוד mSL עבור תיבת דו־שיח זו.</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  ארגז כלים</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>מאפיינים</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>שינוי שם</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>הוספת פריט תפריט</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>הוספת תת־תפריט</translation>
     </message>
 </context>
 <context>
@@ -804,6 +966,17 @@ Do you want to save the file as UTF-8?</source>
     </message>
 </context>
 <context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>מאפיין</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>ערך</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>
@@ -812,61 +985,6 @@ Do you want to save the file as UTF-8?</source>
     <message>
         <source>Missing %1 closing brackets</source>
         <translation>חסרים %1 סוגרים מסולסלים סוגרים</translation>
-    </message>
-</context>
-<context>
-    <name>wizard_codecleanup</name>
-    <message>
-        <source>Code Cleanup Wizard</source>
-        <translation>אשף ניקוי קוד</translation>
-    </message>
-    <message>
-        <source>Code Manipulation</source>
-        <translation>עיבוד קוד</translation>
-    </message>
-    <message>
-        <source>Break down all pipes</source>
-        <translation>פרק את כל הקווים האנכיים</translation>
-    </message>
-    <message>
-        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
-        <translation>הסר סוגרי הערכה מהפקודות ‎/set‏, ‎/var‏ ו־‎/unset</translation>
-    </message>
-    <message>
-        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
-        <translation>המר רצף X $+ Y $+ ... ל־$+(X, Y, ...)</translation>
-    </message>
-    <message>
-        <source>Style Changes</source>
-        <translation>שינויי סגנון</translation>
-    </message>
-    <message>
-        <source>Remove brackets from single-statement blocks</source>
-        <translation>הסר סוגריים מבלוקים בני הוראה אחת</translation>
-    </message>
-    <message>
-        <source>Aliases</source>
-        <translation>כינויים</translation>
-    </message>
-    <message>
-        <source>CTCPs</source>
-        <translation>CTCP</translation>
-    </message>
-    <message>
-        <source>On Events</source>
-        <translation>אירועי On</translation>
-    </message>
-    <message>
-        <source>Raw Events</source>
-        <translation>אירועי Raw</translation>
-    </message>
-    <message>
-        <source>While Loops</source>
-        <translation>לולאות while</translation>
-    </message>
-    <message>
-        <source>If statements</source>
-        <translation>הוראות if</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1242,61 @@ This prevents mIRC&apos;s file changes warnings (If set).</source>
     <message>
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>יש להפעיל מחדש את Pendra כדי שהשינויים ייכנסו לתוקף.</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>אשף ניקוי קוד</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>עיבוד קוד</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>פרק את כל הקווים האנכיים</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>הסר סוגרי הערכה מהפקודות ‎/set‏, ‎/var‏ ו־‎/unset</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>המר רצף X $+ Y $+ ... ל־$+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>שינויי סגנון</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>הסר סוגריים מבלוקים בני הוראה אחת</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>כינויים</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCP</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>אירועי On</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>אירועי Raw</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>לולאות while</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>הוראות if</translation>
     </message>
 </context>
 </TS>

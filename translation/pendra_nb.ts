@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pendra</source>
+        <translation>Om Pendra</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Morwix - Pendra</source>
+        <translation>Morwix - Pendra</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versjon:</translation>
+    </message>
+    <message>
+        <source>0.4.0.136</source>
+        <translation>0.4.0.136</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For support See: the Pendra maintainers&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Support: &lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For hjelp, se: Pendra-vedlikeholderne&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Brukerstøtte: &lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC-hjelp: &lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC-hjelp: &lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Main Menubar</source>
@@ -114,6 +158,18 @@
     <message>
         <source>Abort</source>
         <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Oppdateringer</translation>
+    </message>
+    <message>
+        <source>Error checking for updates.</source>
+        <translation>Feil under søk etter oppdateringer.</translation>
+    </message>
+    <message>
+        <source>No new updates were found.</source>
+        <translation>Fant ingen nye oppdateringer.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -307,6 +363,18 @@
         <source>You must restart Pendra for changes to take place.</source>
         <translation>Start Pendra på nytt for at endringen skal tre i kraft.</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>mIRC %1 svarte ikke innen %2 s</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>mIRC (prosess %1) svarte ikke innen %2 s</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>En ukjent mIRC svarte ikke innen %1 s</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
@@ -482,6 +550,100 @@ Vil du lagre filen som UTF-8?</translation>
     <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>Juster etter rutenett</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>Slår automatisk justering av eller på.</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Vis rutenett</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>Viser eller skjuler festerutenettet.</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>Større rutenett</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>Øker avstanden i rutenettet.</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>Mindre rutenett</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>Minsker avstanden i rutenettet.</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>Objektvalg</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>Slår av valg av objekter.</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>Lag kode</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>Lager mSL-kode for denne dialogen.</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  Verktøykasse</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Egenskaper</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Gi nytt navn</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>Legg til menypunkt</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>Legg til undermeny</translation>
     </message>
 </context>
 <context>
@@ -804,6 +966,17 @@ Vil du lagre filen som UTF-8?</translation>
     </message>
 </context>
 <context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>Egenskap</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Verdi</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>
@@ -812,61 +985,6 @@ Vil du lagre filen som UTF-8?</translation>
     <message>
         <source>Missing %1 closing brackets</source>
         <translation>Mangler %1 avsluttende klammeparenteser</translation>
-    </message>
-</context>
-<context>
-    <name>wizard_codecleanup</name>
-    <message>
-        <source>Code Cleanup Wizard</source>
-        <translation>Veiviser for kodeopprydding</translation>
-    </message>
-    <message>
-        <source>Code Manipulation</source>
-        <translation>Kodeendringer</translation>
-    </message>
-    <message>
-        <source>Break down all pipes</source>
-        <translation>Del opp alle loddrette streker</translation>
-    </message>
-    <message>
-        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
-        <translation>Fjern evalueringsklammer fra kommandoene /set, /var og /unset</translation>
-    </message>
-    <message>
-        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
-        <translation>Gjør om flere påfølgende X $+ Y $+ ... til $+(X, Y, ...)</translation>
-    </message>
-    <message>
-        <source>Style Changes</source>
-        <translation>Stilendringer</translation>
-    </message>
-    <message>
-        <source>Remove brackets from single-statement blocks</source>
-        <translation>Fjern klammer fra blokker med én setning</translation>
-    </message>
-    <message>
-        <source>Aliases</source>
-        <translation>Aliaser</translation>
-    </message>
-    <message>
-        <source>CTCPs</source>
-        <translation>CTCP-er</translation>
-    </message>
-    <message>
-        <source>On Events</source>
-        <translation>On-hendelser</translation>
-    </message>
-    <message>
-        <source>Raw Events</source>
-        <translation>Raw-hendelser</translation>
-    </message>
-    <message>
-        <source>While Loops</source>
-        <translation>While-løkker</translation>
-    </message>
-    <message>
-        <source>If statements</source>
-        <translation>If-setninger</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1242,61 @@ Dette hindrer mIRCs advarsler om endrede filer (når valgt).</translation>
     <message>
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>Du må starte Pendra på nytt for at endringene skal tre i kraft.</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>Veiviser for kodeopprydding</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>Kodeendringer</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>Del opp alle loddrette streker</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>Fjern evalueringsklammer fra kommandoene /set, /var og /unset</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>Gjør om flere påfølgende X $+ Y $+ ... til $+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>Stilendringer</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>Fjern klammer fra blokker med én setning</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>Aliaser</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCP-er</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>On-hendelser</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>Raw-hendelser</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>While-løkker</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>If-setninger</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pendra</source>
+        <translation>Sobre o Pendra</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Morwix - Pendra</source>
+        <translation>Morwix - Pendra</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Versão:</translation>
+    </message>
+    <message>
+        <source>0.4.0.136</source>
+        <translation>0.4.0.136</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For support See: the Pendra maintainers&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Support: &lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Para obter suporte, veja: os mantenedores do Pendra&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Suporte: &lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Ajuda mIRC: &lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Ajuda mIRC: &lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Main Menubar</source>
@@ -114,6 +158,18 @@
     <message>
         <source>Abort</source>
         <translation>Interromper</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Error checking for updates.</source>
+        <translation>Erro ao procurar atualizações.</translation>
+    </message>
+    <message>
+        <source>No new updates were found.</source>
+        <translation>Não foram encontradas novas atualizações.</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -307,6 +363,18 @@
         <source>You must restart Pendra for changes to take place.</source>
         <translation>Reinicie o Pendra para que a alteração tenha efeito.</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>O mIRC %1 não respondeu em %2 s</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>O mIRC (processo %1) não respondeu em %2 s</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>Um mIRC desconhecido não respondeu em %1 s</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
@@ -482,6 +550,100 @@ Deseja guardar o ficheiro em UTF-8?</translation>
     <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>Alinhar à grade</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>Liga ou desliga o alinhamento automático.</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>Mostrar grade</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>Mostra ou oculta a grade de encaixe.</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>Aumentar a grade</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>Aumenta o espaçamento da grade.</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>Diminuir a grade</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>Diminui o espaçamento da grade.</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>Seleção de objetos</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>Desativa a seleção de objetos.</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>Gerar código</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>Gera o código mSL desta caixa de diálogo.</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  Caixa de ferramentas</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>Adicionar item de menu</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>Adicionar submenu</translation>
     </message>
 </context>
 <context>
@@ -804,6 +966,17 @@ Deseja guardar o ficheiro em UTF-8?</translation>
     </message>
 </context>
 <context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>Propriedade</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>
@@ -812,61 +985,6 @@ Deseja guardar o ficheiro em UTF-8?</translation>
     <message>
         <source>Missing %1 closing brackets</source>
         <translation>Faltam %1 chaves de fechamento</translation>
-    </message>
-</context>
-<context>
-    <name>wizard_codecleanup</name>
-    <message>
-        <source>Code Cleanup Wizard</source>
-        <translation>Assistente de limpeza de código</translation>
-    </message>
-    <message>
-        <source>Code Manipulation</source>
-        <translation>Manipulação de código</translation>
-    </message>
-    <message>
-        <source>Break down all pipes</source>
-        <translation>Separar todas as barras verticais</translation>
-    </message>
-    <message>
-        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
-        <translation>Remover colchetes de avaliação dos comandos /set, /var e /unset</translation>
-    </message>
-    <message>
-        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
-        <translation>Converter vários X $+ Y $+ ... consecutivos em $+(X, Y, ...)</translation>
-    </message>
-    <message>
-        <source>Style Changes</source>
-        <translation>Alterações de estilo</translation>
-    </message>
-    <message>
-        <source>Remove brackets from single-statement blocks</source>
-        <translation>Remover chaves de blocos com uma só instrução</translation>
-    </message>
-    <message>
-        <source>Aliases</source>
-        <translation>Aliases</translation>
-    </message>
-    <message>
-        <source>CTCPs</source>
-        <translation>CTCPs</translation>
-    </message>
-    <message>
-        <source>On Events</source>
-        <translation>Eventos On</translation>
-    </message>
-    <message>
-        <source>Raw Events</source>
-        <translation>Eventos Raw</translation>
-    </message>
-    <message>
-        <source>While Loops</source>
-        <translation>Ciclos while</translation>
-    </message>
-    <message>
-        <source>If statements</source>
-        <translation>Instruções if</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1242,61 @@ Evita os avisos do mIRC sobre ficheiros alterados (se ativo).</translation>
     <message>
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>Reinicie o Pendra para que as alterações tenham efeito.</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>Assistente de limpeza de código</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>Manipulação de código</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>Separar todas as barras verticais</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>Remover colchetes de avaliação dos comandos /set, /var e /unset</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>Converter vários X $+ Y $+ ... consecutivos em $+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>Alterações de estilo</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>Remover chaves de blocos com uma só instrução</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>Aliases</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCPs</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>Eventos On</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>Eventos Raw</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>Ciclos while</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>Instruções if</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Pendra</source>
+        <translation>关于 Pendra</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Morwix - Pendra</source>
+        <translation>Morwix - Pendra</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>0.4.0.136</source>
+        <translation>0.4.0.136</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;For support See: the Pendra maintainers&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;Support: &lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC Help: &lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;Sans&apos;; font-size:10pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;获取支持请联系：Pendra 维护者&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;支持：&lt;a href=&quot;irc://irc.example.org/#pendra&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#pendra @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC 帮助：&lt;a href=&quot;irc://irc.example.org/#msl&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#msl @ irc.example.org&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;mIRC 帮助：&lt;a href=&quot;irc://irc.example.net/#scripting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0000ff;&quot;&gt;#scripting @ irc.example.net&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Main Menubar</source>
@@ -114,6 +158,18 @@
     <message>
         <source>Abort</source>
         <translation>中止</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Error checking for updates.</source>
+        <translation>检查更新时出错。</translation>
+    </message>
+    <message>
+        <source>No new updates were found.</source>
+        <translation>未发现新的更新。</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -307,6 +363,18 @@
         <source>You must restart Pendra for changes to take place.</source>
         <translation>需要重新启动 Pendra 才能使更改生效。</translation>
     </message>
+    <message>
+        <source>mIRC %1 did not answer within %2 s</source>
+        <translation>mIRC %1 在 %2 秒内没有应答</translation>
+    </message>
+    <message>
+        <source>mIRC (process %1) did not answer within %2 s</source>
+        <translation>mIRC（进程 %1）在 %2 秒内没有应答</translation>
+    </message>
+    <message>
+        <source>An unknown mIRC did not answer within %1 s</source>
+        <translation>一个未知的 mIRC 在 %1 秒内没有应答</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
@@ -482,6 +550,100 @@ Do you want to save the file as UTF-8?</source>
     <message>
         <source>Windows-1252</source>
         <translation>Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildBuilder</name>
+    <message>
+        <source>Align To Grid</source>
+        <translation>对齐网格</translation>
+    </message>
+    <message>
+        <source>Ctrl+L</source>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <source>Toggle to turn on or off auto-align.</source>
+        <translation>开启或关闭自动对齐。</translation>
+    </message>
+    <message>
+        <source>Show Grid</source>
+        <translation>显示网格</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Toggle to show or hide the snap-in grid.</source>
+        <translation>显示或隐藏吸附网格。</translation>
+    </message>
+    <message>
+        <source>Increase Grid Size</source>
+        <translation>增大网格</translation>
+    </message>
+    <message>
+        <source>Ctrl+=</source>
+        <translation>Ctrl+=</translation>
+    </message>
+    <message>
+        <source>Increase the grid size.</source>
+        <translation>增大网格间距。</translation>
+    </message>
+    <message>
+        <source>Decrease Grid Size</source>
+        <translation>减小网格</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>Decrease the grid size.</source>
+        <translation>减小网格间距。</translation>
+    </message>
+    <message>
+        <source>Object Selection</source>
+        <translation>对象选择</translation>
+    </message>
+    <message>
+        <source>Disable object selection.</source>
+        <translation>关闭对象选择。</translation>
+    </message>
+    <message>
+        <source>Generate Code</source>
+        <translation>生成代码</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>Generate mSL code for this dialog.</source>
+        <translation>为此对话框生成 mSL 代码。</translation>
+    </message>
+    <message>
+        <source>  ToolBox</source>
+        <translation>  工具箱</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+</context>
+<context>
+    <name>MdiChildDialogDummy</name>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Add Menu Item</source>
+        <translation>添加菜单项</translation>
+    </message>
+    <message>
+        <source>Add Submenu</source>
+        <translation>添加子菜单</translation>
     </message>
 </context>
 <context>
@@ -804,6 +966,17 @@ Do you want to save the file as UTF-8?</source>
     </message>
 </context>
 <context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
     <name>Syntaxer</name>
     <message>
         <source>Missing a closing bracket</source>
@@ -812,61 +985,6 @@ Do you want to save the file as UTF-8?</source>
     <message>
         <source>Missing %1 closing brackets</source>
         <translation>缺少 %1 个右花括号</translation>
-    </message>
-</context>
-<context>
-    <name>wizard_codecleanup</name>
-    <message>
-        <source>Code Cleanup Wizard</source>
-        <translation>代码清理向导</translation>
-    </message>
-    <message>
-        <source>Code Manipulation</source>
-        <translation>代码处理</translation>
-    </message>
-    <message>
-        <source>Break down all pipes</source>
-        <translation>拆分所有竖线</translation>
-    </message>
-    <message>
-        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
-        <translation>移除 /set、/var 和 /unset 命令中的求值括号</translation>
-    </message>
-    <message>
-        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
-        <translation>将连续的 X $+ Y $+ ... 转换为 $+(X, Y, ...)</translation>
-    </message>
-    <message>
-        <source>Style Changes</source>
-        <translation>样式更改</translation>
-    </message>
-    <message>
-        <source>Remove brackets from single-statement blocks</source>
-        <translation>移除单语句块的括号</translation>
-    </message>
-    <message>
-        <source>Aliases</source>
-        <translation>别名</translation>
-    </message>
-    <message>
-        <source>CTCPs</source>
-        <translation>CTCP</translation>
-    </message>
-    <message>
-        <source>On Events</source>
-        <translation>On 事件</translation>
-    </message>
-    <message>
-        <source>Raw Events</source>
-        <translation>Raw 事件</translation>
-    </message>
-    <message>
-        <source>While Loops</source>
-        <translation>While 循环</translation>
-    </message>
-    <message>
-        <source>If statements</source>
-        <translation>If 语句</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1242,61 @@ This prevents mIRC&apos;s file changes warnings (If set).</source>
     <message>
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>必须重新启动 Pendra 才能使更改生效。</translation>
+    </message>
+</context>
+<context>
+    <name>wizard_codecleanup</name>
+    <message>
+        <source>Code Cleanup Wizard</source>
+        <translation>代码清理向导</translation>
+    </message>
+    <message>
+        <source>Code Manipulation</source>
+        <translation>代码处理</translation>
+    </message>
+    <message>
+        <source>Break down all pipes</source>
+        <translation>拆分所有竖线</translation>
+    </message>
+    <message>
+        <source>Remove Eval Brackets from /set, /var, and /unset commands</source>
+        <translation>移除 /set、/var 和 /unset 命令中的求值括号</translation>
+    </message>
+    <message>
+        <source>Convert multiple consecutive X $+ Y $+ ... into $+(X, Y, ...)</source>
+        <translation>将连续的 X $+ Y $+ ... 转换为 $+(X, Y, ...)</translation>
+    </message>
+    <message>
+        <source>Style Changes</source>
+        <translation>样式更改</translation>
+    </message>
+    <message>
+        <source>Remove brackets from single-statement blocks</source>
+        <translation>移除单语句块的括号</translation>
+    </message>
+    <message>
+        <source>Aliases</source>
+        <translation>别名</translation>
+    </message>
+    <message>
+        <source>CTCPs</source>
+        <translation>CTCP</translation>
+    </message>
+    <message>
+        <source>On Events</source>
+        <translation>On 事件</translation>
+    </message>
+    <message>
+        <source>Raw Events</source>
+        <translation>Raw 事件</translation>
+    </message>
+    <message>
+        <source>While Loops</source>
+        <translation>While 循环</translation>
+    </message>
+    <message>
+        <source>If statements</source>
+        <translation>If 语句</translation>
     </message>
 </context>
 </TS>

@@ -148,7 +148,7 @@ void GlobalHotkey::readWindowSystemEvents()
     }
 }
 
-bool GlobalHotkey::registerHotkey(QWidget *window, quint16 atom, quint32 modifiers, quint32 key)
+bool GlobalHotkey::registerHotkey(WId window, quint16 atom, quint32 modifiers, quint32 key)
 {
     if (!grab(modifiers, key, true))
         return false;
@@ -156,7 +156,7 @@ bool GlobalHotkey::registerHotkey(QWidget *window, quint16 atom, quint32 modifie
     return true;
 }
 
-bool GlobalHotkey::unregisterHotkey(QWidget *window, quint16 atom)
+bool GlobalHotkey::unregisterHotkey(WId window, quint16 atom)
 {
     auto it = registrations.find(atom);
     if (it == registrations.end() || it->window != window)
@@ -166,7 +166,7 @@ bool GlobalHotkey::unregisterHotkey(QWidget *window, quint16 atom)
     return true;
 }
 
-void GlobalHotkey::deliver(QWidget *window, quint16 atom)
+void GlobalHotkey::deliver(WId window, quint16 atom)
 {
     emit hotkeyMessage(window, atom);
 }

@@ -4,12 +4,12 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <QWidget>
+#include <QWindow>
 
 class QSocketNotifier;
 
 // System-wide hotkeys, identified by atoms from a name table, delivered to the
-// window that registered them. On an X11 desktop a registration is a real key
+// window that registered them (by its native id, as a window system knows it). On an X11 desktop a registration is a real key
 // grab on the root window; where the window system offers no global grab
 // (offscreen, Wayland) registering fails quietly and nothing is delivered.
 class GlobalHotkey : public QObject
@@ -29,17 +29,17 @@ public:
     // Registers modifiers + key (an ASCII letter or digit code) under the atom
     // for the window. False when the window system offers no global grab or
     // the key is taken by another program.
-    bool registerHotkey(QWidget *window, quint16 atom, quint32 modifiers, quint32 key);
-    bool unregisterHotkey(QWidget *window, quint16 atom);
+    bool registerHotkey(WId window, quint16 atom, quint32 modifiers, quint32 key);
+    bool unregisterHotkey(WId window, quint16 atom);
     bool isRegistered(quint16 atom) const { return registrations.contains(atom); }
 
     // Delivers a hotkey message to a window, as the window system does when a
     // registered key is pressed.
-    void deliver(QWidget *window, quint16 atom);
+    void deliver(WId window, quint16 atom);
 
 signals:
     // A hotkey message: the window and the atom it was registered under.
-    void hotkeyMessage(QWidget *window, quint16 atom);
+    void hotkeyMessage(WId window, quint16 atom);
 
 private:
     GlobalHotkey();
@@ -48,7 +48,7 @@ private:
     void readWindowSystemEvents();
 
     struct Registration {
-        QWidget *window;
+        WId window;
         quint32 modifiers;
         quint32 key;
     };

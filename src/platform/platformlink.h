@@ -3,16 +3,32 @@
 
 #include "windowhandle.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QString>
 
 #include <memory>
 
 // What the mIRC link needs of the desktop: the windows of other programs,
-// synchronous messages to them and a block of memory shared by name.
+// synchronous messages to them and a block of memory shared by name. Every
+// wait on another program is bounded (see beginBatch).
 class PlatformLink
 {
 public:
+    // How the last call that reached for another program went.
+    enum class Delivery {
+        Delivered,   // the window's owner handled it (a message's result may still be 0)
+        Gone,        // no such window, or its owner cannot be reached
+        NotAnswered, // the owner was reached but gave no answer in time, or one that cannot be read
+        OutOfTime,   // the batch's deadline had passed
+    };
+    // An owner of windows that stopped answering during a batch, reported once.
+    struct Silence
+    {
+        qint64 processId = 0;  // 0 when unknown
+        QList<HWND> windows;   // the windows it was last known to own; may be empty
+    };
+
     // List-box messages, with their usual numbers.
     enum ListBoxMessage : quint32 {
         ListBoxDeleteString = 0x0182,
@@ -50,6 +66,18 @@ public:
     // Flashes the window once: with invert its title bar changes from active to
     // inactive or back. A desktop that cannot flash windows does nothing.
     virtual void flashWindow(HWND window, bool invert);
+
+    // A batch of exchanges (a rescan, a save with its commands): every owner of
+    // windows is connected to at most once, each exchange ends within timeoutMs
+    // and none goes on past the deadline, and an owner that did not answer is not
+    // asked again until the batch ends. Outside a batch each exchange stands
+    // alone and ends within the last timeout given. A desktop without such waits
+    // ignores all of this.
+    virtual void beginBatch(int timeoutMs, const QDeadlineTimer &deadline);
+    virtual void endBatch();
+    virtual Delivery lastDelivery() const;
+    // The owners that stopped answering since the last call, in order.
+    virtual QList<Silence> takeSilences();
 };
 
 #endif // PLATFORMLINK_H

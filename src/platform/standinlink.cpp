@@ -2,16 +2,31 @@
 
 #include "standinregistry.h"
 
-#include <QLocalSocket>
+#include <algorithm>
+#include <utility>
 
+// The owners take turns: first every owner's first top-level window, then every
+// second one, and so on, so that one process with many windows cannot crowd
+// the others out of a rescan that stops early.
 QList<HWND> StandinLink::topLevelWindows()
 {
-    QList<HWND> result;
+    QVector<QVector<HWND>> byOwner;
+    int most = 0;
     for (const QString &socket : StandinRegistry::peerSockets()) {
         const QVector<HWND> pairs = windowsOf(socket);
+        QVector<HWND> tops;
         for (int i = 0; i + 1 < pairs.size(); i += 2) {
             if (pairs[i + 1] == 0)
-                result << pairs[i];
+                tops << pairs[i];
+        }
+        most = qMax(most, tops.size());
+        byOwner << tops;
+    }
+    QList<HWND> result;
+    for (int turn = 0; turn < most; ++turn) {
+        for (const QVector<HWND> &tops : qAsConst(byOwner)) {
+            if (turn < tops.size())
+                result << tops[turn];
         }
     }
     return result;
@@ -131,33 +146,91 @@ QString StandinLink::ownerOf(HWND window)
     return {};
 }
 
+void StandinLink::beginBatch(int timeout, const QDeadlineTimer &deadline)
+{
+    timeoutMs = timeout;
+    batchDeadline = deadline;
+    inBatch = true;
+}
+
+void StandinLink::endBatch()
+{
+    peers.clear(); // closes every connection
+    inBatch = false;
+    batchDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
+}
+
+QList<PlatformLink::Silence> StandinLink::takeSilences()
+{
+    return std::exchange(silences, {});
+}
+
 bool StandinLink::ask(HWND window, const StandinWire::Request &request, StandinWire::Reply *reply)
 {
     const QString socket = ownerOf(window);
-    if (socket.isEmpty())
+    if (socket.isEmpty()) {
+        last = Delivery::Gone;
         return false;
+    }
     if (exchange(socket, request, reply))
         return true;
-    owners.remove(window); // the owner has gone
+    if (last == Delivery::Gone)
+        owners.remove(window);
     return false;
 }
 
 bool StandinLink::exchange(const QString &socket, const StandinWire::Request &request, StandinWire::Reply *reply)
 {
-    QLocalSocket connection;
-    connection.connectToServer(socket);
-    if (!connection.waitForConnected(-1))
+    std::unique_ptr<Peer> &slot = peers[socket];
+    if (!slot)
+        slot = std::make_unique<Peer>();
+    Peer &peer = *slot;
+    if (peer.failure == Delivery::Delivered && batchDeadline.hasExpired())
+        peer.failure = Delivery::OutOfTime;
+    if (peer.failure != Delivery::Delivered) {
+        last = peer.failure;
         return false;
-    connection.write(StandinWire::frame(request));
-    while (connection.bytesToWrite() > 0) {
-        if (!connection.waitForBytesWritten(-1))
-            return false;
     }
-    QByteArray buffer;
-    while (!StandinWire::take(&buffer, reply)) {
-        if (!connection.waitForReadyRead(-1))
-            return false;
-        buffer.append(connection.readAll());
+    const QDeadlineTimer own(timeoutMs, Qt::PreciseTimer);
+    const bool batchDeadlineBinds = batchDeadline < own;
+    const QDeadlineTimer deadline = batchDeadlineBinds ? batchDeadline : own;
+    StandinConnection::Outcome outcome = StandinConnection::Outcome::Ok;
+    if (!peer.connection.isOpen()) {
+        outcome = peer.connection.open(socket, deadline);
+        if (peer.connection.peerProcess() != 0)
+            processOf.insert(socket, peer.connection.peerProcess());
     }
-    return true;
+    if (outcome == StandinConnection::Outcome::Ok)
+        outcome = peer.connection.exchange(request, reply, deadline);
+    last = outcome == StandinConnection::Outcome::Ok ? Delivery::Delivered
+                                                      : failureOf(outcome, batchDeadlineBinds);
+    peer.failure = last;
+    if (last == Delivery::NotAnswered)
+        silences << Silence{processOf.value(socket), knownWindowsOf(socket)};
+    if (!inBatch)
+        peers.erase(socket);
+    return last == Delivery::Delivered;
+}
+
+PlatformLink::Delivery StandinLink::failureOf(StandinConnection::Outcome outcome, bool batchDeadlineBinds) const
+{
+    switch (outcome) {
+    case StandinConnection::Outcome::Refused:
+        return Delivery::Gone;
+    case StandinConnection::Outcome::TimedOut:
+        return batchDeadlineBinds ? Delivery::OutOfTime : Delivery::NotAnswered;
+    default:
+        return Delivery::NotAnswered;
+    }
+}
+
+QList<HWND> StandinLink::knownWindowsOf(const QString &socket) const
+{
+    QList<HWND> windows;
+    for (auto it = owners.constBegin(); it != owners.constEnd(); ++it) {
+        if (it.value() == socket)
+            windows << it.key();
+    }
+    std::sort(windows.begin(), windows.end());
+    return windows;
 }

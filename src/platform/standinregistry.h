@@ -13,7 +13,8 @@
 class StandinRegistry
 {
 public:
-    // The directory, created when missing; empty when it cannot be made private.
+    // The directory, created when missing; empty when it cannot be made or is not
+    // private (with one warning on stderr for each such directory).
     static QString directory();
     // Tests point the layer at their own directory; an empty path restores the default.
     static void setDirectoryForTesting(const QString &path);

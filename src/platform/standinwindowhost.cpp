@@ -78,13 +78,22 @@ QStringList StandinWindowHost::listBoxLines(HWND listBox) const
 
 void StandinWindowHost::serve(QLocalSocket *connection)
 {
-    QByteArray &buffer = buffers[connection];
-    buffer.append(connection->readAll());
+    // The buffer is held here, not in the table: a peer that has given up
+    // closes the connection while an answer goes out, and the disconnect then
+    // drops the connection's entry at once.
+    QByteArray buffer = buffers.take(connection) + connection->readAll();
     StandinWire::Request request;
-    while (StandinWire::take(&buffer, &request)) {
+    StandinWire::Take taken;
+    while ((taken = StandinWire::take(&buffer, &request)) == StandinWire::Take::Taken) {
         connection->write(StandinWire::frame(answer(request)));
         connection->flush();
+        if (connection->state() != QLocalSocket::ConnectedState)
+            return;
     }
+    if (taken == StandinWire::Take::Refused)
+        connection->abort(); // nothing sensible can follow
+    else if (connection->state() == QLocalSocket::ConnectedState)
+        buffers.insert(connection, buffer);
 }
 
 StandinWire::Reply StandinWindowHost::answer(const StandinWire::Request &request)

@@ -8,11 +8,17 @@
 #include <QVector>
 
 // The frames that travel between a StandinLink and the process that owns a
-// window: a 32-bit length, then the fields in QDataStream form.
+// window: a 32-bit length, then the fields in QDataStream form. Either side may
+// be any local program of the user, so a frame is read only when it is small
+// and well formed.
 class StandinWire
 {
 public:
     enum Operation : quint8 { ListWindows, Title, ClassName, Send, ListBoxText, Flash };
+
+    // No frame carries more than this many bytes after its length.
+    static constexpr quint32 MaxPayload = 64 * 1024;
+    static constexpr int HeaderSize = 4;
 
     struct Request
     {
@@ -32,11 +38,19 @@ public:
         QVector<HWND> windows;
     };
 
+    enum class Take {
+        Incomplete, // the frame has not arrived whole yet
+        Taken,      // one frame was taken off the buffer
+        Refused,    // too long or malformed: nothing more can be read from this peer
+    };
+
     static QByteArray frame(const Request &request);
     static QByteArray frame(const Reply &reply);
-    // Takes one whole frame off the front of buffer; false while it is incomplete.
-    static bool take(QByteArray *buffer, Request *request);
-    static bool take(QByteArray *buffer, Reply *reply);
+    // Takes one whole frame off the front of buffer.
+    static Take take(QByteArray *buffer, Request *request);
+    static Take take(QByteArray *buffer, Reply *reply);
+    // The payload length a frame header announces; header holds HeaderSize bytes.
+    static quint32 announcedLength(const char *header);
 };
 
 #endif // STANDINWIRE_H

@@ -1,32 +1,24 @@
 #include "windowhints.h"
 
-#include <QByteArray>
-#include <QWidget>
+#include <QWindow>
 
-void WindowHints::setKeepAbove(QWidget *window, bool on)
+// The flag goes to the native window as it is: unlike a widget's flags it does
+// not make the window anew, so a shown window is neither hidden nor moved.
+void WindowHints::setKeepAbove(QWindow *window, bool on)
 {
-    if (keepsAbove(window) == on)
-        return;
-    const bool wasVisible = window->isVisible();
-    const QByteArray geometry = window->saveGeometry();
-    // The new flag re-creates the native window, which hides it; it comes
-    // back where it was, at its size and window state.
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    window->restoreGeometry(geometry);
-    if (wasVisible)
-        window->show();
+    window->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
-bool WindowHints::keepsAbove(const QWidget *window)
+bool WindowHints::keepsAbove(const QWindow *window)
 {
-    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    return window->flags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-void WindowHints::bringToFront(QWidget *window)
+void WindowHints::bringToFront(QWindow *window)
 {
-    if (window->isMinimized())
-        window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    if (window->windowStates() & Qt::WindowMinimized)
+        window->setWindowStates((window->windowStates() & ~Qt::WindowMinimized) | Qt::WindowActive);
     window->show();
     window->raise();
-    window->activateWindow();
+    window->requestActivate();
 }

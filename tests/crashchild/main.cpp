@@ -4,19 +4,26 @@
 // their arguments to an inherited file descriptor: fields end with 0x1F,
 // records with 0x1E.
 // Arguments: running|afterLoop, the crash (raise-<signal number> or null-write),
-// the descriptor, the settings folder.
+// the descriptor, the settings folder, then any of:
+//   document  a remote-script window holding "a\nb" is open from the start
+//   edited    just before the crash "c" is typed into it and the recovery text refreshed
+//   hang      the crash filter never returns once it has done its work
 #include "appresources.h"
 #include "crashguard.h"
 #include "crashhandler.h"
 #include "mainwindow.h"
+#include "mdichild_editor.h"
 #include "mirclink.h"
+#include "msltexteditor.h"
 #include "platformlink.h"
 
 #include <QApplication>
 #include <QSettings>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +51,13 @@ QStringList recorder(const QString &kind, int fields, const QString &sink)
     }
     return {QStringLiteral("sh"), QStringLiteral("-c"),
             QStringLiteral("printf '%1\\036'%2 >> %3").arg(format, values, sink), QStringLiteral("sh")};
+}
+
+void hangingFilter()
+{
+    crashHandler();
+    for (;;)
+        pause();
 }
 
 __attribute__((no_sanitize("undefined"))) void crash(const QString &how)
@@ -76,13 +90,30 @@ int main(int argc, char *argv[])
     CrashGuard::setOpenCommandForTesting(recorder(QStringLiteral("open"), 1, sink));
 
     MainWindow window(nullptr);
+    MdiChildEditor *editor = nullptr;
+    if (arguments.contains(QStringLiteral("document"))) {
+        editor = new MdiChildEditor(nullptr);
+        editor->loadFile(QFileInfo(QStringLiteral("/s/missing.mrc")), false, false);
+        QTextCursor(editor->mainView->document()).insertText(QStringLiteral("a\nb"));
+        window.editors << editor;
+    }
     crashWindow = &window;
     window.show();
-    CrashGuard::install(crashHandler);
-    if (duringLoop)
-        QTimer::singleShot(0, [how] { crash(how); });
-    else
+    installCrashHandler();
+    if (arguments.contains(QStringLiteral("hang")))
+        CrashGuard::install(hangingFilter);
+    const bool edited = arguments.contains(QStringLiteral("edited"));
+    if (duringLoop) {
+        QTimer::singleShot(0, [how, editor, edited] {
+            if (editor && edited) {
+                QTextCursor(editor->mainView->document()).insertText(QStringLiteral("c"));
+                refreshRecoveryText();
+            }
+            crash(how);
+        });
+    } else {
         QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    }
     app.exec();
     crashWindow = nullptr;
     crash(how);

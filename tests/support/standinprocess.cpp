@@ -21,10 +21,10 @@ StandinProcess::~StandinProcess()
     stop();
 }
 
-bool StandinProcess::start(const QString &registry)
+bool StandinProcess::start(const QString &registry, const QStringList &roleOptions)
 {
     process.start(QStringLiteral(PENDRA_BINARY_DIR "/tools/standin_mirc"),
-                  {QStringLiteral("--registry"), registry, statePath});
+                  QStringList{QStringLiteral("--registry"), registry} + roleOptions + QStringList{statePath});
     while (!process.canReadLine()) {
         if (!process.waitForReadyRead(30000))
             return false;

@@ -19,8 +19,10 @@ public:
     StandinProcess &operator=(const StandinProcess &) = delete;
 
     // Starts the program and waits for its "ready" line; false when it never comes.
-    bool start(const QString &registry);
+    // The role options (tools/standin_mirc/peerrole.h) make it misbehave.
+    bool start(const QString &registry, const QStringList &roleOptions = {});
     void stop();
+    qint64 pid() const { return process.processId(); }
     // The state it wrote after its last command; empty before the first.
     QJsonObject reported() const;
     // Every line of its log, in order.

@@ -2,14 +2,16 @@
 // for tests. It owns windows shaped like mIRC's, shares the block "mIRC" and
 // answers the evaluate and command messages from a JSON state file:
 //
-//     standin_mirc [--registry DIR] STATE.json
+//     standin_mirc [--registry DIR] [ROLE OPTIONS] STATE.json
 //
 // It prints "ready <main window handle>" once it answers, logs every message
 // it receives and every flash of a window (to the state's "log" file, or to
 // stdout), and after each command or flash writes its state to the file named
-// by the state's "stateOut" (if any).
+// by the state's "stateOut" (if any). The role options (see peerrole.h) make it
+// a peer that hangs, floods or breaks the framing.
 
 #include "mirclink.h"
+#include "peerrole.h"
 #include "platformlink.h"
 #include "standinblock.h"
 #include "standinregistry.h"
@@ -37,9 +39,12 @@ void logLine(const QString &line)
         out.flush();
         return;
     }
-    QFile file(state.log);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Kept open: a peer may be sent tens of thousands of messages in a rescan.
+    static QFile file(state.log);
+    if (file.isOpen() || file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         file.write(line.toUtf8() + '\n');
+        file.flush();
+    }
 }
 
 void writeState()
@@ -92,8 +97,11 @@ int main(int argc, char *argv[])
         StandinRegistry::setDirectoryForTesting(args.at(1));
         args = args.mid(2);
     }
-    if (args.size() != 1)
-        return fail(QStringLiteral("usage: standin_mirc [--registry DIR] STATE.json"));
+    PeerRole role;
+    if (!role.take(&args) || args.size() != 1)
+        return fail(QStringLiteral("usage: standin_mirc [--registry DIR] [ROLE OPTIONS] STATE.json"));
+    if (role.framing != PeerRole::Framing::Normal)
+        return serveBrokenFraming(role.framing);
 
     QFile stateFile(args.first());
     if (!stateFile.open(QIODevice::ReadOnly))
@@ -117,7 +125,10 @@ int main(int argc, char *argv[])
     host.createWindow(client, QStringLiteral("Status Window"), QStringLiteral("mIRC_Status"));
     const HWND debugWindow = host.createWindow(client, QStringLiteral("@_Pendra_"), QStringLiteral("mIRC_Window"));
     const HWND listBox = host.createWindow(debugWindow, QString(), QStringLiteral("ListBox"));
-    if (listBox == 0)
+    QVector<HWND> mainWindows{mainWindow};
+    for (int i = 0; i < role.extraWindows; ++i)
+        mainWindows << host.createWindow(0, state.title, QStringLiteral("mIRC"));
+    if (listBox == 0 || mainWindows.contains(0))
         return fail(QStringLiteral("cannot create windows"));
     host.setListBoxLines(listBox, state.debugLines);
 
@@ -135,9 +146,10 @@ int main(int argc, char *argv[])
         writeState();
     });
     host.setMessageHandler([&, view](HWND window, quint32 message, quint64, qint64) -> qint64 {
-        if (window != mainWindow)
+        if (!mainWindows.contains(window))
             return 0;
         const QString request = readBlock(view);
+        role.actOn(request);
         if (state.unanswered.contains(request))
             return 0;
         if (message == MircLink::EvaluateMessage) {

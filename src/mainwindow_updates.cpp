@@ -1,0 +1,79 @@
+// The update check: the start-up and manual requests for the update server's
+// version file, and the handling of its reply.
+
+#include "mainwindow.h"
+
+#include "dialogseam.h"
+#include "updatedialog.h"
+#include "updateserver.h"
+#include "versionfile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+void MainWindow::checkForUpdatesAtStartup()
+{
+    if (checkUpdatesAtStart)
+        requestVersionFile();
+}
+
+void MainWindow::checkForUpdatesClick()
+{
+    if (updateVersionFileUrl().isEmpty()) {
+        // No server set: nothing leaves the machine, and the check fails at once.
+        DialogSeam::information(this, tr("Updates"), tr("Error checking for updates."));
+        return;
+    }
+    checkForUpdatesAction->setEnabled(false);
+    requestVersionFile();
+}
+
+void MainWindow::requestVersionFile()
+{
+    const QUrl file = updateVersionFileUrl();
+    if (file.isEmpty())
+        return;
+    // One connection however many requests are pending: the first reply is
+    // handled, the ones after it are not.
+    connect(networkManager, &QNetworkAccessManager::finished, this, &MainWindow::checkForUpdatesReply,
+            Qt::UniqueConnection);
+    QNetworkRequest request(file);
+    // Every reply goes once the manager has announced it, handled or not.
+    request.setAttribute(QNetworkRequest::AutoDeleteReplyOnFinishAttribute, true);
+    networkManager->get(request);
+}
+
+void MainWindow::checkForUpdatesReply(QNetworkReply *reply)
+{
+    // Gone before any dialog runs, so a reply that arrives while one is open is not handled.
+    disconnect(networkManager, &QNetworkAccessManager::finished, this, &MainWindow::checkForUpdatesReply);
+    const bool manual = !checkForUpdatesAction->isEnabled();
+    // Whatever arrived is read; a failed request has an empty body, which is not readable.
+    const VersionFile published = VersionFile::read(reply->readAll());
+
+    if (published.newer) {
+        UpdateDialog dialog(this);
+        // Set before the dialog reaches the window, so opening it changes nothing.
+        dialog.autoCheckBox->setChecked(checkUpdatesAtStart);
+        connect(&dialog, &UpdateDialog::checkForUpdate, this, &MainWindow::setCheckForUpdate);
+        dialog.setVersion(published.version);
+        for (const QString &change : published.changes)
+            dialog.addChange(change);
+        DialogSeam::exec(&dialog);
+    } else if (manual) {
+        DialogSeam::information(this, tr("Updates"),
+                                published.readable ? tr("No new updates were found.")
+                                                   : tr("Error checking for updates."));
+    }
+
+    if (manual)
+        checkForUpdatesAction->setEnabled(true);
+}
+
+void MainWindow::setCheckForUpdate(bool b)
+{
+    checkUpdatesAtStart = b;
+}

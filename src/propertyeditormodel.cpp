@@ -1,0 +1,43 @@
+#include "propertyeditormodel.h"
+
+#include <QColor>
+#include <QDebug>
+
+PropertyEditorListModel::PropertyEditorListModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+QModelIndex PropertyEditorListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    qDebug() << row << column << parent;
+    if (column > 5)
+        return QModelIndex();
+    return createIndex(row, column);
+}
+
+int PropertyEditorListModel::rowCount(const QModelIndex &) const
+{
+    return 10;
+}
+
+int PropertyEditorListModel::columnCount(const QModelIndex &) const
+{
+    return 2;
+}
+
+QVariant PropertyEditorListModel::data(const QModelIndex &index, int role) const
+{
+    if (role == Qt::DisplayRole)
+        return QStringLiteral("XX");
+    if (role == Qt::BackgroundRole)
+        return index.row() % 2 ? QColor(226, 237, 253) : QColor(Qt::white);
+    return QVariant();
+}
+
+QVariant PropertyEditorListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return QVariant();
+    return section == 0 ? tr("Property") : tr("Value");
+}

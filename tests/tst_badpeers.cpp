@@ -1,0 +1,502 @@
+// Peers that hang, flood, break the framing or belong to someone else, played
+// by real stand-in processes and small fake peers: the workbench waits on none
+// of them longer than its limit, lists the others and says which one failed.
+#include "configstore.h"
+#include "mainwindow.h"
+#include "mdichild_editor.h"
+#include "mirclink.h"
+#include "msltexteditor.h"
+#include "standinconnection.h"
+#include "standinlink.h"
+#include "standinprocess.h"
+#include "standinregistry.h"
+#include "testsupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTreeWidget>
+
+#include <csignal>
+#include <memory>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Delivery = PlatformLink::Delivery;
+
+constexpr int TestTimeoutMs = 1000;
+// What a loaded machine may need beyond the waits themselves. Every time is an
+// upper bound: a peer that held the workbench would hold it until resumed.
+constexpr int SlackMs = 10000;
+
+QJsonObject namedState(const QString &name, const QStringList &scripts)
+{
+    return QJsonObject{{"aliases", QJsonObject{{"pendra_get_name", name}}},
+                       {"scripts", QJsonArray::fromStringList(scripts)}};
+}
+
+QStringList names(const QList<MircInstance *> &list)
+{
+    QStringList result;
+    for (const MircInstance *instance : list)
+        result << instance->name;
+    return result;
+}
+
+// Lets a stopped stand-in go on, and returns once it has finished what it was
+// doing when it stopped: its next answer (on a fresh connection, without the
+// shared block) comes only after that.
+void resume(StandinProcess &standin)
+{
+    ::kill(pid_t(standin.pid()), SIGCONT);
+    StandinLink().topLevelWindows();
+}
+
+// A listener in the registry that never answers and reports on a pipe every
+// time it has been sent anything. As root it may run as another user.
+class FakeListener
+{
+public:
+    FakeListener(const QString &socketPath, int uid)
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return;
+        reports = fds[0];
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(socketPath);
+        memcpy(address.sun_path, path.constData(), size_t(qMin<int>(path.size(), sizeof address.sun_path - 1)));
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::bind(server, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+            return;
+        child = ::fork();
+        if (child == 0) { // only system calls from here on
+            if (uid >= 0 && ::setuid(uid_t(uid)) != 0)
+                ::_exit(1);
+            ::listen(server, 8);
+            for (;;) {
+                const int connection = ::accept(server, nullptr, nullptr);
+                char byte;
+                if (connection >= 0 && ::read(connection, &byte, 1) == 1)
+                    (void)::write(fds[1], "x", 1);
+            }
+        }
+        ::close(server);
+        ::close(fds[1]);
+    }
+    ~FakeListener()
+    {
+        if (child > 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
+        if (reports >= 0)
+            ::close(reports);
+    }
+    bool running() const { return child > 0; }
+    // Whether it has been sent anything, waiting at most waitMs for the report.
+    bool wasSentAnything(int waitMs) const
+    {
+        pollfd wait = {reports, POLLIN, 0};
+        return ::poll(&wait, 1, waitMs) == 1;
+    }
+
+private:
+    pid_t child = -1;
+    int reports = -1;
+};
+
+} // namespace
+
+class TestBadPeers : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir;
+    QString registry;
+    std::unique_ptr<StandinLink> platform;
+    std::unique_ptr<MircLink> link;
+    std::unique_ptr<StandinProcess> goodPeers[2];
+
+    // A link over the registry, installed as the process's link.
+    void makeLink();
+    QStringList messageTexts(const MainWindow &window) const;
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rescanSurvivesBadPeer_data();
+    void rescanSurvivesBadPeer();
+    void ownersTakeTurns();
+    void stoppedPeerIsAskedOncePerBatch();
+    void batchDeadlineEndsEveryExchange();
+    void connectionIsKeptForTheBatch();
+    void foreignPeerIsNeverTalkedTo_data();
+    void foreignPeerIsNeverTalkedTo();
+    void stoppedBeforeStartUp();
+    void stoppedBetweenRescans();
+    void stoppedDuringSaveWithSync();
+};
+
+void TestBadPeers::init()
+{
+    static int run = 0;
+    registry = dir.path() + QStringLiteral("/registry%1").arg(++run);
+    StandinRegistry::setDirectoryForTesting(registry);
+    QCOMPARE(StandinRegistry::directory(), registry);
+    evalLine = QStringLiteral("$ddename");
+    peerTimeoutMs = TestTimeoutMs;
+}
+
+void TestBadPeers::cleanup()
+{
+    MircLink::setInstanceForTesting(nullptr);
+    link.reset();
+    platform.reset();
+    StandinConnection::setTrustedUserForTesting(-1);
+    peerTimeoutMs = peerTimeoutDefault;
+    editorOptions = 0;
+}
+
+void TestBadPeers::makeLink()
+{
+    platform = std::make_unique<StandinLink>();
+    link = std::make_unique<MircLink>(platform.get());
+    MircLink::setInstanceForTesting(link.get());
+}
+
+QStringList TestBadPeers::messageTexts(const MainWindow &window) const
+{
+    QStringList texts;
+    for (int row = 0; row < window.messageModel->rowCount(); ++row)
+        texts << window.messageModel->item(row, 4)->text();
+    return texts;
+}
+
+void TestBadPeers::rescanSurvivesBadPeer_data()
+{
+    QTest::addColumn<QStringList>("role");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("scriptCount"); // what "$script(0)" answers, when not the real count
+    QTest::addColumn<int>("badListed");    // instances of the bad peer that are listed
+    QTest::addColumn<QStringList>("badScripts");
+    QTest::addColumn<QString>("reported"); // "" none, "?" unnamed, else the name reported
+    QTest::addColumn<int>("limitMs");      // what the rescan may take
+
+    const QStringList both{"/b/one.mrc", "/b/two.mrc"};
+    const int oneWait = TestTimeoutMs + SlackMs;
+    const int wholeBudget = MircLink::RescanBudgetMs + SlackMs;
+    const QString bigTitle = QStringLiteral("mIRC ") + QString(1 << 20, QLatin1Char('t'));
+    // clang-format off
+    QTest::addRow("accepts, never answers") << QStringList{"--silent"} << "mIRC" << "" << 0 << QStringList() << "?" << oneWait;
+    QTest::addRow("huge frame header")     << QStringList{"--huge-frame"} << "mIRC" << "" << 0 << QStringList() << "?" << oneWait;
+    QTest::addRow("title of 1 MB")         << QStringList() << bigTitle << "" << 0 << QStringList() << "?" << oneWait;
+    QTest::addRow("500 windows")           << QStringList{"--windows", "499"} << "mIRC" << "" << MircLink::MaxInstances - 2 << both << "" << wholeBudget;
+    QTest::addRow("count -1")              << QStringList() << "mIRC" << "-1" << 1 << QStringList() << "" << oneWait;
+    QTest::addRow("count x")               << QStringList() << "mIRC" << "x" << 1 << QStringList() << "" << oneWait;
+    // A slow machine may spend the whole budget on its 10,000 answers: it is
+    // then left out, and only it, as the others are probed first.
+    QTest::addRow("count 2147483647")      << QStringList() << "mIRC" << "2147483647" << -1 << both << "" << wholeBudget;
+    QTest::addRow("killed during probe")   << QStringList{"--kill-on", "$script(2)"} << "mIRC" << "" << 0 << QStringList() << "Bad" << oneWait;
+    QTest::addRow("stopped during probe")  << QStringList{"--stop-on", "$script(2)"} << "mIRC" << "" << 0 << QStringList() << "Bad" << oneWait;
+    // clang-format on
+}
+
+void TestBadPeers::rescanSurvivesBadPeer()
+{
+    QFETCH(QStringList, role);
+    QFETCH(QString, title);
+    QFETCH(QString, scriptCount);
+    QFETCH(int, badListed);
+    QFETCH(QStringList, badScripts);
+    QFETCH(QString, reported);
+    QFETCH(int, limitMs);
+
+    // Two well-behaved instances serve every row; each bad one is started
+    // after them, so it is probed last.
+    registry = dir.path() + QStringLiteral("/shared");
+    StandinRegistry::setDirectoryForTesting(registry);
+    if (!goodPeers[0]) {
+        const char *const goodNames[] = {"First", "Second"};
+        for (int i = 0; i < 2; ++i) {
+            const QString name = QLatin1String(goodNames[i]);
+            goodPeers[i] = std::make_unique<StandinProcess>(dir.path(), name, namedState(name, {"/g/" + name}));
+            QVERIFY(goodPeers[i]->start(registry));
+        }
+    }
+    QJsonObject badState = namedState(QStringLiteral("Bad"), {"/b/one.mrc", "/b/two.mrc"});
+    badState.insert(QStringLiteral("title"), title);
+    if (!scriptCount.isEmpty())
+        badState.insert(QStringLiteral("answers"), QJsonObject{{"$script(0)", scriptCount}});
+    StandinProcess bad(dir.path(), QStringLiteral("bad"), badState);
+    QVERIFY(bad.start(registry, role));
+    const auto socketOf = [this](const StandinProcess &peer) {
+        return StandinRegistry::peerSockets().indexOf(registry + QStringLiteral("/%1.sock").arg(peer.pid()));
+    };
+    if (socketOf(bad) < socketOf(*goodPeers[0]) || socketOf(bad) < socketOf(*goodPeers[1]))
+        QSKIP("The process ids came out of order.");
+    makeLink();
+    QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+
+    QElapsedTimer blocked;
+    blocked.start();
+    link->rescan();
+    QVERIFY2(blocked.elapsed() < limitMs, qPrintable(QString::number(blocked.elapsed())));
+
+    const QStringList listed = names(link->instances());
+    QVERIFY(listed.contains(QStringLiteral("First")));
+    QVERIFY(listed.contains(QStringLiteral("Second")));
+    QVERIFY(listed.size() <= MircLink::MaxInstances);
+    // A count the machine may not get through within the budget is listed
+    // whole or not at all.
+    if (badListed >= 0)
+        QCOMPARE(listed.count(QStringLiteral("Bad")), badListed);
+    for (const MircInstance *instance : link->instances()) {
+        if (instance->name == QLatin1String("Bad"))
+            QCOMPARE(instance->remoteFiles, badScripts);
+    }
+    if (reported.isEmpty()) {
+        QVERIFY(reports.isEmpty());
+    } else {
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.first().at(0).toString(), reported == QLatin1String("?") ? QString() : reported);
+        QCOMPARE(reports.first().at(1).toLongLong(), bad.pid());
+    }
+
+    if (role.contains(QStringLiteral("--stop-on"))) {
+        // Once it goes on it is listed whole again, and nothing is reported.
+        resume(bad);
+        link->rescan();
+        QCOMPARE(names(link->instances()).count(QStringLiteral("Bad")), 1);
+        QCOMPARE(reports.size(), 1);
+    }
+}
+
+void TestBadPeers::ownersTakeTurns()
+{
+    StandinProcess many(dir.path(), QStringLiteral("many"), QJsonObject());
+    StandinProcess one(dir.path(), QStringLiteral("one"), QJsonObject());
+    QVERIFY(many.start(registry, {"--windows", "2"}));
+    QVERIFY(one.start(registry));
+    if (StandinRegistry::peerSockets().first() != registry + QStringLiteral("/%1.sock").arg(many.pid()))
+        QSKIP("The process ids came out of order.");
+    // Every owner's first window comes before any owner's second one.
+    const QList<HWND> windows = StandinLink().topLevelWindows();
+    QCOMPARE(windows.size(), 4);
+    QCOMPARE(windows.mid(0, 2), QList<HWND>({many.hwnd, one.hwnd}));
+    QVERIFY(!windows.mid(2).contains(one.hwnd));
+}
+
+void TestBadPeers::stoppedPeerIsAskedOncePerBatch()
+{
+    StandinProcess standin(dir.path(), QStringLiteral("stopped"), QJsonObject());
+    QVERIFY(standin.start(registry));
+    StandinLink desktop;
+    QCOMPARE(desktop.topLevelWindows(), QList<HWND>({standin.hwnd}));
+    ::kill(pid_t(standin.pid()), SIGSTOP);
+
+    desktop.beginBatch(TestTimeoutMs, QDeadlineTimer(QDeadlineTimer::Forever));
+    QElapsedTimer blocked;
+    blocked.start();
+    QCOMPARE(desktop.windowTitle(standin.hwnd), QString());
+    QCOMPARE(desktop.lastDelivery(), Delivery::NotAnswered);
+    QVERIFY(blocked.elapsed() < TestTimeoutMs + SlackMs);
+    // Not waited for a second time within the batch.
+    blocked.restart();
+    QCOMPARE(desktop.className(standin.hwnd), QString());
+    QCOMPARE(desktop.lastDelivery(), Delivery::NotAnswered);
+    QVERIFY(blocked.elapsed() < TestTimeoutMs);
+    desktop.endBatch();
+    const QList<PlatformLink::Silence> silences = desktop.takeSilences();
+    QCOMPARE(silences.size(), 1);
+    QCOMPARE(silences.first().processId, standin.pid());
+    QVERIFY(silences.first().windows.contains(standin.hwnd));
+
+    resume(standin);
+    desktop.beginBatch(TestTimeoutMs, QDeadlineTimer(QDeadlineTimer::Forever));
+    QCOMPARE(desktop.windowTitle(standin.hwnd), QStringLiteral("mIRC"));
+    QCOMPARE(desktop.lastDelivery(), Delivery::Delivered);
+    desktop.endBatch();
+    QVERIFY(desktop.takeSilences().isEmpty());
+}
+
+void TestBadPeers::batchDeadlineEndsEveryExchange()
+{
+    StandinProcess standin(dir.path(), QStringLiteral("stopped"), QJsonObject());
+    QVERIFY(standin.start(registry));
+    StandinLink desktop;
+    desktop.topLevelWindows();
+    ::kill(pid_t(standin.pid()), SIGSTOP);
+
+    // The batch runs out long before the exchange would: it ends then, and the
+    // peer is not blamed for it.
+    const int longWait = 60000;
+    desktop.beginBatch(longWait, QDeadlineTimer(200));
+    QElapsedTimer blocked;
+    blocked.start();
+    QCOMPARE(desktop.windowTitle(standin.hwnd), QString());
+    QCOMPARE(desktop.lastDelivery(), Delivery::OutOfTime);
+    QVERIFY(blocked.elapsed() < longWait);
+    desktop.endBatch();
+    QVERIFY(desktop.takeSilences().isEmpty());
+    resume(standin);
+}
+
+void TestBadPeers::connectionIsKeptForTheBatch()
+{
+    StandinProcess standin(dir.path(), QStringLiteral("kept"), QJsonObject());
+    QVERIFY(standin.start(registry));
+    StandinLink desktop;
+    desktop.topLevelWindows();
+    desktop.beginBatch(TestTimeoutMs, QDeadlineTimer(QDeadlineTimer::Forever));
+    QCOMPARE(desktop.windowTitle(standin.hwnd), QStringLiteral("mIRC"));
+    // With its socket gone nobody can connect to it any more, but the
+    // connection of this batch still carries the next exchanges.
+    QVERIFY(QFile::remove(registry + QStringLiteral("/%1.sock").arg(standin.pid())));
+    QCOMPARE(desktop.className(standin.hwnd), QStringLiteral("mIRC"));
+    QCOMPARE(desktop.windowTitle(standin.hwnd), QStringLiteral("mIRC"));
+    desktop.endBatch();
+    QCOMPARE(desktop.windowTitle(standin.hwnd), QString());
+    QCOMPARE(desktop.lastDelivery(), Delivery::Gone);
+}
+
+void TestBadPeers::foreignPeerIsNeverTalkedTo_data()
+{
+    QTest::addColumn<int>("listenAs");   // -1: this user
+    QTest::addColumn<bool>("trustOther"); // the check's seam: trust some other user instead
+    QTest::addColumn<bool>("talkedTo");
+    QTest::addRow("own user") << -1 << false << true;
+    QTest::addRow("another user, by the seam") << -1 << true << false;
+    QTest::addRow("another user") << 65534 << false << false;
+}
+
+void TestBadPeers::foreignPeerIsNeverTalkedTo()
+{
+    QFETCH(int, listenAs);
+    QFETCH(bool, trustOther);
+    QFETCH(bool, talkedTo);
+    if (listenAs >= 0 && ::geteuid() != 0)
+        QSKIP("Only root can run a peer as another user here; the seam covers the check.");
+    FakeListener peer(registry + QStringLiteral("/foreign.sock"), listenAs);
+    QVERIFY(peer.running());
+    if (trustOther)
+        StandinConnection::setTrustedUserForTesting(qint64(::geteuid()) + 1);
+    makeLink();
+    QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+
+    QElapsedTimer blocked;
+    blocked.start();
+    link->rescan();
+    QVERIFY(link->instances().isEmpty());
+    if (talkedTo) {
+        QVERIFY(peer.wasSentAnything(30000));
+        QCOMPARE(reports.size(), 1); // it never answers
+    } else {
+        // Refused on connect: nothing was sent and nothing was waited for.
+        QVERIFY(blocked.elapsed() < TestTimeoutMs);
+        QVERIFY(!peer.wasSentAnything(0));
+        QVERIFY(reports.isEmpty());
+    }
+}
+
+void TestBadPeers::stoppedBeforeStartUp()
+{
+    StandinProcess work(dir.path(), QStringLiteral("work"), namedState(QStringLiteral("Work"), {"/w/1.mrc"}));
+    StandinProcess play(dir.path(), QStringLiteral("play"), namedState(QStringLiteral("Play"), {"/p/1.mrc"}));
+    QVERIFY(work.start(registry));
+    QVERIFY(play.start(registry));
+    ::kill(pid_t(work.pid()), SIGSTOP);
+    makeLink();
+
+    QElapsedTimer blocked;
+    blocked.start();
+    MainWindow window;
+    QVERIFY(blocked.elapsed() < TestTimeoutMs + SlackMs);
+    QCOMPARE(window.syncTree->topLevelItemCount(), 1);
+    QCOMPARE(window.syncTree->topLevelItem(0)->text(0), QStringLiteral("Play"));
+    // Never answered, so only its process is known.
+    const QStringList expected{QStringLiteral("mIRC (process %1) did not answer within 1 s").arg(work.pid())};
+    QCOMPARE(messageTexts(window), expected);
+    QCOMPARE(window.messageModel->item(0, 0)->text(), QString());
+
+    resume(work);
+    QVERIFY(QMetaObject::invokeMethod(&window, "update_mirc_scans"));
+    QCOMPARE(window.syncTree->topLevelItemCount(), 2);
+    QCOMPARE(messageTexts(window), expected);
+}
+
+void TestBadPeers::stoppedBetweenRescans()
+{
+    StandinProcess work(dir.path(), QStringLiteral("work"), namedState(QStringLiteral("Work"), {"/w/1.mrc"}));
+    StandinProcess play(dir.path(), QStringLiteral("play"), namedState(QStringLiteral("Play"), {"/p/1.mrc"}));
+    QVERIFY(work.start(registry));
+    QVERIFY(play.start(registry));
+    makeLink();
+    MainWindow window;
+    QCOMPARE(window.syncTree->topLevelItemCount(), 2);
+    QVERIFY(messageTexts(window).isEmpty());
+
+    ::kill(pid_t(work.pid()), SIGSTOP);
+    peerTimeoutMs = 1500; // a limit that is no whole number of seconds
+    QElapsedTimer blocked;
+    blocked.start();
+    QVERIFY(QMetaObject::invokeMethod(&window, "update_mirc_scans"));
+    QVERIFY(blocked.elapsed() < 1500 + SlackMs);
+    QCOMPARE(window.syncTree->topLevelItemCount(), 1);
+    QCOMPARE(window.syncTree->topLevelItem(0)->text(0), QStringLiteral("Play"));
+    QCOMPARE(messageTexts(window), QStringList({"mIRC Work did not answer within 1.5 s"}));
+    resume(work);
+}
+
+void TestBadPeers::stoppedDuringSaveWithSync()
+{
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("s.mrc"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(";old\r\n");
+    old.close();
+    StandinProcess work(dir.path(), QStringLiteral("work"), namedState(QStringLiteral("Work"), {path}));
+    StandinProcess play(dir.path(), QStringLiteral("play"), namedState(QStringLiteral("Play"), {"/p/0.mrc", path}));
+    QVERIFY(work.start(registry, {"--stop-on", "/!.unload"}));
+    QVERIFY(play.start(registry));
+    makeLink();
+    editorOptions = SyncOnSave;
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 1);
+    MdiChildEditor *editor = window.editors.first();
+    QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
+
+    QElapsedTimer blocked;
+    blocked.start();
+    QVERIFY(editor->saveFileClicked());
+    QVERIFY(blocked.elapsed() < TestTimeoutMs + SlackMs);
+
+    QFile back(path);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), QByteArray("new ;old\r\n"));
+    const QString unload = QStringLiteral("/!.unload -nrs \"%1\"").arg(path);
+    QCOMPARE(play.commands(), QStringList({unload, QStringLiteral("/!.reload -rs2 \"%1\"").arg(path)}));
+    QCOMPARE(messageTexts(window), QStringList({"mIRC Work did not answer within 1 s"}));
+    // The instance that hung was sent nothing after the unload it hung on: the
+    // reload was not tried (and waited for) a second time.
+    resume(work);
+    QCOMPARE(work.commands(), QStringList({unload}));
+}
+
+PENDRA_TEST_MAIN(TestBadPeers)
+#include "tst_badpeers.moc"
