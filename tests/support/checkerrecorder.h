@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTextBlock>
+#include <QVector>
 
 class Syntaxer;
 
@@ -62,5 +63,7 @@ int categoryAt(const QTextBlock &block, int column);
 // The same read from the line's layout as it stands, without laying it out:
 // what a view that drew the line last drew.
 int categoryInLayout(const QTextBlock &block, int column);
+// categoryAt of every column of the line.
+QVector<int> lineCategories(const QTextBlock &block);
 
 #endif // CHECKERRECORDER_H
