@@ -9,12 +9,17 @@
 #include "msyntaxer.h"
 #include "themestore.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
+
+// The lines a tall code view shows at once.
+constexpr int firstScreenLines = 80;
 
 // One alias body of `lines` lines. With a header comment wider than every other
 // line, as real scripts tend to have, an edited body line is not the widest.
@@ -31,7 +36,9 @@ QString longAliasDocument(int lines, bool wideHeader)
 }
 
 // Every iteration checks the whole text once on a fresh document: the text is
-// set while the checker is paused, then one run checks every line.
+// set while the checker is paused, then one run checks every line, and the
+// lines of a first screen are laid out as a view lays them out before drawing
+// them (lines no view has reached get their colours only when one does).
 void checkFreshDocument(benchmark::State &state)
 {
     const QString text = realisticScriptOfSize(int(state.range(0)));
@@ -48,6 +55,9 @@ void checkFreshDocument(benchmark::State &state)
         checker->resume();
         state.ResumeTiming();
         checker->rehighlight();
+        QTextBlock line = view->document()->firstBlock();
+        for (int i = 0; i < firstScreenLines && line.isValid(); ++i, line = line.next())
+            view->document()->documentLayout()->blockBoundingRect(line);
         state.PauseTiming();
         view.reset();
         state.ResumeTiming();

@@ -2,6 +2,7 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QVarLengthArray>
 #include <cstring>
 
 void DocumentTheme::update(QTextDocument *doc)
@@ -83,5 +84,54 @@ void LineFormats::appendRanges(int offset, int length, const DocumentTheme &them
                 r.length += pLen;
         }
         ranges->append(r);
+    }
+}
+
+void PendingColours::take(const LineFormats &formats, int offset, int length)
+{
+    const qint8 *c = formats.codes.constData() + offset;
+    int end = length;
+    while (end > 0 && c[end - 1] == LineFormats::defaultCode)
+        --end;
+    if (end == 0) {
+        runs.reset();
+        return;
+    }
+    QVarLengthArray<quint8, 128> bytes;
+    for (int i = 0; i < end;) {
+        const qint8 code = c[i];
+        int run = 1;
+        while (i + run < end && c[i + run] == code)
+            ++run;
+        i += run;
+        bytes.append(code == LineFormats::defaultCode ? defaultCode : quint8(code));
+        for (; run >= 0x80; run >>= 7)
+            bytes.append(quint8(0x80 | (run & 0x7f)));
+        bytes.append(quint8(run));
+    }
+    bytes.append(endCode);
+    runs.reset(new quint8[size_t(bytes.size())]);
+    std::memcpy(runs.get(), bytes.constData(), size_t(bytes.size()));
+}
+
+void PendingColours::restore(int length, LineFormats *formats) const
+{
+    formats->clear(length);
+    if (!runs)
+        return;
+    int pos = 0;
+    for (const quint8 *b = runs.get(); *b != endCode && pos < length;) {
+        const quint8 code = *b++;
+        int run = 0;
+        for (int shift = 0;; shift += 7) {
+            const quint8 part = *b++;
+            run |= int(part & 0x7f) << shift;
+            if (!(part & 0x80))
+                break;
+        }
+        const int count = qMin(run, length - pos);
+        if (code != defaultCode)
+            formats->set(pos, count, FormatCategory(code));
+        pos += count;
     }
 }

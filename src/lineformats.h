@@ -6,6 +6,7 @@
 #include <QTextCharFormat>
 #include <QTextLayout>
 #include <QVector>
+#include <memory>
 
 class QTextDocument;
 
@@ -24,6 +25,8 @@ public:
     const QTextCharFormat &format(int category) const { return shared[category]; }
     // Categories with equal formats have one look; -1 is the default look.
     int look(int category) const { return looks[category]; }
+    // Whether update() ran at least once.
+    bool isTaken() const { return taken; }
 
 private:
     QTextCharFormat seen[FormatCategoryCount];   // themeFormats as taken last
@@ -64,9 +67,32 @@ public:
                       QVector<QTextLayout::FormatRange> *ranges) const;
 
 private:
+    friend class PendingColours;
     static constexpr qint8 defaultCode = -1;
 
     QVector<qint8> codes;
+};
+
+// A line's codes as its record keeps them while the line's layout does not hold
+// them yet: runs of one code, each as the code and the run's length (7 bits a
+// byte), the default run at the end left out. A line of 40 characters takes
+// some 20 bytes; a line all in the default format takes none.
+class PendingColours
+{
+public:
+    bool isEmpty() const { return !runs; }
+    void clear() { runs.reset(); }
+    // Keeps positions offset .. offset+length-1 of `formats`.
+    void take(const LineFormats &formats, int offset, int length);
+    // The kept codes as `length` positions (positions past the kept ones, or
+    // all of them when nothing is kept, get the default format).
+    void restore(int length, LineFormats *formats) const;
+
+private:
+    static constexpr quint8 defaultCode = 0x7f;
+    static constexpr quint8 endCode = 0xff;
+
+    std::unique_ptr<quint8[]> runs;
 };
 
 #endif // LINEFORMATS_H

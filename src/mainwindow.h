@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QIcon>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPoint>
@@ -90,6 +91,8 @@ public:
     // The two lists' rows by row id, kept in step with every change of the models.
     std::unique_ptr<ReportRows> errorRows;
     std::unique_ptr<ReportRows> messageRows;
+    // Each finding type's icon, loaded once: every row of that type shares it.
+    QHash<int, QIcon> findingIcons;
     QTabWidget *reportTabs = nullptr;
     QTreeWidget *syncTree = nullptr;
     bool syncMenuOpen = false;

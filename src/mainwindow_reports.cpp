@@ -166,7 +166,10 @@ void MainWindow::updateActiveError(QString &fname, int line, int col, QString bl
 {
     auto *fileItem = new QStandardItem(fname);
     fileItem->setData(type, Qt::UserRole);
-    auto *textItem = new QStandardItem(QIcon(findingIconPath(type)), err);
+    QIcon &icon = findingIcons[type];
+    if (icon.isNull())
+        icon = QIcon(findingIconPath(type));
+    auto *textItem = new QStandardItem(icon, err);
     if (type < firstMessageType) {
         if (QLabel *count = countLabel(type))
             addToCount(count, 1);

@@ -1,6 +1,8 @@
 #ifndef MBLOCKDATA_H
 #define MBLOCKDATA_H
 
+#include "lineformats.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -73,35 +75,47 @@ class Syntaxer;
 // next line continues from, and the line's findings for the code view and the
 // document windows. The document owns it; it dies with its line, and then tells
 // its checker (Syntaxer::recordGone), which withdraws the line's rows.
-// Every field starts at the value Syntaxer::resetBlockData gives it.
+// Every field of the check starts at the value Syntaxer::resetBlockData gives
+// it; `coloured` and `pendingColours` are about the line's layout and outlive
+// re-checks. There is one record per line, so the small fields share a word.
 class MBlockData : public QTextBlockUserData
 {
 public:
-    MBlockData() = default;
+    MBlockData()
+        : kind(Root), severity(0), continues(0), inComment(0), oneLiner(false), blockOpened(false),
+          blockClosed(false), localAlias(false), inGroup(false), coloured(false)
+    {
+    }
     ~MBlockData() override;
     MBlockData(const MBlockData &) = delete;
     MBlockData &operator=(const MBlockData &) = delete;
 
-    bool oneLiner = false;
-    int kind = Root;
     QString name;
     QString level;
     QString detail;
-    bool blockOpened = false;
-    bool blockClosed = false;
-    int depth = 0;
-    int continues = 0;
-    int inComment = 0;
+    QList<IdentRec> idents;
+    QList<VarRec> vars;
+    QList<int> openBraces;
     // The checker told when the record goes; null once that checker is gone.
     // (QTextBlockUserData is no QObject: a guarded pointer costs a line far
     // less than an object and a connection of its own.)
     QPointer<Syntaxer> watcher;
-    int severity = 0;
-    bool localAlias = false;
-    bool inGroup = false;
-    QList<IdentRec> idents;
-    QList<VarRec> vars;
-    QList<int> openBraces;
+    // The line's colours while its layout does not hold them (see `coloured`).
+    PendingColours pendingColours;
+    int depth = 0;
+    int kind : 8;      // a BlockKind
+    int severity : 8;  // an ErrorType, 0 for none
+    int continues : 4; // 1: the line ends in "$&"
+    int inComment : 4;
+    bool oneLiner : 1;
+    bool blockOpened : 1;
+    bool blockClosed : 1;
+    bool localAlias : 1;
+    bool inGroup : 1;
+    // Whether the line's layout holds the line's colours. Until it does (no
+    // view laid the line out since it was first checked) they wait in
+    // pendingColours and go into the layout when a view first lays it out.
+    bool coloured : 1;
 };
 
 // The row identity of a record: its address as a signed integer, widened to 64 bits.

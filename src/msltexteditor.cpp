@@ -243,8 +243,48 @@ QTextEdit::ExtraSelection characterSelection(const QTextBlock &line, int column,
 
 } // namespace
 
+// A layout that takes formats notes a change of its line in the document, which
+// the document hands on with its next edit; the checker would then re-check
+// everything between this line and that edit. So the note is handed to this
+// layout at once, which lays the line out now anyway; while a change is being
+// laid out, the document drops the note with that change's own.
+QRectF MslTextEditor::DocumentLayout::blockBoundingRect(const QTextBlock &block) const
+{
+    if (Syntaxer::applyPendingColours(block) && changing == 0) {
+        colouredFrom = block.position();
+        colouredLength = block.length();
+        document()->markContentsDirty(colouredFrom, colouredLength);
+        colouredFrom = -1;
+    }
+    return QPlainTextDocumentLayout::blockBoundingRect(block);
+}
+
+void MslTextEditor::DocumentLayout::documentChanged(int from, int charsRemoved, int charsAdded)
+{
+    if (colouredFrom >= 0) {
+        const bool onlyThatLine = from == colouredFrom && charsRemoved == colouredLength && charsAdded == colouredLength;
+        colouredFrom = -1;
+        if (onlyThatLine)
+            return;
+        // The note came with the edits of an edit block still open, which its
+        // end will not report now: their listeners (the checker) hear of them here.
+        emit document()->contentsChange(from, charsRemoved, charsAdded);
+    }
+    ++changing;
+    QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    --changing;
+}
+
 MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
 {
+    // Set up as the view sets up the document it starts with: its lines are
+    // measured with the viewport's fonts and in the view's font.
+    auto *doc = new QTextDocument(this);
+    auto *layout = new DocumentLayout(doc);
+    layout->setPaintDevice(viewport());
+    doc->setDocumentLayout(layout);
+    doc->setDefaultFont(font());
+    setDocument(doc);
     setAcceptDrops(true);
     lineNumberBar = new LineNumberBar(this);
     callTip = new CallTip(this);

@@ -3,6 +3,7 @@
 
 #include <QModelIndex>
 #include <QPlainTextEdit>
+#include <QPlainTextDocumentLayout>
 
 class CallTip;
 class LineNumberBar;
@@ -21,6 +22,29 @@ class MslTextEditor : public QPlainTextEdit
     Q_OBJECT
 
 public:
+    // The layout of a code view's document, shared by every view of it. A view
+    // lays each line out through blockBoundingRect before it draws, measures or
+    // hit-tests the line, so that is where a line first laid out gets the
+    // colours its check left pending (Syntaxer::applyPendingColours): a check
+    // does no layout work for lines that no view has reached yet.
+    class DocumentLayout : public QPlainTextDocumentLayout
+    {
+    public:
+        explicit DocumentLayout(QTextDocument *doc) : QPlainTextDocumentLayout(doc) {}
+        QRectF blockBoundingRect(const QTextBlock &block) const override;
+
+    protected:
+        void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
+    private:
+        // The line whose new colours are being handed on (-1: none), and
+        // whether a change of the document is being laid out.
+        mutable int colouredFrom = -1;
+        mutable int colouredLength = 0;
+        int changing = 0;
+    };
+
+    // The view starts with a document of its own, laid out by a DocumentLayout.
     explicit MslTextEditor(QWidget *parent);
     ~MslTextEditor() override;
 

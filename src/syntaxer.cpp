@@ -1,6 +1,7 @@
 #include "syntaxer.h"
 
 #include "asyntaxer.h"
+#include "msltexteditor.h"
 #include "msyntaxer.h"
 
 #include <QTextCursor>
@@ -18,7 +19,9 @@ void trim(QString &s)
 
 } // namespace
 
-Syntaxer::Syntaxer(QObject *parent, QTextDocument *doc) : QObject(parent), doc(doc), knownLineCount(doc->blockCount())
+Syntaxer::Syntaxer(QObject *parent, QTextDocument *doc)
+    : QObject(parent), doc(doc), knownLineCount(doc->blockCount()),
+      coloursWhenLaidOut(dynamic_cast<MslTextEditor::DocumentLayout *>(doc->documentLayout()) != nullptr)
 {
     formatRanges.reserve(100);
     // Records left on the document by an earlier checker are this one's now:
@@ -162,7 +165,35 @@ bool Syntaxer::stateFieldsChanged() const
            snapshot.blockClosed != d->blockClosed;
 }
 
-bool Syntaxer::applyLineFormats(const QTextBlock &block, int offset, int length)
+bool Syntaxer::applyPendingColours(const QTextBlock &line)
+{
+    MBlockData *data = blockData(line);
+    if (!data || data->coloured || !data->watcher)
+        return false;
+    Syntaxer *checker = data->watcher;
+    // Records taken over from an earlier checker may come before this one's
+    // first run. Taking the theme lends the first line's layout for a moment.
+    const bool firstTaking = !checker->theme.isTaken();
+    if (firstTaking)
+        checker->theme.update(checker->doc);
+    LineFormats codes;
+    data->pendingColours.restore(line.length() - 1, &codes);
+    data->pendingColours.clear();
+    data->coloured = true;
+    return checker->applyLineFormats(line, codes, 0, codes.size()) || firstTaking;
+}
+
+void Syntaxer::colourLine(const QTextBlock &block, int offset, int length)
+{
+    MBlockData *data = blockData(block);
+    if (coloursWhenLaidOut && !data->coloured) {
+        data->pendingColours.take(formats, offset, length);
+        return;
+    }
+    applyLineFormats(block, formats, offset, length);
+}
+
+bool Syntaxer::applyLineFormats(const QTextBlock &block, const LineFormats &codes, int offset, int length)
 {
     QTextLayout *layout = block.layout();
     const int pStart = layout->preeditAreaPosition();
@@ -177,7 +208,7 @@ bool Syntaxer::applyLineFormats(const QTextBlock &block, int offset, int length)
                 formatRanges.append(r);
         }
     }
-    formats.appendRanges(offset, length, theme, pStart, pLen, &formatRanges);
+    codes.appendRanges(offset, length, theme, pStart, pLen, &formatRanges);
 
     // Compared with the layout itself, so a line whose colours all went back to
     // default loses its old ranges too. The formats are the document's shared
@@ -195,7 +226,7 @@ bool Syntaxer::applyLineFormats(const QTextBlock &block, int offset, int length)
 // no line is laid out again per line here.
 void Syntaxer::applyFormats()
 {
-    applyLineFormats(curBlock, 0, formats.size());
+    colourLine(curBlock, 0, formats.size());
 }
 
 void Syntaxer::applyFormatsJoined()
@@ -205,7 +236,7 @@ void Syntaxer::applyFormatsJoined()
     int offset = 0;
     for (int i = 0; i <= joinedBlocks; ++i) {
         const int lineLength = curBlock.length() - 1;
-        applyLineFormats(curBlock, offset, qMin(lineLength, formats.size() - offset));
+        colourLine(curBlock, offset, qMin(lineLength, formats.size() - offset));
         offset += lineLength;
         if (i < joinedBlocks)
             curBlock = curBlock.next();

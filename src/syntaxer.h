@@ -125,11 +125,20 @@ public slots:
 public:
     // A record of this checker went with its line: its rows are withdrawn.
     void recordGone(MBlockData *data);
+    // Hands the line's layout the colours its check left in the record, if the
+    // layout does not hold them yet. The code view's document layout calls it
+    // whenever a view lays a line out (MslTextEditor::DocumentLayout).
+    // Returns whether the layout's formats changed.
+    static bool applyPendingColours(const QTextBlock &line);
 
 private:
-    // Applies the runs of formats[offset .. offset+length) to one line's layout,
+    // The checked colours of formats[offset .. offset+length) for one line: to
+    // its layout when that holds the line's colours already (or the document's
+    // layout does not colour lines itself), else kept in the line's record.
+    void colourLine(const QTextBlock &block, int offset, int length);
+    // Applies the runs of codes[offset .. offset+length) to one line's layout,
     // comparing with what the layout holds. Returns whether the layout changed.
-    bool applyLineFormats(const QTextBlock &block, int offset, int length);
+    bool applyLineFormats(const QTextBlock &block, const LineFormats &codes, int offset, int length);
     // Gives back the spare room of curData's strings and comma vectors.
     void trimRecord();
     // Brings the index of lines with findings up to date for the line (or
@@ -143,6 +152,9 @@ private:
     int knownLineCount;   // the document's line count after the last change it reported
     QString documentText; // the document's text while a long run reads its lines from it
     DocumentTheme theme; // the theme's formats as this document holds them
+    // The document's layout gives each line its colours as a view lays the line
+    // out, so a line no view has reached yet needs no layout work in a check.
+    bool coloursWhenLaidOut = false;
     QVector<QTextLayout::FormatRange> formatRanges; // the ranges of the line being applied
 };
 

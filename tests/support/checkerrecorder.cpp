@@ -2,6 +2,8 @@
 
 #include "syntaxer.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QTextLayout>
 
 CheckerRecorder::CheckerRecorder(Syntaxer *syntaxer)
@@ -69,9 +71,21 @@ int categoryOf(const QTextCharFormat &format)
     return c.green() == 20 && c.blue() == 30 ? c.red() - 10 : -2;
 }
 
+// Lays the line out, as a view does before drawing it.
+void layOut(const QTextBlock &block)
+{
+    block.document()->documentLayout()->blockBoundingRect(block);
+}
+
 } // namespace
 
 int categoryAt(const QTextBlock &block, int column)
+{
+    layOut(block);
+    return categoryInLayout(block, column);
+}
+
+int categoryInLayout(const QTextBlock &block, int column)
 {
     const QVector<QTextLayout::FormatRange> ranges = block.layout()->formats();
     for (const QTextLayout::FormatRange &r : ranges) {
@@ -83,6 +97,7 @@ int categoryAt(const QTextBlock &block, int column)
 
 QVector<int> lineCategories(const QTextBlock &block)
 {
+    layOut(block);
     QVector<int> columns(block.length() - 1, -1);
     const QVector<QTextLayout::FormatRange> ranges = block.layout()->formats();
     // Backwards, so that where ranges overlap the first one wins, as in categoryAt.

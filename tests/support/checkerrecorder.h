@@ -56,9 +56,13 @@ private:
     QTextCharFormat saved[FormatCategoryCount];
 };
 
-// The category the line's layout gives the column: -1 when it has no range there
-// (default look), else the FormatCategory of a DistinctTheme.
+// The category the line's layout gives the column once the line is laid out, as
+// a view draws it: -1 when it has no range there (default look), else the
+// FormatCategory of a DistinctTheme.
 int categoryAt(const QTextBlock &block, int column);
+// The same read from the line's layout as it stands, without laying it out:
+// what a view that drew the line last drew.
+int categoryInLayout(const QTextBlock &block, int column);
 // categoryAt of every column of the line.
 QVector<int> lineCategories(const QTextBlock &block);
 
