@@ -71,67 +71,9 @@ MdiChildAliasEditor::~MdiChildAliasEditor()
     mainView->disconnect(this);
 }
 
-// The panels' fixed texts stay untranslated in this window.
 ScriptWindowTexts MdiChildAliasEditor::texts()
 {
-    ScriptWindowTexts t;
-    t.position = tr("Ln %1, Col %2 ");
-    t.size = tr("  Size: %1 ");
-    t.saveChangesTitle = tr("Save Changes?");
-    t.saveChangesText = tr("Do you want to save changes you have made to %1?");
-    t.tooLargeTitle = tr("File Too Large");
-    t.tooLargeText = tr("An mIRC script file should not exceed 1048576 bytes.\nThis file is %1 bytes.");
-    t.invalidTitle = tr("Invalid File Format Detected");
-    t.invalidText = tr("The file specified does not appear to be a valid script file format.");
-    t.unreadableTitle = tr("Error opening file");
-    t.unreadableText = tr("The file `%1' cannot be read.");
-    t.saveCaption = tr("Save File");
-    t.filter = tr("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)");
-    t.readOnlyTitle = tr("Error Saving File");
-    t.readOnlyText = tr("You've modified a file which is Read-Only. \nDo you want to save it to another location?\n`%1'.");
-    t.newLocationCaption = tr("Select New Save Location");
-    t.saveErrorTitle = tr("Error saving file");
-    t.saveErrorText = tr("Error accessing file `%1'");
-    t.reloadedUnchanged = tr("The file on disk was left unchanged and has been loaded again in every mIRC it was "
-                             "unloaded from.");
-    t.replaceTitle = tr("Replace File?");
-    t.replaceText = tr("`%1' already exists.\nDo you want to replace it?");
-    t.changedTitle = tr("File Changed on Disk");
-    t.changedText = tr("`%1' has been changed by another program since it was opened or last saved.\n"
-                       "Do you want to overwrite it?");
-    t.encodingTitle = tr("Save as UTF-8?");
-    t.encodingText = tr("The text holds characters that the encoding of `%1' (Windows-1252) cannot store.\n"
-                        "Do you want to save the file as UTF-8?");
-    t.utf8 = tr("UTF-8");
-    t.utf8WithBom = tr("UTF-8 with BOM");
-    t.windows1252 = tr("Windows-1252");
-    t.gotoKey = tr("Ctrl+G", "GoTo");
-    t.gotoLine = QStringLiteral("Goto Line:");
-    t.go = QStringLiteral("Go");
-    t.positioningType = QStringLiteral("Positioning Type:");
-    t.line = QStringLiteral("Line");
-    t.offset = QStringLiteral("Offset");
-    t.youAreAt = QStringLiteral("You are at:");
-    t.furthest = QStringLiteral("Furthest:");
-    t.searchTitle = QStringLiteral("Search");
-    t.findKey = tr("Ctrl+F", "Find");
-    t.closeFindKey = tr("Esc", "Close Find");
-    t.previousKey = tr("Shift+F3", "Previous");
-    t.nextKey = tr("F3", "Next");
-    t.find = QStringLiteral("Find:");
-    t.previous = QStringLiteral("previous");
-    t.next = QStringLiteral("next");
-    t.replaceWith = tr("Replace with:");
-    t.replace = tr("replace");
-    t.replaceAll = tr("replace all");
-    t.totalMatches = tr("Total Matches: %1");
-    t.caseSensitive = QStringLiteral("Case Sensitive");
-    t.regularExpression = QStringLiteral("Regular Expression");
-    t.wholeWords = QStringLiteral("Whole words");
-    t.identifierSearch = QStringLiteral("Identifier search");
-    t.variableSearch = QStringLiteral("Variable search");
-    t.alias = tr("Alias");
-    return t;
+    return ScriptWindowTexts::forWindow(ScriptWindowTexts::Panels::English);
 }
 
 const QStringList &MdiChildAliasEditor::syncedFiles(const MircInstance &instance)

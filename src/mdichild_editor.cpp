@@ -107,69 +107,7 @@ MdiChildEditor::~MdiChildEditor()
 
 ScriptWindowTexts MdiChildEditor::texts()
 {
-    ScriptWindowTexts t;
-    t.position = tr("Ln %1, Col %2 ");
-    t.size = tr("  Size: %1 ");
-    t.saveChangesTitle = tr("Save Changes?");
-    t.saveChangesText = tr("Do you want to save changes you have made to %1?");
-    t.tooLargeTitle = tr("File Too Large");
-    t.tooLargeText = tr("An mIRC script file should not exceed 1048576 bytes.\nThis file is %1 bytes.");
-    t.invalidTitle = tr("Invalid File Format Detected");
-    t.invalidText = tr("The file specified does not appear to be a valid script file format.");
-    t.unreadableTitle = tr("Error opening file");
-    t.unreadableText = tr("The file `%1' cannot be read.");
-    t.saveCaption = tr("Save File");
-    t.filter = tr("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)");
-    t.readOnlyTitle = tr("Error Saving File");
-    t.readOnlyText = tr("You've modified a file which is Read-Only. \nDo you want to save it to another location?\n`%1'.");
-    t.newLocationCaption = tr("Select New Save Location");
-    t.saveErrorTitle = tr("Error saving file");
-    t.saveErrorText = tr("Error accessing file `%1'");
-    t.reloadedUnchanged = tr("The file on disk was left unchanged and has been loaded again in every mIRC it was "
-                             "unloaded from.");
-    t.replaceTitle = tr("Replace File?");
-    t.replaceText = tr("`%1' already exists.\nDo you want to replace it?");
-    t.changedTitle = tr("File Changed on Disk");
-    t.changedText = tr("`%1' has been changed by another program since it was opened or last saved.\n"
-                       "Do you want to overwrite it?");
-    t.encodingTitle = tr("Save as UTF-8?");
-    t.encodingText = tr("The text holds characters that the encoding of `%1' (Windows-1252) cannot store.\n"
-                        "Do you want to save the file as UTF-8?");
-    t.utf8 = tr("UTF-8");
-    t.utf8WithBom = tr("UTF-8 with BOM");
-    t.windows1252 = tr("Windows-1252");
-    t.gotoKey = tr("Ctrl+G", "GoTo");
-    t.gotoLine = tr("Goto Line:");
-    t.go = tr("Go");
-    t.positioningType = tr("Positioning Type:");
-    t.line = tr("Line");
-    t.offset = tr("Offset");
-    t.youAreAt = tr("You are at:");
-    t.furthest = tr("Furthest:");
-    t.searchTitle = tr("Search");
-    t.findKey = tr("Ctrl+F", "Find");
-    t.closeFindKey = tr("Esc", "Close Find");
-    t.previousKey = tr("Shift+F3", "Previous");
-    t.nextKey = tr("F3", "Next");
-    t.find = tr("Find:");
-    t.previous = tr("previous");
-    t.next = tr("next");
-    t.replaceWith = tr("Replace with:");
-    t.replace = tr("replace");
-    t.replaceAll = tr("replace all");
-    t.totalMatches = tr("Total Matches: %1");
-    t.caseSensitive = tr("Case Sensitive");
-    t.regularExpression = tr("Regular Expression");
-    t.wholeWords = tr("Whole words");
-    t.identifierSearch = tr("Identifier search");
-    t.variableSearch = tr("Variable search");
-    t.alias = tr("Alias");
-    t.onEvent = tr("On Event");
-    t.level = tr("Level");
-    t.menu = tr("Menu");
-    t.rawEvent = tr("Raw Event");
-    t.ctcpEvent = tr("CTCP Event");
-    return t;
+    return ScriptWindowTexts::forWindow(ScriptWindowTexts::Panels::Translated);
 }
 
 const QStringList &MdiChildEditor::syncedFiles(const MircInstance &instance)

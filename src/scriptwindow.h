@@ -4,6 +4,7 @@
 #include "scriptencoding.h"
 #include "windowhandle.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -13,9 +14,16 @@ class ScriptSearch;
 class QCloseEvent;
 class QFileInfo;
 
-// The texts of a script document window, translated in the window class's own
-// context (each class fills them in its texts()).
+// The texts of a script document window. The remote-script window translates
+// them all; the alias window leaves the fixed texts of its go-to and search
+// panels in English.
 struct ScriptWindowTexts {
+    Q_DECLARE_TR_FUNCTIONS(ScriptWindowTexts)
+
+public:
+    enum class Panels { Translated, English };
+    static ScriptWindowTexts forWindow(Panels panels);
+
     QString position;           // "Ln %1, Col %2 "
     QString size;               // "  Size: %1 "
     QString saveChangesTitle;

@@ -22,6 +22,8 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTranslator>
+#include <QScopeGuard>
 
 #include <functional>
 #include <memory>
@@ -202,6 +204,8 @@ private slots:
     void statusTexts();
     void gotoValues_data();
     void gotoValues();
+    void panelTextsInFrench_data();
+    void panelTextsInFrench();
     void titleFollowsModification_data();
     void titleFollowsModification();
     void closePrompt_data();
@@ -340,6 +344,34 @@ void TestScriptWindows::gotoValues()
     QCOMPARE(validator->bottom(), 1);
     QCOMPARE(validator->top(), furthest.toInt());
     QCOMPARE(w.view()->textCursor().position(), cursor);
+}
+
+// With the French catalogue, only the remote-script window translates the fixed
+// texts of its go-to and search panels; the alias window keeps them in English.
+void TestScriptWindows::panelTextsInFrench_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("gotoLine");
+    QTest::addColumn<QString>("searchTitle");
+    QTest::addRow("remote") << Remote << QString::fromUtf8("Aller à la ligne :") << "Rechercher";
+    QTest::addRow("alias") << AliasFile << "Goto Line:" << "Search";
+}
+
+void TestScriptWindows::panelTextsInFrench()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, gotoLine);
+    QFETCH(QString, searchTitle);
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral(":/translation/pendra_fr.qm")));
+    QCoreApplication::installTranslator(&french);
+    const auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&french); });
+    AnyWindow w(kind);
+    QStringList gotoLabels;
+    for (QLabel *label : w.gotoDock()->findChildren<QLabel *>())
+        gotoLabels << label->text();
+    QVERIFY2(gotoLabels.contains(gotoLine), qPrintable(gotoLabels.join(QLatin1Char('|'))));
+    QCOMPARE(w.both([](auto *win) { return win->searchDock->windowTitle(); }), searchTitle);
 }
 
 void TestScriptWindows::titleFollowsModification_data()

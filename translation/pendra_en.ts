@@ -379,177 +379,12 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>MdiChildAliasEditor</name>
     <message>
-        <source>Ln %1, Col %2 </source>
-        <translation>Ln %1, Col %2 </translation>
-    </message>
-    <message>
-        <source>  Size: %1 </source>
-        <translation>  Size: %1 </translation>
-    </message>
-    <message>
-        <source>Save Changes?</source>
-        <translation>Save Changes?</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes you have made to %1?</source>
-        <translation>Do you want to save changes you have made to %1?</translation>
-    </message>
-    <message>
-        <source>File Too Large</source>
-        <translation>File Too Large</translation>
-    </message>
-    <message>
-        <source>An mIRC script file should not exceed 1048576 bytes.
-This file is %1 bytes.</source>
-        <translation>An mIRC script file should not exceed 1048576 bytes.
-This file is %1 bytes.</translation>
-    </message>
-    <message>
-        <source>Invalid File Format Detected</source>
-        <translation>Invalid File Format Detected</translation>
-    </message>
-    <message>
-        <source>The file specified does not appear to be a valid script file format.</source>
-        <translation>The file specified does not appear to be a valid script file format.</translation>
-    </message>
-    <message>
-        <source>Error opening file</source>
-        <translation>Error opening file</translation>
-    </message>
-    <message>
-        <source>The file `%1&apos; cannot be read.</source>
-        <translation>The file `%1&apos; cannot be read.</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Save File</translation>
-    </message>
-    <message>
-        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
-        <translation>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</translation>
-    </message>
-    <message>
-        <source>Error Saving File</source>
-        <translation>Error Saving File</translation>
-    </message>
-    <message>
-        <source>You&apos;ve modified a file which is Read-Only. 
-Do you want to save it to another location?
-`%1&apos;.</source>
-        <translation>You&apos;ve modified a file which is Read-Only. 
-Do you want to save it to another location?
-`%1&apos;.</translation>
-    </message>
-    <message>
-        <source>Select New Save Location</source>
-        <translation>Select New Save Location</translation>
-    </message>
-    <message>
-        <source>Error saving file</source>
-        <translation>Error saving file</translation>
-    </message>
-    <message>
-        <source>Error accessing file `%1&apos;</source>
-        <translation>Error accessing file `%1&apos;</translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <comment>GoTo</comment>
-        <translation>Ctrl+G</translation>
-    </message>
-    <message>
-        <source>Ctrl+F</source>
-        <comment>Find</comment>
-        <translation>Ctrl+F</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <comment>Close Find</comment>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Shift+F3</source>
-        <comment>Previous</comment>
-        <translation>Shift+F3</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <comment>Next</comment>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Alias</source>
-        <translation>Alias</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Save</translation>
     </message>
     <message>
         <source>Check Brackets</source>
         <translation>Check Brackets</translation>
-    </message>
-    <message>
-        <source>Replace with:</source>
-        <translation>Replace with:</translation>
-    </message>
-    <message>
-        <source>replace</source>
-        <translation>replace</translation>
-    </message>
-    <message>
-        <source>replace all</source>
-        <translation>replace all</translation>
-    </message>
-    <message>
-        <source>Total Matches: %1</source>
-        <translation>Total Matches: %1</translation>
-    </message>
-    <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</translation>
-    </message>
-    <message>
-        <source>Replace File?</source>
-        <translation>Replace File?</translation>
-    </message>
-    <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; already exists.
-Do you want to replace it?</translation>
-    </message>
-    <message>
-        <source>File Changed on Disk</source>
-        <translation>File Changed on Disk</translation>
-    </message>
-    <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</translation>
-    </message>
-    <message>
-        <source>Save as UTF-8?</source>
-        <translation>Save as UTF-8?</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 with BOM</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -649,6 +484,87 @@ Do you want to save the file as UTF-8?</translation>
 <context>
     <name>MdiChildEditor</name>
     <message>
+        <source>Editor Menubar</source>
+        <translation>Editor Menubar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Check Brackets</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>Split Horizontally</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>Split Vertically</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Selection Menubar</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Add An Item</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Delete Item(s)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Refresh Table</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Add a new Item</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Key Name:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copy value</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copy $hget(,Key) code</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copy $hget(,N) code</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copy $hget() code</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copy /hadd code</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>Property</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindowTexts</name>
+    <message>
         <source>Ln %1, Col %2 </source>
         <translation>Ln %1, Col %2 </translation>
     </message>
@@ -723,6 +639,52 @@ Do you want to save it to another location?
         <translation>Error accessing file `%1&apos;</translation>
     </message>
     <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Replace File?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>File Changed on Disk</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Save as UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 with BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
         <source>Ctrl+G</source>
         <comment>GoTo</comment>
         <translation>Ctrl+G</translation>
@@ -780,50 +742,6 @@ Do you want to save it to another location?
         <translation>F3</translation>
     </message>
     <message>
-        <source>Alias</source>
-        <translation>Alias</translation>
-    </message>
-    <message>
-        <source>On Event</source>
-        <translation>On Event</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>Raw Event</source>
-        <translation>Raw Event</translation>
-    </message>
-    <message>
-        <source>CTCP Event</source>
-        <translation>CTCP Event</translation>
-    </message>
-    <message>
-        <source>Editor Menubar</source>
-        <translation>Editor Menubar</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Check Brackets</source>
-        <translation>Check Brackets</translation>
-    </message>
-    <message>
-        <source>Split Horizontally</source>
-        <translation>Split Horizontally</translation>
-    </message>
-    <message>
-        <source>Split Vertically</source>
-        <translation>Split Vertically</translation>
-    </message>
-    <message>
         <source>Find:</source>
         <translation>Find:</translation>
     </message>
@@ -872,108 +790,28 @@ Do you want to save it to another location?
         <translation>Variable search</translation>
     </message>
     <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</translation>
+        <source>Alias</source>
+        <translation>Alias</translation>
     </message>
     <message>
-        <source>Replace File?</source>
-        <translation>Replace File?</translation>
+        <source>On Event</source>
+        <translation>On Event</translation>
     </message>
     <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; already exists.
-Do you want to replace it?</translation>
+        <source>Level</source>
+        <translation>Level</translation>
     </message>
     <message>
-        <source>File Changed on Disk</source>
-        <translation>File Changed on Disk</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</translation>
+        <source>Raw Event</source>
+        <translation>Raw Event</translation>
     </message>
     <message>
-        <source>Save as UTF-8?</source>
-        <translation>Save as UTF-8?</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 with BOM</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
-    </message>
-</context>
-<context>
-    <name>MdiHashTableViewer</name>
-    <message>
-        <source>Selection Menubar</source>
-        <translation>Selection Menubar</translation>
-    </message>
-    <message>
-        <source>Add An Item</source>
-        <translation>Add An Item</translation>
-    </message>
-    <message>
-        <source>Delete Item(s)</source>
-        <translation>Delete Item(s)</translation>
-    </message>
-    <message>
-        <source>Refresh Table</source>
-        <translation>Refresh Table</translation>
-    </message>
-    <message>
-        <source>Add a new Item</source>
-        <translation>Add a new Item</translation>
-    </message>
-    <message>
-        <source>Key Name:</source>
-        <translation>Key Name:</translation>
-    </message>
-    <message>
-        <source>Copy value</source>
-        <translation>Copy value</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,Key) code</source>
-        <translation>Copy $hget(,Key) code</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,N) code</source>
-        <translation>Copy $hget(,N) code</translation>
-    </message>
-    <message>
-        <source>Copy $hget() code</source>
-        <translation>Copy $hget() code</translation>
-    </message>
-    <message>
-        <source>Copy /hadd code</source>
-        <translation>Copy /hadd code</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyEditorListModel</name>
-    <message>
-        <source>Property</source>
-        <translation>Property</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Value</translation>
+        <source>CTCP Event</source>
+        <translation>CTCP Event</translation>
     </message>
 </context>
 <context>

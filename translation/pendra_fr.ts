@@ -379,177 +379,12 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>MdiChildAliasEditor</name>
     <message>
-        <source>Ln %1, Col %2 </source>
-        <translation>Ln %1, Col %2 </translation>
-    </message>
-    <message>
-        <source>  Size: %1 </source>
-        <translation>  Taille : %1 </translation>
-    </message>
-    <message>
-        <source>Save Changes?</source>
-        <translation>Enregistrer les modifications ?</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes you have made to %1?</source>
-        <translation>Voulez-vous enregistrer les modifications apportées à %1 ?</translation>
-    </message>
-    <message>
-        <source>File Too Large</source>
-        <translation>Fichier trop volumineux</translation>
-    </message>
-    <message>
-        <source>An mIRC script file should not exceed 1048576 bytes.
-This file is %1 bytes.</source>
-        <translation>Un fichier de script mIRC ne doit pas dépasser 1048576 octets.
-Ce fichier fait %1 octets.</translation>
-    </message>
-    <message>
-        <source>Invalid File Format Detected</source>
-        <translation>Format de fichier non valide détecté</translation>
-    </message>
-    <message>
-        <source>The file specified does not appear to be a valid script file format.</source>
-        <translation>Le fichier indiqué ne semble pas être un fichier de script valide.</translation>
-    </message>
-    <message>
-        <source>Error opening file</source>
-        <translation>Erreur d&apos;ouverture du fichier</translation>
-    </message>
-    <message>
-        <source>The file `%1&apos; cannot be read.</source>
-        <translation>Le fichier `%1&apos; ne peut pas être lu.</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Enregistrer le fichier</translation>
-    </message>
-    <message>
-        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
-        <translation>Fichier de scripts mIRC (*.mRC);;Fichier de script INI mIRC (*.ini)</translation>
-    </message>
-    <message>
-        <source>Error Saving File</source>
-        <translation>Erreur d&apos;enregistrement du fichier</translation>
-    </message>
-    <message>
-        <source>You&apos;ve modified a file which is Read-Only. 
-Do you want to save it to another location?
-`%1&apos;.</source>
-        <translation>Vous avez modifié un fichier en lecture seule. 
-Voulez-vous l&apos;enregistrer à un autre emplacement ?
-`%1&apos;.</translation>
-    </message>
-    <message>
-        <source>Select New Save Location</source>
-        <translation>Choisir un nouvel emplacement</translation>
-    </message>
-    <message>
-        <source>Error saving file</source>
-        <translation>Erreur d&apos;enregistrement du fichier</translation>
-    </message>
-    <message>
-        <source>Error accessing file `%1&apos;</source>
-        <translation>Erreur d&apos;accès au fichier `%1&apos;</translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <comment>GoTo</comment>
-        <translation>Ctrl+G</translation>
-    </message>
-    <message>
-        <source>Ctrl+F</source>
-        <comment>Find</comment>
-        <translation>Ctrl+F</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <comment>Close Find</comment>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Shift+F3</source>
-        <comment>Previous</comment>
-        <translation>Shift+F3</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <comment>Next</comment>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Alias</source>
-        <translation>Alias</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Check Brackets</source>
         <translation>Vérifier les accolades</translation>
-    </message>
-    <message>
-        <source>Replace with:</source>
-        <translation>Remplacer par :</translation>
-    </message>
-    <message>
-        <source>replace</source>
-        <translation>remplacer</translation>
-    </message>
-    <message>
-        <source>replace all</source>
-        <translation>tout remplacer</translation>
-    </message>
-    <message>
-        <source>Total Matches: %1</source>
-        <translation>Total des correspondances : %1</translation>
-    </message>
-    <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>Le fichier sur le disque n&apos;a pas été modifié ; il a été rechargé dans chaque mIRC d&apos;où il avait été déchargé.</translation>
-    </message>
-    <message>
-        <source>Replace File?</source>
-        <translation>Remplacer le fichier ?</translation>
-    </message>
-    <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; existe déjà.
-Voulez-vous le remplacer ?</translation>
-    </message>
-    <message>
-        <source>File Changed on Disk</source>
-        <translation>Fichier modifié sur le disque</translation>
-    </message>
-    <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>`%1&apos; a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement.
-Voulez-vous l&apos;écraser ?</translation>
-    </message>
-    <message>
-        <source>Save as UTF-8?</source>
-        <translation>Enregistrer en UTF-8 ?</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>Le texte contient des caractères que l&apos;encodage de `%1&apos; (Windows-1252) ne peut pas représenter.
-Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 avec BOM</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -649,6 +484,87 @@ Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
 <context>
     <name>MdiChildEditor</name>
     <message>
+        <source>Editor Menubar</source>
+        <translation>Barre de l&apos;éditeur</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Vérifier les accolades</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>Diviser horizontalement</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>Diviser verticalement</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Barre de sélection</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Ajouter un élément</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Supprimer le ou les éléments</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Actualiser la table</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Ajouter un nouvel élément</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nom de la clé :</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copier la valeur</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copier le code $hget(,Clé)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copier le code $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copier le code $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copier le code /hadd</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindowTexts</name>
+    <message>
         <source>Ln %1, Col %2 </source>
         <translation>Ln %1, Col %2 </translation>
     </message>
@@ -723,6 +639,52 @@ Voulez-vous l&apos;enregistrer à un autre emplacement ?
         <translation>Erreur d&apos;accès au fichier `%1&apos;</translation>
     </message>
     <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>Le fichier sur le disque n&apos;a pas été modifié ; il a été rechargé dans chaque mIRC d&apos;où il avait été déchargé.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Remplacer le fichier ?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Fichier modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement.
+Voulez-vous l&apos;écraser ?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Enregistrer en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>Le texte contient des caractères que l&apos;encodage de `%1&apos; (Windows-1252) ne peut pas représenter.
+Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 avec BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
         <source>Ctrl+G</source>
         <comment>GoTo</comment>
         <translation>Ctrl+G</translation>
@@ -780,50 +742,6 @@ Voulez-vous l&apos;enregistrer à un autre emplacement ?
         <translation>F3</translation>
     </message>
     <message>
-        <source>Alias</source>
-        <translation>Alias</translation>
-    </message>
-    <message>
-        <source>On Event</source>
-        <translation>Événement On</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>Raw Event</source>
-        <translation>Événement Raw</translation>
-    </message>
-    <message>
-        <source>CTCP Event</source>
-        <translation>Événement CTCP</translation>
-    </message>
-    <message>
-        <source>Editor Menubar</source>
-        <translation>Barre de l&apos;éditeur</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Check Brackets</source>
-        <translation>Vérifier les accolades</translation>
-    </message>
-    <message>
-        <source>Split Horizontally</source>
-        <translation>Diviser horizontalement</translation>
-    </message>
-    <message>
-        <source>Split Vertically</source>
-        <translation>Diviser verticalement</translation>
-    </message>
-    <message>
         <source>Find:</source>
         <translation>Rechercher :</translation>
     </message>
@@ -872,108 +790,28 @@ Voulez-vous l&apos;enregistrer à un autre emplacement ?
         <translation>Recherche de variable</translation>
     </message>
     <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>Le fichier sur le disque n&apos;a pas été modifié ; il a été rechargé dans chaque mIRC d&apos;où il avait été déchargé.</translation>
+        <source>Alias</source>
+        <translation>Alias</translation>
     </message>
     <message>
-        <source>Replace File?</source>
-        <translation>Remplacer le fichier ?</translation>
+        <source>On Event</source>
+        <translation>Événement On</translation>
     </message>
     <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; existe déjà.
-Voulez-vous le remplacer ?</translation>
+        <source>Level</source>
+        <translation>Niveau</translation>
     </message>
     <message>
-        <source>File Changed on Disk</source>
-        <translation>Fichier modifié sur le disque</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>`%1&apos; a été modifié par un autre programme depuis son ouverture ou son dernier enregistrement.
-Voulez-vous l&apos;écraser ?</translation>
+        <source>Raw Event</source>
+        <translation>Événement Raw</translation>
     </message>
     <message>
-        <source>Save as UTF-8?</source>
-        <translation>Enregistrer en UTF-8 ?</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>Le texte contient des caractères que l&apos;encodage de `%1&apos; (Windows-1252) ne peut pas représenter.
-Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 avec BOM</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
-    </message>
-</context>
-<context>
-    <name>MdiHashTableViewer</name>
-    <message>
-        <source>Selection Menubar</source>
-        <translation>Barre de sélection</translation>
-    </message>
-    <message>
-        <source>Add An Item</source>
-        <translation>Ajouter un élément</translation>
-    </message>
-    <message>
-        <source>Delete Item(s)</source>
-        <translation>Supprimer le ou les éléments</translation>
-    </message>
-    <message>
-        <source>Refresh Table</source>
-        <translation>Actualiser la table</translation>
-    </message>
-    <message>
-        <source>Add a new Item</source>
-        <translation>Ajouter un nouvel élément</translation>
-    </message>
-    <message>
-        <source>Key Name:</source>
-        <translation>Nom de la clé :</translation>
-    </message>
-    <message>
-        <source>Copy value</source>
-        <translation>Copier la valeur</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,Key) code</source>
-        <translation>Copier le code $hget(,Clé)</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,N) code</source>
-        <translation>Copier le code $hget(,N)</translation>
-    </message>
-    <message>
-        <source>Copy $hget() code</source>
-        <translation>Copier le code $hget()</translation>
-    </message>
-    <message>
-        <source>Copy /hadd code</source>
-        <translation>Copier le code /hadd</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyEditorListModel</name>
-    <message>
-        <source>Property</source>
-        <translation>Propriété</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valeur</translation>
+        <source>CTCP Event</source>
+        <translation>Événement CTCP</translation>
     </message>
 </context>
 <context>

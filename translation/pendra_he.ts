@@ -379,177 +379,12 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>MdiChildAliasEditor</name>
     <message>
-        <source>Ln %1, Col %2 </source>
-        <translation>שורה %1, עמודה %2 </translation>
-    </message>
-    <message>
-        <source>  Size: %1 </source>
-        <translation>  גודל: %1 </translation>
-    </message>
-    <message>
-        <source>Save Changes?</source>
-        <translation>לשמור שינויים?</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes you have made to %1?</source>
-        <translation>האם לשמור את השינויים שביצעת ב־%1?</translation>
-    </message>
-    <message>
-        <source>File Too Large</source>
-        <translation>הקובץ גדול מדי</translation>
-    </message>
-    <message>
-        <source>An mIRC script file should not exceed 1048576 bytes.
-This file is %1 bytes.</source>
-        <translation>קובץ סקריפט של mIRC לא יעלה על 1048576 בתים.
-גודל קובץ זה %1 בתים.</translation>
-    </message>
-    <message>
-        <source>Invalid File Format Detected</source>
-        <translation>זוהה תבנית קובץ לא תקינה</translation>
-    </message>
-    <message>
-        <source>The file specified does not appear to be a valid script file format.</source>
-        <translation>נראה שהקובץ שצוין אינו קובץ סקריפט תקין.</translation>
-    </message>
-    <message>
-        <source>Error opening file</source>
-        <translation>שגיאה בפתיחת הקובץ</translation>
-    </message>
-    <message>
-        <source>The file `%1&apos; cannot be read.</source>
-        <translation>לא ניתן לקרוא את הקובץ `%1&apos;.</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>שמירת קובץ</translation>
-    </message>
-    <message>
-        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
-        <translation>קובץ סקריפטים של mIRC (*.mRC);;קובץ סקריפט INI של mIRC (*.ini)</translation>
-    </message>
-    <message>
-        <source>Error Saving File</source>
-        <translation>שגיאה בשמירת הקובץ</translation>
-    </message>
-    <message>
-        <source>You&apos;ve modified a file which is Read-Only. 
-Do you want to save it to another location?
-`%1&apos;.</source>
-        <translation>שינית קובץ לקריאה בלבד. 
-האם לשמור אותו במיקום אחר?
-`%1&apos;.</translation>
-    </message>
-    <message>
-        <source>Select New Save Location</source>
-        <translation>בחירת מיקום שמירה חדש</translation>
-    </message>
-    <message>
-        <source>Error saving file</source>
-        <translation>שגיאה בשמירת הקובץ</translation>
-    </message>
-    <message>
-        <source>Error accessing file `%1&apos;</source>
-        <translation>שגיאה בגישה לקובץ `%1&apos;</translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <comment>GoTo</comment>
-        <translation>Ctrl+G</translation>
-    </message>
-    <message>
-        <source>Ctrl+F</source>
-        <comment>Find</comment>
-        <translation>Ctrl+F</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <comment>Close Find</comment>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Shift+F3</source>
-        <comment>Previous</comment>
-        <translation>Shift+F3</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <comment>Next</comment>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Alias</source>
-        <translation>כינוי</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>שמירה</translation>
     </message>
     <message>
         <source>Check Brackets</source>
         <translation>בדיקת סוגריים</translation>
-    </message>
-    <message>
-        <source>Replace with:</source>
-        <translation>החלף ב:</translation>
-    </message>
-    <message>
-        <source>replace</source>
-        <translation>החלף</translation>
-    </message>
-    <message>
-        <source>replace all</source>
-        <translation>החלף הכול</translation>
-    </message>
-    <message>
-        <source>Total Matches: %1</source>
-        <translation>סך התאמות: %1</translation>
-    </message>
-    <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>הקובץ בדיסק לא שונה, והוא נטען מחדש בכל mIRC שממנו הוסר.</translation>
-    </message>
-    <message>
-        <source>Replace File?</source>
-        <translation>להחליף את הקובץ?</translation>
-    </message>
-    <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; כבר קיים.
-האם להחליף אותו?</translation>
-    </message>
-    <message>
-        <source>File Changed on Disk</source>
-        <translation>הקובץ שונה בדיסק</translation>
-    </message>
-    <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>`%1&apos; שונה על ידי תוכנה אחרת מאז שנפתח או נשמר לאחרונה.
-האם לכתוב עליו?</translation>
-    </message>
-    <message>
-        <source>Save as UTF-8?</source>
-        <translation>לשמור בקידוד UTF-8?</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>הטקסט מכיל תווים שהקידוד של `%1&apos; (Windows-1252) אינו יכול לשמור.
-האם לשמור את הקובץ בקידוד UTF-8?</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 עם BOM</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -649,6 +484,87 @@ Do you want to save the file as UTF-8?</source>
 <context>
     <name>MdiChildEditor</name>
     <message>
+        <source>Editor Menubar</source>
+        <translation>סרגל העורך</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>בדיקת סוגריים</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>פיצול אופקי</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>פיצול אנכי</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>סרגל בחירה</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>הוספת פריט</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>מחיקת פריטים</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>רענון הטבלה</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>הוספת פריט חדש</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>שם המפתח:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>העתקת הערך</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>העתקת קוד $hget(,Key)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>העתקת קוד $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>העתקת קוד $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>העתקת קוד /hadd</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>מאפיין</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>ערך</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindowTexts</name>
+    <message>
         <source>Ln %1, Col %2 </source>
         <translation>שורה %1, עמודה %2 </translation>
     </message>
@@ -723,6 +639,52 @@ Do you want to save it to another location?
         <translation>שגיאה בגישה לקובץ `%1&apos;</translation>
     </message>
     <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>הקובץ בדיסק לא שונה, והוא נטען מחדש בכל mIRC שממנו הוסר.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>להחליף את הקובץ?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; כבר קיים.
+האם להחליף אותו?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>הקובץ שונה בדיסק</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; שונה על ידי תוכנה אחרת מאז שנפתח או נשמר לאחרונה.
+האם לכתוב עליו?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>לשמור בקידוד UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>הטקסט מכיל תווים שהקידוד של `%1&apos; (Windows-1252) אינו יכול לשמור.
+האם לשמור את הקובץ בקידוד UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 עם BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
         <source>Ctrl+G</source>
         <comment>GoTo</comment>
         <translation>Ctrl+G</translation>
@@ -780,50 +742,6 @@ Do you want to save it to another location?
         <translation>F3</translation>
     </message>
     <message>
-        <source>Alias</source>
-        <translation>כינוי</translation>
-    </message>
-    <message>
-        <source>On Event</source>
-        <translation>אירוע On</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>רמה</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>תפריט</translation>
-    </message>
-    <message>
-        <source>Raw Event</source>
-        <translation>אירוע Raw</translation>
-    </message>
-    <message>
-        <source>CTCP Event</source>
-        <translation>אירוע CTCP</translation>
-    </message>
-    <message>
-        <source>Editor Menubar</source>
-        <translation>סרגל העורך</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>שמירה</translation>
-    </message>
-    <message>
-        <source>Check Brackets</source>
-        <translation>בדיקת סוגריים</translation>
-    </message>
-    <message>
-        <source>Split Horizontally</source>
-        <translation>פיצול אופקי</translation>
-    </message>
-    <message>
-        <source>Split Vertically</source>
-        <translation>פיצול אנכי</translation>
-    </message>
-    <message>
         <source>Find:</source>
         <translation>חפש:</translation>
     </message>
@@ -872,108 +790,28 @@ Do you want to save it to another location?
         <translation>חיפוש משתנה</translation>
     </message>
     <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>הקובץ בדיסק לא שונה, והוא נטען מחדש בכל mIRC שממנו הוסר.</translation>
+        <source>Alias</source>
+        <translation>כינוי</translation>
     </message>
     <message>
-        <source>Replace File?</source>
-        <translation>להחליף את הקובץ?</translation>
+        <source>On Event</source>
+        <translation>אירוע On</translation>
     </message>
     <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; כבר קיים.
-האם להחליף אותו?</translation>
+        <source>Level</source>
+        <translation>רמה</translation>
     </message>
     <message>
-        <source>File Changed on Disk</source>
-        <translation>הקובץ שונה בדיסק</translation>
+        <source>Menu</source>
+        <translation>תפריט</translation>
     </message>
     <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>`%1&apos; שונה על ידי תוכנה אחרת מאז שנפתח או נשמר לאחרונה.
-האם לכתוב עליו?</translation>
+        <source>Raw Event</source>
+        <translation>אירוע Raw</translation>
     </message>
     <message>
-        <source>Save as UTF-8?</source>
-        <translation>לשמור בקידוד UTF-8?</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>הטקסט מכיל תווים שהקידוד של `%1&apos; (Windows-1252) אינו יכול לשמור.
-האם לשמור את הקובץ בקידוד UTF-8?</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 עם BOM</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
-    </message>
-</context>
-<context>
-    <name>MdiHashTableViewer</name>
-    <message>
-        <source>Selection Menubar</source>
-        <translation>סרגל בחירה</translation>
-    </message>
-    <message>
-        <source>Add An Item</source>
-        <translation>הוספת פריט</translation>
-    </message>
-    <message>
-        <source>Delete Item(s)</source>
-        <translation>מחיקת פריטים</translation>
-    </message>
-    <message>
-        <source>Refresh Table</source>
-        <translation>רענון הטבלה</translation>
-    </message>
-    <message>
-        <source>Add a new Item</source>
-        <translation>הוספת פריט חדש</translation>
-    </message>
-    <message>
-        <source>Key Name:</source>
-        <translation>שם המפתח:</translation>
-    </message>
-    <message>
-        <source>Copy value</source>
-        <translation>העתקת הערך</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,Key) code</source>
-        <translation>העתקת קוד $hget(,Key)</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,N) code</source>
-        <translation>העתקת קוד $hget(,N)</translation>
-    </message>
-    <message>
-        <source>Copy $hget() code</source>
-        <translation>העתקת קוד $hget()</translation>
-    </message>
-    <message>
-        <source>Copy /hadd code</source>
-        <translation>העתקת קוד /hadd</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyEditorListModel</name>
-    <message>
-        <source>Property</source>
-        <translation>מאפיין</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>ערך</translation>
+        <source>CTCP Event</source>
+        <translation>אירוע CTCP</translation>
     </message>
 </context>
 <context>

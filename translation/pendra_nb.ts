@@ -379,177 +379,12 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>MdiChildAliasEditor</name>
     <message>
-        <source>Ln %1, Col %2 </source>
-        <translation>Ln %1, Kol %2 </translation>
-    </message>
-    <message>
-        <source>  Size: %1 </source>
-        <translation>  Størrelse: %1 </translation>
-    </message>
-    <message>
-        <source>Save Changes?</source>
-        <translation>Lagre endringer?</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes you have made to %1?</source>
-        <translation>Vil du lagre endringene du har gjort i %1?</translation>
-    </message>
-    <message>
-        <source>File Too Large</source>
-        <translation>Filen er for stor</translation>
-    </message>
-    <message>
-        <source>An mIRC script file should not exceed 1048576 bytes.
-This file is %1 bytes.</source>
-        <translation>En mIRC-skriptfil bør ikke være større enn 1048576 byte.
-Denne filen er %1 byte.</translation>
-    </message>
-    <message>
-        <source>Invalid File Format Detected</source>
-        <translation>Ugyldig filformat oppdaget</translation>
-    </message>
-    <message>
-        <source>The file specified does not appear to be a valid script file format.</source>
-        <translation>Den angitte filen ser ikke ut til å være en gyldig skriptfil.</translation>
-    </message>
-    <message>
-        <source>Error opening file</source>
-        <translation>Feil ved åpning av fil</translation>
-    </message>
-    <message>
-        <source>The file `%1&apos; cannot be read.</source>
-        <translation>Filen `%1&apos; kan ikke leses.</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Lagre fil</translation>
-    </message>
-    <message>
-        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
-        <translation>mIRC-skriptfil (*.mRC);;mIRC INI-skriptfil (*.ini)</translation>
-    </message>
-    <message>
-        <source>Error Saving File</source>
-        <translation>Feil ved lagring av fil</translation>
-    </message>
-    <message>
-        <source>You&apos;ve modified a file which is Read-Only. 
-Do you want to save it to another location?
-`%1&apos;.</source>
-        <translation>Du har endret en skrivebeskyttet fil. 
-Vil du lagre den et annet sted?
-`%1&apos;.</translation>
-    </message>
-    <message>
-        <source>Select New Save Location</source>
-        <translation>Velg nytt lagringssted</translation>
-    </message>
-    <message>
-        <source>Error saving file</source>
-        <translation>Feil ved lagring av fil</translation>
-    </message>
-    <message>
-        <source>Error accessing file `%1&apos;</source>
-        <translation>Feil ved tilgang til filen `%1&apos;</translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <comment>GoTo</comment>
-        <translation>Ctrl+G</translation>
-    </message>
-    <message>
-        <source>Ctrl+F</source>
-        <comment>Find</comment>
-        <translation>Ctrl+F</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <comment>Close Find</comment>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Shift+F3</source>
-        <comment>Previous</comment>
-        <translation>Shift+F3</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <comment>Next</comment>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Alias</source>
-        <translation>Alias</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Lagre</translation>
     </message>
     <message>
         <source>Check Brackets</source>
         <translation>Kontroller klammer</translation>
-    </message>
-    <message>
-        <source>Replace with:</source>
-        <translation>Erstatt med:</translation>
-    </message>
-    <message>
-        <source>replace</source>
-        <translation>erstatt</translation>
-    </message>
-    <message>
-        <source>replace all</source>
-        <translation>erstatt alle</translation>
-    </message>
-    <message>
-        <source>Total Matches: %1</source>
-        <translation>Treff totalt: %1</translation>
-    </message>
-    <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>Filen på disken er uendret og er lastet inn igjen i hver mIRC den ble tatt ut av.</translation>
-    </message>
-    <message>
-        <source>Replace File?</source>
-        <translation>Erstatte filen?</translation>
-    </message>
-    <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; finnes allerede.
-Vil du erstatte den?</translation>
-    </message>
-    <message>
-        <source>File Changed on Disk</source>
-        <translation>Filen er endret på disken</translation>
-    </message>
-    <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>`%1&apos; er endret av et annet program siden den ble åpnet eller sist lagret.
-Vil du skrive over den?</translation>
-    </message>
-    <message>
-        <source>Save as UTF-8?</source>
-        <translation>Lagre som UTF-8?</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>Teksten inneholder tegn som tegnkodingen til `%1&apos; (Windows-1252) ikke kan lagre.
-Vil du lagre filen som UTF-8?</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 med BOM</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -649,6 +484,87 @@ Vil du lagre filen som UTF-8?</translation>
 <context>
     <name>MdiChildEditor</name>
     <message>
+        <source>Editor Menubar</source>
+        <translation>Redigeringslinje</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Kontroller klammer</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>Del vannrett</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>Del loddrett</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Utvalgslinje</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Legg til et element</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Slett element(er)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Oppdater tabellen</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Legg til et nytt element</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nøkkelnavn:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Kopier verdien</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Kopier $hget(,Nøkkel)-kode</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Kopier $hget(,N)-kode</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Kopier $hget()-kode</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Kopier /hadd-kode</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>Egenskap</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Verdi</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindowTexts</name>
+    <message>
         <source>Ln %1, Col %2 </source>
         <translation>Ln %1, Kol %2 </translation>
     </message>
@@ -723,6 +639,52 @@ Vil du lagre den et annet sted?
         <translation>Feil ved tilgang til filen `%1&apos;</translation>
     </message>
     <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>Filen på disken er uendret og er lastet inn igjen i hver mIRC den ble tatt ut av.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Erstatte filen?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; finnes allerede.
+Vil du erstatte den?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Filen er endret på disken</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; er endret av et annet program siden den ble åpnet eller sist lagret.
+Vil du skrive over den?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Lagre som UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>Teksten inneholder tegn som tegnkodingen til `%1&apos; (Windows-1252) ikke kan lagre.
+Vil du lagre filen som UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 med BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
         <source>Ctrl+G</source>
         <comment>GoTo</comment>
         <translation>Ctrl+G</translation>
@@ -780,50 +742,6 @@ Vil du lagre den et annet sted?
         <translation>F3</translation>
     </message>
     <message>
-        <source>Alias</source>
-        <translation>Alias</translation>
-    </message>
-    <message>
-        <source>On Event</source>
-        <translation>On-hendelse</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Nivå</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Meny</translation>
-    </message>
-    <message>
-        <source>Raw Event</source>
-        <translation>Raw-hendelse</translation>
-    </message>
-    <message>
-        <source>CTCP Event</source>
-        <translation>CTCP-hendelse</translation>
-    </message>
-    <message>
-        <source>Editor Menubar</source>
-        <translation>Redigeringslinje</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Lagre</translation>
-    </message>
-    <message>
-        <source>Check Brackets</source>
-        <translation>Kontroller klammer</translation>
-    </message>
-    <message>
-        <source>Split Horizontally</source>
-        <translation>Del vannrett</translation>
-    </message>
-    <message>
-        <source>Split Vertically</source>
-        <translation>Del loddrett</translation>
-    </message>
-    <message>
         <source>Find:</source>
         <translation>Finn:</translation>
     </message>
@@ -872,108 +790,28 @@ Vil du lagre den et annet sted?
         <translation>Søk etter variabel</translation>
     </message>
     <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>Filen på disken er uendret og er lastet inn igjen i hver mIRC den ble tatt ut av.</translation>
+        <source>Alias</source>
+        <translation>Alias</translation>
     </message>
     <message>
-        <source>Replace File?</source>
-        <translation>Erstatte filen?</translation>
+        <source>On Event</source>
+        <translation>On-hendelse</translation>
     </message>
     <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; finnes allerede.
-Vil du erstatte den?</translation>
+        <source>Level</source>
+        <translation>Nivå</translation>
     </message>
     <message>
-        <source>File Changed on Disk</source>
-        <translation>Filen er endret på disken</translation>
+        <source>Menu</source>
+        <translation>Meny</translation>
     </message>
     <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>`%1&apos; er endret av et annet program siden den ble åpnet eller sist lagret.
-Vil du skrive over den?</translation>
+        <source>Raw Event</source>
+        <translation>Raw-hendelse</translation>
     </message>
     <message>
-        <source>Save as UTF-8?</source>
-        <translation>Lagre som UTF-8?</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>Teksten inneholder tegn som tegnkodingen til `%1&apos; (Windows-1252) ikke kan lagre.
-Vil du lagre filen som UTF-8?</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 med BOM</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
-    </message>
-</context>
-<context>
-    <name>MdiHashTableViewer</name>
-    <message>
-        <source>Selection Menubar</source>
-        <translation>Utvalgslinje</translation>
-    </message>
-    <message>
-        <source>Add An Item</source>
-        <translation>Legg til et element</translation>
-    </message>
-    <message>
-        <source>Delete Item(s)</source>
-        <translation>Slett element(er)</translation>
-    </message>
-    <message>
-        <source>Refresh Table</source>
-        <translation>Oppdater tabellen</translation>
-    </message>
-    <message>
-        <source>Add a new Item</source>
-        <translation>Legg til et nytt element</translation>
-    </message>
-    <message>
-        <source>Key Name:</source>
-        <translation>Nøkkelnavn:</translation>
-    </message>
-    <message>
-        <source>Copy value</source>
-        <translation>Kopier verdien</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,Key) code</source>
-        <translation>Kopier $hget(,Nøkkel)-kode</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,N) code</source>
-        <translation>Kopier $hget(,N)-kode</translation>
-    </message>
-    <message>
-        <source>Copy $hget() code</source>
-        <translation>Kopier $hget()-kode</translation>
-    </message>
-    <message>
-        <source>Copy /hadd code</source>
-        <translation>Kopier /hadd-kode</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyEditorListModel</name>
-    <message>
-        <source>Property</source>
-        <translation>Egenskap</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Verdi</translation>
+        <source>CTCP Event</source>
+        <translation>CTCP-hendelse</translation>
     </message>
 </context>
 <context>

@@ -379,177 +379,12 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>MdiChildAliasEditor</name>
     <message>
-        <source>Ln %1, Col %2 </source>
-        <translation>Ln %1, Col %2 </translation>
-    </message>
-    <message>
-        <source>  Size: %1 </source>
-        <translation>  Tamanho: %1 </translation>
-    </message>
-    <message>
-        <source>Save Changes?</source>
-        <translation>Guardar alterações?</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes you have made to %1?</source>
-        <translation>Deseja guardar as alterações feitas em %1?</translation>
-    </message>
-    <message>
-        <source>File Too Large</source>
-        <translation>Ficheiro demasiado grande</translation>
-    </message>
-    <message>
-        <source>An mIRC script file should not exceed 1048576 bytes.
-This file is %1 bytes.</source>
-        <translation>Um ficheiro de script mIRC não deve exceder 1048576 bytes.
-Este ficheiro tem %1 bytes.</translation>
-    </message>
-    <message>
-        <source>Invalid File Format Detected</source>
-        <translation>Formato de ficheiro inválido detetado</translation>
-    </message>
-    <message>
-        <source>The file specified does not appear to be a valid script file format.</source>
-        <translation>O ficheiro indicado não parece ser um ficheiro de script válido.</translation>
-    </message>
-    <message>
-        <source>Error opening file</source>
-        <translation>Erro ao abrir o ficheiro</translation>
-    </message>
-    <message>
-        <source>The file `%1&apos; cannot be read.</source>
-        <translation>O ficheiro `%1&apos; não pode ser lido.</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>Guardar ficheiro</translation>
-    </message>
-    <message>
-        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
-        <translation>Ficheiro de scripts mIRC (*.mRC);;Ficheiro de script INI mIRC (*.ini)</translation>
-    </message>
-    <message>
-        <source>Error Saving File</source>
-        <translation>Erro ao guardar o ficheiro</translation>
-    </message>
-    <message>
-        <source>You&apos;ve modified a file which is Read-Only. 
-Do you want to save it to another location?
-`%1&apos;.</source>
-        <translation>Modificou um ficheiro só de leitura. 
-Deseja guardá-lo noutro local?
-`%1&apos;.</translation>
-    </message>
-    <message>
-        <source>Select New Save Location</source>
-        <translation>Selecionar novo local</translation>
-    </message>
-    <message>
-        <source>Error saving file</source>
-        <translation>Erro ao guardar o ficheiro</translation>
-    </message>
-    <message>
-        <source>Error accessing file `%1&apos;</source>
-        <translation>Erro ao aceder ao ficheiro `%1&apos;</translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <comment>GoTo</comment>
-        <translation>Ctrl+G</translation>
-    </message>
-    <message>
-        <source>Ctrl+F</source>
-        <comment>Find</comment>
-        <translation>Ctrl+F</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <comment>Close Find</comment>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Shift+F3</source>
-        <comment>Previous</comment>
-        <translation>Shift+F3</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <comment>Next</comment>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Alias</source>
-        <translation>Alias</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
         <source>Check Brackets</source>
         <translation>Verificar chavetas</translation>
-    </message>
-    <message>
-        <source>Replace with:</source>
-        <translation>Substituir por:</translation>
-    </message>
-    <message>
-        <source>replace</source>
-        <translation>substituir</translation>
-    </message>
-    <message>
-        <source>replace all</source>
-        <translation>substituir tudo</translation>
-    </message>
-    <message>
-        <source>Total Matches: %1</source>
-        <translation>Total de ocorrências: %1</translation>
-    </message>
-    <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>O ficheiro no disco ficou inalterado e foi carregado de novo em cada mIRC de onde tinha sido retirado.</translation>
-    </message>
-    <message>
-        <source>Replace File?</source>
-        <translation>Substituir o ficheiro?</translation>
-    </message>
-    <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; já existe.
-Deseja substituí-lo?</translation>
-    </message>
-    <message>
-        <source>File Changed on Disk</source>
-        <translation>Ficheiro alterado no disco</translation>
-    </message>
-    <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>`%1&apos; foi alterado por outro programa desde que foi aberto ou guardado pela última vez.
-Deseja substituí-lo?</translation>
-    </message>
-    <message>
-        <source>Save as UTF-8?</source>
-        <translation>Guardar em UTF-8?</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>O texto contém caracteres que a codificação de `%1&apos; (Windows-1252) não consegue guardar.
-Deseja guardar o ficheiro em UTF-8?</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 com BOM</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -649,6 +484,87 @@ Deseja guardar o ficheiro em UTF-8?</translation>
 <context>
     <name>MdiChildEditor</name>
     <message>
+        <source>Editor Menubar</source>
+        <translation>Barra do editor</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>Verificar chavetas</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>Dividir horizontalmente</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>Dividir verticalmente</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>Barra de seleção</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>Adicionar um item</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>Excluir item(ns)</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>Atualizar tabela</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>Adicionar um novo item</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>Nome da chave:</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>Copiar valor</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>Copiar código $hget(,Chave)</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>Copiar código $hget(,N)</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>Copiar código $hget()</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>Copiar código /hadd</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>Propriedade</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindowTexts</name>
+    <message>
         <source>Ln %1, Col %2 </source>
         <translation>Ln %1, Col %2 </translation>
     </message>
@@ -723,6 +639,52 @@ Deseja guardá-lo noutro local?
         <translation>Erro ao aceder ao ficheiro `%1&apos;</translation>
     </message>
     <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>O ficheiro no disco ficou inalterado e foi carregado de novo em cada mIRC de onde tinha sido retirado.</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>Substituir o ficheiro?</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; já existe.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>Ficheiro alterado no disco</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>`%1&apos; foi alterado por outro programa desde que foi aberto ou guardado pela última vez.
+Deseja substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>Guardar em UTF-8?</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>O texto contém caracteres que a codificação de `%1&apos; (Windows-1252) não consegue guardar.
+Deseja guardar o ficheiro em UTF-8?</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8 com BOM</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
         <source>Ctrl+G</source>
         <comment>GoTo</comment>
         <translation>Ctrl+G</translation>
@@ -780,50 +742,6 @@ Deseja guardá-lo noutro local?
         <translation>F3</translation>
     </message>
     <message>
-        <source>Alias</source>
-        <translation>Alias</translation>
-    </message>
-    <message>
-        <source>On Event</source>
-        <translation>Evento On</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Nível</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>Raw Event</source>
-        <translation>Evento Raw</translation>
-    </message>
-    <message>
-        <source>CTCP Event</source>
-        <translation>Evento CTCP</translation>
-    </message>
-    <message>
-        <source>Editor Menubar</source>
-        <translation>Barra do editor</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Check Brackets</source>
-        <translation>Verificar chavetas</translation>
-    </message>
-    <message>
-        <source>Split Horizontally</source>
-        <translation>Dividir horizontalmente</translation>
-    </message>
-    <message>
-        <source>Split Vertically</source>
-        <translation>Dividir verticalmente</translation>
-    </message>
-    <message>
         <source>Find:</source>
         <translation>Localizar:</translation>
     </message>
@@ -872,108 +790,28 @@ Deseja guardá-lo noutro local?
         <translation>Pesquisa de variável</translation>
     </message>
     <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>O ficheiro no disco ficou inalterado e foi carregado de novo em cada mIRC de onde tinha sido retirado.</translation>
+        <source>Alias</source>
+        <translation>Alias</translation>
     </message>
     <message>
-        <source>Replace File?</source>
-        <translation>Substituir o ficheiro?</translation>
+        <source>On Event</source>
+        <translation>Evento On</translation>
     </message>
     <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; já existe.
-Deseja substituí-lo?</translation>
+        <source>Level</source>
+        <translation>Nível</translation>
     </message>
     <message>
-        <source>File Changed on Disk</source>
-        <translation>Ficheiro alterado no disco</translation>
+        <source>Menu</source>
+        <translation>Menu</translation>
     </message>
     <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>`%1&apos; foi alterado por outro programa desde que foi aberto ou guardado pela última vez.
-Deseja substituí-lo?</translation>
+        <source>Raw Event</source>
+        <translation>Evento Raw</translation>
     </message>
     <message>
-        <source>Save as UTF-8?</source>
-        <translation>Guardar em UTF-8?</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>O texto contém caracteres que a codificação de `%1&apos; (Windows-1252) não consegue guardar.
-Deseja guardar o ficheiro em UTF-8?</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8 com BOM</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
-    </message>
-</context>
-<context>
-    <name>MdiHashTableViewer</name>
-    <message>
-        <source>Selection Menubar</source>
-        <translation>Barra de seleção</translation>
-    </message>
-    <message>
-        <source>Add An Item</source>
-        <translation>Adicionar um item</translation>
-    </message>
-    <message>
-        <source>Delete Item(s)</source>
-        <translation>Excluir item(ns)</translation>
-    </message>
-    <message>
-        <source>Refresh Table</source>
-        <translation>Atualizar tabela</translation>
-    </message>
-    <message>
-        <source>Add a new Item</source>
-        <translation>Adicionar um novo item</translation>
-    </message>
-    <message>
-        <source>Key Name:</source>
-        <translation>Nome da chave:</translation>
-    </message>
-    <message>
-        <source>Copy value</source>
-        <translation>Copiar valor</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,Key) code</source>
-        <translation>Copiar código $hget(,Chave)</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,N) code</source>
-        <translation>Copiar código $hget(,N)</translation>
-    </message>
-    <message>
-        <source>Copy $hget() code</source>
-        <translation>Copiar código $hget()</translation>
-    </message>
-    <message>
-        <source>Copy /hadd code</source>
-        <translation>Copiar código /hadd</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyEditorListModel</name>
-    <message>
-        <source>Property</source>
-        <translation>Propriedade</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valor</translation>
+        <source>CTCP Event</source>
+        <translation>Evento CTCP</translation>
     </message>
 </context>
 <context>

@@ -379,177 +379,12 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>MdiChildAliasEditor</name>
     <message>
-        <source>Ln %1, Col %2 </source>
-        <translation>行 %1, 列 %2 </translation>
-    </message>
-    <message>
-        <source>  Size: %1 </source>
-        <translation>  大小: %1 </translation>
-    </message>
-    <message>
-        <source>Save Changes?</source>
-        <translation>保存更改？</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes you have made to %1?</source>
-        <translation>是否保存对 %1 所做的更改？</translation>
-    </message>
-    <message>
-        <source>File Too Large</source>
-        <translation>文件过大</translation>
-    </message>
-    <message>
-        <source>An mIRC script file should not exceed 1048576 bytes.
-This file is %1 bytes.</source>
-        <translation>mIRC 脚本文件不应超过 1048576 字节。
-此文件为 %1 字节。</translation>
-    </message>
-    <message>
-        <source>Invalid File Format Detected</source>
-        <translation>检测到无效的文件格式</translation>
-    </message>
-    <message>
-        <source>The file specified does not appear to be a valid script file format.</source>
-        <translation>指定的文件似乎不是有效的脚本文件格式。</translation>
-    </message>
-    <message>
-        <source>Error opening file</source>
-        <translation>打开文件出错</translation>
-    </message>
-    <message>
-        <source>The file `%1&apos; cannot be read.</source>
-        <translation>无法读取文件 `%1&apos;。</translation>
-    </message>
-    <message>
-        <source>Save File</source>
-        <translation>保存文件</translation>
-    </message>
-    <message>
-        <source>mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)</source>
-        <translation>mIRC 脚本文件 (*.mRC);;mIRC INI 脚本文件 (*.ini)</translation>
-    </message>
-    <message>
-        <source>Error Saving File</source>
-        <translation>保存文件出错</translation>
-    </message>
-    <message>
-        <source>You&apos;ve modified a file which is Read-Only. 
-Do you want to save it to another location?
-`%1&apos;.</source>
-        <translation>您修改了一个只读文件。
-是否要将其保存到其他位置？
-`%1&apos;。</translation>
-    </message>
-    <message>
-        <source>Select New Save Location</source>
-        <translation>选择新的保存位置</translation>
-    </message>
-    <message>
-        <source>Error saving file</source>
-        <translation>保存文件出错</translation>
-    </message>
-    <message>
-        <source>Error accessing file `%1&apos;</source>
-        <translation>访问文件 `%1&apos; 出错</translation>
-    </message>
-    <message>
-        <source>Ctrl+G</source>
-        <comment>GoTo</comment>
-        <translation>Ctrl+G</translation>
-    </message>
-    <message>
-        <source>Ctrl+F</source>
-        <comment>Find</comment>
-        <translation>Ctrl+F</translation>
-    </message>
-    <message>
-        <source>Esc</source>
-        <comment>Close Find</comment>
-        <translation>Esc</translation>
-    </message>
-    <message>
-        <source>Shift+F3</source>
-        <comment>Previous</comment>
-        <translation>Shift+F3</translation>
-    </message>
-    <message>
-        <source>F3</source>
-        <comment>Next</comment>
-        <translation>F3</translation>
-    </message>
-    <message>
-        <source>Alias</source>
-        <translation>别名</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
         <source>Check Brackets</source>
         <translation>检查括号</translation>
-    </message>
-    <message>
-        <source>Replace with:</source>
-        <translation>替换为：</translation>
-    </message>
-    <message>
-        <source>replace</source>
-        <translation>替换</translation>
-    </message>
-    <message>
-        <source>replace all</source>
-        <translation>全部替换</translation>
-    </message>
-    <message>
-        <source>Total Matches: %1</source>
-        <translation>匹配总数：%1</translation>
-    </message>
-    <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>磁盘上的文件未被改动，并已在每个曾卸载它的 mIRC 中重新加载。</translation>
-    </message>
-    <message>
-        <source>Replace File?</source>
-        <translation>替换文件？</translation>
-    </message>
-    <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; 已存在。
-要替换它吗？</translation>
-    </message>
-    <message>
-        <source>File Changed on Disk</source>
-        <translation>文件已在磁盘上更改</translation>
-    </message>
-    <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>自打开或上次保存以来，`%1&apos; 已被其他程序更改。
-要覆盖它吗？</translation>
-    </message>
-    <message>
-        <source>Save as UTF-8?</source>
-        <translation>以 UTF-8 保存？</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>文本中含有 `%1&apos; 的编码（Windows-1252）无法存储的字符。
-要将文件保存为 UTF-8 吗？</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8（带 BOM）</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
     </message>
 </context>
 <context>
@@ -649,6 +484,87 @@ Do you want to save the file as UTF-8?</source>
 <context>
     <name>MdiChildEditor</name>
     <message>
+        <source>Editor Menubar</source>
+        <translation>编辑器工具栏</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Check Brackets</source>
+        <translation>检查括号</translation>
+    </message>
+    <message>
+        <source>Split Horizontally</source>
+        <translation>水平拆分</translation>
+    </message>
+    <message>
+        <source>Split Vertically</source>
+        <translation>垂直拆分</translation>
+    </message>
+</context>
+<context>
+    <name>MdiHashTableViewer</name>
+    <message>
+        <source>Selection Menubar</source>
+        <translation>选择工具栏</translation>
+    </message>
+    <message>
+        <source>Add An Item</source>
+        <translation>添加项</translation>
+    </message>
+    <message>
+        <source>Delete Item(s)</source>
+        <translation>删除项</translation>
+    </message>
+    <message>
+        <source>Refresh Table</source>
+        <translation>刷新表</translation>
+    </message>
+    <message>
+        <source>Add a new Item</source>
+        <translation>添加新项</translation>
+    </message>
+    <message>
+        <source>Key Name:</source>
+        <translation>键名：</translation>
+    </message>
+    <message>
+        <source>Copy value</source>
+        <translation>复制值</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,Key) code</source>
+        <translation>复制 $hget(,键) 代码</translation>
+    </message>
+    <message>
+        <source>Copy $hget(,N) code</source>
+        <translation>复制 $hget(,N) 代码</translation>
+    </message>
+    <message>
+        <source>Copy $hget() code</source>
+        <translation>复制 $hget() 代码</translation>
+    </message>
+    <message>
+        <source>Copy /hadd code</source>
+        <translation>复制 /hadd 代码</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyEditorListModel</name>
+    <message>
+        <source>Property</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptWindowTexts</name>
+    <message>
         <source>Ln %1, Col %2 </source>
         <translation>行 %1, 列 %2 </translation>
     </message>
@@ -723,6 +639,52 @@ Do you want to save it to another location?
         <translation>访问文件 `%1&apos; 出错</translation>
     </message>
     <message>
+        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
+        <translation>磁盘上的文件未被改动，并已在每个曾卸载它的 mIRC 中重新加载。</translation>
+    </message>
+    <message>
+        <source>Replace File?</source>
+        <translation>替换文件？</translation>
+    </message>
+    <message>
+        <source>`%1&apos; already exists.
+Do you want to replace it?</source>
+        <translation>`%1&apos; 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>File Changed on Disk</source>
+        <translation>文件已在磁盘上更改</translation>
+    </message>
+    <message>
+        <source>`%1&apos; has been changed by another program since it was opened or last saved.
+Do you want to overwrite it?</source>
+        <translation>自打开或上次保存以来，`%1&apos; 已被其他程序更改。
+要覆盖它吗？</translation>
+    </message>
+    <message>
+        <source>Save as UTF-8?</source>
+        <translation>以 UTF-8 保存？</translation>
+    </message>
+    <message>
+        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
+Do you want to save the file as UTF-8?</source>
+        <translation>文本中含有 `%1&apos; 的编码（Windows-1252）无法存储的字符。
+要将文件保存为 UTF-8 吗？</translation>
+    </message>
+    <message>
+        <source>UTF-8</source>
+        <translation>UTF-8</translation>
+    </message>
+    <message>
+        <source>UTF-8 with BOM</source>
+        <translation>UTF-8（带 BOM）</translation>
+    </message>
+    <message>
+        <source>Windows-1252</source>
+        <translation>Windows-1252</translation>
+    </message>
+    <message>
         <source>Ctrl+G</source>
         <comment>GoTo</comment>
         <translation>Ctrl+G</translation>
@@ -780,50 +742,6 @@ Do you want to save it to another location?
         <translation>F3</translation>
     </message>
     <message>
-        <source>Alias</source>
-        <translation>别名</translation>
-    </message>
-    <message>
-        <source>On Event</source>
-        <translation>On 事件</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>级别</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>菜单</translation>
-    </message>
-    <message>
-        <source>Raw Event</source>
-        <translation>Raw 事件</translation>
-    </message>
-    <message>
-        <source>CTCP Event</source>
-        <translation>CTCP 事件</translation>
-    </message>
-    <message>
-        <source>Editor Menubar</source>
-        <translation>编辑器工具栏</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Check Brackets</source>
-        <translation>检查括号</translation>
-    </message>
-    <message>
-        <source>Split Horizontally</source>
-        <translation>水平拆分</translation>
-    </message>
-    <message>
-        <source>Split Vertically</source>
-        <translation>垂直拆分</translation>
-    </message>
-    <message>
         <source>Find:</source>
         <translation>查找：</translation>
     </message>
@@ -872,108 +790,28 @@ Do you want to save it to another location?
         <translation>变量搜索</translation>
     </message>
     <message>
-        <source>The file on disk was left unchanged and has been loaded again in every mIRC it was unloaded from.</source>
-        <translation>磁盘上的文件未被改动，并已在每个曾卸载它的 mIRC 中重新加载。</translation>
+        <source>Alias</source>
+        <translation>别名</translation>
     </message>
     <message>
-        <source>Replace File?</source>
-        <translation>替换文件？</translation>
+        <source>On Event</source>
+        <translation>On 事件</translation>
     </message>
     <message>
-        <source>`%1&apos; already exists.
-Do you want to replace it?</source>
-        <translation>`%1&apos; 已存在。
-要替换它吗？</translation>
+        <source>Level</source>
+        <translation>级别</translation>
     </message>
     <message>
-        <source>File Changed on Disk</source>
-        <translation>文件已在磁盘上更改</translation>
+        <source>Menu</source>
+        <translation>菜单</translation>
     </message>
     <message>
-        <source>`%1&apos; has been changed by another program since it was opened or last saved.
-Do you want to overwrite it?</source>
-        <translation>自打开或上次保存以来，`%1&apos; 已被其他程序更改。
-要覆盖它吗？</translation>
+        <source>Raw Event</source>
+        <translation>Raw 事件</translation>
     </message>
     <message>
-        <source>Save as UTF-8?</source>
-        <translation>以 UTF-8 保存？</translation>
-    </message>
-    <message>
-        <source>The text holds characters that the encoding of `%1&apos; (Windows-1252) cannot store.
-Do you want to save the file as UTF-8?</source>
-        <translation>文本中含有 `%1&apos; 的编码（Windows-1252）无法存储的字符。
-要将文件保存为 UTF-8 吗？</translation>
-    </message>
-    <message>
-        <source>UTF-8</source>
-        <translation>UTF-8</translation>
-    </message>
-    <message>
-        <source>UTF-8 with BOM</source>
-        <translation>UTF-8（带 BOM）</translation>
-    </message>
-    <message>
-        <source>Windows-1252</source>
-        <translation>Windows-1252</translation>
-    </message>
-</context>
-<context>
-    <name>MdiHashTableViewer</name>
-    <message>
-        <source>Selection Menubar</source>
-        <translation>选择工具栏</translation>
-    </message>
-    <message>
-        <source>Add An Item</source>
-        <translation>添加项</translation>
-    </message>
-    <message>
-        <source>Delete Item(s)</source>
-        <translation>删除项</translation>
-    </message>
-    <message>
-        <source>Refresh Table</source>
-        <translation>刷新表</translation>
-    </message>
-    <message>
-        <source>Add a new Item</source>
-        <translation>添加新项</translation>
-    </message>
-    <message>
-        <source>Key Name:</source>
-        <translation>键名：</translation>
-    </message>
-    <message>
-        <source>Copy value</source>
-        <translation>复制值</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,Key) code</source>
-        <translation>复制 $hget(,键) 代码</translation>
-    </message>
-    <message>
-        <source>Copy $hget(,N) code</source>
-        <translation>复制 $hget(,N) 代码</translation>
-    </message>
-    <message>
-        <source>Copy $hget() code</source>
-        <translation>复制 $hget() 代码</translation>
-    </message>
-    <message>
-        <source>Copy /hadd code</source>
-        <translation>复制 /hadd 代码</translation>
-    </message>
-</context>
-<context>
-    <name>PropertyEditorListModel</name>
-    <message>
-        <source>Property</source>
-        <translation>属性</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>值</translation>
+        <source>CTCP Event</source>
+        <translation>CTCP 事件</translation>
     </message>
 </context>
 <context>
