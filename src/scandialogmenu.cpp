@@ -1,7 +1,7 @@
 #include "scandialogmenu.h"
 
 #include "msyntaxer.h"
-#include "scanevent.h"
+#include "scanstatement.h"
 
 namespace ScanDialogMenu {
 
@@ -24,13 +24,14 @@ bool isDialogItem(const QString &word)
 void menuLabel(MSyntaxer &s, int colon)
 {
     // The label is read on the text cut at the ":"; a label that ends in a
-    // "$&" keeps its ":" (see endsInContinuation), so no line is joined onto
-    // the cut text, which is dropped again below.
+    // "$&" keeps its ":" (see endsInContinuation): inside the menu's braces
+    // the "$&" would otherwise join the next line onto the cut text, which is
+    // dropped again below.
     QString line;
     const int savedLen = s.len;
     if (colon >= 0) {
         line = s.text;
-        s.text.truncate(ScanEvent::endsInContinuation(line, 0, colon) ? colon + 1 : colon);
+        s.text.truncate(endsInContinuation(line, 0, colon) ? colon + 1 : colon);
         s.len = s.text.length();
     }
     s.skipSpaces();
@@ -48,6 +49,13 @@ void menuLabel(MSyntaxer &s, int colon)
 }
 
 } // namespace
+
+bool endsInContinuation(const QString &text, int from, int to)
+{
+    while (to > from && text.at(to - 1) == QLatin1Char(' '))
+        --to;
+    return to - from >= 2 && text.at(to - 2) == QLatin1Char('$') && text.at(to - 1) == QLatin1Char('&');
+}
 
 bool bodyComment(MSyntaxer &s)
 {
@@ -126,19 +134,8 @@ void MSyntaxer::checkMenuBodyLine()
         }
     }
     skipSpaces();
-    const bool blockOpen = curData->depth > 0;
-    while (pos < len) {
-        const int before = pos;
-        checkStatement();
-        if (blockOpen && curData->depth == 0)
-            break;
-        if (pos == before)
-            ++pos; // every statement consumes at least one character
-    }
-    if (pos < len) {
-        setFormat(pos, len - pos, Debug_Err);
-        reportError(QStringLiteral("Unexpected characters after end of alias."), Error);
-    }
+    ScanStatement::statementsToEnd(*this, curData->depth > 0,
+                                   QStringLiteral("Unexpected characters after end of alias."));
     if (curData->depth == 0)
         curData->kind = Root;
 }

@@ -455,13 +455,6 @@ void targetWildcards(MSyntaxer &s, const QString &field, const Field &at)
     s.pos = afterField;
 }
 
-bool endsInContinuation(const QString &text, int from, int to)
-{
-    while (to > from && text.at(to - 1) == QLatin1Char(' '))
-        --to;
-    return to - from >= 2 && text.at(to - 2) == QLatin1Char('$') && text.at(to - 1) == QLatin1Char('&');
-}
-
 int eventGroup(const QString &name)
 {
     return eventTable().value(name, 0);
@@ -493,16 +486,15 @@ void MSyntaxer::checkMatchtextIdentifier(const QString &field)
 {
     // The field is checked alone: a copy holds it at its own positions with
     // nothing after it, so the identifier parser cannot read past the field.
-    // Only a field ending in a "$&" keeps its ":" (see endsInContinuation):
-    // a join onto the copy would append the next line where the field ends.
+    // A "$&" that ends the field joins no line onto the copy: a header's
+    // fields come before its block's "{", where no brace is open yet, so the
+    // parser rejects it as it does any "$&" outside braces.
     static QString scratch; // reused from call to call
     const int savedPos = pos;
     const int savedLen = len;
     scratch.resize(pos);
     scratch.fill(QLatin1Char(' '));
     scratch.append(field);
-    if (ScanEvent::endsInContinuation(scratch, pos, scratch.size()))
-        scratch.append(QLatin1Char(':'));
 
     text.swap(scratch);
     len = text.length();

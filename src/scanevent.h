@@ -33,12 +33,6 @@ bool variableOrCall(MSyntaxer &s, const QString &field, int fieldStart, const QS
 // pos is left there.
 void targetWildcards(MSyntaxer &s, const QString &field, const Field &at);
 
-// True when text[from, to) ends in a "$&" followed by nothing but spaces: read
-// alone, such a piece would continue onto the next line. The checks that read
-// a piece of a line on a shortened copy keep the line's next character in the
-// copy then, so the "$&" is followed by more text as it is in the line.
-bool endsInContinuation(const QString &text, int from, int to);
-
 // The event's group in the event table (1 to 13), 0 for an unknown name; name
 // is lower case.
 int eventGroup(const QString &name);

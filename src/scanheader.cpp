@@ -2,6 +2,7 @@
 
 #include "msyntaxer.h"
 #include "scanevent.h"
+#include "scanstatement.h"
 
 #include <QStringList>
 
@@ -87,31 +88,6 @@ bool handlerHeaderStart(MSyntaxer &s, const HandlerHeader &header, int *keyword)
 
 } // namespace
 
-void commandTail(MSyntaxer &s, const QString &trailingMessage)
-{
-    bool openedBrace = false;
-    if (s.tokenAt(s.pos, QLatin1Char('{'))) {
-        s.curData->depth += 1;
-        s.curData->openBraces.append(s.pos);
-        s.setFormat(s.pos, 1, Bracket_Open);
-        s.pos += 2;
-        openedBrace = true;
-    }
-    s.firstStatement = 0;
-    while (s.pos < s.len) {
-        const int before = s.pos;
-        s.checkStatement();
-        if (openedBrace && s.curData->depth == 0)
-            break;
-        if (s.pos == before)
-            ++s.pos; // every statement consumes at least one character
-    }
-    if (s.pos < s.len) {
-        s.setFormat(s.pos, s.len - s.pos, Debug_Err);
-        s.reportError(trailingMessage, Error);
-    }
-}
-
 void groupLine(MSyntaxer &s, const GroupWords &words)
 {
     s.skipSpaces();
@@ -196,7 +172,7 @@ void MSyntaxer::checkAliasHeader()
         reportError(QStringLiteral("Alias missing actual commands."), Information);
         return;
     }
-    ScanHeader::commandTail(*this, QStringLiteral("Unexpected characters after end of alias."));
+    ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of alias."));
 }
 
 void MSyntaxer::checkDialogHeader()
@@ -282,7 +258,7 @@ void MSyntaxer::checkOnHeader()
         reportError(QStringLiteral("On Event missing actual commands."), Information);
         return;
     }
-    ScanHeader::commandTail(*this, QStringLiteral("Unexpected characters after end of On Event."));
+    ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of On Event."));
 }
 
 bool MSyntaxer::checkOnLevel()
@@ -376,7 +352,7 @@ void MSyntaxer::checkRawHeader()
         return;
     }
     skipSpaces();
-    ScanHeader::commandTail(*this, QStringLiteral("Unexpected characters after end of raw Event."));
+    ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of raw Event."));
 }
 
 void MSyntaxer::checkCtcpHeader()
@@ -406,5 +382,5 @@ void MSyntaxer::checkCtcpHeader()
         reportError(QStringLiteral("Ctcp Event missing actual commands."), Information);
         return;
     }
-    ScanHeader::commandTail(*this, QStringLiteral("Unexpected characters after end of ctcp Event."));
+    ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of ctcp Event."));
 }

@@ -1,19 +1,12 @@
 #ifndef SCANHEADER_H
 #define SCANHEADER_H
 
-#include <QString>
-
 // Remote block headers and group lines. The MSyntaxer members checkGroupStart,
 // checkGroupEnd, checkOnLevel and check*Header forward here, pos on the "#" or
 // the keyword.
 class MSyntaxer;
 
 namespace ScanHeader {
-
-// The commands after a header's fields: an optional block "{", then statements
-// up to the end of the text or up to the "}" that closes that block; what is
-// left after it is reported with trailingMessage.
-void commandTail(MSyntaxer &s, const QString &trailingMessage);
 
 // A group line: the "#" with the group name, then one of the two accepted
 // modifiers (the second may be null).

@@ -2,6 +2,7 @@
 
 #include "asyntaxer.h"
 #include "msyntaxer.h"
+#include "scanstatement.h"
 
 namespace ScanRoot {
 
@@ -184,25 +185,5 @@ void ASyntaxer::checkAliasLine()
         reportError(QStringLiteral("Alias missing actual commands."), Information);
         return;
     }
-    bool openedBrace = false;
-    if (tokenAt(pos, QLatin1Char('{'))) {
-        curData->depth += 1;
-        curData->openBraces.append(pos);
-        setFormat(pos, 1, Bracket_Open);
-        pos += 2;
-        openedBrace = true;
-    }
-    firstStatement = 0;
-    while (pos < len) {
-        const int before = pos;
-        checkStatement();
-        if (openedBrace && curData->depth == 0)
-            break;
-        if (pos == before)
-            ++pos; // every statement consumes at least one character
-    }
-    if (pos < len) {
-        setFormat(pos, len - pos, Debug_Err);
-        reportError(QStringLiteral("Unexpected characters after end of alias."), Error);
-    }
+    ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of alias."));
 }

@@ -253,12 +253,8 @@ bool isBuiltinCommand(const QString &text, int from, int length)
 }
 
 template<class Twin>
-void blockBodyLine(Twin &s)
+void statementsToEnd(Twin &s, bool blockOpen, const QString &trailingMessage)
 {
-    s.curData->depth = s.prevData->depth;
-    s.curData->kind = s.prevData->kind;
-    const bool blockOpen = s.curData->depth > 0;
-    s.firstStatement = 1;
     while (s.pos < s.len) {
         const int before = s.pos;
         s.checkStatement();
@@ -269,8 +265,32 @@ void blockBodyLine(Twin &s)
     }
     if (s.pos < s.len) {
         s.setFormat(s.pos, s.len - s.pos, Debug_Err);
-        s.reportError(QStringLiteral("Unexpected characters after end of alias."), Error);
+        s.reportError(trailingMessage, Error);
     }
+}
+
+template<class Twin>
+void commandTail(Twin &s, const QString &trailingMessage)
+{
+    bool openedBrace = false;
+    if (s.tokenAt(s.pos, QLatin1Char('{'))) {
+        s.curData->depth += 1;
+        s.curData->openBraces.append(s.pos);
+        s.setFormat(s.pos, 1, Bracket_Open);
+        s.pos += 2;
+        openedBrace = true;
+    }
+    s.firstStatement = 0;
+    statementsToEnd(s, openedBrace, trailingMessage);
+}
+
+template<class Twin>
+void blockBodyLine(Twin &s)
+{
+    s.curData->depth = s.prevData->depth;
+    s.curData->kind = s.prevData->kind;
+    s.firstStatement = 1;
+    statementsToEnd(s, s.curData->depth > 0, QStringLiteral("Unexpected characters after end of alias."));
     if (s.curData->depth == 0)
         s.curData->kind = Root;
 }
@@ -290,6 +310,10 @@ void statement(Twin &s)
 
 template void blockBodyLine<ASyntaxer>(ASyntaxer &);
 template void blockBodyLine<MSyntaxer>(MSyntaxer &);
+template void statementsToEnd<ASyntaxer>(ASyntaxer &, bool, const QString &);
+template void statementsToEnd<MSyntaxer>(MSyntaxer &, bool, const QString &);
+template void commandTail<ASyntaxer>(ASyntaxer &, const QString &);
+template void commandTail<MSyntaxer>(MSyntaxer &, const QString &);
 template void statement<ASyntaxer>(ASyntaxer &);
 template void statement<MSyntaxer>(MSyntaxer &);
 

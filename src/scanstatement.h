@@ -12,6 +12,19 @@ namespace ScanStatement {
 template<class Twin>
 void blockBodyLine(Twin &s);
 
+// The statement loop of every line that holds statements: from pos, one
+// statement after another up to the end of the text or, when blockOpen, up to
+// the statement that closes the block the line is in. What is left after that
+// is coloured with Debug_Err and reported with trailingMessage.
+template<class Twin>
+void statementsToEnd(Twin &s, bool blockOpen, const QString &trailingMessage);
+
+// The commands after an alias definition's name or a block header's fields:
+// an optional block "{" (a "{" followed by a space or the end of the text),
+// then the statement loop, which stops where that block closes.
+template<class Twin>
+void commandTail(Twin &s, const QString &trailingMessage);
+
 // One statement from pos (leading spaces allowed). Returns with pos after it:
 // on the space after a separating "|", at the end of the text, or on the space
 // before a "}" that ended an inline comment.

@@ -18,7 +18,7 @@ void trim(QString &s)
 
 } // namespace
 
-Syntaxer::Syntaxer(QObject *parent, QTextDocument *doc) : QObject(parent), doc(doc)
+Syntaxer::Syntaxer(QObject *parent, QTextDocument *doc) : QObject(parent), doc(doc), knownLineCount(doc->blockCount())
 {
     formatRanges.reserve(100);
     // Records left on the document by an earlier checker are this one's now:
@@ -263,6 +263,9 @@ void Syntaxer::joinNextBlock()
     prevData = curData;
     curData = blockData(curBlock);
     ensureBlockData();
+    // The line after the group follows this line, so this line's state before
+    // the check is what the run compares the group's end state with.
+    takeSnapshot();
     resetBlockData();
     emit removeErrLine(blockId(curData));
     curData->kind = prevData->kind;
@@ -295,12 +298,26 @@ template<class Twin>
 void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
 {
     Twin &twin = static_cast<Twin &>(*this);
+    // Counted on every change, also while paused, so that the next run knows
+    // how many lines its change added or removed.
+    const int linesAdded = doc->blockCount() - knownLineCount;
+    knownLineCount = doc->blockCount();
     if (paused)
         return;
     theme.update(doc);
     curBlock = doc->findBlock(from);
     if (!curBlock.isValid())
         return;
+
+    // A change that joins lines (a line break deleted) or splits them leaves
+    // the first line after it behind another line than before: the record it
+    // followed is gone, or the one before it is new, so the comparison with
+    // the old end state says nothing about that line. The run goes on to it,
+    // and from there as always.
+    const QTextBlock changeEnd = doc->findBlock(from + charsAdded);
+    const int lastChanged = changeEnd.isValid() ? changeEnd.blockNumber() : doc->blockCount() - 1;
+    const int breaksInChange = lastChanged - curBlock.blockNumber();
+    const bool linesRegrouped = breaksInChange > 0 || breaksInChange - linesAdded > 0;
 
     // Rows of later lines may have moved; tell the error list their numbers first.
     for (const auto &line : findingLines.linesFrom(curBlock.blockNumber()))
@@ -313,11 +330,15 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
     joinedBlocks = 0;
     curData = blockData(curBlock.previous());
 
-    // An edit inside a "$&" group re-checks the whole group from its first line.
+    // An edit inside a "$&" group re-checks the whole group: from its first
+    // line, and on at least to the line it ended on before. Both walks start
+    // at the edited line, so that neither runs on into a neighbouring group.
     if (curData && curData->continues == 1) {
-        for (MBlockData *d = blockData(curBlock.next()); d && d->continues == 1; d = blockData(curBlock.next()))
-            curBlock = curBlock.next();
-        endBlock = curBlock;
+        QTextBlock last = curBlock;
+        for (MBlockData *d = blockData(last); d && d->continues == 1 && last.next().isValid(); d = blockData(last))
+            last = last.next();
+        if (last.blockNumber() > endBlock.blockNumber())
+            endBlock = last;
         for (MBlockData *d = blockData(curBlock.previous()); d && d->continues == 1;
              d = blockData(curBlock.previous()))
             curBlock = curBlock.previous();
@@ -366,7 +387,7 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
         else
             applyFormatsJoined();
         noteFindings();
-        changed = twin.stateChanged();
+        changed = twin.stateChanged() || (linesRegrouped && curNumber + joinedBlocks <= lastChanged);
         curPosition += curBlock.length();
         curBlock = curBlock.next();
         curNumber += 1 + joinedBlocks;

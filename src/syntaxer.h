@@ -31,10 +31,11 @@ enum ErrorType {
 constexpr int maxScanDepth = 200;
 
 // The checker of one script document. It runs synchronously inside the
-// document's contentsChange: it re-checks the changed lines, and the lines after
-// them for as long as a line ends in a state other than before, colours each
-// line it checks, stores the line's results in its MBlockData and reports the
-// findings through updateError.
+// document's contentsChange: it re-checks the changed lines (a "$&" group
+// whole), the first line after them when the change joined or split lines,
+// and the lines after that for as long as a line ends in a state other than
+// before; it colours each line it checks, stores the line's results in its
+// MBlockData and reports the findings through updateError.
 //
 // The scanners (scan*.cpp) share one working state: text, pos, len, lineStart,
 // curData and prevData. Each is called with pos on its construct and returns
@@ -139,6 +140,7 @@ private:
     // renumbering after an edit visits only the lines with findings.
     FindingLines findingLines;
     int curPosition = 0;  // position of curBlock during a run
+    int knownLineCount;   // the document's line count after the last change it reported
     QString documentText; // the document's text while a long run reads its lines from it
     DocumentTheme theme; // the theme's formats as this document holds them
     QVector<QTextLayout::FormatRange> formatRanges; // the ranges of the line being applied

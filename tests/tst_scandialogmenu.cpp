@@ -1,5 +1,6 @@
 #include "msltexteditor.h"
 #include "msyntaxer.h"
+#include "scandialogmenu.h"
 #include "scanexpect.h"
 #include "testsupport.h"
 
@@ -14,6 +15,8 @@ private slots:
     void everyDialogItemKeyword();
     void menuItemBlockLinesAreStatements();
     void labelContinuationJoinsNoLine();
+    void continuationAtTheEndOfAPiece_data();
+    void continuationAtTheEndOfAPiece();
 };
 
 void TestScanDialogMenu::bodyLine_data()
@@ -147,6 +150,32 @@ void TestScanDialogMenu::labelContinuationJoinsNoLine()
     QCOMPARE(third.size(), 1);
     QCOMPARE(third.first().col, 7);
     QCOMPARE(third.first().text, QStringLiteral("The menu item specified will never be displayed without any code."));
+}
+
+void TestScanDialogMenu::continuationAtTheEndOfAPiece_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("continues");
+
+    QTest::addRow("at the end") << "$(a $&" << 0 << 6 << true;
+    QTest::addRow("before spaces") << "$(a $&   " << 0 << 9 << true;
+    QTest::addRow("text after") << "$(a $& b" << 0 << 8 << false;
+    QTest::addRow("piece ends before it") << "$(a $&" << 0 << 5 << false;
+    QTest::addRow("a lone dollar") << "x $" << 0 << 3 << false;
+    QTest::addRow("only the ampersand in the piece") << "$&" << 1 << 2 << false;
+    QTest::addRow("whole piece") << "  $&" << 2 << 4 << true;
+    QTest::addRow("tab after") << "$&\t" << 0 << 3 << false;
+}
+
+void TestScanDialogMenu::continuationAtTheEndOfAPiece()
+{
+    QFETCH(QString, text);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, continues);
+    QCOMPARE(ScanDialogMenu::endsInContinuation(text, from, to), continues);
 }
 
 PENDRA_TEST_MAIN(TestScanDialogMenu)

@@ -12,8 +12,6 @@ private slots:
     void eventFields_data();
     void eventFields();
     void fieldIdentifierLeavesTheLineAlone();
-    void continuationAtTheEndOfAPiece_data();
-    void continuationAtTheEndOfAPiece();
     void everyEventOfTheTableIsKnown();
 };
 
@@ -261,32 +259,6 @@ void TestScanEvent::fieldIdentifierLeavesTheLineAlone()
     QCOMPARE(s.pos, 8);
     QCOMPARE(s.text, QStringLiteral("raw 001:$(a):{"));
     QCOMPARE(s.len, 14);
-}
-
-void TestScanEvent::continuationAtTheEndOfAPiece_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<bool>("continues");
-
-    QTest::addRow("at the end") << "$(a $&" << 0 << 6 << true;
-    QTest::addRow("before spaces") << "$(a $&   " << 0 << 9 << true;
-    QTest::addRow("text after") << "$(a $& b" << 0 << 8 << false;
-    QTest::addRow("piece ends before it") << "$(a $&" << 0 << 5 << false;
-    QTest::addRow("a lone dollar") << "x $" << 0 << 3 << false;
-    QTest::addRow("only the ampersand in the piece") << "$&" << 1 << 2 << false;
-    QTest::addRow("whole piece") << "  $&" << 2 << 4 << true;
-    QTest::addRow("tab after") << "$&\t" << 0 << 3 << false;
-}
-
-void TestScanEvent::continuationAtTheEndOfAPiece()
-{
-    QFETCH(QString, text);
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(bool, continues);
-    QCOMPARE(ScanEvent::endsInContinuation(text, from, to), continues);
 }
 
 void TestScanEvent::everyEventOfTheTableIsKnown()

@@ -345,10 +345,12 @@ void TestScanHeader::headerAfterEdit()
 
 void TestScanHeader::fieldContinuationJoinsNoLine()
 {
-    // A "$&" at the end of a field stands before the field's ":" in the line,
-    // so it continues nothing: the next line is checked as a line of its own.
+    // A header's fields stand before its block's "{", outside braces, so a
+    // "$&" that ends one is rejected like any "$&" outside braces, with or
+    // without spaces after it, and continues nothing: the next line is
+    // checked as a line of its own.
     Script script;
-    script.view.setPlainText(QStringLiteral("on 1:TEXT:$(a $&:#:{\n  echo\n}\nraw 1:$(b $& :{\n}"));
+    script.view.setPlainText(QStringLiteral("on *:text:$(a $&:#:{\n  echo\n}\nraw 1:$(b $& :{\n}"));
     for (int n : {0, 3}) {
         const MBlockData *header = script.line(n);
         QCOMPARE(header->continues, 0);
@@ -360,6 +362,13 @@ void TestScanHeader::fieldContinuationJoinsNoLine()
     QCOMPARE(script.line(3)->name, QStringLiteral("$(b $& "));
     for (const ErrorRow &row : script.recorder.rows)
         QVERIFY2(row.line == 1 || row.line == 4, qPrintable(row.text));
+    const QString oneLiner = QStringLiteral("The $& construct may not be used with one-liners.");
+    for (const auto &at : {std::make_pair(1, 14), std::make_pair(4, 10)}) {
+        const QList<ErrorRow> rows = script.recorder.rowsOnLine(at.first);
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.first().text, oneLiner);
+        QCOMPARE(rows.first().col, at.second);
+    }
 }
 
 PENDRA_TEST_MAIN(TestScanHeader)

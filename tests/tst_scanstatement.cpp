@@ -231,8 +231,7 @@ void TestScanStatement::joinedLineStartsFresh()
         h.alias()->checkBlockBodyLine();
     else
         h.remote()->checkBlockBodyLine();
-    if (s.joinedBlocks == 0)
-        QSKIP("the identifier scanner does not join \"$&\" continuations yet");
+    QCOMPARE(s.joinedBlocks, 1);
     QCOMPARE(s.curData->depth, 0);
     QCOMPARE(s.curData->kind, int(Root));
     QCOMPARE(s.curData->openBraces, QList<int>{brace});
@@ -266,8 +265,7 @@ void TestScanStatement::conditionalBraceAfterJoin()
         h.alias()->checkBlockBodyLine();
     else
         h.remote()->checkBlockBodyLine();
-    if (s.joinedBlocks == 0)
-        QSKIP("the identifier scanner does not join \"$&\" continuations yet");
+    QCOMPARE(s.joinedBlocks, 1);
     QCOMPARE(h.categoryOver(13, 2), int(Constructs_Cntrl));
     QCOMPARE(h.categoryOf(20), int(Bracket_Open));
     QCOMPARE(s.curData->depth, 2);

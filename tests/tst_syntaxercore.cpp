@@ -242,8 +242,9 @@ void TestSyntaxerCore::groupRecheckedWhole()
 
     c.recorder->clearEvents();
     c.type(1, 3, QStringLiteral("x"));
-    // The group's last record is compared with its first line's snapshot, so the next line follows.
-    QCOMPARE(c.rechecked(), (QList<qlonglong>{c.id(0), c.id(1), c.id(2), c.id(3)}));
+    // The line after the group follows the group's last line, which ends as
+    // it did before, so the run stops there.
+    QCOMPARE(c.rechecked(), (QList<qlonglong>{c.id(0), c.id(1), c.id(2)}));
     QCOMPARE(c.recorder->rows.size(), 1);
     QCOMPARE(c.recorder->rows.first().line, 3);
     QCOMPARE(c.recorder->rows.first().col, 6);

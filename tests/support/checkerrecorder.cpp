@@ -61,14 +61,35 @@ DistinctTheme::~DistinctTheme()
         themeFormats[i] = saved[i];
 }
 
+namespace {
+
+int categoryOf(const QTextCharFormat &format)
+{
+    const QColor c = format.foreground().color();
+    return c.green() == 20 && c.blue() == 30 ? c.red() - 10 : -2;
+}
+
+} // namespace
+
 int categoryAt(const QTextBlock &block, int column)
 {
     const QVector<QTextLayout::FormatRange> ranges = block.layout()->formats();
     for (const QTextLayout::FormatRange &r : ranges) {
-        if (column >= r.start && column < r.start + r.length) {
-            const QColor c = r.format.foreground().color();
-            return c.green() == 20 && c.blue() == 30 ? c.red() - 10 : -2;
-        }
+        if (column >= r.start && column < r.start + r.length)
+            return categoryOf(r.format);
     }
     return -1;
+}
+
+QVector<int> lineCategories(const QTextBlock &block)
+{
+    QVector<int> columns(block.length() - 1, -1);
+    const QVector<QTextLayout::FormatRange> ranges = block.layout()->formats();
+    // Backwards, so that where ranges overlap the first one wins, as in categoryAt.
+    for (auto r = ranges.crbegin(); r != ranges.crend(); ++r) {
+        const int category = categoryOf(r->format);
+        for (int i = qMax(r->start, 0); i < qMin(r->start + r->length, columns.size()); ++i)
+            columns[i] = category;
+    }
+    return columns;
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QTextBlock>
+#include <QVector>
 
 class Syntaxer;
 
@@ -58,5 +59,7 @@ private:
 // The category the line's layout gives the column: -1 when it has no range there
 // (default look), else the FormatCategory of a DistinctTheme.
 int categoryAt(const QTextBlock &block, int column);
+// categoryAt of every column of the line.
+QVector<int> lineCategories(const QTextBlock &block);
 
 #endif // CHECKERRECORDER_H

@@ -1,0 +1,49 @@
+#ifndef SCRIPTGENERATOR_H
+#define SCRIPTGENERATOR_H
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <random>
+
+// Where random choices come from: a seeded generator in the tests, the fuzzer's
+// bytes in the fuzz target. The same source gives the same choices.
+class Choices
+{
+public:
+    virtual ~Choices() = default;
+    // A number from 0 to n - 1 (0 when n is 1 or less).
+    virtual int below(int n) = 0;
+
+    bool oneIn(int n) { return below(n) == 0; }
+};
+
+class SeededChoices : public Choices
+{
+public:
+    explicit SeededChoices(uint32_t seed) : engine(seed) {}
+    int below(int n) override
+    {
+        return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(engine));
+    }
+
+private:
+    std::mt19937 engine;
+};
+
+// Writes scripts as people write them: a remote script of aliases, events
+// with their fields, raw and ctcp handlers, menus, dialogs, groups, "$&"
+// continuations and comments, or an alias file; now and then with braces that
+// do not balance. The same choices give the same script.
+namespace ScriptGenerator {
+
+QString remoteScript(Choices &c);
+QString aliasFile(Choices &c);
+
+// A line such as a user might type or paste into either kind of script.
+QString line(Choices &c, bool aliasFile);
+
+} // namespace ScriptGenerator
+
+#endif // SCRIPTGENERATOR_H

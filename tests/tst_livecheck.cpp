@@ -1,0 +1,236 @@
+// The live check, however a text got to be what it is, leaves what a fresh
+// check of that text leaves: the same findings, colours and line records.
+#include "livecheck.h"
+#include "mblockdata.h"
+#include "scriptgenerator.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+// Files per case and edits per file of the random run; PENDRA_LIVECHECK_FILES
+// and PENDRA_LIVECHECK_SEED make a longer run locally.
+constexpr int defaultFiles = 34;
+constexpr int editsPerFile = 150;
+
+int environmentNumber(const char *name, int fallback)
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue(name, &ok);
+    return ok ? n : fallback;
+}
+
+// A line's record in short: kind, depth, the flags that are set, then the
+// identifiers recorded.
+QString shortRecord(const MBlockData *d)
+{
+    if (!d)
+        return QStringLiteral("(none)");
+    static const char *const kinds[] = {"Root", "Alias", "Dialog", "Event", "Menu", "Raw", "Ctcp", "?", "Comment",
+                                        "GroupStart", "GroupEnd"};
+    QString out = QStringLiteral("%1 %2").arg(QLatin1String(kinds[qBound(0, d->kind, 10)])).arg(d->depth);
+    const std::pair<bool, const char *> flags[] = {
+        {d->oneLiner, " oneLiner"}, {d->continues == 1, " continues"}, {d->inComment == 1, " inComment"},
+        {d->inGroup, " inGroup"},   {d->blockOpened, " opened"},       {d->blockClosed, " closed"},
+    };
+    for (const auto &f : flags) {
+        if (f.first)
+            out += QLatin1String(f.second);
+    }
+    for (const IdentRec &r : d->idents)
+        out += QLatin1Char(' ') + r.name;
+    return out;
+}
+
+QStringList shortRecords(const QTextDocument *doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        out << shortRecord(blockData(b));
+    return out;
+}
+
+// "line:col:type:text" of every finding the error list holds, by position.
+QStringList findingList(const CheckerRecorder &recorder)
+{
+    QList<ErrorRow> rows = recorder.rows;
+    std::stable_sort(rows.begin(), rows.end(), [](const ErrorRow &a, const ErrorRow &b) {
+        return a.line != b.line ? a.line < b.line : a.col < b.col;
+    });
+    QStringList out;
+    for (const ErrorRow &r : rows)
+        out << QStringLiteral("%1:%2:%3:%4").arg(r.line).arg(r.col).arg(r.type).arg(r.text);
+    return out;
+}
+
+const QString invalidRoot =
+    QStringLiteral("Invalid code at root level. If comment, consider prefixing with ';' or '/*'.");
+const QString noCommands = QStringLiteral("Alias missing actual commands.");
+
+} // namespace
+
+class TestLiveCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void editShapes_data();
+    void editShapes();
+    void randomEdits_data();
+    void randomEdits();
+};
+
+// Edits of each shape that once left the live check behind a fresh one: the
+// exact records and findings afterwards, then everything else compared with a
+// fresh check of the same text.
+void TestLiveCheck::editShapes_data()
+{
+    QTest::addColumn<bool>("aliasFile");
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<bool>("endCheck");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("findings");
+
+    // The smallest case: deleting the line break after "; note" takes the
+    // alias header into the comment, so the lines after it are root lines.
+    QTest::addRow("remote: line break deleted after a comment")
+        << false << "; note\nalias a {\n  echo hi\n}" << "remove(6, 1);" << false
+        << QStringList{"Root 0", "Root 0", "Root 0"}
+        << QStringList{"2:2:3:" + invalidRoot, "3:0:3:" + invalidRoot};
+    QTest::addRow("alias file: line break deleted after a comment")
+        << true << "; note\na {\n  echo hi\n}" << "remove(6, 1);" << false
+        << QStringList{"Root 0", "Alias 0 oneLiner opened", "Alias 0 oneLiner opened"}
+        << QStringList{"3:1:1:" + noCommands};
+
+    // The merged line reads as the first line did, but the lines after it
+    // now follow one brace fewer.
+    QTest::addRow("remote: selection across lines deleted")
+        << false << "alias a {\n  if (x) {\n    echo b\n  }\n  echo c\n}" << "remove(9, 12);" << false
+        << QStringList{"Alias 1 opened", "Root 0 closed", "Root 0", "Root 0"}
+        << QStringList{"3:2:3:" + invalidRoot, "4:0:3:" + invalidRoot};
+    QTest::addRow("alias file: selection across lines deleted")
+        << true << "a {\n  if (x) {\n    echo b\n  }\n  echo c\n}" << "remove(3, 12);" << false
+        << QStringList{"Alias 1 opened", "Root 0 closed", "Alias 0 oneLiner opened", "Alias 0 oneLiner opened"}
+        << QStringList{"4:1:1:" + noCommands};
+    QTest::addRow("remote: selection from mid line to mid line deleted")
+        << false << "alias a {\n  echo a | if (x) {\n    echo b\n  }\n}" << "remove(8, 20);" << false
+        << QStringList{"Alias 1 opened", "Alias 1", "Root 0 closed", "Root 0"}
+        << QStringList{"4:0:3:" + invalidRoot};
+
+    // The stale line used to reach the timer's end check as an open block.
+    QTest::addRow("remote: line break deleted, end-of-document count")
+        << false << "; note\nalias a {\n  echo hi\n; end" << "remove(6, 1);" << true
+        << QStringList{"Root 0", "Root 0", "Root 0"} << QStringList{"2:2:3:" + invalidRoot};
+    QTest::addRow("alias file: line break deleted, end-of-document count")
+        << true << "; note\na {\n  echo hi\n; end" << "remove(6, 1);" << true
+        << QStringList{"Root 0", "Alias 0 oneLiner opened", "Root 0"} << QStringList{};
+
+    // "$&" groups: an edit on a group's last line re-checks that group, not
+    // the group after it; lines pasted into a group are all checked; the
+    // line after a group follows the group's last line, not its first.
+    const QStringList twoGroups{"Alias 1 opened",    "Alias 1 continues", "Alias 1 $& $me",
+                                "Alias 1 continues", "Alias 1 $&",        "Root 0 closed"};
+    QTest::addRow("remote: typed on a group's last line before another group")
+        << false << "alias a {\n  echo x $&\n  y\n  echo p $&\n  q\n}" << "insert(25, \" $me\");" << false
+        << twoGroups << QStringList{};
+    QTest::addRow("alias file: typed on a group's last line before another group")
+        << true << "a {\n  echo x $&\n  y\n  echo p $&\n  q\n}" << "insert(19, \" $me\");" << false << twoGroups
+        << QStringList{};
+    const QStringList pasted{"Alias 1 opened", "Alias 1 continues", "Alias 1 $&", "Alias 1", "Alias 1",
+                             "Root 0 closed"};
+    QTest::addRow("remote: lines pasted into a group")
+        << false << "alias a {\n  echo x $&\n  y\n}" << "insert(22, \"  z\\n  w\\n\");" << false << pasted
+        << QStringList{};
+    QTest::addRow("alias file: lines pasted into a group")
+        << true << "a {\n  echo x $&\n  y\n}" << "insert(16, \"  z\\n  w\\n\");" << false << pasted
+        << QStringList{};
+    const QStringList joinedComment{"Alias 1 opened", "Alias 1 continues", "Alias 1 $&", "Alias 1 $y",
+                                    "Root 0 closed"};
+    QTest::addRow("alias file: a line joins the next, which opened a comment")
+        << true << "a {\n  echo $x\n  /* c\n  echo $y\n}" << "replace(12, 1, \"&\");" << false << joinedComment
+        << QStringList{};
+    QTest::addRow("remote: a line joins the next, which opened a comment")
+        << false << "alias a {\n  echo $x\n  /* c\n  echo $y\n}" << "replace(18, 1, \"&\");" << false
+        << joinedComment << QStringList{};
+}
+
+void TestLiveCheck::editShapes()
+{
+    QFETCH(bool, aliasFile);
+    QFETCH(QString, document);
+    QFETCH(QString, edits);
+    QFETCH(bool, endCheck);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, findings);
+
+    LiveCheck check(aliasFile ? LiveCheck::AliasFile : LiveCheck::RemoteScript);
+    check.load(document);
+    QVERIFY(check.play(edits));
+    if (endCheck)
+        check.tick();
+    QCOMPARE(shortRecords(check.document()), records);
+    QCOMPARE(findingList(check.findings()), findings);
+    const QString difference = check.difference(endCheck);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestLiveCheck::randomEdits_data()
+{
+    QTest::addColumn<bool>("aliasFile");
+    QTest::addColumn<bool>("ticks");
+    // Each case's seeds lie a million apart from the next case's, so that a
+    // long local run gives every case scripts of its own.
+    QTest::addColumn<uint>("firstSeed");
+
+    QTest::addRow("remote script") << false << false << 1000000u;
+    QTest::addRow("remote script, timer ticks") << false << true << 2000000u;
+    QTest::addRow("alias file") << true << false << 3000000u;
+    QTest::addRow("alias file, timer ticks") << true << true << 4000000u;
+}
+
+// Scripts of every construct, each edited at random (characters, line breaks,
+// whole lines, selections across lines, braces, "$&", pastes, indents, undo
+// and redo); after every edit the live state equals a fresh check. With timer
+// ticks the end-of-document check runs after every edit on both sides.
+void TestLiveCheck::randomEdits()
+{
+    QFETCH(bool, aliasFile);
+    QFETCH(bool, ticks);
+    QFETCH(uint, firstSeed);
+
+    const int files = environmentNumber("PENDRA_LIVECHECK_FILES", defaultFiles);
+    const uint seedBase = uint(environmentNumber("PENDRA_LIVECHECK_SEED", 0)) + firstSeed;
+    LiveCheck check(aliasFile ? LiveCheck::AliasFile : LiveCheck::RemoteScript);
+    int edits = 0;
+    for (int file = 0; file < files; ++file) {
+        const uint seed = seedBase + uint(file);
+        SeededChoices choices(seed);
+        const QString script =
+            aliasFile ? ScriptGenerator::aliasFile(choices) : ScriptGenerator::remoteScript(choices);
+        check.load(script);
+        for (int e = 0; e < editsPerFile; ++e, ++edits) {
+            const QString before = check.text();
+            check.randomEdit(choices);
+            if (ticks)
+                check.tick();
+            const QString difference = check.difference(ticks);
+            if (!difference.isEmpty()) {
+                QFAIL(qPrintable(QStringLiteral("seed %1, after edit %2\nscript:\n%3\nedits:\n%4\n"
+                                                "text before the last edit:\n%5\n%6")
+                                     .arg(seed)
+                                     .arg(e + 1)
+                                     .arg(script, check.edits().join(QLatin1Char('\n')), before, difference)));
+            }
+        }
+    }
+    qInfo("%d files, %d edits", files, edits);
+}
+
+PENDRA_TEST_MAIN(TestLiveCheck)
+#include "tst_livecheck.moc"
