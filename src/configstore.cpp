@@ -89,7 +89,9 @@ void loadAllSettings()
     const QString language = loadLanguage();
     installedTranslator = new QTranslator(nullptr); // lives until the process ends
     const QString catalogue = languageCatalogue(language);
-    if (catalogue == QLatin1String(":/translation/pendra_en.qm"))
+    // Any name without a catalogue of its own is stored as English; a file
+    // that says so already is not written again.
+    if (catalogue == QLatin1String(":/translation/pendra_en.qm") && language != QLatin1String("english"))
         saveLanguage(QStringLiteral("english"));
     installedTranslator->load(catalogue);
     QCoreApplication::installTranslator(installedTranslator);

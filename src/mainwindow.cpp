@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QIcon>
-#include <QNetworkAccessManager>
 #include <QTabWidget>
 #include <QThreadPool>
 #include <QTimer>
@@ -60,7 +59,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     untitledCount = 0;
     currentDocument = nullptr;
-    networkManager = new QNetworkAccessManager(this);
     loadSettings();
     checkForUpdatesAtStartup();
     restoreWindowState();

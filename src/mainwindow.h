@@ -71,6 +71,9 @@ public:
     // Creates a new document of the kind, as File > New does once the kind is
     // chosen; any kind but the four creates nothing.
     void createDocument(DocumentKind kind);
+    // The update check's network access, a child of the window made on first use:
+    // making one loads the network plugins, which a start without a check does not need.
+    QNetworkAccessManager *network();
 
     // The open documents by kind, in opening order; each window is a child of tabWidget.
     QVector<MdiChildBuilder *> builders;
@@ -136,7 +139,6 @@ public:
     QLabel *infoCountLabel = nullptr;
     QLabel *warningCountLabel = nullptr;
     QLabel *errorCountLabel = nullptr;
-    QNetworkAccessManager *networkManager = nullptr;
     bool checkUpdatesAtStart = true;
     QStatusBar *mainStatusBar = nullptr;
 
@@ -365,6 +367,8 @@ private:
     // Starts a one-shot timer, a child of the window, that calls the slot once
     // after msec milliseconds and then goes away.
     void startSingleShot(int msec, void (MainWindow::*slot)());
+
+    QNetworkAccessManager *networkManager = nullptr;
 };
 
 // The process's main window, set as soon as its construction starts.

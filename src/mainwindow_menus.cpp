@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "configstore.h"
+#include "deferrediconengine.h"
 #include "dialogseam.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
@@ -47,7 +48,7 @@ void addEntries(MainWindow *window, QMenu *menu, std::initializer_list<MenuEntry
         }
         QAction *action = menu->addAction(entry.text);
         if (entry.icon)
-            action->setIcon(QIcon(mainIcons + QLatin1String(entry.icon)));
+            action->setIcon(DeferredIconEngine::icon(mainIcons + QLatin1String(entry.icon)));
         if (entry.shortcut)
             action->setShortcut(QKeySequence(QLatin1String(entry.shortcut)));
         if (entry.member)
@@ -238,14 +239,16 @@ void MainWindow::buildHelpMenu(QMenu *menu)
         {tr("Chinese (Simplified, PRC)"), "China.png", "chinese"},
         {tr("Norwegian (Bokmal)"), "Norway.png", "norwegian"},
     };
-    QMenu *languageMenu = menu->addMenu(QIcon(flagIcons + QLatin1String("language.png")), tr("Language Support"));
+    QMenu *languageMenu =
+        menu->addMenu(DeferredIconEngine::icon(flagIcons + QLatin1String("language.png")), tr("Language Support"));
     for (const auto &language : languages) {
-        QAction *entry = languageMenu->addAction(QIcon(flagIcons + QLatin1String(language.flag)), language.text);
+        QAction *entry =
+            languageMenu->addAction(DeferredIconEngine::icon(flagIcons + QLatin1String(language.flag)), language.text);
         const QString name = QLatin1String(language.name);
         connect(entry, &QAction::triggered, this, [this, name] { changeLanguage(name); });
     }
     menu->addSeparator();
-    QAction *about = menu->addAction(QIcon(mainIcons + QLatin1String("info.png")), tr("&About"));
+    QAction *about = menu->addAction(DeferredIconEngine::icon(mainIcons + QLatin1String("info.png")), tr("&About"));
     connect(about, &QAction::triggered, this, &MainWindow::showAbout);
 }
 

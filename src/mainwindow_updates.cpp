@@ -14,6 +14,13 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+QNetworkAccessManager *MainWindow::network()
+{
+    if (!networkManager)
+        networkManager = new QNetworkAccessManager(this);
+    return networkManager;
+}
+
 void MainWindow::checkForUpdatesAtStartup()
 {
     if (checkUpdatesAtStart)
@@ -38,18 +45,18 @@ void MainWindow::requestVersionFile()
         return;
     // One connection however many requests are pending: the first reply is
     // handled, the ones after it are not.
-    connect(networkManager, &QNetworkAccessManager::finished, this, &MainWindow::checkForUpdatesReply,
+    connect(network(), &QNetworkAccessManager::finished, this, &MainWindow::checkForUpdatesReply,
             Qt::UniqueConnection);
     QNetworkRequest request(file);
     // Every reply goes once the manager has announced it, handled or not.
     request.setAttribute(QNetworkRequest::AutoDeleteReplyOnFinishAttribute, true);
-    networkManager->get(request);
+    network()->get(request);
 }
 
 void MainWindow::checkForUpdatesReply(QNetworkReply *reply)
 {
     // Gone before any dialog runs, so a reply that arrives while one is open is not handled.
-    disconnect(networkManager, &QNetworkAccessManager::finished, this, &MainWindow::checkForUpdatesReply);
+    disconnect(network(), &QNetworkAccessManager::finished, this, &MainWindow::checkForUpdatesReply);
     const bool manual = !checkForUpdatesAction->isEnabled();
     // Whatever arrived is read; a failed request has an empty body, which is not readable.
     const VersionFile published = VersionFile::read(reply->readAll());

@@ -413,6 +413,7 @@ void TestConfigStore::startupInstallsLanguage_data()
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<QString>("storedAfter");
     QTest::addRow("none") << QVariant() << ":/translation/pendra_en.qm" << "english";
+    QTest::addRow("english") << QVariant("english") << ":/translation/pendra_en.qm" << "english";
     QTest::addRow("french") << QVariant("french") << ":/translation/pendra_fr.qm" << "french";
     QTest::addRow("French") << QVariant("French") << ":/translation/pendra_en.qm" << "english";
     QTest::addRow("norwegian") << QVariant("norwegian") << ":/translation/pendra_nb.qm" << "norwegian";

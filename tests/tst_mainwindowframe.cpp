@@ -117,7 +117,7 @@ void TestMainWindowFrame::constructionOrder()
     int rescanTimersBeforeProbe = -1;
     platform->onProbe = [&] {
         builtBeforeProbe = mainWindow && mainWindow->mainStatusBar && mainWindow->syncTree && mainWindow->tabWidget;
-        networkBeforeProbe = mainWindow->networkManager != nullptr;
+        networkBeforeProbe = mainWindow->findChild<QNetworkAccessManager *>() != nullptr;
         rescanTimersBeforeProbe = pendingShots(mainWindow, 15000).size();
     };
     MainWindow window;
@@ -126,7 +126,7 @@ void TestMainWindowFrame::constructionOrder()
     QVERIFY(builtBeforeProbe);
     QVERIFY(!networkBeforeProbe);
     QCOMPARE(rescanTimersBeforeProbe, 0);
-    QCOMPARE(window.networkManager->parent(), &window);
+    QCOMPARE(window.network()->parent(), &window);
 
     // The builders ran in this order: their objects are the window's children in creation order.
     const QObjectList children = window.children();

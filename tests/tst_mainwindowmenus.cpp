@@ -15,6 +15,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -92,6 +93,16 @@ QString foldState(const MainWindow &w)
     return out;
 }
 
+// What the icon draws into a 16 x 16 square of a clear image.
+QImage paintedIcon(const QIcon &icon)
+{
+    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.paint(&painter, image.rect());
+    return image;
+}
+
 void select(MslTextEditor *view, int from, int to)
 {
     QTextCursor cursor(view->document());
@@ -147,6 +158,8 @@ private slots:
     void cleanup();
 
     void menuEntries();
+    void menuIconsFromTheirFiles_data();
+    void menuIconsFromTheirFiles();
     void statesByDocument_data();
     void statesByDocument();
     void forwardedFromMenu_data();
@@ -269,6 +282,50 @@ void TestMainWindowMenus::menuEntries()
     for (QAction *action : window.findChildren<QAction *>())
         ctrlS += action->shortcut() == QKeySequence(QStringLiteral("Ctrl+S"));
     QCOMPARE(ctrlS, 1);
+}
+
+void TestMainWindowMenus::menuIconsFromTheirFiles_data()
+{
+    QTest::addColumn<QStringList>("path"); // menu titles, then the entry
+    QTest::addColumn<QString>("file");
+    const QString main = QStringLiteral(":/general/toolbar/resources/img_assets/options/main/");
+    const QString flags = QStringLiteral(":/flags/resources/img_assets/flags/");
+    QTest::addRow("File > Save") << QStringList{"&File", "&Save"} << main + "save.png";
+    QTest::addRow("Edit > Undo") << QStringList{"&Edit", "&Undo"} << main + "undo.png";
+    QTest::addRow("Insert Control Codes > Color")
+        << QStringList{"&Edit", "Insert Control Codes", "Color"} << main + "format_color.png";
+    QTest::addRow("Language Support") << QStringList{"&Help", "Language Support"} << flags + "language.png";
+    QTest::addRow("French") << QStringList{"&Help", "Language Support", "French"} << flags + "France.png";
+    QTest::addRow("About") << QStringList{"&Help", "&About"} << main + "info.png";
+}
+
+// The entries' images are read on their first use: asked before anything has
+// drawn them, the entries answer as icons made from their files.
+void TestMainWindowMenus::menuIconsFromTheirFiles()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QString, file);
+    MainWindow window;
+    QList<QAction *> actions = window.menuBar()->actions();
+    QAction *entry = nullptr;
+    for (const QString &title : path) {
+        entry = nullptr;
+        for (QAction *action : actions) {
+            if (!entry && action->text() == title)
+                entry = action; // the first of that name
+        }
+        QVERIFY2(entry, qPrintable(title));
+        if (entry->menu())
+            actions = entry->menu()->actions();
+    }
+    const QIcon expected(file);
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(entry->icon().isNull(), false);
+    QCOMPARE(entry->icon().availableSizes(), expected.availableSizes());
+    QCOMPARE(entry->icon().actualSize(QSize(32, 32)), expected.actualSize(QSize(32, 32)));
+    QCOMPARE(entry->icon().pixmap(16, 16, QIcon::Disabled).toImage(),
+             expected.pixmap(16, 16, QIcon::Disabled).toImage());
+    QCOMPARE(paintedIcon(entry->icon()), paintedIcon(expected));
 }
 
 void TestMainWindowMenus::statesByDocument_data()

@@ -256,7 +256,7 @@ void TestUpdateCheck::replies()
     MainWindow window; // the start-up check goes out here
     QAction *entry = window.checkForUpdatesAction; // Help > Check For Updates
     script.answerDialog(answer(&window));
-    QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
+    QSignalSpy replies(window.network(), &QNetworkAccessManager::finished);
     QVERIFY(entry->isEnabled());
     QVERIFY(waitUntil([&] { return replies.size() == 1; }));
     // A start-up check shows only a newer version, and leaves the entry alone.
@@ -313,7 +313,7 @@ void TestUpdateCheck::requestPath()
     server->body = "Pendra|0.4.0.136";
     setServer(server->base(path));
     MainWindow window;
-    QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
+    QSignalSpy replies(window.network(), &QNetworkAccessManager::finished);
     QVERIFY(waitUntil([&] { return replies.size() == 1; }));
     QCOMPARE(server->requests, QStringList{request});
 }
@@ -342,7 +342,7 @@ void TestUpdateCheck::noServerSet()
     DialogScript script;
     MainWindow window;
     QAction *entry = window.checkForUpdatesAction; // Help > Check For Updates
-    QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
+    QSignalSpy replies(window.network(), &QNetworkAccessManager::finished);
     entry->trigger();
     QCOMPARE(script.messages.size(), 1); // at once, no reply awaited
     QCOMPARE(script.messages.first().text, QStringLiteral("Error checking for updates."));
@@ -368,9 +368,9 @@ void TestUpdateCheck::manualWhileStartupPending()
     DialogScript script;
     MainWindow window;
     QAction *entry = window.checkForUpdatesAction; // Help > Check For Updates
-    QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
+    QSignalSpy replies(window.network(), &QNetworkAccessManager::finished);
     QList<QPointer<QNetworkReply>> objects;
-    connect(window.networkManager, &QNetworkAccessManager::finished, this,
+    connect(window.network(), &QNetworkAccessManager::finished, this,
             [&objects](QNetworkReply *reply) { objects << reply; });
     QVERIFY(waitUntil([&] { return server->waiting.size() == 1; }));
     entry->trigger();
@@ -403,7 +403,7 @@ void TestUpdateCheck::replyWhileDialogOpen()
     DialogScript script;
     MainWindow window;
     QAction *entry = window.checkForUpdatesAction; // Help > Check For Updates
-    QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
+    QSignalSpy replies(window.network(), &QNetworkAccessManager::finished);
     QVERIFY(waitUntil([&] { return server->waiting.size() == 1; }));
     entry->trigger();
     QVERIFY(waitUntil([&] { return server->waiting.size() == 2; }));
@@ -451,7 +451,7 @@ void TestUpdateCheck::checkBoxFollowsAndIsStoredAtExit()
 
     {
         MainWindow window;
-        QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
+        QSignalSpy replies(window.network(), &QNetworkAccessManager::finished);
         script.answerDialog(clickBox(&window, 1));
         QVERIFY(waitUntil([&] { return replies.size() == 1; }));
         QCOMPARE(boxStates, QList<bool>({true, false}));
@@ -466,9 +466,10 @@ void TestUpdateCheck::checkBoxFollowsAndIsStoredAtExit()
     settingStates.clear();
     MainWindow window;
     QVERIFY(!window.checkUpdatesAtStart);
-    QSignalSpy replies(window.networkManager, &QNetworkAccessManager::finished);
     script.answerDialog(clickBox(&window, 2));
+    // The first request of this window: its network access is made here.
     window.checkForUpdatesAction->trigger();
+    QSignalSpy replies(window.network(), &QNetworkAccessManager::finished);
     QVERIFY(waitUntil([&] { return replies.size() == 1; }));
     QCOMPARE(server->requests.size(), 2); // the first start's and this manual one
     QCOMPARE(boxStates, QList<bool>({false, true, false}));

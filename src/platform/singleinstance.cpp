@@ -2,10 +2,14 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLockFile>
+#include <QFile>
 #include <QStandardPaths>
 
-QLockFile *SingleInstance::held = nullptr;
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+int SingleInstance::heldDescriptor = -1;
 
 namespace {
 QString lockFolderOverride;
@@ -30,13 +34,18 @@ QString SingleInstance::lockPath(const QString &name)
 
 bool SingleInstance::acquire(const QString &name)
 {
-    auto *lock = new QLockFile(lockPath(name));
-    lock->setStaleLockTime(0); // stale only when its owner process is gone
-    if (!lock->tryLock(0)) {
-        delete lock;
+    // An exclusive lock on the open file: the system gives it back when the
+    // process ends, however it ends, and taking it writes nothing to the disk.
+    const QByteArray path = QFile::encodeName(lockPath(name));
+    const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return false;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);
         return false;
     }
-    delete held;
-    held = lock; // kept until the process ends
+    if (heldDescriptor >= 0)
+        ::close(heldDescriptor);
+    heldDescriptor = descriptor; // kept open until the process ends
     return true;
 }

@@ -3,13 +3,11 @@
 
 #include <QString>
 
-class QLockFile;
-
-// The desktop-wide single-instance guard: a lock file named after the guard's
-// name in the user's runtime folder. The first process to take it holds it for
-// the rest of its life. A lock is broken only when the process that holds it is
-// gone (never because of its age), so a crashed instance does not block the next
-// start and a live one is never displaced.
+// The desktop-wide single-instance guard: a lock on a file named after the
+// guard's name in the user's runtime folder. The first process to take it holds
+// it for the rest of its life. The lock goes only with the process that holds it
+// (never because of its age), so a crashed instance does not block the next
+// start and a live one is never displaced; the file itself stays behind.
 class SingleInstance
 {
 public:
@@ -22,7 +20,8 @@ public:
     static void setLockFolderForTesting(const QString &folder);
 
 private:
-    static QLockFile *held;
+    // The open lock file of the guard this process holds, -1 for none.
+    static int heldDescriptor;
 };
 
 #endif // SINGLEINSTANCE_H

@@ -1,0 +1,58 @@
+#include "deferrediconengine.h"
+
+DeferredIconEngine::DeferredIconEngine(const QString &file)
+    : file(file)
+{
+}
+
+QIcon DeferredIconEngine::icon(const QString &file)
+{
+    return QIcon(new DeferredIconEngine(file));
+}
+
+const QIcon &DeferredIconEngine::loaded() const
+{
+    if (!read) {
+        real = QIcon(file);
+        read = true;
+    }
+    return real;
+}
+
+void DeferredIconEngine::paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state)
+{
+    loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+}
+
+QSize DeferredIconEngine::actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state)
+{
+    return loaded().actualSize(size, mode, state);
+}
+
+QPixmap DeferredIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state)
+{
+    return loaded().pixmap(size, mode, state);
+}
+
+QList<QSize> DeferredIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state) const
+{
+    return loaded().availableSizes(mode, state);
+}
+
+QString DeferredIconEngine::iconName() const
+{
+    return loaded().name();
+}
+
+QIconEngine *DeferredIconEngine::clone() const
+{
+    return new DeferredIconEngine(*this);
+}
+
+void DeferredIconEngine::virtual_hook(int id, void *data)
+{
+    if (id == QIconEngine::IsNullHook)
+        *static_cast<bool *>(data) = loaded().isNull();
+    else
+        QIconEngine::virtual_hook(id, data);
+}
