@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-run}
-packages=(cmake ninja-build g++ qtbase5-dev qttools5-dev qttools5-dev-tools libxcb1-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ lld qtbase5-dev qttools5-dev qttools5-dev-tools libxcb1-dev libbenchmark-dev)
 
 missing=()
 for p in "${packages[@]}"; do
