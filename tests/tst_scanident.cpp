@@ -494,8 +494,8 @@ void TestScanIdent::deepNestingThroughRunLoop()
         view.syntaxer = new ASyntaxer(&view);
     else
         view.syntaxer = new MSyntaxer(&view);
-    view.setPlainText(QStringLiteral("alias x {\n  echo ") + deeplyNested() + QStringLiteral("\n}"));
-    QTextDocument *doc = view.document();
+    const std::unique_ptr<QTextDocument> doc = releaseDocument(view);
+    doc->setPlainText(QStringLiteral("alias x {\n  echo ") + deeplyNested() + QStringLiteral("\n}"));
     QCOMPARE(doc->blockCount(), 3);
     for (int i = 0; i < 3; ++i)
         QVERIFY(blockData(doc->findBlockByNumber(i)));

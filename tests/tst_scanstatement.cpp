@@ -1,5 +1,6 @@
 #include "checkerrecorder.h"
 #include "linecase.h"
+#include "scannerharness.h"
 #include "msltexteditor.h"
 #include "testsupport.h"
 
@@ -299,12 +300,7 @@ void TestScanStatement::longLineOfRepeatedWords()
         view.syntaxer = new ASyntaxer(&view);
     else
         view.syntaxer = new MSyntaxer(&view);
-    // The checker keeps its document, but the view lets it go: a view would lay
-    // out (shape) the megabyte of text, which is not what is tested here and
-    // takes far longer than checking it.
-    std::unique_ptr<QTextDocument> doc(view.document());
-    doc->setParent(nullptr);
-    view.setDocument(nullptr);
+    const std::unique_ptr<QTextDocument> doc = releaseDocument(view);
     doc->setPlainText(header + word.repeated(count));
 
     const MBlockData *d = blockData(doc->findBlockByNumber(1));

@@ -4,6 +4,20 @@
 #include "msltexteditor.h"
 #include "msyntaxer.h"
 
+#include <QPlainTextDocumentLayout>
+#include <QTextDocument>
+
+std::unique_ptr<QTextDocument> releaseDocument(MslTextEditor &view)
+{
+    std::unique_ptr<QTextDocument> doc(view.document());
+    doc->setParent(nullptr);
+    view.setDocument(nullptr);
+    // The view's layout measures with the view's fonts, and lays out a line
+    // that changes alone at once; a plain layout of no view's measures nothing.
+    doc->setDocumentLayout(new QPlainTextDocumentLayout(doc.get()));
+    return doc;
+}
+
 ScannerHarness::ScannerHarness(Kind kind) : editor(new MslTextEditor(nullptr))
 {
     if (kind == AliasFile)
@@ -11,12 +25,13 @@ ScannerHarness::ScannerHarness(Kind kind) : editor(new MslTextEditor(nullptr))
     else
         syntaxer = new MSyntaxer(editor.get());
     recorder.reset(new CheckerRecorder(syntaxer));
+    document = releaseDocument(*editor);
 }
 
 ScannerHarness::~ScannerHarness()
 {
     recorder.reset();
-    editor.reset(); // deletes the checker, its child
+    editor.reset(); // deletes the checker, its child, before its document
 }
 
 ASyntaxer *ScannerHarness::alias()
@@ -29,11 +44,11 @@ MSyntaxer *ScannerHarness::remote()
     return qobject_cast<MSyntaxer *>(syntaxer);
 }
 
-void ScannerHarness::prepare(const QString &document, int line, int startPos)
+void ScannerHarness::prepare(const QString &text, int line, int startPos)
 {
-    editor->setPlainText(document);
+    document->setPlainText(text);
     Syntaxer &s = *syntaxer;
-    s.curBlock = editor->document()->findBlockByNumber(line);
+    s.curBlock = document->findBlockByNumber(line);
     s.prevData = blockData(s.curBlock.previous());
     s.curData = blockData(s.curBlock);
     s.lineStart = s.joinedBlocks = s.firstStatement = 0;
