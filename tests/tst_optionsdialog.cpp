@@ -166,7 +166,11 @@ void TestOptionsDialog::construction()
     QCOMPARE(dialog.parent(), window);
     QCOMPARE(dialog.objectName(), QStringLiteral("options"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
-    QCOMPARE(dialog.size(), QSize(712, 473));
+    // The drawn 712 x 473 is the smallest size; the dialog starts at the
+    // smallest size its pages fit in: wider for the Auto-Complete page, as tall as drawn.
+    QCOMPARE(dialog.minimumSize().expandedTo(QSize(712, 473)), dialog.minimumSize());
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    QCOMPARE(dialog.height(), 473);
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
     QCOMPARE(currentPage(&dialog), 0);
 
@@ -179,7 +183,8 @@ void TestOptionsDialog::construction()
     auto *tree = control<QTreeWidget>(&dialog, "optionsTree");
     QVERIFY(tree->isHeaderHidden());
     QCOMPARE(tree->columnCount(), 1);
-    QCOMPARE(tree->maximumWidth(), 200);
+    // 200 pixels wide, or as wide as its widest entry needs.
+    QCOMPARE(tree->maximumWidth(), qMax(200, tree->minimumWidth()));
     QCOMPARE(tree->iconSize(), QSize(24, 24));
     QVERIFY(tree->selectedItems().isEmpty());
     QStringList texts;
@@ -199,6 +204,7 @@ void TestOptionsDialog::construction()
 
     // A click on a disabled item selects nothing and keeps the page.
     dialog.show();
+    QCOMPARE(tree->width(), tree->maximumWidth());
     QTreeWidgetItem *debugger = treeItem(&dialog, QStringLiteral("Debugger"));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(debugger).center());
     QVERIFY(tree->selectedItems().isEmpty());
