@@ -77,7 +77,10 @@ void MainWindow::restoreWindowState()
     std::unique_ptr<QSettings> general = openSettings(windowStateFile);
     if (!restoreGeometry(general->value(QStringLiteral("initGeo")).toByteArray()))
         applyFirstStartGeometry();
-    restoreState(general->value(QStringLiteral("initState")).toByteArray(), stateVersion);
+    // A stored arrangement brings the docks' sizes: the Debug Pane's start-up
+    // limit would cut its height back, so it goes at once.
+    if (restoreState(general->value(QStringLiteral("initState")).toByteArray(), stateVersion))
+        resizeBar();
     // The restored arrangement decides what is hidden; the entries follow it.
     syncBarAction->setChecked(!syncDock->isHidden());
     debugPaneAction->setChecked(!reportDock->isHidden());

@@ -86,6 +86,7 @@ private slots:
     void viewFlagsRoundTrip();
     void syncBarClosedByItsButton();
     void geometryRoundTrip();
+    void dockSizesRoundTrip();
     void unusableGeometry();
     void documentsRoundTrip();
     void missingFileSkipped();
@@ -212,6 +213,31 @@ void TestViewSettings::geometryRoundTrip()
     window->show();
     QCOMPARE(window->geometry(), QRect(30, 40, 500, 420));
     QCOMPARE(window->dockWidgetArea(window->syncDock), Qt::RightDockWidgetArea);
+}
+
+// The Debug Pane made taller and the Sync Bar wider than they start come back
+// at those sizes, beside the same window geometry.
+void TestViewSettings::dockSizesRoundTrip()
+{
+    std::unique_ptr<MainWindow> window = start();
+    window->setGeometry(QRect(20, 30, 900, 700));
+    window->show();
+    window->resizeBar(); // the window has settled: the pane may grow
+    QCoreApplication::sendPostedEvents();
+    window->resizeDocks({window->reportDock}, {320}, Qt::Vertical);
+    window->resizeDocks({window->syncDock}, {260}, Qt::Horizontal);
+    QCoreApplication::sendPostedEvents();
+    const QSize pane = window->reportDock->size();
+    const QSize bar = window->syncDock->size();
+    QCOMPARE(pane.height(), 320);
+    QCOMPARE(bar.width(), 260);
+    QVERIFY(window->close());
+
+    window = start();
+    window->show();
+    QCOMPARE(window->geometry(), QRect(20, 30, 900, 700));
+    QCOMPARE(window->reportDock->size(), pane);
+    QCOMPARE(window->syncDock->size(), bar);
 }
 
 void TestViewSettings::unusableGeometry()
