@@ -378,9 +378,8 @@ bool MainWindow::closeInTurn(const QVector<W *> &list)
 }
 
 template<class W>
-bool MainWindow::closeRecorded(const QVector<W *> &list, QSettings &general, const QString &group)
+bool MainWindow::closeRecorded(const QVector<W *> &list, ReopenList *recorded)
 {
-    int recorded = 0;
     for (const QPointer<W> &win : guarded(list)) {
         if (!win)
             continue;
@@ -394,30 +393,41 @@ bool MainWindow::closeRecorded(const QVector<W *> &list, QSettings &general, con
             untitled = win->isNew;
             cursorPos = win->currentEditor()->textCursor().position();
         }
-        if (!untitled) {
-            general.setValue(QStringLiteral("%1/file_%2").arg(group).arg(recorded), file.absoluteFilePath());
-            general.setValue(QStringLiteral("%1/file_pos_%2").arg(group).arg(recorded), cursorPos + 1);
-            ++recorded;
-        }
         if (!closed)
             return false;
+        if (!untitled)
+            recorded->append({file.absoluteFilePath(), cursorPos + 1});
     }
     return true;
 }
 
-// The view settings are written on every close request; the documents are
-// recorded and closed in turn, and the first that refuses keeps the window open.
+// The view settings are written on every close request. The documents to
+// reopen are forgotten when an exit begins and written only by an exit that
+// closes every document, so a refused exit leaves none behind.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    const QString remoteGroup = QStringLiteral("rmt_saved");
+    const QString aliasGroup = QStringLiteral("als_saved");
     std::unique_ptr<QSettings> general = openSettings(QStringLiteral("general"));
     saveSettings();
-    const bool closed = closeRecorded(editors, *general, QStringLiteral("rmt_saved"))
-                        && closeRecorded(aliasEditors, *general, QStringLiteral("als_saved"))
+    general->remove(remoteGroup);
+    general->remove(aliasGroup);
+    ReopenList remote;
+    ReopenList alias;
+    const bool closed = closeRecorded(editors, &remote) && closeRecorded(aliasEditors, &alias)
                         && closeInTurn(builders) && closeInTurn(hashViewers);
     if (!closed) {
         event->ignore();
         return;
     }
+    const auto record = [&general](const QString &group, const ReopenList &documents) {
+        for (int i = 0; i < documents.size(); ++i) {
+            general->setValue(QStringLiteral("%1/file_%2").arg(group).arg(i), documents.at(i).first);
+            general->setValue(QStringLiteral("%1/file_pos_%2").arg(group).arg(i), documents.at(i).second);
+        }
+    };
+    record(remoteGroup, remote);
+    record(aliasGroup, alias);
     QMainWindow::closeEvent(event);
 }
 

@@ -868,12 +868,9 @@ void TestWorkspace::shutDownRefusedHalfWay()
     {
         QSettings general(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"),
                           QStringLiteral("general"));
-        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_0")).toString(), paths[0]);
-        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_pos_0")).toInt(), 1);
-        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_1")).toString(), paths[1]);
-        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_pos_1")).toInt(), 7);
-        QVERIFY(!general.contains(QStringLiteral("rmt_saved/file_2")));
-        QVERIFY(!general.contains(QStringLiteral("als_saved/file_0")));
+        // A refused exit records nothing to reopen.
+        QVERIFY(!general.childGroups().contains(QStringLiteral("rmt_saved")));
+        QVERIFY(!general.childGroups().contains(QStringLiteral("als_saved")));
     }
 
     // The next attempt discards the change and closes everything.
@@ -884,7 +881,9 @@ void TestWorkspace::shutDownRefusedHalfWay()
     QVERIFY(window.editors.isEmpty() && window.aliasEditors.isEmpty());
     QSettings general(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"), QStringLiteral("general"));
     QCOMPARE(general.value(QStringLiteral("rmt_saved/file_0")).toString(), paths[1]);
+    QCOMPARE(general.value(QStringLiteral("rmt_saved/file_pos_0")).toInt(), 7);
     QCOMPARE(general.value(QStringLiteral("rmt_saved/file_1")).toString(), paths[2]);
+    QVERIFY(!general.contains(QStringLiteral("rmt_saved/file_2")));
     QCOMPARE(general.value(QStringLiteral("als_saved/file_0")).toString(), alias);
     QCOMPARE(general.value(QStringLiteral("als_saved/file_pos_0")).toInt(), 3);
 }
