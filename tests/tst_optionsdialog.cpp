@@ -473,6 +473,8 @@ void TestOptionsDialog::pasteMinimum_data()
     QTest::newRow("within range") << 7u << true << 7 << false << true << 7u;
     QTest::newRow("above the range") << 40u << true << 25 << false << true << 25u;
     QTest::newRow("check off") << 9u << false << 9 << false << false << 9u;
+    // Shown clamped while the box is disabled: OK stores what is shown.
+    QTest::newRow("above the range, check off") << 40u << false << 25 << false << false << 25u;
     QTest::newRow("unchecked by the user") << 12u << true << 12 << true << false << 12u;
     QTest::newRow("checked by the user") << 0u << false << 0 << true << true << 0u;
 }
