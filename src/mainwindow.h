@@ -66,6 +66,12 @@ public:
     // the recent files.
     void openScriptFile(QFileInfo file, bool readOnly, int cursorPos);
     void openAliasFile(QFileInfo file, bool readOnly, int cursorPos);
+    // Opens a file the user named (File > Open, a drop, Recent Files, the
+    // reopening at start) in the window its form calls for: a file in the INI
+    // form with an [aliases] section and no [script] one in an alias-file
+    // window; one with several sections and neither in none, with a message
+    // naming them; any other file in a remote-script window.
+    void openFile(const QFileInfo &file, bool readOnly, int cursorPos);
     // Applies the highlight theme to the current view of every script window;
     // a document without changes keeps none.
     void refreshEditors();
@@ -271,8 +277,8 @@ protected:
     // start; the first that refuses keeps the window and the rest open, and
     // then nothing is recorded.
     void closeEvent(QCloseEvent *event) override;
-    // Accepts drags of script files only (".mrc", ".ini"); a drop opens each in a
-    // remote-script window.
+    // Accepts drags of script files only (".mrc", ".ini"); a drop opens each in
+    // the window its form calls for (openFile).
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 

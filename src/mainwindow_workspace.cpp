@@ -9,6 +9,7 @@
 #include "mdihashtableviewer.h"
 #include "msltexteditor.h"
 #include "newprojectdialog.h"
+#include "scriptfile.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
 
@@ -180,12 +181,31 @@ void MainWindow::openAliasFile(QFileInfo file, bool readOnly, int cursorPos)
     openDocument(aliasEditors, file, readOnly, cursorPos);
 }
 
+void MainWindow::openFile(const QFileInfo &file, bool readOnly, int cursorPos)
+{
+    const QStringList sections =
+        ScriptFile::isIniName(file.fileName()) ? ScriptFile::sectionNames(file) : QStringList();
+    const auto holds = [&sections](const char *name) {
+        return sections.contains(QLatin1String(name), Qt::CaseInsensitive);
+    };
+    if (!holds("script") && holds("aliases")) {
+        openAliasFile(file, readOnly, cursorPos);
+    } else if (!holds("script") && sections.size() > 1) {
+        DialogSeam::warning(this, tr("Not a Script File"),
+                            tr("%1 holds neither a [script] nor an [aliases] section, so it was not opened.\n"
+                               "Its sections: [%2]")
+                                .arg(file.fileName(), sections.join(QStringLiteral("], ["))));
+    } else {
+        openScriptFile(file, readOnly, cursorPos);
+    }
+}
+
 void MainWindow::openFromFile()
 {
     const QString name = DialogSeam::getOpenFileName(this, tr("Select File To Open"), QString(),
                                                      tr("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)"));
     if (!name.isEmpty())
-        openScriptFile(QFileInfo(name), false, 0);
+        openFile(QFileInfo(name), false, 0);
 }
 
 void MainWindow::openFromFileRO()
@@ -193,7 +213,7 @@ void MainWindow::openFromFileRO()
     const QString name = DialogSeam::getOpenFileName(this, tr("Select File To Open (Read-Only)"), QString(),
                                                      tr("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)"));
     if (!name.isEmpty())
-        openScriptFile(QFileInfo(name), true, 0);
+        openFile(QFileInfo(name), true, 0);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -225,7 +245,7 @@ void MainWindow::dropEvent(QDropEvent *event)
         progress.show();
         const QString path = urls.at(i).toLocalFile();
         if (QFileInfo::exists(path))
-            openScriptFile(QFileInfo(path), false, 0);
+            openFile(QFileInfo(path), false, 0);
         if (progress.wasCanceled())
             break;
     }

@@ -116,6 +116,21 @@ bool ScriptFile::isIniName(const QString &fileName)
     return fileName.size() >= 4 && fileName.right(4).toLower() == QLatin1String(".ini");
 }
 
+QStringList ScriptFile::sectionNames(const QFileInfo &file)
+{
+    QStringList names;
+    QFile in(file.absoluteFilePath());
+    if (!file.isFile() || file.size() > sizeLimit || !in.open(QIODevice::ReadOnly))
+        return names;
+    const QByteArray bytes = in.read(sizeLimit + 1);
+    const QString text = withLfLineEnds(ScriptCodec::decode(bytes, ScriptCodec::detect(bytes)));
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (isSectionLine(line) && !names.contains(sectionName(line), Qt::CaseInsensitive))
+            names << sectionName(line);
+    }
+    return names;
+}
+
 void ScriptFile::takeIn(const QString &fileText, bool ini)
 {
     head.clear();

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QFileInfo;
 
@@ -36,6 +37,10 @@ public:
 
     // Whether the file name (without directory) ends in ".ini", in any case.
     static bool isIniName(const QString &fileName);
+    // The names of the sections of a file in the INI form, each once, in file
+    // order ("Aliases" of "[Aliases]"; names that differ in case only count as
+    // one); empty when it holds none, or is no regular file of readable size.
+    static QStringList sectionNames(const QFileInfo &file);
 
     // Reads the file in the form its name calls for. A NUL in an INI line
     // always refuses the file; in a plain text only when plainRefusesNul.
