@@ -327,7 +327,7 @@ public:
                 fault(QStringLiteral("alias broken%1 return $left($1)").arg(n)); // a block without a slot
             line(c.oneIn(3) ? QStringLiteral("; ---") : QString());
         }
-        return {out.join(QLatin1Char('\n')), faultLines};
+        return {out.join(QLatin1Char('\n')), faultLines, headerLines};
     }
 
 private:
@@ -347,6 +347,11 @@ private:
         out << text;
         faultLines << out.size();
         faulty = false;
+    }
+    void shortHeader(const QString &text)
+    {
+        out << text;
+        headerLines << out.size();
     }
     QString num() const { return QString::number(n); }
 
@@ -443,21 +448,21 @@ private:
     {
         switch (c.below(4)) {
         case 0:
-            line(QStringLiteral("raw 311:* {"));
+            shortHeader(QStringLiteral("raw 311:* {"));
             statement(QStringLiteral("  echo -a $2 is $3 $+ @ $+ $4 * $6-"), QStringLiteral("  echo -a $2 is $mid($3)"));
             line(QStringLiteral("  haltdef"));
             break;
         case 1:
-            line(QStringLiteral("ctcp 1:PING:{"));
+            shortHeader(QStringLiteral("ctcp 1:PING:{"));
             statement(QStringLiteral("  notice $nick pong"), QStringLiteral("  notice $nick $len(po,ng)"));
             break;
         case 2:
-            line(QStringLiteral("on 1:TEXT:*:# {"));
+            shortHeader(QStringLiteral("on 1:TEXT:*:# {"));
             statement(QStringLiteral("  if ($1 == !hi) { msg # hi $nick }"),
                       QStringLiteral("  if ($1 == !hi) { msg # hi $left($nick) }"));
             break;
         default:
-            line(QStringLiteral("on 1:INPUT:{"));
+            shortHeader(QStringLiteral("on 1:INPUT:{"));
             line(QStringLiteral("  if ($left($1,1) == /) { return }"));
             statement(QStringLiteral("  echo -a $1-"), QStringLiteral("  echo -a $upper($1-,x)"));
         }
@@ -510,6 +515,7 @@ private:
     Choices &c;
     QStringList out;
     QVector<int> faultLines;
+    QVector<int> headerLines;
     int n = 0;           // the block's number, for names
     bool faulty = false; // the block still to write holds a fault
 };

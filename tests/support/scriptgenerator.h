@@ -53,6 +53,8 @@ struct WorkingScript {
     QString text;
     // The 1-based numbers of the lines that hold a real fault, one per line.
     QVector<int> faultLines;
+    // Those of the headers short of a field, which keep the header's findings.
+    QVector<int> headerLines;
 };
 WorkingScript workingScript(Choices &c, int lines);
 
