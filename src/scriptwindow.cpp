@@ -532,15 +532,29 @@ QList<typename ScriptWindow<W>::SyncTarget> ScriptWindow<W>::unloadEverywhere(W 
     if (!(editorOptions & SyncOnSave))
         return targets;
     MircLink *link = MircLink::instance();
+    QList<SyncTarget> holders;
     for (const MircInstance *instance : link->instances()) {
         const QStringList &files = W::syncedFiles(*instance);
         for (int i = 0; i < files.size(); ++i) {
-            if (!sameFile(QFileInfo(files.at(i)), w->currentFile))
-                continue;
-            targets << SyncTarget{files.at(i), i + 1, instance->hwnd};
-            link->command(instance->hwnd, W::unloadCommand(files.at(i)));
-            break;
+            if (sameFile(QFileInfo(files.at(i)), w->currentFile)) {
+                holders << SyncTarget{files.at(i), i + 1, instance->hwnd};
+                break;
+            }
         }
+    }
+    if (holders.isEmpty())
+        return targets;
+    // Asked all at once first, so that instances which stopped answering cost
+    // one wait together and get no commands.
+    QList<HWND> windows;
+    for (const SyncTarget &holder : qAsConst(holders))
+        windows << holder.hwnd;
+    const QList<HWND> answering = link->stillAnswering(windows);
+    for (const SyncTarget &holder : qAsConst(holders)) {
+        if (!answering.contains(holder.hwnd))
+            continue;
+        targets << holder;
+        link->command(holder.hwnd, W::unloadCommand(holder.path));
     }
     return targets;
 }

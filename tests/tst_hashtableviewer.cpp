@@ -291,7 +291,7 @@ void TestHashTableViewer::chooserEntries()
 
     // The name before the first space goes to the model, in its stored form.
     choose("%1%2 (W%1 %2)");
-    QCOMPARE(viewer->model->tableName(), QStringLiteral("%1%2"));
+    QCOMPARE(viewer->model->tableName(), QStringLiteral("$+($chr(37),1,$chr(37),2)"));
     QCOMPARE(viewer->model->index(0, 1).data(), QVariant(QStringLiteral("%2")));
     choose("a,b (Work)");
     QCOMPARE(viewer->model->tableName(), QStringLiteral("$+(a,$chr(44),b)"));
@@ -453,12 +453,12 @@ void TestHashTableViewer::contextMenu_data()
 
     const QString names = QStringLiteral("%1t%2 (Work)");
     QTest::addRow("key: value") << names << 0 << 0 << "Copy value" << "k%2";
-    QTest::addRow("key: $hget()") << names << 0 << 0 << "Copy $hget() code" << "$hget(%1t%2, 1).item";
-    QTest::addRow("key: /hadd") << names << 0 << 0 << "Copy /hadd code" << "//!hadd %1t%2 k%2 v%1 $me";
+    QTest::addRow("key: $hget()") << names << 0 << 0 << "Copy $hget() code" << "$hget($+($chr(37),1t,$chr(37),2), 1).item";
+    QTest::addRow("key: /hadd") << names << 0 << 0 << "Copy /hadd code" << "//!hadd $+($chr(37),1t,$chr(37),2) k%2 v%1 $me";
     QTest::addRow("value: value") << names << 0 << 1 << "Copy value" << "v%1 $me";
-    QTest::addRow("value: $hget(,Key)") << names << 0 << 1 << "Copy $hget(,Key) code" << "$hget(%1t%2, k%2)";
-    QTest::addRow("value: $hget(,N)") << names << 1 << 1 << "Copy $hget(,N) code" << "$hget(%1t%2, 2).data";
-    QTest::addRow("value: /hadd") << names << 1 << 1 << "Copy /hadd code" << "//!hadd %1t%2 b 2";
+    QTest::addRow("value: $hget(,Key)") << names << 0 << 1 << "Copy $hget(,Key) code" << "$hget($+($chr(37),1t,$chr(37),2), k%2)";
+    QTest::addRow("value: $hget(,N)") << names << 1 << 1 << "Copy $hget(,N) code" << "$hget($+($chr(37),1t,$chr(37),2), 2).data";
+    QTest::addRow("value: /hadd") << names << 1 << 1 << "Copy /hadd code" << "//!hadd $+($chr(37),1t,$chr(37),2) b 2";
     QTest::addRow("commas: $hget(,N)") << "a,b (Work)" << 0 << 1 << "Copy $hget(,N) code"
                                        << "$hget($+(a,$chr(44),b), 1).data";
     QTest::addRow("commas: /hadd") << "a,b (Work)" << 0 << 0 << "Copy /hadd code"
