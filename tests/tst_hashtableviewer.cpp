@@ -116,6 +116,8 @@ private slots:
     void builtAndChosen();
     void chooserEntries();
     void editingInTheView();
+    void editTooLongIsRefused_data();
+    void editTooLongIsRefused();
     void selectionTracking();
     void addAnItem_data();
     void addAnItem();
@@ -330,6 +332,45 @@ void TestHashTableViewer::editingInTheView()
                           "//!.hadd t first_key $hget(t, 1).data", "//!.hdel t a"}));
     // The view re-reads every row after the rename.
     QCOMPARE(view->model()->index(1, 0).data(), QVariant(QStringLiteral("first_key")));
+}
+
+void TestHashTableViewer::editTooLongIsRefused_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("value above the block") << 1 << QString(MircLink::BlockSize, QLatin1Char('x'));
+    QTest::addRow("key above the block") << 0 << QString(MircLink::BlockSize, QLatin1Char('x'));
+    // Short as typed, but each "%" goes out as $chr(37).
+    QTest::addRow("value whose literal form is above the block") << 1 << QString(600, QLatin1Char('%'));
+}
+
+// An edit whose command would not fit the shared block is not sent: the user
+// is told so, and mIRC and the cell keep the old value.
+void TestHashTableViewer::editTooLongIsRefused()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=1", "b=2"})}));
+    openViewer();
+    choose("t (Work)");
+    QTableView *view = viewer->view;
+    const int commands = work->commands().size();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, column));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, column));
+    auto *editor = view->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor && editor->isVisible());
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then the refusal is told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text, QStringLiteral("This change is too long for mIRC, which takes at most 4150 "
+                                                       "bytes in one request.\nThe item keeps its value."));
+    QCOMPARE(work->commands().size(), commands);
+    QCOMPARE(items(work), (QStringList{"a=1", "b=2"}));
+    QCOMPARE(viewer->model->index(0, column).data(), QVariant(column == 0 ? QStringLiteral("a") : QStringLiteral("1")));
 }
 
 void TestHashTableViewer::selectionTracking()
