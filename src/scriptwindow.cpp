@@ -102,6 +102,10 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.invalidText = tr("The file specified does not appear to be a valid script file format.");
     t.unreadableTitle = tr("Error opening file");
     t.unreadableText = tr("The file `%1' cannot be read.");
+    t.notRegularText = tr("`%1' is not a regular file.");
+    t.linkLoopText = tr("`%1' cannot be opened: its symbolic links lead back to themselves.");
+    t.missingTitle = tr("File Not Found");
+    t.missingText = tr("`%1' does not exist.\nThe document starts empty, and saving it creates the file.");
     t.saveCaption = tr("Save File");
     t.filter = tr("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)");
     t.readOnlyTitle = tr("Error Saving File");
@@ -470,8 +474,16 @@ void ScriptWindow<W>::loadFile(W *w, const QFileInfo &file, bool isNew, bool rea
     case ScriptFile::Status::Unreadable:
         refuse(w, t.unreadableTitle, t.unreadableText.arg(file.absoluteFilePath()));
         return;
-    case ScriptFile::Status::Loaded:
+    case ScriptFile::Status::NotRegular:
+        refuse(w, t.unreadableTitle, t.notRegularText.arg(file.absoluteFilePath()));
+        return;
+    case ScriptFile::Status::LinkLoop:
+        refuse(w, t.unreadableTitle, t.linkLoopText.arg(file.absoluteFilePath()));
+        return;
     case ScriptFile::Status::Missing:
+        DialogSeam::information(w, t.missingTitle, t.missingText.arg(file.absoluteFilePath()));
+        break;
+    case ScriptFile::Status::Loaded:
         break;
     }
     w->syntaxChecker->fileName = file.absoluteFilePath();

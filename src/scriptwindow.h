@@ -34,6 +34,10 @@ public:
     QString invalidText;
     QString unreadableTitle;
     QString unreadableText;     // %1: path
+    QString notRegularText;     // %1: path
+    QString linkLoopText;       // %1: path
+    QString missingTitle;
+    QString missingText;        // %1: path
     QString saveCaption;
     QString filter;
     QString readOnlyTitle;

@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
     MdiChildEditor *editor = nullptr;
     if (arguments.contains(QStringLiteral("document"))) {
         editor = new MdiChildEditor(nullptr);
-        editor->loadFile(QFileInfo(QStringLiteral("/s/missing.mrc")), false, false);
+        editor->loadFile(QFileInfo(QStringLiteral("/s/missing.mrc")), true, false);
         QTextCursor(editor->mainView->document()).insertText(QStringLiteral("a\nb"));
         window.editors << editor;
     }
