@@ -49,6 +49,14 @@ QJsonObject namedState(const QString &name, const QStringList &scripts)
                        {"scripts", QJsonArray::fromStringList(scripts)}};
 }
 
+// A script file "s.mrc" holding ";old" in the folder; empty when it could not be written.
+QString oldScript(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("s.mrc"));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(";old\r\n") == 6 ? path : QString();
+}
+
 QStringList names(const QList<MircInstance *> &list)
 {
     QStringList result;
@@ -485,11 +493,8 @@ void TestBadPeers::stoppedBetweenRescans()
 void TestBadPeers::stoppedDuringSaveWithSync()
 {
     QTemporaryDir files;
-    const QString path = files.filePath(QStringLiteral("s.mrc"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(";old\r\n");
-    old.close();
+    const QString path = oldScript(files);
+    QVERIFY(!path.isEmpty());
     StandinProcess work(dir.path(), QStringLiteral("work"), namedState(QStringLiteral("Work"), {path}));
     StandinProcess play(dir.path(), QStringLiteral("play"), namedState(QStringLiteral("Play"), {"/p/0.mrc", path}));
     QVERIFY(work.start(registry, {"--stop-on", "/!.unload"}));
@@ -570,11 +575,8 @@ void TestBadPeers::silentPeersCostOneWait()
 void TestBadPeers::saveWithStoppedPeers()
 {
     QTemporaryDir files;
-    const QString path = files.filePath(QStringLiteral("s.mrc"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(";old\r\n");
-    old.close();
+    const QString path = oldScript(files);
+    QVERIFY(!path.isEmpty());
     std::vector<std::unique_ptr<StandinProcess>> stopped;
     for (int i = 0; i < 5; ++i) {
         const QString name = QStringLiteral("Stopped%1").arg(i);

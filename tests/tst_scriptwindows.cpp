@@ -258,6 +258,7 @@ private slots:
     void ownerGroupAndLinksKept_data();
     void ownerGroupAndLinksKept();
     void messageBoxShowsPathAsPlainText();
+    void saveKeepsALinkLoop();
 };
 
 void TestScriptWindows::init()
@@ -1508,6 +1509,28 @@ void TestScriptWindows::messageBoxShowsPathAsPlainText()
     QVERIFY(w.deleted());
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(shown, QStringLiteral("`%1' is not a regular file.").arg(path(name)));
+}
+
+// Saving to a name whose symbolic links loop writes nothing and leaves the link as it was.
+void TestScriptWindows::saveKeepsALinkLoop()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("a.mrc"));
+    const QString loop = folder.filePath(QStringLiteral("loop.mrc"));
+    QVERIFY(writeFile(file, ";old\r\n"));
+    QVERIFY(QFile::link(loop, loop));
+    DialogScript script;
+    AnyWindow w(Remote);
+    w.load(file);
+    w.both([&](auto *x) { x->currentFile = QFileInfo(loop); });
+    QTextCursor(w.doc()).insertText(QStringLiteral(";new\n"));
+    QVERIFY(!w.save());
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Error saving file"));
+    QVERIFY(QFileInfo(loop).isSymLink());
+    QCOMPARE(QFileInfo(loop).symLinkTarget(), loop);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+             (QStringList{"a.mrc", "loop.mrc"}));
 }
 
 PENDRA_TEST_MAIN(TestScriptWindows)
