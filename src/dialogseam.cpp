@@ -13,17 +13,25 @@ QMessageBox::StandardButton DialogSeam::message(QWidget *parent, const Message &
 {
     if (messageResponder)
         return messageResponder(message);
+    QMessageBox::Icon icon = QMessageBox::Critical;
     switch (message.kind) {
     case MessageKind::Information:
-        return QMessageBox::information(parent, message.title, message.text, message.buttons, message.defaultButton);
+        icon = QMessageBox::Information;
+        break;
     case MessageKind::Warning:
-        return QMessageBox::warning(parent, message.title, message.text, message.buttons, message.defaultButton);
+        icon = QMessageBox::Warning;
+        break;
     case MessageKind::Question:
-        return QMessageBox::question(parent, message.title, message.text, message.buttons, message.defaultButton);
+        icon = QMessageBox::Question;
+        break;
     case MessageKind::Critical:
         break;
     }
-    return QMessageBox::critical(parent, message.title, message.text, message.buttons, message.defaultButton);
+    QMessageBox box(icon, message.title, message.text, message.buttons, parent);
+    // The texts hold paths and what files and peers said: markup in them is shown, not drawn.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(message.defaultButton);
+    return QMessageBox::StandardButton(box.exec());
 }
 
 QMessageBox::StandardButton DialogSeam::information(QWidget *parent, const QString &title, const QString &text,

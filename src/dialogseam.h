@@ -11,7 +11,8 @@ class QWidget;
 
 // Every modal message box, file dialog and dialog run of the program goes
 // through here, so that tests can answer them without a person. Without a
-// responder each call shows the real modal dialog.
+// responder each call shows the real modal dialog; message boxes show their
+// text as plain text.
 class DialogSeam
 {
 public:

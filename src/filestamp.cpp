@@ -1,7 +1,8 @@
 #include "filestamp.h"
 
+#include "regularfile.h"
+
 #include <QCryptographicHash>
-#include <QFile>
 #include <QFileInfo>
 
 FileStamp FileStamp::of(const QString &path, const QByteArray &bytes)
@@ -29,10 +30,11 @@ bool FileStamp::changedOnDisk() const
         return true;
     if (now.size() == size && now.lastModified() == modified)
         return false;
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file that cannot be read as a regular one of a sane size holds something else.
+    QByteArray bytes;
+    if (RegularFile::read(filePath, CompareLimit, &bytes) != RegularFile::Outcome::Read)
         return true;
-    return digest(file.readAll()) != contentDigest;
+    return digest(bytes) != contentDigest;
 }
 
 QByteArray FileStamp::digest(const QByteArray &bytes)

@@ -23,6 +23,9 @@ public:
     bool changedOnDisk() const;
 
 private:
+    // A file above this many bytes is not read to compare it: it counts as changed.
+    static constexpr qint64 CompareLimit = 64 * 1024 * 1024;
+
     static QByteArray digest(const QByteArray &bytes);
 
     QString filePath;

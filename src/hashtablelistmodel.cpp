@@ -65,8 +65,8 @@ bool HashTableListModel::setData(const QModelIndex &index, const QVariant &value
     // The command names the item by its number; an item that has gone, or
     // whose key a command cannot carry, is left alone.
     if (addressable(keyOf(index.row())))
-        send(QStringLiteral("//!.hadd %1 $hget(%1, %2).item %3")
-                 .arg(table, QString::number(index.row() + 1), literal(text)));
+        sendEdit(QStringLiteral("//!.hadd %1 $hget(%1, %2).item %3")
+                     .arg(table, QString::number(index.row() + 1), literal(text)));
     return true;
 }
 
@@ -79,12 +79,19 @@ void HashTableListModel::rename(int row, const QString &text)
     // mIRC compares item names ignoring case, so a change of case alone is no change.
     if (!addressable(oldKey) || oldKey.compare(newKey, Qt::CaseInsensitive) == 0)
         return;
+    const QString add =
+        QStringLiteral("//!.hadd %1 %2 $hget(%1, %4).data").arg(table, literal(newKey), QString::number(row + 1));
+    const QString remove = QStringLiteral("//!.hdel %1 %2").arg(table, literal(oldKey));
+    if (!MircLink::fitsBlock(add) || !MircLink::fitsBlock(remove)) {
+        emit editTooLong();
+        return;
+    }
     beginResetModel();
-    send(QStringLiteral("//!.hadd %1 %2 $hget(%1, %4).data").arg(table, literal(newKey), QString::number(row + 1)));
+    send(add);
     // $hget(table, key) answers "" for a missing item and for an empty one
     // alike; only a found item proves that the add went through.
     if (!ask(QStringLiteral("$hfind(%1, %2)").arg(table, literal(newKey))).isEmpty())
-        send(QStringLiteral("//!.hdel %1 %2").arg(table, literal(oldKey)));
+        send(remove);
     endResetModel();
 }
 
@@ -107,11 +114,7 @@ Qt::ItemFlags HashTableListModel::flags(const QModelIndex &index) const
 void HashTableListModel::setTable(const QString &name, HWND newWindow)
 {
     beginResetModel();
-    if (name.contains(QLatin1Char(',')))
-        table = QStringLiteral("$+(") + QString(name).replace(QLatin1Char(','), QStringLiteral(",$chr(44),"))
-                + QLatin1Char(')');
-    else
-        table = name;
+    table = literal(name);
     window = newWindow;
     recount();
     endResetModel();
@@ -134,8 +137,13 @@ void HashTableListModel::addItem(const QString &key)
     const QString newKey = storableKey(key);
     if (newKey.isEmpty())
         return;
+    const QString add = QStringLiteral("//!.hadd %1 %2").arg(table, literal(newKey));
+    if (!MircLink::fitsBlock(add)) {
+        emit editTooLong();
+        return;
+    }
     beginResetModel();
-    send(QStringLiteral("//!.hadd %1 %2").arg(table, literal(newKey)));
+    send(add);
     recount();
     endResetModel();
 }
@@ -213,12 +221,26 @@ bool HashTableListModel::isCell(const QModelIndex &index) const
 
 QString HashTableListModel::ask(const QString &expression) const
 {
-    return MircLink::instance()->evaluate(window, expression);
+    if (stopped)
+        return QString();
+    bool cutOff = false;
+    const QString answer = MircLink::instance()->evaluate(window, expression, &cutOff);
+    stopped = cutOff;
+    return answer;
 }
 
 void HashTableListModel::send(const QString &line)
 {
-    MircLink::instance()->command(window, line);
+    if (!stopped)
+        MircLink::instance()->command(window, line);
+}
+
+void HashTableListModel::sendEdit(const QString &line)
+{
+    if (MircLink::fitsBlock(line))
+        send(line);
+    else
+        emit editTooLong();
 }
 
 QString HashTableListModel::keyOf(int row) const
@@ -233,6 +255,7 @@ bool HashTableListModel::addressable(const QString &key)
 
 void HashTableListModel::recount()
 {
+    stopped = false;
     // 0 for an answer that is not a number or is negative; never above what a view can lay out.
     count = std::clamp(ask(QStringLiteral("$hget(%1, 0).item").arg(table)).toInt(nullptr, 10), 0, MaxItems);
 }

@@ -12,7 +12,9 @@
 // A live, two-column view (key, value) of one hash table of a running mIRC.
 // Nothing is cached but the number of items: every cell is a query sent to that
 // mIRC when a view asks for it, and every edit is a command sent to it. Row r
-// is mIRC's item number r + 1; the model never sorts.
+// is mIRC's item number r + 1; the model never sorts. Once that mIRC stops
+// answering, the model asks it nothing more (its cells are empty) until the
+// next refresh or table choice, so it costs one timeout per refresh at most.
 class HashTableListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -36,8 +38,9 @@ public:
 
     // Shows the named table of the mIRC whose main window is given.
     void setTable(const QString &name, HWND window);
-    // The table's name as it is written into requests: a name with commas is
-    // a "$+(...)" call that joins its parts.
+    // The table's name as it is written into requests, in the literal form
+    // that keys and values take: a name of other characters than letters,
+    // digits and "_" is a "$+(...)" call that joins its parts.
     QString tableName() const;
     // Counts the items again and lets every view re-read every row.
     void refresh();
@@ -56,11 +59,17 @@ public:
     // other character as $chr(<code point>), the parts joined by one $+() call.
     static QString literal(const QString &text);
 
+signals:
+    // An edit was not sent: its command does not fit the link's shared block.
+    void editTooLong();
+
 private:
     // A cell of this model that mIRC can be asked about.
     bool isCell(const QModelIndex &index) const;
     QString ask(const QString &expression) const;
     void send(const QString &line);
+    // Sends an edit's command; one that does not fit the block is refused.
+    void sendEdit(const QString &line);
     // The key of row (from 0), asked of mIRC; empty when the item has gone.
     QString keyOf(int row) const;
     // Whether a command can carry the key: mIRC splits an evaluated line into
@@ -72,6 +81,7 @@ private:
     QString table;
     HWND window = 0;
     int count = 0;
+    mutable bool stopped = false; // the mIRC stopped answering since the last recount
 };
 
 #endif // HASHTABLELISTMODEL_H

@@ -128,19 +128,20 @@ const IdentSyntax *findIdentSyntax(const QString &name)
     return findRecord(identSyntaxes, &PluginDll::syntaxList, name);
 }
 
-IdentCheck checkIdentifier(QString &name, unsigned int paramCount, QString property)
+IdentCheck checkIdentifier(QString &name, unsigned int paramCount, QString property, CountKnown count)
 {
     if (name.size() >= 2 && name.at(0) == QLatin1Char('$') && name.at(1) == QLatin1Char('$'))
         name.remove(0, 1);
     const IdentEntry *entry = findIdentEntry(name);
     if (!entry)
         return IdentUnknown;
-    if (paramCount < entry->minParams)
+    const bool exact = count == CountKnown::Exactly;
+    if (exact && paramCount < entry->minParams)
         return IdentTooFewParams;
     if (paramCount > entry->maxParams)
         return IdentTooManyParams;
     const bool odd = paramCount % 2 != 0;
-    if ((entry->evenCount && odd) || (entry->oddCount && !odd))
+    if (exact && ((entry->evenCount && odd) || (entry->oddCount && !odd)))
         return IdentBadParamParity;
     if (property.isEmpty() || hasProperty(*entry, property))
         return IdentOk;

@@ -35,11 +35,18 @@ const IdentEntry *findIdentEntry(const QString &name);
 // order; nullptr when none has it.
 const IdentSyntax *findIdentSyntax(const QString &name);
 
+// How much a parameter count says: the number of parameters, or the least
+// number (a parameter written with "[ ]" evaluation brackets may stand for
+// several once evaluated).
+enum class CountKnown { Exactly, AtLeast };
+
 // Checks one identifier use: `name` with "$", `paramCount` parameters and the
 // property without its "." (empty when there is none). A name that starts
 // with "$$" loses its first "$" in the caller's string before the look-up.
 // The rule is the one findIdentEntry gives; the counts are checked before the
-// property, and an empty property always passes.
-IdentCheck checkIdentifier(QString &name, unsigned int paramCount, QString property);
+// property, and an empty property always passes. A count known only AtLeast
+// is checked against the most parameters alone.
+IdentCheck checkIdentifier(QString &name, unsigned int paramCount, QString property,
+                           CountKnown count = CountKnown::Exactly);
 
 #endif // IDENTCHECK_H

@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 QNetworkAccessManager *MainWindow::network()
 {
@@ -50,7 +51,15 @@ void MainWindow::requestVersionFile()
     QNetworkRequest request(file);
     // Every reply goes once the manager has announced it, handled or not.
     request.setAttribute(QNetworkRequest::AutoDeleteReplyOnFinishAttribute, true);
-    network()->get(request);
+    QNetworkReply *reply = network()->get(request);
+    // Neither a server that never answers nor one that never stops keeps the
+    // check going: the reply is ended, and handled as a failed one.
+    QTimer::singleShot(updateRequestTimeoutMs(), reply, &QNetworkReply::abort);
+    reply->setReadBufferSize(UpdateReplyLimit + 1);
+    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > UpdateReplyLimit)
+            reply->abort();
+    });
 }
 
 void MainWindow::checkForUpdatesReply(QNetworkReply *reply)
@@ -58,8 +67,10 @@ void MainWindow::checkForUpdatesReply(QNetworkReply *reply)
     // Gone before any dialog runs, so a reply that arrives while one is open is not handled.
     disconnect(network(), &QNetworkAccessManager::finished, this, &MainWindow::checkForUpdatesReply);
     const bool manual = !checkForUpdatesAction->isEnabled();
-    // Whatever arrived is read; a failed request has an empty body, which is not readable.
-    const VersionFile published = VersionFile::read(reply->readAll());
+    // Whatever arrived is read; a failed request has an empty body, which is not
+    // readable, and so does one that was ended for its time or its size.
+    const bool ended = reply->error() == QNetworkReply::OperationCanceledError;
+    const VersionFile published = VersionFile::read(ended ? QByteArray() : reply->readAll());
 
     if (published.newer) {
         UpdateDialog dialog(this);

@@ -27,6 +27,21 @@ namespace {
 const QString iconFolder =
     QStringLiteral(":/editor/hashtableviewer/toolbar/resources/img_assets/editor/hashtableviewer/");
 
+// Every paint's queries go to mIRC in one batch: one connection, and a mIRC
+// that stops answering is waited for once.
+class BatchPaintedTableView : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        MircLink::Batch batch(MircLink::instance());
+        QTableView::paintEvent(event);
+    }
+};
+
 } // namespace
 
 MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
@@ -41,7 +56,7 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     addToolBar(toolbar);
 
     model = new HashTableListModel(this);
-    view = new QTableView(centralArea);
+    view = new BatchPaintedTableView(centralArea);
     view->setModel(model);
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setEditTriggers(QAbstractItemView::DoubleClicked);
@@ -65,6 +80,8 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MdiHashTableViewer::trackSelection);
     // A reset clears the view's selection without reporting the deselection.
     connect(model, &QAbstractItemModel::modelReset, this, [this] { selectedRows.clear(); });
+    // Queued: the view is still committing the edit, and a box would make it commit again.
+    connect(model, &HashTableListModel::editTooLong, this, &MdiHashTableViewer::tellEditTooLong, Qt::QueuedConnection);
     addItemAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("add_row.png")), tr("Add An Item"));
     deleteItemsAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("delete_row.png")), tr("Delete Item(s)"));
     refreshTableAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("sync.png")), tr("Refresh Table"));
@@ -88,15 +105,25 @@ void MdiHashTableViewer::fillTableChooser()
     tableChooser->clear();
     tableChooser->addItem(QStringLiteral("Select An Existing Table"));
     MircLink *link = MircLink::instance();
+    // One batch for the whole list: an instance that stops answering is waited
+    // for once. Those that no longer answer are found all at once, first.
+    MircLink::Batch batch(link);
     const QList<MircInstance *> instances = link->instances();
+    QList<HWND> windows;
+    for (const MircInstance *instance : instances)
+        windows << instance->hwnd;
+    const QList<HWND> answering = link->stillAnswering(windows);
     for (MircInstance *instance : instances) {
+        if (!answering.contains(instance->hwnd))
+            continue;
         bool isNumber = false;
         const int tables = link->evaluate(instance, QStringLiteral("$hget(0)")).toInt(&isNumber, 10);
         if (!isNumber)
             continue;
         // The count comes from the other program: never let it keep us here for long.
-        for (int n = 1; n <= std::min(tables, int(MircLink::MaxListedFiles)); ++n) {
-            const QString name = link->evaluate(instance, QStringLiteral("$hget(%1)").arg(n));
+        bool cutOff = false;
+        for (int n = 1; n <= std::min(tables, int(MircLink::MaxListedFiles)) && !cutOff; ++n) {
+            const QString name = link->evaluate(instance->hwnd, QStringLiteral("$hget(%1)").arg(n), &cutOff);
             if (name.isEmpty())
                 continue;
             const QString entry =
@@ -157,6 +184,14 @@ void MdiHashTableViewer::addAnItem()
     ask.setTextValue(QStringLiteral("NewItem"));
     if (DialogSeam::exec(&ask) == QDialog::Accepted && !ask.textValue().isEmpty())
         model->addItem(ask.textValue());
+}
+
+void MdiHashTableViewer::tellEditTooLong()
+{
+    DialogSeam::warning(this, tr("Change Not Sent"),
+                        tr("This change is too long for mIRC, which takes at most %1 bytes in one request.\n"
+                           "The item keeps its value.")
+                            .arg(MircLink::BlockSize));
 }
 
 void MdiHashTableViewer::customContextMenu(QPoint point)

@@ -44,6 +44,8 @@ private:
     void trackSelection(const QItemSelection &selected, const QItemSelection &deselected);
     void dispatch(QAction *action);
     void addAnItem();
+    // Says that an edit was not sent, as its command does not fit the block.
+    void tellEditTooLong();
 
     QWidget *centralArea;
     QVBoxLayout *centralLayout;

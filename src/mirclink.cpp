@@ -81,9 +81,13 @@ void MircLink::rescan()
     usable.clear();
     qDeleteAll(locked);
     locked.clear();
+    Batch batch(this);
+    // Every owner is asked for its windows at once, so silent ones cost one
+    // wait together; the budget is for the probes of those that answered.
+    const QList<HWND> windows = platform->topLevelWindows();
     const QDeadlineTimer budget(RescanBudgetMs, Qt::PreciseTimer);
-    Batch batch(this, budget);
-    for (HWND window : platform->topLevelWindows()) {
+    platform->setBatchDeadline(budget);
+    for (HWND window : windows) {
         if (usable.size() + locked.size() >= MaxInstances || budget.hasExpired())
             break;
         probeWindow(window);
@@ -102,6 +106,24 @@ QString MircLink::evaluate(HWND window, const QString &expression)
 QString MircLink::evaluate(MircInstance *instance, const QString &expression)
 {
     return evaluate(instance->hwnd, expression);
+}
+
+QString MircLink::evaluate(HWND window, const QString &expression, bool *cutOff)
+{
+    QString answer;
+    *cutOff = ask(window, expression, &answer) == Answer::CutOff;
+    return answer;
+}
+
+bool MircLink::fitsBlock(const QString &text)
+{
+    return text.toUtf8().size() + 1 <= BlockSize;
+}
+
+QList<HWND> MircLink::stillAnswering(const QList<HWND> &windows)
+{
+    Batch batch(this);
+    return platform->answering(windows);
 }
 
 void MircLink::command(HWND window, const QString &line)

@@ -28,8 +28,10 @@ public:
     static constexpr int BlockSize = 4150;
     // No instance may make the probe read more files than this.
     static constexpr int MaxListedFiles = 10000;
-    // A rescan lists at most this many instances and stops after this much
-    // time with what it has.
+    // A rescan lists at most this many instances. It asks every owner of
+    // windows for its list at once (one peerTimeoutMs at most), then probes
+    // the windows of those that answered for this much time at most and stops
+    // with what it has.
     static constexpr int MaxInstances = 64;
     static constexpr int RescanBudgetMs = 5000;
 
@@ -59,7 +61,8 @@ public:
     ~MircLink() override;
 
     // Deletes every record and probes the top-level windows anew, up to
-    // MaxInstances instances and for RescanBudgetMs at most.
+    // MaxInstances instances and for RescanBudgetMs at most after the windows
+    // are listed.
     void rescan();
     // Copies of the lists, each in ascending order of the window handle.
     QList<MircInstance *> instances() const { return usable; }
@@ -68,6 +71,15 @@ public:
     // The answer, or "" when the message was not answered.
     QString evaluate(HWND window, const QString &expression);
     QString evaluate(MircInstance *instance, const QString &expression);
+    // The same; *cutOff tells whether the instance stopped answering (or the
+    // batch ran out of time), so that a caller can stop asking it.
+    QString evaluate(HWND window, const QString &expression, bool *cutOff);
+    // Whether a request of this text fits the shared block.
+    static bool fitsBlock(const QString &text);
+    // The windows whose instances still answer, asked all at once (as a timed
+    // null message does): one peerTimeoutMs at most however many do not. In a
+    // batch, those that did not answer are skipped until it ends.
+    QList<HWND> stillAnswering(const QList<HWND> &windows);
     void command(HWND window, const QString &line);
     // Flashes the window once, inverting its title bar, so the user sees which it is.
     void flash(HWND window);

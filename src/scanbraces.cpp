@@ -23,8 +23,27 @@ bool closeBlock(Twin &s)
     return false;
 }
 
+// An "else" or "elseif" word at i, its letters in either case (lower-cased as
+// the statement checker reads its keyword).
+bool elseWordAt(const Syntaxer &s, int i)
+{
+    int end = i;
+    while (end < s.len && s.text.at(end) != QLatin1Char(' '))
+        ++end;
+    const int length = end - i;
+    if (length != 4 && length != 6)
+        return false;
+    static const char word[] = "elseif";
+    for (int k = 0; k < length; ++k) {
+        if (lowerCase(s.text.at(i + k)) != QLatin1Char(word[k]))
+            return false;
+    }
+    return true;
+}
+
 // pos on the first "}" token of a statement. After it only spaces, further
-// closing braces and a "|" separator may stand.
+// closing braces and a "|" separator may stand, and, while an enclosing block
+// is still open, an else branch, which the caller reads as the next statement.
 template<class Twin>
 void closingBraces(Twin &s)
 {
@@ -52,6 +71,8 @@ void closingBraces(Twin &s)
             s.setFormat(s.pos, s.len - s.pos, Debug_Err);
             s.reportError(afterClose, Error);
             s.pos = s.len;
+            return;
+        } else if (elseWordAt(s, s.pos)) {
             return;
         } else {
             // Marked up to the space before the next "|" or "}" token.

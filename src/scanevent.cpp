@@ -33,6 +33,7 @@ const QHash<QString, int> &eventTable()
             {"keydown", "keyup"},
             {"logon"},
             {"dialog"},
+            {"parseline"},
         };
         QHash<QString, int> t;
         int group = 1;
@@ -89,6 +90,7 @@ private:
     bool hotlinkEvent();
     bool keyEvent();
     bool dialogEvent();
+    bool parseLineEvent();
 
     MSyntaxer &s;
     const int nameStart;
@@ -139,6 +141,8 @@ bool EventFields::check(int group)
         return true;
     case 13:
         return dialogEvent();
+    case 14:
+        return parseLineEvent();
     default:
         return false;
     }
@@ -375,6 +379,24 @@ bool EventFields::dialogEvent()
             s.reportError(named("On %1: Invalid dialog ID"), Error);
     }
     consume(ids);
+    return true;
+}
+
+// The direction of the lines (in, out or both) and their matchtext.
+bool EventFields::parseLineEvent()
+{
+    const Field direction = fieldAt(s);
+    if (missing(direction, named("On %1: direction parameter is missing")))
+        return true;
+    const QString written = textOf(direction).toLower();
+    if (written != QLatin1String("in") && written != QLatin1String("out") && written != QLatin1String("*")) {
+        s.setFormat(direction.start, direction.length(), Debug_Err);
+        s.reportError(named("On %1: Invalid direction parameter, must be one of the following: in, out, or *."),
+                      Error);
+    }
+    consume(direction);
+    matchtextOnly("On %1: matchtext parameter is missing",
+                  "On %1: matchtext contains variables and text must be enclosed by the $() identifier");
     return true;
 }
 

@@ -33,7 +33,7 @@ bool variableOrCall(MSyntaxer &s, const QString &field, int fieldStart, const QS
 // pos is left there.
 void targetWildcards(MSyntaxer &s, const QString &field, const Field &at);
 
-// The event's group in the event table (1 to 13), 0 for an unknown name; name
+// The event's group in the event table (1 to 14), 0 for an unknown name; name
 // is lower case.
 int eventGroup(const QString &name);
 

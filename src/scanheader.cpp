@@ -86,6 +86,112 @@ bool handlerHeaderStart(MSyntaxer &s, const HandlerHeader &header, int *keyword)
     return true;
 }
 
+// The fields of an on header after its keyword. True when they were accepted
+// and commands follow at pos; otherwise the finding has been reported.
+bool onFields(MSyntaxer &s)
+{
+    s.curData->kind = Event;
+    // The detail is written afresh by the event's fields, or stays empty.
+    s.curData->detail.clear();
+    s.setFormat(s.pos, 2, On_Keyword);
+    s.pos += 2;
+    s.skipSpaces();
+    const QString missingAll = QStringLiteral("On Event missing name and commands.");
+    if (s.pos >= s.len) {
+        s.reportError(missingAll, Error);
+        return false;
+    }
+    if (!s.checkOnLevel()) {
+        s.setFormat(s.pos, s.len - s.pos, Debug_Err);
+        s.reportError(QStringLiteral("Erroneous On Event Block."), Error);
+        return false;
+    }
+    if (s.pos >= s.len) {
+        s.reportError(missingAll, Error);
+        return false;
+    }
+    if (!s.checkOnEventParams()) {
+        if (s.pos < s.len) {
+            s.setFormat(s.pos, s.len - s.pos, Debug_Err);
+            s.reportError(QStringLiteral("Erroneous On Event Block. Misspelled event name?"), Error);
+        }
+        return false;
+    }
+    s.skipSpaces();
+    if (s.pos >= s.len) {
+        s.reportError(QStringLiteral("On Event missing actual commands."), Information);
+        return false;
+    }
+    return true;
+}
+
+// The same for a raw header.
+bool rawFields(MSyntaxer &s)
+{
+    int keyword = 0;
+    if (!handlerHeaderStart(s,
+                            {Raw, 3, Raw_Keyword, "Raw Event missing numeric, name, and commands.",
+                             "Raw Event missing name and commands."},
+                            &keyword))
+        return false;
+    if (s.pos >= s.len) {
+        s.setFormat(keyword, 3, Debug_Info);
+        s.reportError(QStringLiteral("Raw Event missing actual commands."), Information);
+        return false;
+    }
+    s.skipSpaces();
+    return true;
+}
+
+// The same for a ctcp header.
+bool ctcpFields(MSyntaxer &s)
+{
+    int keyword = 0;
+    if (!handlerHeaderStart(s,
+                            {Ctcp, 4, Ctcp_Keyword, "Ctcp Event missing numeric, matchtext, target, and commands.",
+                             "Ctcp Event missing matchtext, target, and commands."},
+                            &keyword))
+        return false;
+    const ScanEvent::Field target = ScanEvent::fieldAt(s);
+    if (target.missing()) {
+        s.setFormat(keyword, 4, Debug_Err);
+        s.reportError(QStringLiteral("Ctcp Event missing target and commands."), Error);
+        return false;
+    }
+    const QString targets = s.text.mid(target.start, target.length());
+    if (!ScanEvent::variableOrCall(
+            s, targets, target.start,
+            QStringLiteral("Matchtext contains variables and text must be enclosed by the $() identifier")))
+        ScanEvent::targetWildcards(s, targets, target);
+    s.pos = target.end + 1;
+    s.skipSpaces();
+    if (s.pos >= s.len) {
+        s.setFormat(keyword, 4, Debug_Info);
+        s.reportError(QStringLiteral("Ctcp Event missing actual commands."), Information);
+        return false;
+    }
+    return true;
+}
+
+// An on, raw or ctcp header whose fields were not accepted, its finding
+// reported: when its line ends in a block "{" (after a space or a ":"), that
+// brace opens the block all the same, as mIRC reads the header, so that the
+// lines up to the "}" are checked as the block's body.
+void openRejectedBlock(MSyntaxer &s)
+{
+    int brace = s.len - 1;
+    while (brace > 0 && s.text.at(brace) == QLatin1Char(' '))
+        --brace;
+    if (brace < 1 || s.text.at(brace) != QLatin1Char('{'))
+        return;
+    const QChar before = s.text.at(brace - 1);
+    if (before != QLatin1Char(' ') && before != QLatin1Char(':'))
+        return;
+    s.curData->depth += 1;
+    s.curData->openBraces.append(brace);
+    s.setFormat(brace, 1, Bracket_Open);
+}
+
 } // namespace
 
 void groupLine(MSyntaxer &s, const GroupWords &words)
@@ -226,39 +332,10 @@ void MSyntaxer::checkDialogHeader()
 
 void MSyntaxer::checkOnHeader()
 {
-    curData->kind = Event;
-    // The detail is written afresh by the event's fields, or stays empty.
-    curData->detail.clear();
-    setFormat(pos, 2, On_Keyword);
-    pos += 2;
-    skipSpaces();
-    const QString missingAll = QStringLiteral("On Event missing name and commands.");
-    if (pos >= len) {
-        reportError(missingAll, Error);
-        return;
-    }
-    if (!checkOnLevel()) {
-        setFormat(pos, len - pos, Debug_Err);
-        reportError(QStringLiteral("Erroneous On Event Block."), Error);
-        return;
-    }
-    if (pos >= len) {
-        reportError(missingAll, Error);
-        return;
-    }
-    if (!checkOnEventParams()) {
-        if (pos < len) {
-            setFormat(pos, len - pos, Debug_Err);
-            reportError(QStringLiteral("Erroneous On Event Block. Misspelled event name?"), Error);
-        }
-        return;
-    }
-    skipSpaces();
-    if (pos >= len) {
-        reportError(QStringLiteral("On Event missing actual commands."), Information);
-        return;
-    }
-    ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of On Event."));
+    if (ScanHeader::onFields(*this))
+        ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of On Event."));
+    else
+        ScanHeader::openRejectedBlock(*this);
 }
 
 bool MSyntaxer::checkOnLevel()
@@ -340,47 +417,16 @@ void MSyntaxer::checkMenuHeader()
 
 void MSyntaxer::checkRawHeader()
 {
-    int keyword = 0;
-    if (!ScanHeader::handlerHeaderStart(*this,
-                                        {Raw, 3, Raw_Keyword, "Raw Event missing numeric, name, and commands.",
-                                         "Raw Event missing name and commands."},
-                                        &keyword))
-        return;
-    if (pos >= len) {
-        setFormat(keyword, 3, Debug_Info);
-        reportError(QStringLiteral("Raw Event missing actual commands."), Information);
-        return;
-    }
-    skipSpaces();
-    ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of raw Event."));
+    if (ScanHeader::rawFields(*this))
+        ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of raw Event."));
+    else
+        ScanHeader::openRejectedBlock(*this);
 }
 
 void MSyntaxer::checkCtcpHeader()
 {
-    int keyword = 0;
-    if (!ScanHeader::handlerHeaderStart(*this,
-                                        {Ctcp, 4, Ctcp_Keyword,
-                                         "Ctcp Event missing numeric, matchtext, target, and commands.",
-                                         "Ctcp Event missing matchtext, target, and commands."},
-                                        &keyword))
-        return;
-    const ScanEvent::Field target = ScanEvent::fieldAt(*this);
-    if (target.missing()) {
-        setFormat(keyword, 4, Debug_Err);
-        reportError(QStringLiteral("Ctcp Event missing target and commands."), Error);
-        return;
-    }
-    const QString targets = text.mid(target.start, target.length());
-    if (!ScanEvent::variableOrCall(
-            *this, targets, target.start,
-            QStringLiteral("Matchtext contains variables and text must be enclosed by the $() identifier")))
-        ScanEvent::targetWildcards(*this, targets, target);
-    pos = target.end + 1;
-    skipSpaces();
-    if (pos >= len) {
-        setFormat(keyword, 4, Debug_Info);
-        reportError(QStringLiteral("Ctcp Event missing actual commands."), Information);
-        return;
-    }
-    ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of ctcp Event."));
+    if (ScanHeader::ctcpFields(*this))
+        ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of ctcp Event."));
+    else
+        ScanHeader::openRejectedBlock(*this);
 }

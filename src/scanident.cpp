@@ -134,6 +134,8 @@ private:
     bool isIif = false;
     int replacementFrom = 0; // first parameter of a replacement text, 0 for none
     int replacementTo = 0;
+    int evaluation = 0;        // "[ ]" evaluation brackets open in the parameters
+    bool countAtLeast = false; // a top-level bracket group may hold several parameters
     bool endedAtClose = false;
     bool endedAtDelimiter = false;
 };
@@ -324,6 +326,14 @@ bool IdentifierScan<Twin>::parameters()
                        Error);
             } else if (c == QLatin1Char('%')) {
                 s.markVariableInArgs();
+            } else if (c == QLatin1Char('[') && s.at(s.pos - 1) == space && s.at(s.pos + 1) == space) {
+                // Evaluated before the call, as though its value stood here.
+                ++evaluation;
+                if (depth == 1)
+                    countAtLeast = true;
+            } else if (c == QLatin1Char(']') && evaluation > 0 && s.at(s.pos - 1) == space &&
+                       (s.pos + 1 >= s.len || isOneOf(s.at(s.pos + 1), " ,)"))) {
+                --evaluation;
             } else if (c == QLatin1Char('|') && s.pos > 0 && s.at(s.pos - 1) == space && s.at(s.pos + 1) == space) {
                 s.setFormat(s.pos, s.len - s.pos, Debug_Err);
                 report(QStringLiteral("Invalid format: ") + name +
@@ -436,7 +446,7 @@ void IdentifierScan<Twin>::afterCharacter()
         tokenStart = true;
         if (plain)
             s.setFormat(s.pos, 1, Calc_Opers);
-    } else if (s.inCalc && plain && !c.isDigit() && c != QLatin1Char('.')) {
+    } else if (s.inCalc && plain && evaluation == 0 && !c.isDigit() && c != QLatin1Char('.')) {
         const int from = s.pos;
         while (s.at(s.pos).isLetter())
             ++s.pos;
@@ -565,7 +575,8 @@ void IdentifierScan<Twin>::checkAgainstVocabulary()
 {
     const bool hadDot = !property.isEmpty();
     property.remove(0, 1);
-    const IdentCheck verdict = checkIdentifier(name, unsigned(paramNo), property);
+    const IdentCheck verdict = checkIdentifier(name, unsigned(paramNo), property,
+                                               countAtLeast ? CountKnown::AtLeast : CountKnown::Exactly);
     // Built only for a report: most identifiers pass.
     const auto ident = [this] { return QStringLiteral("Ident: ") + name; };
     switch (verdict) {

@@ -159,8 +159,9 @@ private:
         }
         s.pos = end;
         if (end - start == 1) {
-            if (s.text.midRef(afterSpaces(end), 3) == QLatin1String("$+ ")) {
-                recordName(s, start, end); // a name built by concatenation
+            const int next = afterSpaces(end);
+            if (s.text.midRef(next, 3) == QLatin1String("$+ ") || s.text.midRef(next, 2) == QLatin1String("[ ")) {
+                recordName(s, start, end); // a name built by concatenation or evaluation brackets
             } else {
                 recordBarePercent(s, start, 0);
                 s.setFormat(start, 1, Debug_Err);

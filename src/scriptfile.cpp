@@ -1,10 +1,17 @@
 #include "scriptfile.h"
 
+#include "regularfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,20 +90,43 @@ void endLine(QString *text)
         *text += QLatin1Char('\n');
 }
 
+// What a text document takes for the end of a paragraph or frame, wherever it
+// stands in a text it is given: these characters cannot be held as themselves.
+const char16_t documentBreaks[] = {0x2029, 0xFDD0, 0xFDD1};
+
+// Symbolic links are followed this far at most.
+constexpr int MaxLinkHops = 40;
+
+// A file rewritten in place is read back first, up to this many bytes.
+constexpr qint64 InPlaceLimit = 64 * 1024 * 1024;
+
+// The file that writing to path writes: path itself, or the end of its chain
+// of symbolic links (which may not exist yet); empty for a chain that loops.
+QString writtenFile(const QString &path)
+{
+    QFileInfo at(path);
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        if (!at.isSymLink())
+            return at.filePath();
+        at.setFile(at.symLinkTarget());
+    }
+    return QString();
+}
+
 // Writes over the open file from its start and cuts it to the bytes' length.
 bool overwrite(QFile &file, const QByteArray &bytes)
 {
     return file.seek(0) && file.write(bytes) == bytes.size() && file.resize(bytes.size());
 }
 
-// Rewrites an existing file where it stands; on failure its old bytes go back.
+// Rewrites an existing regular file where it stands; on failure its old bytes go back.
 bool writeInPlace(const QString &path, const QByteArray &bytes)
 {
+    QByteArray old;
+    if (RegularFile::read(path, InPlaceLimit, &old) != RegularFile::Outcome::Read)
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        return false;
-    const QByteArray old = file.readAll();
-    if (file.error() != QFileDevice::NoError)
         return false;
     if (overwrite(file, bytes))
         return true;
@@ -119,10 +149,9 @@ bool ScriptFile::isIniName(const QString &fileName)
 QStringList ScriptFile::sectionNames(const QFileInfo &file)
 {
     QStringList names;
-    QFile in(file.absoluteFilePath());
-    if (!file.isFile() || file.size() > sizeLimit || !in.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (RegularFile::read(file.absoluteFilePath(), sizeLimit, &bytes) != RegularFile::Outcome::Read)
         return names;
-    const QByteArray bytes = in.read(sizeLimit + 1);
     const QString text = withLfLineEnds(ScriptCodec::decode(bytes, ScriptCodec::detect(bytes)));
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         if (isSectionLine(line) && !names.contains(sectionName(line), Qt::CaseInsensitive))
@@ -186,27 +215,33 @@ ScriptFile::Status ScriptFile::read(const QFileInfo &file, bool plainRefusesNul)
 {
     const QString path = file.absoluteFilePath();
     const bool ini = isIniName(file.fileName());
-    if (!file.exists()) {
+    QByteArray bytes;
+    switch (RegularFile::read(path, sizeLimit, &bytes)) {
+    case RegularFile::Outcome::Read:
+        break;
+    case RegularFile::Outcome::Missing:
         stamp = FileStamp::of(path, QByteArray());
         fileEncoding = ScriptEncoding::Utf8;
+        standIns.clear();
         takeIn(QString(), ini);
         return Status::Missing;
-    }
-    if (file.size() > sizeLimit)
+    case RegularFile::Outcome::TooLarge:
         return Status::TooLarge;
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    case RegularFile::Outcome::NotRegular:
+        return Status::NotRegular;
+    case RegularFile::Outcome::LinkLoop:
+        return Status::LinkLoop;
+    case RegularFile::Outcome::Unreadable:
         return Status::Unreadable;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return Status::Unreadable;
+    }
     const ScriptEncoding encoding = ScriptCodec::detect(bytes);
     const QString text = withLfLineEnds(ScriptCodec::decode(bytes, encoding));
     if ((ini || plainRefusesNul) && text.contains(QChar(0)))
         return Status::Invalid;
     stamp = FileStamp::of(path, bytes);
     fileEncoding = encoding;
-    takeIn(text, ini);
+    chooseStandIns(text);
+    takeIn(held(text), ini);
     return Status::Loaded;
 }
 
@@ -228,8 +263,36 @@ QByteArray ScriptFile::encode(const QString &text, bool ini, ScriptEncoding enco
         }
         out += lines + tail;
     }
+    out = written(out);
     out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return ScriptCodec::encode(out, encoding);
+}
+
+void ScriptFile::chooseStandIns(const QString &fileText)
+{
+    standIns.clear();
+    const bool needed = std::any_of(std::begin(documentBreaks), std::end(documentBreaks),
+                                    [&](char16_t c) { return fileText.contains(QChar(c)); });
+    // From the private-use plane 15, which fonts of symbols leave alone.
+    for (uint code = 0xF0000; needed && standIns.size() < int(std::size(documentBreaks)) && code <= 0xFFFFD; ++code) {
+        const QString candidate = QString::fromUcs4(&code, 1);
+        if (!fileText.contains(candidate))
+            standIns << candidate;
+    }
+}
+
+QString ScriptFile::held(QString fileText) const
+{
+    for (int i = 0; i < standIns.size(); ++i)
+        fileText.replace(QChar(documentBreaks[i]), standIns.at(i));
+    return fileText;
+}
+
+QString ScriptFile::written(QString text) const
+{
+    for (int i = 0; i < standIns.size(); ++i)
+        text.replace(standIns.at(i), QString(QChar(documentBreaks[i])));
+    return text;
 }
 
 bool ScriptFile::save(const QString &path, const QByteArray &bytes, ScriptEncoding encoding)
@@ -238,7 +301,7 @@ bool ScriptFile::save(const QString &path, const QByteArray &bytes, ScriptEncodi
         return false;
     stamp = FileStamp::of(path, bytes);
     fileEncoding = encoding;
-    takeIn(withLfLineEnds(ScriptCodec::decode(bytes, encoding)), isIniName(QFileInfo(path).fileName()));
+    takeIn(held(withLfLineEnds(ScriptCodec::decode(bytes, encoding))), isIniName(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -249,13 +312,23 @@ bool ScriptFile::changedOnDisk(const QString &path) const
 
 bool ScriptFile::write(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isWritable())
+    // A symbolic link stays: what it leads to is written.
+    const QString target = writtenFile(path);
+    if (target.isEmpty())
         return false;
-    QSaveFile out(path);
+    struct stat existing = {};
+    const bool exists = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+    if (exists && (!S_ISREG(existing.st_mode) || !QFileInfo(target).isWritable()))
+        return false;
+    // Every name of the file keeps seeing the new text.
+    if (exists && existing.st_nlink > 1)
+        return writeInPlace(target, bytes);
+    QSaveFile out(target);
     // Unbuffered: a buffered write that falls short (a full disk) is committed as if whole.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return existing.isFile() && writeInPlace(path, bytes);
+        return exists && writeInPlace(target, bytes);
+    if (exists) // as the file's owner and group may set them; refused otherwise, and left so
+        (void)::fchown(int(out.handle()), existing.st_uid, existing.st_gid);
     if (out.write(bytes) != bytes.size()) {
         out.cancelWriting();
         return false;

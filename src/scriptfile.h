@@ -29,6 +29,8 @@ public:
         TooLarge,   // above sizeLimit
         Invalid,    // holds a NUL character where none is allowed
         Unreadable, // exists but cannot be read
+        NotRegular, // a folder, pipe, device or socket: never read
+        LinkLoop,   // symbolic links that lead back to themselves
     };
 
     // A new, empty UTF-8 document of a window whose INI form uses the section
@@ -42,9 +44,17 @@ public:
     // one); empty when it holds none, or is no regular file of readable size.
     static QStringList sectionNames(const QFileInfo &file);
 
-    // Reads the file in the form its name calls for. A NUL in an INI line
-    // always refuses the file; in a plain text only when plainRefusesNul.
-    // Only Loaded and Missing change what the object holds.
+    // Reads the file in the form its name calls for. Only a regular file is
+    // read (checked before it is opened, and again on the open file, without
+    // waiting on it), and never more than sizeLimit + 1 bytes of it, whatever
+    // size it claims. A NUL in an INI line always refuses the file; in a plain
+    // text only when plainRefusesNul. Only Loaded and Missing change what the
+    // object holds.
+    //
+    // The three characters that a text document takes for the end of a
+    // paragraph or frame (U+2029, U+FDD0, U+FDD1) are held in text() as
+    // private-use characters (of plane 15) that the file does not hold, and
+    // written back as themselves, so that they survive a save unchanged.
     //
     // The INI form's document is the section named like the window's own
     // ("[script]", any case), or the file's only section when it has no such
@@ -67,19 +77,32 @@ public:
     bool changedOnDisk(const QString &path) const;
 
     // Writes the bytes in place of the file's content. The old content stays
-    // whole when anything fails; an existing file that is not writable is
-    // never replaced. When its folder refuses the temporary file, an existing
-    // file is rewritten in place, and its old bytes are put back if that fails.
+    // whole when anything fails; an existing file that is not writable, or
+    // that is not a regular file, is never replaced, and neither is a symbolic
+    // link (its target is written). A file with more than one name (hard
+    // links), or whose folder refuses the temporary file, is rewritten in
+    // place, and its old bytes are put back if that fails. A replaced file
+    // keeps its owner and group where the process may set them.
     static bool write(const QString &path, const QByteArray &bytes);
 
 private:
     // Takes in the file's text (LF line ends) in the form.
     void takeIn(const QString &fileText, bool ini);
+    // The stand-ins for a file of this text: none when it holds none of the
+    // characters a document cannot hold.
+    void chooseStandIns(const QString &fileText);
+    // The text with the characters a document cannot hold replaced by their
+    // stand-ins, and back.
+    QString held(QString fileText) const;
+    QString written(QString documentText) const;
 
     QString ownSection;
     ScriptEncoding fileEncoding = ScriptEncoding::Utf8;
     FileStamp stamp;
     QString documentText;
+    // For each character a document cannot hold, the private-use character that
+    // stands for it; chosen at each read among those the file does not hold.
+    QStringList standIns;
     // The INI form around the document's lines (LF line ends).
     QString head;         // the file's lines up to and with the document's section line
     QString addedSection; // the section line written before the entries when head holds none

@@ -102,6 +102,10 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.invalidText = tr("The file specified does not appear to be a valid script file format.");
     t.unreadableTitle = tr("Error opening file");
     t.unreadableText = tr("The file `%1' cannot be read.");
+    t.notRegularText = tr("`%1' is not a regular file.");
+    t.linkLoopText = tr("`%1' cannot be opened: its symbolic links lead back to themselves.");
+    t.missingTitle = tr("File Not Found");
+    t.missingText = tr("`%1' does not exist.\nThe document starts empty, and saving it creates the file.");
     t.saveCaption = tr("Save File");
     t.filter = tr("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)");
     t.readOnlyTitle = tr("Error Saving File");
@@ -470,8 +474,16 @@ void ScriptWindow<W>::loadFile(W *w, const QFileInfo &file, bool isNew, bool rea
     case ScriptFile::Status::Unreadable:
         refuse(w, t.unreadableTitle, t.unreadableText.arg(file.absoluteFilePath()));
         return;
-    case ScriptFile::Status::Loaded:
+    case ScriptFile::Status::NotRegular:
+        refuse(w, t.unreadableTitle, t.notRegularText.arg(file.absoluteFilePath()));
+        return;
+    case ScriptFile::Status::LinkLoop:
+        refuse(w, t.unreadableTitle, t.linkLoopText.arg(file.absoluteFilePath()));
+        return;
     case ScriptFile::Status::Missing:
+        DialogSeam::information(w, t.missingTitle, t.missingText.arg(file.absoluteFilePath()));
+        break;
+    case ScriptFile::Status::Loaded:
         break;
     }
     w->syntaxChecker->fileName = file.absoluteFilePath();
@@ -532,15 +544,29 @@ QList<typename ScriptWindow<W>::SyncTarget> ScriptWindow<W>::unloadEverywhere(W 
     if (!(editorOptions & SyncOnSave))
         return targets;
     MircLink *link = MircLink::instance();
+    QList<SyncTarget> holders;
     for (const MircInstance *instance : link->instances()) {
         const QStringList &files = W::syncedFiles(*instance);
         for (int i = 0; i < files.size(); ++i) {
-            if (!sameFile(QFileInfo(files.at(i)), w->currentFile))
-                continue;
-            targets << SyncTarget{files.at(i), i + 1, instance->hwnd};
-            link->command(instance->hwnd, W::unloadCommand(files.at(i)));
-            break;
+            if (sameFile(QFileInfo(files.at(i)), w->currentFile)) {
+                holders << SyncTarget{files.at(i), i + 1, instance->hwnd};
+                break;
+            }
         }
+    }
+    if (holders.isEmpty())
+        return targets;
+    // Asked all at once first, so that instances which stopped answering cost
+    // one wait together and get no commands.
+    QList<HWND> windows;
+    for (const SyncTarget &holder : qAsConst(holders))
+        windows << holder.hwnd;
+    const QList<HWND> answering = link->stillAnswering(windows);
+    for (const SyncTarget &holder : qAsConst(holders)) {
+        if (!answering.contains(holder.hwnd))
+            continue;
+        targets << holder;
+        link->command(holder.hwnd, W::unloadCommand(holder.path));
     }
     return targets;
 }

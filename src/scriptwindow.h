@@ -34,6 +34,10 @@ public:
     QString invalidText;
     QString unreadableTitle;
     QString unreadableText;     // %1: path
+    QString notRegularText;     // %1: path
+    QString linkLoopText;       // %1: path
+    QString missingTitle;
+    QString missingText;        // %1: path
     QString saveCaption;
     QString filter;
     QString readOnlyTitle;
@@ -154,7 +158,8 @@ private:
     // The encoding to write the text in: the file's, or UTF-8 when the text
     // does not fit it and the user agrees. False when the user declined.
     static bool chooseEncoding(W *w, const QString &text, ScriptEncoding *encoding);
-    // With sync on save, takes the file out of every usable instance that has it loaded.
+    // With sync on save, takes the file out of every usable instance that has it
+    // loaded and still answers.
     static QList<SyncTarget> unloadEverywhere(W *w);
     // Loads the file again in every instance it was taken out of, at its old place.
     static void reloadEverywhere(const QList<SyncTarget> &targets);

@@ -2,6 +2,10 @@
 
 #include "configstore.h"
 
+namespace {
+int requestTimeoutForTesting = 0;
+}
+
 QUrl updateServerPage()
 {
     const QUrl page(updateServer.trimmed(), QUrl::StrictMode);
@@ -20,4 +24,14 @@ QUrl updateVersionFileUrl()
     if (!base.path().endsWith(QLatin1Char('/')))
         base.setPath(base.path() + QLatin1Char('/'));
     return base.resolved(QUrl(QStringLiteral("version.txt")));
+}
+
+int updateRequestTimeoutMs()
+{
+    return requestTimeoutForTesting > 0 ? requestTimeoutForTesting : UpdateRequestTimeoutMs;
+}
+
+void setUpdateRequestTimeoutForTesting(int ms)
+{
+    requestTimeoutForTesting = ms;
 }

@@ -2,7 +2,9 @@
 // by real stand-in processes and small fake peers: the workbench waits on none
 // of them longer than its limit, lists the others and says which one failed.
 #include "configstore.h"
+#include "hashtablelistmodel.h"
 #include "mainwindow.h"
+#include "mdihashtableviewer.h"
 #include "mdichild_editor.h"
 #include "mirclink.h"
 #include "msltexteditor.h"
@@ -17,7 +19,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QComboBox>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTreeWidget>
@@ -43,6 +47,14 @@ QJsonObject namedState(const QString &name, const QStringList &scripts)
 {
     return QJsonObject{{"aliases", QJsonObject{{"pendra_get_name", name}}},
                        {"scripts", QJsonArray::fromStringList(scripts)}};
+}
+
+// A script file "s.mrc" holding ";old" in the folder; empty when it could not be written.
+QString oldScript(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("s.mrc"));
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(";old\r\n") == 6 ? path : QString();
 }
 
 QStringList names(const QList<MircInstance *> &list)
@@ -85,6 +97,7 @@ public:
             if (uid >= 0 && ::setuid(uid_t(uid)) != 0)
                 ::_exit(1);
             ::listen(server, 8);
+            (void)::write(fds[1], "r", 1); // listening: connections are taken from here on
             for (;;) {
                 const int connection = ::accept(server, nullptr, nullptr);
                 char byte;
@@ -94,6 +107,14 @@ public:
         }
         ::close(server);
         ::close(fds[1]);
+        // Only a listener that listens counts as running.
+        pollfd wait = {reports, POLLIN, 0};
+        char ready = 0;
+        if (child > 0 && (::poll(&wait, 1, 30000) != 1 || ::read(reports, &ready, 1) != 1 || ready != 'r')) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            child = -1;
+        }
     }
     ~FakeListener()
     {
@@ -149,6 +170,14 @@ private slots:
     void stoppedBeforeStartUp();
     void stoppedBetweenRescans();
     void stoppedDuringSaveWithSync();
+    void silentPeersCostOneWait_data();
+    void silentPeersCostOneWait();
+    void saveWithStoppedPeers();
+    void hashViewerOfPeerThatStops_data();
+    void hashViewerOfPeerThatStops();
+    void stoppedPeerCostsOneWaitPerRefresh();
+    void socketRemovedOnTermination_data();
+    void socketRemovedOnTermination();
 };
 
 void TestBadPeers::init()
@@ -464,11 +493,8 @@ void TestBadPeers::stoppedBetweenRescans()
 void TestBadPeers::stoppedDuringSaveWithSync()
 {
     QTemporaryDir files;
-    const QString path = files.filePath(QStringLiteral("s.mrc"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(";old\r\n");
-    old.close();
+    const QString path = oldScript(files);
+    QVERIFY(!path.isEmpty());
     StandinProcess work(dir.path(), QStringLiteral("work"), namedState(QStringLiteral("Work"), {path}));
     StandinProcess play(dir.path(), QStringLiteral("play"), namedState(QStringLiteral("Play"), {"/p/0.mrc", path}));
     QVERIFY(work.start(registry, {"--stop-on", "/!.unload"}));
@@ -496,6 +522,211 @@ void TestBadPeers::stoppedDuringSaveWithSync()
     // reload was not tried (and waited for) a second time.
     resume(work);
     QCOMPARE(work.commands(), QStringList({unload}));
+}
+
+void TestBadPeers::silentPeersCostOneWait_data()
+{
+    QTest::addColumn<int>("timeoutMs");
+    QTest::addColumn<int>("stopped"); // stand-ins stopped before the rescan
+    QTest::addColumn<int>("silent");  // peers that accept and never answer
+    QTest::addRow("three stopped and one silent, default limit") << int(peerTimeoutDefault) << 3 << 1;
+    QTest::addRow("one silent, limit above the probes' budget") << 6000 << 0 << 1;
+}
+
+// The window lists go to every peer at once: however many are silent, the
+// rescan waits for them once, and the healthy ones are listed whole.
+void TestBadPeers::silentPeersCostOneWait()
+{
+    QFETCH(int, timeoutMs);
+    QFETCH(int, stopped);
+    QFETCH(int, silent);
+    std::vector<std::unique_ptr<StandinProcess>> bad;
+    for (int i = 0; i < stopped + silent; ++i) {
+        const QString name = QStringLiteral("Bad%1").arg(i);
+        bad.push_back(std::make_unique<StandinProcess>(dir.path(), name, namedState(name, {})));
+        QVERIFY(bad.back()->start(registry, i < stopped ? QStringList() : QStringList{"--silent"}));
+        if (i < stopped)
+            ::kill(pid_t(bad.back()->pid()), SIGSTOP);
+    }
+    StandinProcess first(dir.path(), QStringLiteral("first"), namedState(QStringLiteral("First"), {"/f/1.mrc"}));
+    StandinProcess second(dir.path(), QStringLiteral("second"), namedState(QStringLiteral("Second"), {"/s/1.mrc"}));
+    QVERIFY(first.start(registry));
+    QVERIFY(second.start(registry));
+    makeLink();
+    peerTimeoutMs = quint32(timeoutMs);
+    QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+
+    QElapsedTimer blocked;
+    blocked.start();
+    link->rescan();
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < timeoutMs * 3 / 2, qPrintable(QString::number(took)));
+    QCOMPARE(names(link->instances()), QStringList({"First", "Second"}));
+    QCOMPARE(link->instances().at(0)->remoteFiles, QStringList{"/f/1.mrc"});
+    QCOMPARE(link->instances().at(1)->remoteFiles, QStringList{"/s/1.mrc"});
+    QCOMPARE(reports.size(), stopped + silent);
+    for (int i = 0; i < stopped; ++i)
+        ::kill(pid_t(bad[size_t(i)]->pid()), SIGCONT);
+}
+
+// Five instances that had the file loaded stopped before the save: they are
+// found out together, before any command, and the healthy one still gets the
+// file taken out and put back.
+void TestBadPeers::saveWithStoppedPeers()
+{
+    QTemporaryDir files;
+    const QString path = oldScript(files);
+    QVERIFY(!path.isEmpty());
+    std::vector<std::unique_ptr<StandinProcess>> stopped;
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("Stopped%1").arg(i);
+        stopped.push_back(std::make_unique<StandinProcess>(dir.path(), name, namedState(name, {path})));
+        QVERIFY(stopped.back()->start(registry));
+    }
+    StandinProcess play(dir.path(), QStringLiteral("play"), namedState(QStringLiteral("Play"), {path}));
+    QVERIFY(play.start(registry));
+    makeLink();
+    editorOptions = SyncOnSave;
+    MainWindow window;
+    QCOMPARE(window.syncTree->topLevelItemCount(), 6);
+    window.openScriptFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 1);
+    MdiChildEditor *editor = window.editors.first();
+    QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
+    for (const auto &standin : stopped)
+        ::kill(pid_t(standin->pid()), SIGSTOP);
+
+    QElapsedTimer blocked;
+    blocked.start();
+    QVERIFY(editor->saveFileClicked());
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs * 5 / 2, qPrintable(QString::number(took)));
+
+    QFile back(path);
+    QVERIFY(back.open(QIODevice::ReadOnly));
+    QCOMPARE(back.readAll(), QByteArray("new ;old\r\n"));
+    QCOMPARE(play.commands(), QStringList({QStringLiteral("/!.unload -nrs \"%1\"").arg(path),
+                                           QStringLiteral("/!.reload -rs1 \"%1\"").arg(path)}));
+    QStringList expected;
+    for (int i = 0; i < 5; ++i)
+        expected << QStringLiteral("mIRC Stopped%1 did not answer within 1 s").arg(i);
+    QStringList texts = messageTexts(window);
+    texts.sort();
+    QCOMPARE(texts, expected);
+    // None of them was sent a command: they were only asked whether they answer.
+    for (const auto &standin : stopped) {
+        resume(*standin);
+        QCOMPARE(standin->commands(), QStringList());
+    }
+}
+
+void TestBadPeers::hashViewerOfPeerThatStops_data()
+{
+    QTest::addColumn<QString>("tables"); // what "$hget(0)" answers
+    QTest::addRow("claims 5") << "5";
+    QTest::addRow("claims 10,000") << "10000";
+}
+
+// A peer that answers the table count and then stops costs one wait for the
+// whole list, however many tables it claims; the others are listed.
+void TestBadPeers::hashViewerOfPeerThatStops()
+{
+    QFETCH(QString, tables);
+    QJsonObject badState = namedState(QStringLiteral("Bad"), {});
+    badState.insert(QStringLiteral("answers"), QJsonObject{{"$hget(0)", tables}});
+    StandinProcess bad(dir.path(), QStringLiteral("bad"), badState);
+    QJsonObject goodState = namedState(QStringLiteral("Good"), {});
+    goodState.insert(QStringLiteral("tables"), QJsonArray{StandinProcess::table(QStringLiteral("t"), {"a=1"})});
+    StandinProcess good(dir.path(), QStringLiteral("good"), goodState);
+    QVERIFY(bad.start(registry, {"--stop-on", "$hget(1)"}));
+    QVERIFY(good.start(registry));
+    makeLink();
+    link->rescan();
+    QCOMPARE(link->instances().size(), 2);
+    QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+
+    QElapsedTimer blocked;
+    blocked.start();
+    MdiHashTableViewer viewer(nullptr);
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs * 3 / 2, qPrintable(QString::number(took)));
+    QCOMPARE(viewer.tableChooser->count(), 2);
+    QCOMPARE(viewer.tableChooser->itemText(1), QStringLiteral("t (Good)"));
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.first().at(0).toString(), QStringLiteral("Bad"));
+    resume(bad);
+}
+
+// The table's peer stops after it was chosen: the first paint waits for it
+// once, and nothing more is asked of it (nor reported) until a refresh.
+void TestBadPeers::stoppedPeerCostsOneWaitPerRefresh()
+{
+    QJsonObject state = namedState(QStringLiteral("Work"), {});
+    QStringList items;
+    for (int i = 0; i < 40; ++i)
+        items << QStringLiteral("k%1=v%1").arg(i);
+    state.insert(QStringLiteral("tables"), QJsonArray{StandinProcess::table(QStringLiteral("t"), items)});
+    StandinProcess work(dir.path(), QStringLiteral("work"), state);
+    QVERIFY(work.start(registry));
+    makeLink();
+    link->rescan();
+    MdiHashTableViewer viewer(nullptr);
+    viewer.resize(400, 600);
+    viewer.tableChooser->setCurrentIndex(1);
+    QCOMPARE(viewer.model->rowCount(), 40);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.view->viewport()->repaint();
+    const int asked = work.evaluated().size();
+    QVERIFY(asked > 2 * 10); // every visible cell was asked for
+    QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+    ::kill(pid_t(work.pid()), SIGSTOP);
+
+    QElapsedTimer blocked;
+    blocked.start();
+    viewer.view->viewport()->repaint();
+    viewer.view->viewport()->repaint();
+    QCOMPARE(viewer.model->index(3, 1).data(), QVariant(QString()));
+    qint64 took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs * 3 / 2, qPrintable(QString::number(took)));
+    QCOMPARE(reports.size(), 1);
+
+    // A refresh asks again: still stopped, it costs one more wait and one more line.
+    blocked.restart();
+    viewer.model->refresh();
+    viewer.view->viewport()->repaint();
+    took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs * 3 / 2, qPrintable(QString::number(took)));
+    QCOMPARE(reports.size(), 2);
+    QCOMPARE(viewer.model->rowCount(), 0);
+
+    resume(work);
+    viewer.model->refresh();
+    QCOMPARE(viewer.model->rowCount(), 40);
+    QCOMPARE(viewer.model->index(3, 1).data(), QVariant(QStringLiteral("v3")));
+}
+
+void TestBadPeers::socketRemovedOnTermination_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<QStringList>("role");
+    QTest::addRow("SIGTERM") << int(SIGTERM) << QStringList();
+    QTest::addRow("SIGINT") << int(SIGINT) << QStringList();
+    QTest::addRow("SIGTERM, silent peer") << int(SIGTERM) << QStringList{"--silent"};
+}
+
+void TestBadPeers::socketRemovedOnTermination()
+{
+    QFETCH(int, signalNumber);
+    QFETCH(QStringList, role);
+    StandinProcess standin(dir.path(), QStringLiteral("ended"), QJsonObject());
+    QVERIFY(standin.start(registry, role));
+    const QString socket = registry + QStringLiteral("/%1.sock").arg(standin.pid());
+    QVERIFY(QFileInfo::exists(socket));
+    ::kill(pid_t(standin.pid()), signalNumber);
+    QVERIFY(standin.waitForExit());
+    QVERIFY(!QFileInfo::exists(socket));
+    QVERIFY(StandinRegistry::peerSockets().isEmpty());
 }
 
 PENDRA_TEST_MAIN(TestBadPeers)

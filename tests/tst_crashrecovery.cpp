@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <sys/stat.h>
+
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -44,8 +47,9 @@ bool readToEnd(int fd, QByteArray *data)
     }
 }
 
+// afterCrash runs once the child has died, while its helpers may still run.
 CrashRun runCrashChild(const QString &when, const QString &how, const QString &tempFolder,
-                       const QStringList &options = {})
+                       const QStringList &options = {}, const std::function<void()> &afterCrash = {})
 {
     CrashRun run;
     int fds[2];
@@ -73,6 +77,8 @@ CrashRun runCrashChild(const QString &when, const QString &how, const QString &t
     if (!crashed || !child.waitForFinished(60000))
         run.error = QStringLiteral("the child did not end");
     run.crashToExitMs = sinceCrash.elapsed();
+    if (run.error.isEmpty() && afterCrash)
+        afterCrash();
     if (run.error.isEmpty() && !readToEnd(fds[0], &recorded))
         run.error = QStringLiteral("the helpers did not run to their end");
     close(fds[0]);
@@ -110,6 +116,7 @@ private slots:
     void recoveryTextGatheredAhead_data();
     void recoveryTextGatheredAhead();
     void hangingFilterStillEnds();
+    void secondStartWhileNoticeShows();
 };
 
 void TestCrashRecovery::crashWhileRunning_data()
@@ -198,6 +205,52 @@ void TestCrashRecovery::hangingFilterStillEnds()
     QCOMPARE(run.records, (QList<QStringList>{{QStringLiteral("notice"), QStringLiteral("Opps!"), warningText},
                                               {QStringLiteral("open"), run.files.first()}}));
     QCOMPARE(readAll(run.files.first()), recoveryFileBytes({}) + "\r\n\r\n; File: /s/missing.mrc\r\n\r\na\r\nb");
+}
+
+// The crashed workbench held the single-instance guard; while its notice
+// still shows, a new start gets past the guard and runs.
+void TestCrashRecovery::secondStartWhileNoticeShows()
+{
+    QTemporaryDir temp, runtime, config, control;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString dismiss = control.filePath(QStringLiteral("dismiss"));
+    QCOMPARE(mkfifo(QFile::encodeName(dismiss).constData(), 0600), 0);
+    QByteArray started;
+    qint64 startMs = -1;
+    const auto startAgain = [&] {
+        QProcess next;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        next.setProcessEnvironment(environment);
+        // The plugin there says when it is loaded: past the guard.
+        next.setWorkingDirectory(QStringLiteral(PENDRA_BINARY_DIR "/tests/tracerplugin/work"));
+        QElapsedTimer clock;
+        clock.start();
+        next.start(QStringLiteral(PENDRA_BINARY_DIR "/pendra"), {});
+        if (next.waitForStarted() && next.waitForReadyRead(60000))
+            started = next.readLine().trimmed();
+        startMs = clock.elapsed();
+        next.kill();
+        next.waitForFinished();
+        // Only now is the notice dismissed.
+        QFile pipe(dismiss);
+        if (pipe.open(QIODevice::WriteOnly))
+            pipe.write("ok\n");
+    };
+    const CrashRun run = runCrashChild(QStringLiteral("running"), QStringLiteral("null-write"), temp.path(),
+                                       {QStringLiteral("document"), QStringLiteral("lock=") + runtime.path(),
+                                        QStringLiteral("linger=") + dismiss},
+                                       startAgain);
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    QCOMPARE(run.status, QProcess::CrashExit);
+    QCOMPARE(started, QByteArray("plugin loaded"));
+    QVERIFY2(startMs < 60000, qPrintable(QString::number(startMs)));
+    // The notice was shown before the file was opened, as always.
+    QCOMPARE(run.records.size(), 2);
+    QCOMPARE(run.records[0].value(0), QStringLiteral("notice"));
+    QCOMPARE(run.records[1].value(0), QStringLiteral("open"));
 }
 
 PENDRA_TEST_MAIN(TestCrashRecovery)

@@ -32,6 +32,8 @@ private slots:
     void cleanup();
     void cellsAndHeaders();
     void tableWithCommas();
+    void tableNamesInLiteralForm_data();
+    void tableNamesInLiteralForm();
     void rename_data();
     void rename();
     void setValue_data();
@@ -147,6 +149,34 @@ void TestHashTableModel::tableWithCommas()
     model->addItem(QStringLiteral("m"));
     QCOMPARE(sent(), QStringList{"//!.hadd $+(a,$chr(44),b) m"});
     QCOMPARE(items(QStringLiteral("a,b")), (QStringList{"k=v", "l=w", "m="}));
+}
+
+void TestHashTableModel::tableNamesInLiteralForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("literal");
+    QTest::addRow("identifier") << "$mircdir" << "$+($chr(36),mircdir)";
+    QTest::addRow("pipe") << "a|b" << "$+(a,$chr(124),b)";
+    QTest::addRow("variable") << "%t" << "$+($chr(37),t)";
+}
+
+// A table name reaches mIRC as exactly that text, in queries and in commands.
+void TestHashTableModel::tableNamesInLiteralForm()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, literal);
+    start(tableState(name, {"k=v", "l=w"}), name);
+    QCOMPARE(model->tableName(), literal);
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(model->index(1, 0).data(), QVariant(QStringLiteral("l")));
+    QCOMPARE(model->index(1, 1).data(), QVariant(QStringLiteral("w")));
+    QCOMPARE(asked(), (QStringList{"$hget(" + literal + ",2).item", "$hget(" + literal + ",2).data"}));
+    model->addItem(QStringLiteral("m"));
+    QVERIFY(model->setData(model->index(0, 1), QStringLiteral("x")));
+    model->removeItems({1});
+    QCOMPARE(sent(), (QStringList{"//!.hadd " + literal + " m", "//!.hadd " + literal + " $hget(" + literal + ", 1).item x",
+                                  "//!.hdel " + literal + " l"}));
+    QCOMPARE(items(name), (QStringList{"k=x", "m="}));
 }
 
 void TestHashTableModel::rename_data()

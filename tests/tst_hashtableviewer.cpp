@@ -116,6 +116,8 @@ private slots:
     void builtAndChosen();
     void chooserEntries();
     void editingInTheView();
+    void editTooLongIsRefused_data();
+    void editTooLongIsRefused();
     void selectionTracking();
     void addAnItem_data();
     void addAnItem();
@@ -291,7 +293,7 @@ void TestHashTableViewer::chooserEntries()
 
     // The name before the first space goes to the model, in its stored form.
     choose("%1%2 (W%1 %2)");
-    QCOMPARE(viewer->model->tableName(), QStringLiteral("%1%2"));
+    QCOMPARE(viewer->model->tableName(), QStringLiteral("$+($chr(37),1,$chr(37),2)"));
     QCOMPARE(viewer->model->index(0, 1).data(), QVariant(QStringLiteral("%2")));
     choose("a,b (Work)");
     QCOMPARE(viewer->model->tableName(), QStringLiteral("$+(a,$chr(44),b)"));
@@ -330,6 +332,45 @@ void TestHashTableViewer::editingInTheView()
                           "//!.hadd t first_key $hget(t, 1).data", "//!.hdel t a"}));
     // The view re-reads every row after the rename.
     QCOMPARE(view->model()->index(1, 0).data(), QVariant(QStringLiteral("first_key")));
+}
+
+void TestHashTableViewer::editTooLongIsRefused_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("value above the block") << 1 << QString(MircLink::BlockSize, QLatin1Char('x'));
+    QTest::addRow("key above the block") << 0 << QString(MircLink::BlockSize, QLatin1Char('x'));
+    // Short as typed, but each "%" goes out as $chr(37).
+    QTest::addRow("value whose literal form is above the block") << 1 << QString(600, QLatin1Char('%'));
+}
+
+// An edit whose command would not fit the shared block is not sent: the user
+// is told so, and mIRC and the cell keep the old value.
+void TestHashTableViewer::editTooLongIsRefused()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=1", "b=2"})}));
+    openViewer();
+    choose("t (Work)");
+    QTableView *view = viewer->view;
+    const int commands = work->commands().size();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, column));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, column));
+    auto *editor = view->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor && editor->isVisible());
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then the refusal is told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text, QStringLiteral("This change is too long for mIRC, which takes at most 4150 "
+                                                       "bytes in one request.\nThe item keeps its value."));
+    QCOMPARE(work->commands().size(), commands);
+    QCOMPARE(items(work), (QStringList{"a=1", "b=2"}));
+    QCOMPARE(viewer->model->index(0, column).data(), QVariant(column == 0 ? QStringLiteral("a") : QStringLiteral("1")));
 }
 
 void TestHashTableViewer::selectionTracking()
@@ -453,12 +494,12 @@ void TestHashTableViewer::contextMenu_data()
 
     const QString names = QStringLiteral("%1t%2 (Work)");
     QTest::addRow("key: value") << names << 0 << 0 << "Copy value" << "k%2";
-    QTest::addRow("key: $hget()") << names << 0 << 0 << "Copy $hget() code" << "$hget(%1t%2, 1).item";
-    QTest::addRow("key: /hadd") << names << 0 << 0 << "Copy /hadd code" << "//!hadd %1t%2 k%2 v%1 $me";
+    QTest::addRow("key: $hget()") << names << 0 << 0 << "Copy $hget() code" << "$hget($+($chr(37),1t,$chr(37),2), 1).item";
+    QTest::addRow("key: /hadd") << names << 0 << 0 << "Copy /hadd code" << "//!hadd $+($chr(37),1t,$chr(37),2) k%2 v%1 $me";
     QTest::addRow("value: value") << names << 0 << 1 << "Copy value" << "v%1 $me";
-    QTest::addRow("value: $hget(,Key)") << names << 0 << 1 << "Copy $hget(,Key) code" << "$hget(%1t%2, k%2)";
-    QTest::addRow("value: $hget(,N)") << names << 1 << 1 << "Copy $hget(,N) code" << "$hget(%1t%2, 2).data";
-    QTest::addRow("value: /hadd") << names << 1 << 1 << "Copy /hadd code" << "//!hadd %1t%2 b 2";
+    QTest::addRow("value: $hget(,Key)") << names << 0 << 1 << "Copy $hget(,Key) code" << "$hget($+($chr(37),1t,$chr(37),2), k%2)";
+    QTest::addRow("value: $hget(,N)") << names << 1 << 1 << "Copy $hget(,N) code" << "$hget($+($chr(37),1t,$chr(37),2), 2).data";
+    QTest::addRow("value: /hadd") << names << 1 << 1 << "Copy /hadd code" << "//!hadd $+($chr(37),1t,$chr(37),2) b 2";
     QTest::addRow("commas: $hget(,N)") << "a,b (Work)" << 0 << 1 << "Copy $hget(,N) code"
                                        << "$hget($+(a,$chr(44),b), 1).data";
     QTest::addRow("commas: /hadd") << "a,b (Work)" << 0 << 0 << "Copy /hadd code"

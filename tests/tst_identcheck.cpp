@@ -11,6 +11,8 @@ class TestIdentCheck : public QObject
 private slots:
     void checkIdentifier_data();
     void checkIdentifier();
+    void countAtLeast_data();
+    void countAtLeast();
     void equalsNoCase_data();
     void equalsNoCase();
     void commandListIsTheBuiltinTable();
@@ -89,6 +91,38 @@ void TestIdentCheck::checkIdentifier()
 
     QCOMPARE(::checkIdentifier(name, paramCount, property), expected);
     QCOMPARE(name, nameAfter);
+}
+
+// A count that evaluation brackets may raise: only the most is a limit, and the
+// property is still checked.
+void TestIdentCheck::countAtLeast_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<uint>("paramCount");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<IdentCheck>("expected");
+
+    const QString none;
+    QTest::addRow("gettok 2 may be 3") << "$gettok" << 2u << none << IdentOk;
+    QTest::addRow("gettok 4 is too many") << "$gettok" << 4u << none << IdentTooManyParams;
+    QTest::addRow("inrect 3 may be 6") << "$inrect" << 3u << none << IdentOk;
+    QTest::addRow("inrect 7 is too many") << "$inrect" << 7u << none << IdentTooManyParams;
+    QTest::addRow("replace 4 may be odd") << "$replace" << 4u << none << IdentOk;
+    QTest::addRow("inpoly 3 may be even") << "$inpoly" << 3u << none << IdentOk;
+    QTest::addRow("count 1 may be 2") << "$count" << 1u << none << IdentOk;
+    QTest::addRow("chan bogus property") << "$chan" << 1u << "bogus" << IdentBadProperty;
+    QTest::addRow("len 2 with a property") << "$len" << 2u << "x" << IdentTooManyParams;
+    QTest::addRow("unknown") << "$nosuchident" << 1u << none << IdentUnknown;
+}
+
+void TestIdentCheck::countAtLeast()
+{
+    QFETCH(QString, name);
+    QFETCH(uint, paramCount);
+    QFETCH(QString, property);
+    QFETCH(IdentCheck, expected);
+
+    QCOMPARE(::checkIdentifier(name, paramCount, property, CountKnown::AtLeast), expected);
 }
 
 void TestIdentCheck::equalsNoCase_data()

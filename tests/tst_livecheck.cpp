@@ -158,6 +158,40 @@ void TestLiveCheck::editShapes_data()
     QTest::addRow("remote: a line joins the next, which opened a comment")
         << false << "alias a {\n  echo $x\n  /* c\n  echo $y\n}" << "replace(18, 1, \"&\");" << false
         << joinedComment << QStringList{};
+
+    // A header edited until it is rejected or accepted while its body stays:
+    // a header short of a field that ends in "{" still opens its block.
+    const QStringList rawBlock{"Raw 1 opened", "Raw 1", "Root 0 closed"};
+    QTest::addRow("remote: header edited until it is rejected")
+        << false << "raw 311:*: {\n  echo -a $2\n}" << "remove(9, 1);" << false << rawBlock
+        << QStringList{"1:8:3:Raw Event missing name and commands."};
+    QTest::addRow("remote: header edited until it is accepted")
+        << false << "on 1:INPUT:{\n  echo -a $1-\n}" << "insert(11, \"*:\");" << false
+        << QStringList{"Event 1 opened", "Event 1", "Root 0 closed"} << QStringList{};
+    QTest::addRow("remote: event name typed letter by letter")
+        << false << "on *:T:*:#:{\n  msg # hi\n}" << "insert(6, \"E\"); insert(7, \"X\"); insert(8, \"T\");" << false
+        << QStringList{"Event 1 opened", "Event 1", "Root 0 closed"} << QStringList{};
+    QTest::addRow("remote: rejected header loses its brace")
+        << false << "ctcp 1:PING:{\n  notice $nick pong\n}" << "remove(12, 1);" << false
+        << QStringList{"Ctcp 0 oneLiner opened", "Root 0", "Root 0"}
+        << QStringList{"1:12:3:Ctcp Event missing target and commands.", "2:2:3:" + invalidRoot, "3:0:3:" + invalidRoot};
+
+    // An else typed after a "}" starts the else branch: the block stays open
+    // until its own "}" is typed too.
+    const QStringList elseOpen{"Alias 1 opened", "Alias 2", "Alias 2", "Alias 2", "Alias 2", "Alias 1"};
+    const QStringList elseClosed{"Alias 1 opened", "Alias 2", "Alias 2", "Alias 2", "Alias 2", "Alias 1", "Root 0 closed"};
+    QTest::addRow("remote: else typed after a closing brace")
+        << false << "alias a {\n  if ($1) {\n    echo one\n  }\n  echo two\n}" << "insert(38, \" else {\");" << true
+        << elseOpen << QStringList{"6:0:3:Missing a closing bracket"};
+    QTest::addRow("alias file: else typed after a closing brace")
+        << true << "a {\n  if ($1) {\n    echo one\n  }\n  echo two\n}" << "insert(32, \" else {\");" << true
+        << elseOpen << QStringList{"6:0:3:Missing a closing bracket"};
+    QTest::addRow("remote: else branch typed and closed")
+        << false << "alias a {\n  if ($1) {\n    echo one\n  }\n  echo two\n}"
+        << "insert(38, \" else {\"); insert(56, \"\\n  }\");" << true << elseClosed << QStringList{};
+    QTest::addRow("alias file: else branch typed and closed")
+        << true << "a {\n  if ($1) {\n    echo one\n  }\n  echo two\n}"
+        << "insert(32, \" else {\"); insert(50, \"\\n  }\");" << true << elseClosed << QStringList{};
 }
 
 void TestLiveCheck::editShapes()
@@ -183,15 +217,17 @@ void TestLiveCheck::editShapes()
 void TestLiveCheck::randomEdits_data()
 {
     QTest::addColumn<bool>("aliasFile");
+    QTest::addColumn<bool>("working"); // a working script, as shared in the wild
     QTest::addColumn<bool>("ticks");
     // Each case's seeds lie a million apart from the next case's, so that a
     // long local run gives every case scripts of its own.
     QTest::addColumn<uint>("firstSeed");
 
-    QTest::addRow("remote script") << false << false << 1000000u;
-    QTest::addRow("remote script, timer ticks") << false << true << 2000000u;
-    QTest::addRow("alias file") << true << false << 3000000u;
-    QTest::addRow("alias file, timer ticks") << true << true << 4000000u;
+    QTest::addRow("remote script") << false << false << false << 1000000u;
+    QTest::addRow("remote script, timer ticks") << false << false << true << 2000000u;
+    QTest::addRow("alias file") << true << false << false << 3000000u;
+    QTest::addRow("alias file, timer ticks") << true << false << true << 4000000u;
+    QTest::addRow("working remote script, timer ticks") << false << true << true << 5000000u;
 }
 
 // Scripts of every construct, each edited at random (characters, line breaks,
@@ -201,6 +237,7 @@ void TestLiveCheck::randomEdits_data()
 void TestLiveCheck::randomEdits()
 {
     QFETCH(bool, aliasFile);
+    QFETCH(bool, working);
     QFETCH(bool, ticks);
     QFETCH(uint, firstSeed);
 
@@ -211,8 +248,9 @@ void TestLiveCheck::randomEdits()
     for (int file = 0; file < files; ++file) {
         const uint seed = seedBase + uint(file);
         SeededChoices choices(seed);
-        const QString script =
-            aliasFile ? ScriptGenerator::aliasFile(choices) : ScriptGenerator::remoteScript(choices);
+        const QString script = working     ? ScriptGenerator::workingScript(choices, 30).text
+                               : aliasFile ? ScriptGenerator::aliasFile(choices)
+                                           : ScriptGenerator::remoteScript(choices);
         check.load(script);
         for (int e = 0; e < editsPerFile; ++e, ++edits) {
             const QString before = check.text();

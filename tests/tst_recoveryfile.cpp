@@ -80,7 +80,7 @@ void TestRecoveryFile::gathersOpenRemoteScripts()
         untitled->loadFile(QFileInfo(QStringLiteral("Untitled1")), true, false);
         QTextCursor(untitled->mainView->document()).insertText(QStringLiteral("a\nb"));
         auto *named = new MdiChildEditor(nullptr);
-        named->loadFile(QFileInfo(QStringLiteral("/s/missing.mrc")), false, false);
+        named->loadFile(QFileInfo(QStringLiteral("/s/missing.mrc")), true, false);
         QTextCursor(named->mainView->document()).insertText(QString::fromUtf8("echo \xe2\x82\xac"));
         window.editors << untitled << named;
         const QVector<RecoveryDocument> documents = recoveryDocuments(&window);

@@ -2,9 +2,13 @@
 #include "checkerrecorder.h"
 #include "msltexteditor.h"
 #include "msyntaxer.h"
+#include "scriptgenerator.h"
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QMap>
+#include <QSet>
+#include <QTextBlock>
 #include <memory>
 
 namespace {
@@ -43,6 +47,31 @@ QString finding(int type, int col, const QString &text)
     return QStringLiteral("%1:%2:%3").arg(type).arg(col).arg(text);
 }
 
+// A line's record in short: kind, with the block's name after a ":" when it
+// has one, depth, the flags that are set, and the recorded braces.
+QString shortRecord(const MBlockData *d)
+{
+    static const char *const kinds[] = {"Root", "Alias", "Dialog", "Event", "Menu", "Raw", "Ctcp", "?", "Comment",
+                                        "GroupStart", "GroupEnd"};
+    QString out = QLatin1String(kinds[qBound(0, d->kind, 10)]);
+    if (!d->name.isEmpty())
+        out += QLatin1Char(':') + d->name;
+    out += QLatin1Char(' ') + QString::number(d->depth);
+    const std::pair<bool, const char *> flags[] = {
+        {d->blockOpened, " opened"}, {d->blockClosed, " closed"}, {d->oneLiner, " oneLiner"}};
+    for (const auto &f : flags) {
+        if (f.first)
+            out += QLatin1String(f.second);
+    }
+    if (!d->openBraces.isEmpty()) {
+        QStringList braces;
+        for (const int b : d->openBraces)
+            braces << QString::number(b);
+        out += QStringLiteral(" {") + braces.join(QLatin1Char(',')) + QLatin1Char('}');
+    }
+    return out;
+}
+
 } // namespace
 
 class TestRootDispatch : public QObject
@@ -58,6 +87,9 @@ private slots:
     void groupRegions();
     void continuationClosesBlock_data();
     void continuationClosesBlock();
+    void workingForms_data();
+    void workingForms();
+    void workingScriptFindsItsFaultsOnly();
 };
 
 void TestRootDispatch::remoteRootLine_data()
@@ -247,6 +279,187 @@ void TestRootDispatch::continuationClosesBlock()
         QCOMPARE(c.line(i)->blockClosed, closed.at(i));
     }
     QVERIFY(c.recorder->rows.isEmpty());
+}
+
+// Whole small scripts in forms that working scripts use: headers short of a
+// field that still open their block, else branches after a "}", evaluation
+// brackets, PARSELINE; and what stays reported. Each is checked in a code
+// view, with the end-of-document check: every line's record, every finding
+// ("line:col:type:block:text") and the colours of chosen characters.
+void TestRootDispatch::workingForms_data()
+{
+    QTest::addColumn<bool>("aliasFile");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("findings");
+    QTest::addColumn<QVector<int>>("colours"); // line, column, category
+
+    const QString root = QStringLiteral(":3:Root:") + invalidRoot;
+    // clang-format off
+    QTest::addRow("raw short of its name opens its block")
+        << false << "raw 311:* {\n  echo -a $2 is away: $left($3)\n}"
+        << QStringList{"Raw 1 opened {10}", "Raw 1", "Root 0 closed {0}"}
+        << QStringList{"1:8:3:Raw:Raw Event missing name and commands.", "2:30:3:Raw:Ident: $left: Too few parameters"}
+        << QVector<int>{0, 0, Debug_Err, 0, 10, Bracket_Open, 1, 2, Command_BuiltIn, 1, 22, Debug_Err, 2, 0, Bracket_Close};
+    QTest::addRow("ctcp short of its target opens its block")
+        << false << "ctcp 1:PING:{\n  notice $nick pong\n}"
+        << QStringList{"Ctcp:PING 1 opened {12}", "Ctcp 1", "Root 0 closed {0}"}
+        << QStringList{"1:12:3:Ctcp:Ctcp Event missing target and commands."}
+        << QVector<int>{0, 0, Debug_Err, 0, 12, Bracket_Open, 1, 2, Command_BuiltIn, 2, 0, Bracket_Close};
+    QTest::addRow("text event short of its target opens its block")
+        << false << "on 1:TEXT:*:# {\n  msg # hi\n}"
+        << QStringList{"Event:text 1 opened {14}", "Event 1", "Root 0 closed {0}"}
+        << QStringList{"1:12:3:Event:on text - target parameter is missing"}
+        << QVector<int>{0, 0, On_Keyword, 0, 5, Debug_Err, 0, 14, Bracket_Open, 1, 2, Command_BuiltIn, 2, 0, Bracket_Close};
+    QTest::addRow("input event short of its target opens its block")
+        << false << "on 1:INPUT:{\n  echo -a $1-\n}"
+        << QStringList{"Event:input 1 opened {11}", "Event 1", "Root 0 closed {0}"}
+        << QStringList{"1:11:3:Event:On input: target parameter is missing", "1:12:1:Event:On Event missing actual commands."}
+        << QVector<int>{0, 5, Debug_Err, 0, 11, Bracket_Open, 1, 2, Command_BuiltIn, 2, 0, Bracket_Close};
+    QTest::addRow("misspelled event keeps its body")
+        << false << "on *:TEXX:*:#:{\n  if ($1 == hi) { msg # hello }\n}"
+        << QStringList{"Event:texx 1 opened {14}", "Event 1 {16,30}", "Root 0 closed {0}"}
+        << QStringList{"1:5:3:Event:Erroneous On Event Block. Misspelled event name?"}
+        << QVector<int>{0, 5, Debug_Err, 0, 13, Debug_Err, 0, 14, Bracket_Open, 1, 2, Constructs_Cntrl, 2, 0, Bracket_Close};
+    QTest::addRow("rejected header without a brace stays a one-liner")
+        << false << "raw 311:*\n  echo -a $2\n}"
+        << QStringList{"Raw 0 opened oneLiner", "Root 0", "Root 0"}
+        << QStringList{"1:8:3:Raw:Raw Event missing name and commands.", "2:2" + root, "3:0" + root}
+        << QVector<int>{0, 0, Debug_Err, 1, 2, Debug_Err};
+    QTest::addRow("header brace in a comment line")
+        << false << "; raw 311:* {\n  echo -a $2\n}"
+        << QStringList{"Root 0", "Root 0", "Root 0"} << QStringList{"2:2" + root, "3:0" + root}
+        << QVector<int>{0, 12, Comment_SingleLine, 1, 2, Debug_Err};
+    QTest::addRow("header brace in a comment region")
+        << false << "/*\nraw 311:* {\n*/\nalias a {\n  echo\n}"
+        << QStringList{"Comment 0 opened", "Comment 0", "Root 0 closed", "Alias:a 1 opened {8}", "Alias 1", "Root 0 closed {0}"}
+        << QStringList{} << QVector<int>{1, 10, Comment_MultiLine};
+    QTest::addRow("header finding inside an open alias block")
+        << false << "alias a {\n  raw 311:* {\n  echo\n  }\n}"
+        << QStringList{"Alias:a 1 opened {8}", "Alias 2", "Alias 2", "Alias 1 {2}", "Root 0 closed {0}"}
+        << QStringList{"2:13:3:Alias:Unexpected opening bracket without a construct."}
+        << QVector<int>{1, 2, Command_BuiltIn, 1, 12, Debug_Err};
+    QTest::addRow("header inside an open event block")
+        << false << "on *:TEXT:*:#:{\n  ctcp 1:PING:{\n}"
+        << QStringList{"Event:text 1 opened {14}", "Event 1", "Root 0 closed {0}"} << QStringList{}
+        << QVector<int>{1, 2, Command_Custom, 1, 13, -1};
+    QTest::addRow("parseline event")
+        << false << "on *:PARSELINE:in:*:{\n  echo -a $parseline\n}"
+        << QStringList{"Event:parseline 1 opened {20}", "Event 1", "Root 0 closed {0}"} << QStringList{}
+        << QVector<int>{0, 5, On_Event, 0, 20, Bracket_Open};
+    QTest::addRow("one-line else in an event")
+        << false << "on *:TEXT:hi:#:{\n  if ($nick isop #) { msg # hi op } else { msg # hi }\n}"
+        << QStringList{"Event:text 1 opened {15}", "Event 1 {20,34,41,52}", "Root 0 closed {0}"} << QStringList{}
+        << QVector<int>{1, 36, Constructs_Cntrl, 1, 41, Bracket_Open, 1, 43, Command_BuiltIn, 1, 52, Bracket_Close};
+    QTest::addRow("one-line else in a menu item")
+        << false << "menu channel {\n  Toggle:if (%on) { unset %on } else { set %on 1 }\n}"
+        << QStringList{"Menu:channel 1 opened", "Menu 1 {18,30,37,49}", "Root 0 closed {0}"} << QStringList{}
+        << QVector<int>{1, 32, Constructs_Cntrl, 1, 37, Bracket_Open, 1, 39, Command_BuiltIn, 1, 49, Bracket_Close};
+    // clang-format on
+
+    // The forms both checkers have: the alias written with its keyword in a
+    // remote script, as a definition line in an alias file.
+    struct Both {
+        const char *tag;
+        QString body; // after the header line, whose "{" stands at column 8 ("alias a {") or 2 ("a {")
+        QStringList records; // after the header's
+        QStringList findings;
+        QVector<int> colours;
+    };
+    // clang-format off
+    const Both both[] = {
+        {"} else { on a line of its own", "  if ($1 == a) {\n    echo -a one\n  } else {\n    echo -a other\n  }\n}",
+         {"Alias 2 {15}", "Alias 2", "Alias 2 {2,9}", "Alias 2", "Alias 1 {2}", "Root 0 closed {0}"}, {},
+         {3, 2, Bracket_Close, 3, 4, Constructs_Cntrl, 3, 9, Bracket_Open, 4, 4, Command_BuiltIn}},
+        {"} elseif after a statement", "  if ($1 == a) {\n    echo -a one } elseif ($1 == b) {\n    echo -a two\n  }\n}",
+         {"Alias 2 {15}", "Alias 2 {16,35}", "Alias 2", "Alias 1 {2}", "Root 0 closed {0}"}, {},
+         {2, 16, Bracket_Close, 2, 18, Constructs_Cntrl, 2, 35, Bracket_Open}},
+        {"one-line else", "  if (%a) { echo a } else { echo b }\n  echo c\n}",
+         {"Alias 1 {10,19,26,35}", "Alias 1", "Root 0 closed {0}"}, {},
+         {1, 21, Constructs_Cntrl, 1, 26, Bracket_Open, 1, 35, Bracket_Close, 2, 2, Command_BuiltIn}},
+        {"else after an unclosed if leaves the alias open", "  if ($1) {\n    echo one\n  } else {\n    echo two\n}",
+         {"Alias 2 {10}", "Alias 2", "Alias 2 {2,9}", "Alias 2", "Alias 1 {0}"}, {"6:0:3:Alias:Missing a closing bracket"},
+         {3, 4, Constructs_Cntrl}},
+        {"else after the alias closed", "  echo one\n} else {",
+         {"Alias 1", "Root 0 closed {0}"},
+         {"3:2:3:Alias:Unexpected characters after closing bracket. (Missing a pipe? ('|'))."},
+         {2, 0, Bracket_Close, 2, 2, Debug_Err, 2, 7, Debug_Err}},
+        {"evaluation brackets", "  echo -a $calc( [ $window(%a).w ] - %w)\n  var % [ $+ [ %n ] ] 1\n"
+                                "  return $inrect(%x,%y, [ [ %r ] ])\n}",
+         {"Alias 1", "Alias 1", "Alias 1", "Root 0 closed {0}"}, {},
+         {1, 17, -1, 1, 35, Calc_Opers, 2, 6, Variable, 3, 9, Identifier_Iden}},
+        {"too many parameters even with brackets", "  return $inrect(1,2,3,4,5,6, [ %r ])\n}",
+         {"Alias 1", "Root 0 closed {0}"}, {"2:36:3:Alias:Ident: $inrect: Too many parameters"},
+         {1, 9, Debug_Err}},
+    };
+    // clang-format on
+    for (const Both &b : both) {
+        for (const bool aliasFile : {false, true}) {
+            const QString header = aliasFile ? QStringLiteral("a {") : QStringLiteral("alias a {");
+            QStringList records{QStringLiteral("Alias:a 1 opened {%1}").arg(header.size() - 1)};
+            records += b.records;
+            QTest::addRow("%s: %s", aliasFile ? "alias file" : "remote", b.tag)
+                << aliasFile << header + QLatin1Char('\n') + b.body << records << b.findings << b.colours;
+        }
+    }
+}
+
+void TestRootDispatch::workingForms()
+{
+    QFETCH(bool, aliasFile);
+    QFETCH(QString, text);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, findings);
+    QFETCH(QVector<int>, colours);
+
+    Checked c(aliasFile);
+    c.view.setPlainText(text);
+    if (aliasFile)
+        static_cast<ASyntaxer *>(c.view.syntaxer)->checkDocumentEnd();
+    else
+        static_cast<MSyntaxer *>(c.view.syntaxer)->checkDocumentEnd();
+    QStringList actualRecords;
+    for (QTextBlock b = c.view.document()->begin(); b.isValid(); b = b.next())
+        actualRecords << shortRecord(blockData(b));
+    QCOMPARE(actualRecords, records);
+    QStringList actualFindings;
+    for (const ErrorRow &r : c.recorder->rows)
+        actualFindings << QStringLiteral("%1:%2:%3:%4:%5").arg(r.line).arg(r.col).arg(r.type).arg(r.block, r.text);
+    QCOMPARE(actualFindings, findings);
+    for (int i = 0; i + 2 < colours.size(); i += 3) {
+        QVERIFY2(categoryAt(c.block(colours.at(i)), colours.at(i + 1)) == colours.at(i + 2),
+                 qPrintable(QStringLiteral("line %1, column %2: category %3, expected %4")
+                                .arg(colours.at(i) + 1)
+                                .arg(colours.at(i + 1))
+                                .arg(categoryAt(c.block(colours.at(i)), colours.at(i + 1)))
+                                .arg(colours.at(i + 2))));
+    }
+}
+
+// A long working script as shared in the wild: every finding stands on a line
+// with a real fault (one finding there) or on a header short of a field (its
+// own findings); nothing cascades to the lines after them.
+void TestRootDispatch::workingScriptFindsItsFaultsOnly()
+{
+    SeededChoices choices(33);
+    const ScriptGenerator::WorkingScript script = ScriptGenerator::workingScript(choices, 3000);
+    QVERIFY(script.faultLines.size() > 10);
+    QVERIFY(script.headerLines.size() > 10);
+    Checked c(false);
+    c.view.setPlainText(script.text);
+    static_cast<MSyntaxer *>(c.view.syntaxer)->checkDocumentEnd();
+    const QSet<int> headers(script.headerLines.begin(), script.headerLines.end());
+    QMap<int, int> perLine;
+    for (const ErrorRow &r : c.recorder->rows) {
+        QVERIFY2(r.text != invalidRoot, qPrintable(QString::number(r.line)));
+        ++perLine[r.line];
+    }
+    for (const int line : script.faultLines) {
+        QVERIFY2(perLine.value(line) == 1, qPrintable(QStringLiteral("fault line %1: %2 findings").arg(line).arg(perLine.value(line))));
+        perLine.remove(line);
+    }
+    for (auto it = perLine.cbegin(); it != perLine.cend(); ++it)
+        QVERIFY2(headers.contains(it.key()), qPrintable(QStringLiteral("line %1").arg(it.key())));
 }
 
 PENDRA_TEST_MAIN(TestRootDispatch)

@@ -68,7 +68,20 @@ void TestScanBraces::parameters_data()
     addBothKinds("pipe after a close", "} | echo x", 2, "", {{0, 1, Bracket_Close}, {4, 4, Command_BuiltIn}}, 1, {0});
     addBothKinds("pipe last after a close", "} |", 1, "", {{0, 1, Bracket_Close}, {1, 2, -1}}, 0, {0});
     addBothKinds("else without pipe", "} else {", 1, finding(3, 2, afterClose), {{0, 1, Bracket_Close}, {1, 1, -1}, {2, 6, Debug_Err}}, 0, {0});
-    addBothKinds("else without pipe, outer open", "} else {", 2, finding(3, 8, afterClose), {{0, 1, Bracket_Close}, {2, 6, Debug_Err}}, 1, {0});
+    // With a block still open, an else branch after the "}" is the next statement.
+    addBothKinds("else without pipe, outer open", "} else {", 2, "", {{0, 1, Bracket_Close}, {1, 1, -1}, {2, 4, Constructs_Cntrl}, {7, 1, Bracket_Open}}, 2, {0, 7});
+    addBothKinds("else in capitals, outer open", "} ELSE { echo x", 2, "",
+                 {{0, 1, Bracket_Close}, {2, 4, Constructs_Cntrl}, {7, 1, Bracket_Open}, {9, 4, Command_BuiltIn}}, 2, {0, 7});
+    addBothKinds("elseif, outer open", "} elseif ($1) {", 2, "", {{0, 1, Bracket_Close}, {2, 6, Constructs_Cntrl}, {14, 1, Bracket_Open}}, 2, {0, 14});
+    addBothKinds("else alone, outer open", "}  else", 2, "", {{0, 1, Bracket_Close}, {1, 2, -1}, {3, 4, Constructs_Cntrl}}, 1, {0});
+    addBothKinds("else after two closes", "} } else {", 3, "", {{0, 1, Bracket_Close}, {2, 1, Bracket_Close}, {4, 4, Constructs_Cntrl}, {9, 1, Bracket_Open}}, 2, {0, 2, 9});
+    addBothKinds("one-line if and else", "if (%a) { echo a } else { echo b }", 1, "",
+                 {{0, 2, Constructs_Cntrl}, {8, 1, Bracket_Open}, {17, 1, Bracket_Close}, {19, 4, Constructs_Cntrl}, {24, 1, Bracket_Open}, {33, 1, Bracket_Close}}, 1, {8, 17, 24, 33});
+    addBothKinds("else after a statement", "echo a } else {", 2, "",
+                 {{0, 4, Command_BuiltIn}, {7, 1, Bracket_Close}, {9, 4, Constructs_Cntrl}, {14, 1, Bracket_Open}}, 2, {7, 14});
+    addBothKinds("a word that starts like else", "} elsewhere {", 2, finding(3, 13, afterClose), {{0, 1, Bracket_Close}, {2, 11, Debug_Err}}, 1, {0});
+    addBothKinds("else after a close that was too many", "} else {", 0, finding(3, 0, unexpectedClose) + "|" + finding(3, 2, afterClose),
+                 {{0, 1, Debug_Err}, {2, 6, Debug_Err}}, 0, {});
     addBothKinds("marked up to a pipe token", "} x | echo y", 2, finding(3, 3, afterClose),
                  {{0, 1, Bracket_Close}, {2, 1, Debug_Err}, {3, 3, -1}, {6, 4, Command_BuiltIn}}, 1, {0});
     addBothKinds("marked up to a closing token", "} x y }", 2, finding(3, 5, afterClose),

@@ -205,6 +205,22 @@ void TestScanEvent::eventFields_data()
         << ev(3, 14, "on dialog - event parameter is missing.") << QVector<int>{5, 6, Debug_Err};
     QTest::addRow("g13 ids missing") << "on 1:DIALOG:d:init:" << true << 19 << "dialog" << "d : init" << ""
         << ev(3, 19, "on dialog - dialog ID parameter is missing") << QVector<int>{5, 6, Debug_Err, 14, 4, On_Event};
+    // Group 14.
+    QTest::addRow("g14 in") << "on 1:PARSELINE:in:*:echo" << true << 20 << "parseline" << "*" << "" << "" << QVector<int>{5, 9, On_Event};
+    QTest::addRow("g14 out in capitals") << "on 1:PARSELINE:OUT:*PING*:" << true << 26 << "parseline" << "*PING*" << "" << ""
+        << QVector<int>{5, 9, On_Event};
+    QTest::addRow("g14 both ways, variable") << "on 1:PARSELINE:*:%m:" << true << 20 << "parseline" << "%m" << "%m@17-19" << ""
+        << QVector<int>{5, 9, On_Event, 17, 2, Variable};
+    QTest::addRow("g14 bad direction") << "on 1:PARSELINE:up:*:" << true << 20 << "parseline" << "*" << ""
+        << ev(3, 15, "On parseline: Invalid direction parameter, must be one of the following: in, out, or *.")
+        << QVector<int>{5, 9, On_Event, 15, 2, Debug_Err};
+    QTest::addRow("g14 direction missing") << "on 1:PARSELINE:in" << true << 17 << "parseline" << "" << ""
+        << ev(3, 15, "On parseline: direction parameter is missing") << QVector<int>{5, 9, Debug_Err};
+    QTest::addRow("g14 matchtext missing") << "on 1:PARSELINE:in:*" << true << 19 << "parseline" << "" << ""
+        << ev(3, 18, "On parseline: matchtext parameter is missing") << QVector<int>{5, 9, Debug_Err};
+    QTest::addRow("g14 matchtext variable with text") << "on 1:PARSELINE:in:%a b:" << true << 23 << "parseline" << "%a b" << ""
+        << ev(3, 18, "On parseline: matchtext contains variables and text must be enclosed by the $() identifier")
+        << QVector<int>{5, 9, On_Event, 18, 4, Debug_Err};
     // clang-format on
 }
 
@@ -280,6 +296,7 @@ void TestScanEvent::everyEventOfTheTableIsKnown()
         {"keydown", "keyup"},
         {"logon"},
         {"dialog"},
+        {"parseline"},
     };
     int count = 0;
     for (int g = 0; g < groups.size(); ++g) {
@@ -288,7 +305,7 @@ void TestScanEvent::everyEventOfTheTableIsKnown()
             ++count;
         }
     }
-    QCOMPARE(count, 73);
+    QCOMPARE(count, 74);
     QCOMPARE(ScanEvent::eventGroup(QStringLiteral("texx")), 0);
     QCOMPARE(ScanEvent::eventGroup(QStringLiteral("TEXT")), 0); // the caller lower-cases
     QCOMPARE(ScanEvent::eventGroup(QString()), 0);

@@ -122,8 +122,27 @@ void TestScanHeader::header_data()
          finding(3, 3, "Event", "Erroneous On Event Block."), {0, 2, On_Keyword, 3, 6, Debug_Err}},
         {"on me without event", "on", "on me:join", Event, "", "me", 0, false, "",
          finding(3, 6, "Event", "Erroneous On Event Block."), {0, 2, On_Keyword, 3, 2, On_MePrefix, 6, 4, Debug_Err}},
-        {"on misspelled event", "on", "on *:texx:*:#:{", Event, "texx", "*", 0, false, "",
-         finding(3, 5, "Event", "Erroneous On Event Block. Misspelled event name?"), {0, 2, On_Keyword, 5, 10, Debug_Err}},
+        {"on misspelled event", "on", "on *:texx:*:#:{", Event, "texx", "*", 1, false, "",
+         finding(3, 5, "Event", "Erroneous On Event Block. Misspelled event name?"),
+         {0, 2, On_Keyword, 5, 9, Debug_Err, 14, 1, Bracket_Open}},
+        {"on misspelled event, braces closed", "on", "on *:texx:*:#:{ echo }", Event, "texx", "*", 0, false, "",
+         finding(3, 5, "Event", "Erroneous On Event Block. Misspelled event name?"), {0, 2, On_Keyword, 5, 17, Debug_Err}},
+        {"on text without target, brace", "on", "on 1:TEXT:*:# {", Event, "text", "1", 1, false, "",
+         finding(3, 12, "Event", "on text - target parameter is missing"),
+         {0, 2, On_Keyword, 5, 4, Debug_Err, 14, 1, Bracket_Open}},
+        {"on input without target, brace", "on", "on 1:INPUT:{", Event, "input", "1", 1, false, "",
+         finding(3, 11, "Event", "On input: target parameter is missing") + "|" +
+         finding(1, 12, "Event", "On Event missing actual commands."),
+         {0, 2, On_Keyword, 5, 5, Debug_Err, 11, 1, Bracket_Open}},
+        {"on without colons, brace", "on", "on 1 join {", Event, "", lvl, 1, false, "",
+         finding(3, 3, "Event", "Erroneous On Event Block."), {0, 2, On_Keyword, 3, 7, Debug_Err, 10, 1, Bracket_Open}},
+        {"on level only, brace after it", "on", "on 1:{", Event, "", "1", 1, false, "",
+         finding(3, 5, "Event", "Erroneous On Event Block. Misspelled event name?"),
+         {0, 2, On_Keyword, 5, 1, Bracket_Open}},
+        {"on text without target, glued brace", "on", "on 1:TEXT:*:#{", Event, "text", "1", 0, false, "",
+         finding(3, 12, "Event", "on text - target parameter is missing"), {0, 2, On_Keyword, 5, 4, Debug_Err}},
+        {"on parseline", "on", "on *:PARSELINE:in:*:{", Event, "parseline", "*", 1, false, "", "",
+         {0, 2, On_Keyword, 5, 9, On_Event, 20, 1, Bracket_Open}},
         {"on join without target", "on", "on *:join:", Event, "join", "*", 0, false, "",
          finding(3, 10, "Event", "on join: target parameter is missing") + "|" +
          finding(1, 10, "Event", "On Event missing actual commands."), {0, 2, On_Keyword, 5, 4, Debug_Err}},
@@ -181,6 +200,10 @@ void TestScanHeader::header_data()
          finding(3, 0, "Raw", "Raw Event missing name and commands."), {0, 3, Debug_Err}},
         {"raw without name", "raw", "raw 001:*", Raw, "", "001", 0, false, "",
          finding(3, 8, "Raw", "Raw Event missing name and commands."), {0, 3, Debug_Err}},
+        {"raw without name, brace", "raw", "raw 311:* {", Raw, "", "311", 1, false, "",
+         finding(3, 8, "Raw", "Raw Event missing name and commands."), {0, 3, Debug_Err, 10, 1, Bracket_Open}},
+        {"raw without name, glued brace", "raw", "raw 311:*{", Raw, "", "311", 0, false, "",
+         finding(3, 8, "Raw", "Raw Event missing name and commands."), {0, 3, Debug_Err}},
 
         {"ctcp star", "ctcp", "ctcp *:PING:*,#,?:{", Ctcp, "PING", "*", 1, false, "", finding(3, 18, "Ctcp", wildStar),
          {0, 4, Ctcp_Keyword, 14, 1, Debug_Warn, 16, 1, Debug_Warn, 18, 1, Bracket_Open}},
@@ -203,6 +226,10 @@ void TestScanHeader::header_data()
          finding(3, 7, "Ctcp", "Ctcp Event missing matchtext, target, and commands."), {0, 4, Debug_Err}},
         {"ctcp without target", "ctcp", "ctcp *:PING:", Ctcp, "PING", "*", 0, false, "",
          finding(3, 12, "Ctcp", "Ctcp Event missing target and commands."), {0, 4, Debug_Err}},
+        {"ctcp without target, brace", "ctcp", "ctcp 1:PING:{", Ctcp, "PING", "1", 1, false, "",
+         finding(3, 12, "Ctcp", "Ctcp Event missing target and commands."), {0, 4, Debug_Err, 12, 1, Bracket_Open}},
+        {"ctcp without target, spaces after the brace", "ctcp", "ctcp 1:PING: {  ", Ctcp, "PING", "1", 1, false, "",
+         finding(3, 12, "Ctcp", "Ctcp Event missing target and commands."), {0, 4, Debug_Err, 13, 1, Bracket_Open}},
         {"ctcp variables with text", "ctcp", "ctcp *:%a b:%t u:{", Ctcp, "%a b", "*", 1, false, "",
          finding(3, 7, "Ctcp", "Matchtext containing variables and text must be enclosed by the $() identifier.") + "|" +
          finding(3, 12, "Ctcp", "Matchtext contains variables and text must be enclosed by the $() identifier"),
@@ -261,6 +288,8 @@ void TestScanHeader::header()
     QCOMPARE(s.curData->level, level);
     QCOMPARE(s.curData->depth, depth);
     QCOMPARE(s.curData->openBraces.size(), kind == Alias || kind == Event || kind == Raw || kind == Ctcp ? depth : 0);
+    for (const int brace : s.curData->openBraces)
+        QCOMPARE(text.at(brace), QLatin1Char('{'));
     QCOMPARE(s.curData->localAlias, localAlias);
     QCOMPARE(varsText(s.curData), vars);
     QCOMPARE(findingsText(h.findings()), findings);

@@ -162,6 +162,10 @@ void TestScanVariable::varCommand_data()
                                             << "BBBBE....";
     QTest::addRow("name built by concatenation") << "both" << "var % $+ %n = 1" << 15 << "" << "% 4-5, %n 9-11"
                                                  << "BBBBV.**.VV....";
+    QTest::addRow("name built with evaluation brackets") << "both" << "var % [ $+ [ %n ] ] 1" << 21 << "" << "% 4-5, %n 13-15"
+                                                         << "BBBBV...**...VV......";
+    QTest::addRow("percent before a glued bracket") << "both" << "var % [x] 1" << 11 << finding(3, 5, invalidName)
+                                                    << "% 4-4 bare" << "BBBBE......";
     QTest::addRow("separator after a value") << "both" << "var %a = 1 | echo y" << 19 << "" << "%a 4-6"
                                              << "BBBBVV......*******";
     QTest::addRow("separator after a name") << "both" << "var %a | echo" << 13 << "" << "%a 4-6"

@@ -24,6 +24,11 @@
 #include <QTextBlock>
 #include <QTranslator>
 #include <QScopeGuard>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -248,6 +253,12 @@ private slots:
     void saveAsAddsSuffix_data();
     void saveAsAddsSuffix();
     void statusFollowsFocusedView();
+    void documentBreaksSurvive_data();
+    void documentBreaksSurvive();
+    void ownerGroupAndLinksKept_data();
+    void ownerGroupAndLinksKept();
+    void messageBoxShowsPathAsPlainText();
+    void saveKeepsALinkLoop();
 };
 
 void TestScriptWindows::init()
@@ -894,8 +905,8 @@ void TestScriptWindows::refusals_data()
             << "An mIRC script file should not exceed 1048576 bytes.\nThis file is 1048577 bytes.";
         QTest::addRow("%s NUL in an INI line", k) << kind << "a.ini" << QByteArray("[script]\r\nn0=a\0b\r\n", 18)
             << "Invalid File Format Detected" << invalid;
-        QTest::addRow("%s unreadable", k) << kind << "d.mrc" << QByteArray("<dir>") << "Error opening file"
-            << "The file `%1' cannot be read.";
+        QTest::addRow("%s folder", k) << kind << "d.mrc" << QByteArray("<dir>") << "Error opening file"
+            << "`%1' is not a regular file.";
     }
     QTest::addRow("remote NUL in plain text") << Remote << "a.mrc" << QByteArray("a\0b", 3)
         << "Invalid File Format Detected" << invalid;
@@ -950,7 +961,13 @@ void TestScriptWindows::missingFileGivesEmptyDocument()
     QVERIFY(w.doc()->isEmpty());
     QVERIFY(!w.modified());
     QVERIFY(!w.isNew());
-    QVERIFY(script.messages.isEmpty());
+    // The user is told, and may still make the file by saving.
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Information);
+    QCOMPARE(script.messages[0].title, QStringLiteral("File Not Found"));
+    QCOMPARE(script.messages[0].text,
+             QStringLiteral("`%1' does not exist.\nThe document starts empty, and saving it creates the file.")
+                 .arg(path(name)));
     QVERIFY(w.save());
     QCOMPARE(readFile(path(name)), saved);
     QVERIFY(QFile::remove(path(name)));
@@ -1226,10 +1243,17 @@ void TestScriptWindows::changedOnDisk()
     if (!missing)
         QVERIFY(writeFile(file, ";old\r\n"));
     DialogScript script;
+    if (missing)
+        script.answerMessage(QMessageBox::Ok); // to the word that the file does not exist
     if (answer != QMessageBox::NoButton)
         script.answerMessage(QMessageBox::StandardButton(answer));
     AnyWindow w(kind);
     w.load(file);
+    if (missing) {
+        QCOMPARE(script.messages.size(), 1);
+        QCOMPARE(script.messages[0].title, QStringLiteral("File Not Found"));
+        script.messages.clear();
+    }
     QCOMPARE(QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), change, QStringLiteral("sh"), file}), 0);
     QTextCursor(w.doc()).insertText(QStringLiteral(";mine\n"));
     QCOMPARE(w.save(), answer != QMessageBox::No);
@@ -1349,6 +1373,164 @@ void TestScriptWindows::statusFollowsFocusedView()
     e->splitView->moveCursor(QTextCursor::Start);
     QCOMPARE(e->positionLabel->text(), QStringLiteral("Ln 3, Col 2 "));
     QCOMPARE(e->currentEditor(), e->mainView);
+}
+
+void TestScriptWindows::documentBreaksSurvive_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("lines"); // the document's, with its empty last one
+    QTest::addColumn<QByteArray>("edited"); // after ";" is typed at the start
+    const QByteArray breaks = "a\xE2\x80\xA9" "b\xEF\xB7\x90" "c\xEF\xB7\x91";      // U+2029, U+FDD0, U+FDD1
+    const QByteArray planeFifteen = "\xF3\xB0\x80\x80 \xF3\xB0\x80\x81";          // U+F0000, U+F0001
+    // clang-format off
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        const QByteArray section = kind == Remote ? "[script]" : "[aliases]";
+        QTest::addRow("%s plain", k) << kind << "a.mrc" << breaks + "\r\nx\r\n" << 3 << ";" + breaks + "\r\nx\r\n";
+        QTest::addRow("%s INI", k) << kind << "a.ini" << section + "\r\nn0=" + breaks + "\r\nn1=x\r\n" << 3
+                                   << section + "\r\nn0=;" + breaks + "\r\nn1=x\r\n";
+        QTest::addRow("%s INI, other section kept", k) << kind << "a.ini"
+            << "[other]\r\nk=" + breaks + "\r\n" + section + "\r\nn0=x\r\n" << 2
+            << "[other]\r\nk=" + breaks + "\r\n" + section + "\r\nn0=;x\r\n";
+        // Private-use characters the file holds already stay themselves.
+        QTest::addRow("%s plain, with private-use characters", k) << kind << "a.mrc" << planeFifteen + breaks << 1
+            << ";" + planeFifteen + breaks;
+    }
+    // clang-format on
+}
+
+// The characters a text document takes for the end of a paragraph or frame
+// stay within their line, and a save gives them back byte for byte.
+void TestScriptWindows::documentBreaksSurvive()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, lines);
+    QFETCH(QByteArray, edited);
+    QVERIFY(writeFile(path(name), bytes));
+    DialogScript script;
+    {
+        AnyWindow w(kind);
+        w.load(path(name));
+        QVERIFY(!w.deleted());
+        QCOMPARE(w.doc()->blockCount(), lines);
+        QVERIFY(w.save());
+        QCOMPARE(readFile(path(name)), bytes);
+        QTextCursor(w.doc()).insertText(QStringLiteral(";"));
+        QVERIFY(w.save());
+        QCOMPARE(readFile(path(name)), edited);
+        // Once more, from what was saved.
+        QVERIFY(w.save());
+        QCOMPARE(readFile(path(name)), edited);
+    }
+    AnyWindow again(kind);
+    again.load(path(name));
+    QCOMPARE(again.doc()->blockCount(), lines);
+    QVERIFY(again.save());
+    QCOMPARE(readFile(path(name)), edited);
+    QVERIFY(script.messages.isEmpty());
+    QFile::remove(path(name));
+}
+
+void TestScriptWindows::ownerGroupAndLinksKept_data()
+{
+    QTest::addColumn<QString>("opened");   // the name the window opens
+    QTest::addColumn<bool>("secondName");  // the file has a hard link "b.mrc"
+    QTest::addRow("owner and group") << "a.mrc" << false;
+    QTest::addRow("second hard link") << "a.mrc" << true;
+    QTest::addRow("second hard link, opened by it") << "b.mrc" << true;
+    QTest::addRow("through a symbolic link") << "c.mrc" << false;
+}
+
+// A save keeps who owns the file, every name it has, and a symbolic link as a link.
+void TestScriptWindows::ownerGroupAndLinksKept()
+{
+    QFETCH(QString, opened);
+    QFETCH(bool, secondName);
+    if (::geteuid() != 0)
+        QSKIP("Only root can give a file to another user here.");
+    QTemporaryDir folder;
+    const QString a = folder.filePath(QStringLiteral("a.mrc"));
+    const QString b = folder.filePath(QStringLiteral("b.mrc"));
+    const QString c = folder.filePath(QStringLiteral("c.mrc"));
+    QVERIFY(writeFile(a, ";old\r\n"));
+    const uid_t owner = 65534;
+    const gid_t group = 65533;
+    QCOMPARE(::chown(QFile::encodeName(a).constData(), owner, group), 0);
+    if (secondName)
+        QCOMPARE(::link(QFile::encodeName(a).constData(), QFile::encodeName(b).constData()), 0);
+    QVERIFY(QFile::link(a, c));
+    DialogScript script;
+    AnyWindow w(Remote);
+    w.load(folder.filePath(opened));
+    QTextCursor(w.doc()).insertText(QStringLiteral(";new\n"));
+    QVERIFY(w.save());
+    QVERIFY(script.messages.isEmpty());
+
+    struct stat after = {};
+    QCOMPARE(::stat(QFile::encodeName(a).constData(), &after), 0);
+    QCOMPARE(after.st_uid, owner);
+    QCOMPARE(after.st_gid, group);
+    QCOMPARE(readFile(a), QByteArray(";new\r\n;old\r\n"));
+    if (secondName) {
+        QCOMPARE(after.st_nlink, nlink_t(2));
+        QCOMPARE(readFile(b), QByteArray(";new\r\n;old\r\n"));
+    }
+    QVERIFY(QFileInfo(c).isSymLink());
+    QCOMPARE(QFileInfo(c).symLinkTarget(), a);
+    // No temporary file was left behind.
+    QStringList names{QStringLiteral("a.mrc"), QStringLiteral("c.mrc")};
+    if (secondName)
+        names.insert(1, QStringLiteral("b.mrc"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name), names);
+}
+
+// Markup in a folder's name is shown as it is, not drawn.
+void TestScriptWindows::messageBoxShowsPathAsPlainText()
+{
+    const QString name = QStringLiteral("<b>bold</b>.mrc");
+    QVERIFY(QDir(dir.path()).mkpath(name));
+    const auto cleanup = qScopeGuard([&] { QDir(path(name)).removeRecursively(); });
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        format = box->textFormat();
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    AnyWindow w(Remote);
+    w.load(path(name));
+    QVERIFY(w.deleted());
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(shown, QStringLiteral("`%1' is not a regular file.").arg(path(name)));
+}
+
+// Saving to a name whose symbolic links loop writes nothing and leaves the link as it was.
+void TestScriptWindows::saveKeepsALinkLoop()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("a.mrc"));
+    const QString loop = folder.filePath(QStringLiteral("loop.mrc"));
+    QVERIFY(writeFile(file, ";old\r\n"));
+    QVERIFY(QFile::link(loop, loop));
+    DialogScript script;
+    AnyWindow w(Remote);
+    w.load(file);
+    w.both([&](auto *x) { x->currentFile = QFileInfo(loop); });
+    QTextCursor(w.doc()).insertText(QStringLiteral(";new\n"));
+    QVERIFY(!w.save());
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Error saving file"));
+    QVERIFY(QFileInfo(loop).isSymLink());
+    QCOMPARE(QFileInfo(loop).symLinkTarget(), loop);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+             (QStringList{"a.mrc", "loop.mrc"}));
 }
 
 PENDRA_TEST_MAIN(TestScriptWindows)

@@ -3,6 +3,7 @@
 #include "nomirclink.h"
 #include "testsupport.h"
 #include "updatedialog.h"
+#include "updateserver.h"
 #include "urlrecorder.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -43,6 +45,9 @@ public:
 
     QByteArray body;
     bool holding = false;
+    bool endless = false; // sends body, then more lines for as long as the client reads (256 MiB at most)
+    qint64 sent = 0;      // bytes sent as endless
+    bool clientLeft = false;
     int connections = 0;
     QStringList requests; // "GET /version.txt"
     QList<QTcpSocket *> waiting;
@@ -76,8 +81,26 @@ private:
         requests << QString::fromLatin1(words.value(0) + ' ' + words.value(1));
         pending.remove(socket);
         waiting << socket;
-        if (!holding)
+        if (endless)
+            sendWithoutEnd(socket);
+        else if (!holding)
             answer(waiting.size() - 1, body);
+    }
+
+    void sendWithoutEnd(QTcpSocket *socket)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" + body);
+        const QByteArray lines = QByteArray(64, 'x').append('\n').repeated(4096);
+        const auto more = [this, socket, lines] {
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < (1 << 20)
+                   && sent < (qint64(256) << 20)) {
+                socket->write(lines);
+                sent += lines.size();
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, this, more);
+        connect(socket, &QTcpSocket::disconnected, this, [this] { clientLeft = true; });
+        more();
     }
 
     QTcpServer server;
@@ -168,6 +191,8 @@ private slots:
     void dialogContents();
     void dialogArrangement();
     void dialogTextsAreFixed();
+    void boundedRequest_data();
+    void boundedRequest();
     void downloadPage_data();
     void downloadPage();
 
@@ -599,6 +624,52 @@ void TestUpdateCheck::dialogTextsAreFixed()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Pendra Update!"));
     QCOMPARE(dialog.changesLabel->text(), QStringLiteral("Whats new:"));
     QCOMPARE(dialog.okButton->text(), QStringLiteral("Ok"));
+}
+
+void TestUpdateCheck::boundedRequest_data()
+{
+    QTest::addColumn<bool>("endless");
+    QTest::addRow("server never answers") << false;
+    QTest::addRow("server sends without end") << true;
+}
+
+// Neither a server that never answers nor one that never stops sending holds
+// the check: it fails as usual, in bounded time and memory, and the menu
+// entry comes back.
+void TestUpdateCheck::boundedRequest()
+{
+    QFETCH(bool, endless);
+    const int limitMs = 500;
+    setUpdateRequestTimeoutForTesting(limitMs);
+    const auto restore = qScopeGuard([] { setUpdateRequestTimeoutForTesting(0); });
+    QCOMPARE(updateRequestTimeoutMs(), limitMs);
+    server->holding = !endless;
+    server->endless = endless;
+    server->body = "Pendra|0.4.0.137\n";
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"), QStringLiteral("settings"))
+        .setValue(QStringLiteral("chkup"), false);
+    DialogScript script;
+    MainWindow window;
+    QAction *entry = window.checkForUpdatesAction;
+    QSignalSpy replies(window.network(), &QNetworkAccessManager::finished);
+    QElapsedTimer clock;
+    clock.start();
+    entry->trigger();
+    QVERIFY(!entry->isEnabled());
+    QVERIFY(waitUntil([&] { return replies.size() == 1; }));
+    const qint64 took = clock.elapsed();
+    // Cut at the size bound long before the time limit, or at the time limit.
+    QVERIFY2(took < limitMs + 2000, qPrintable(QString::number(took)));
+    QVERIFY(entry->isEnabled());
+    QVERIFY(script.dialogs.isEmpty());
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].text, QStringLiteral("Error checking for updates."));
+    QCOMPARE(server->requests, QStringList{QStringLiteral("GET /version.txt")});
+    if (endless) {
+        // What the client took in is bounded by what was sent before it left.
+        QVERIFY(waitUntil([&] { return server->clientLeft; }));
+        QVERIFY2(server->sent < (qint64(32) << 20), qPrintable(QString::number(server->sent)));
+    }
 }
 
 void TestUpdateCheck::downloadPage_data()

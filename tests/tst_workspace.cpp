@@ -14,12 +14,15 @@
 #include "testsupport.h"
 #include "windowfixture.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -27,7 +30,10 @@
 
 #include <functional>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -196,6 +202,8 @@ private slots:
     void dragEnter();
     void dropOpensExistingFiles();
     void dropAbort();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void refreshKeepsModifiedMarks();
     void samePathWindowsKeepEachOthersFindings();
 
@@ -1074,6 +1082,85 @@ void TestWorkspace::dropOpensExistingFiles()
     QCOMPARE(window.editors.size(), 2);
     QVERIFY(window.aliasEditors.isEmpty());
     QVERIFY(window.findChildren<QProgressDialog *>().isEmpty());
+}
+
+void TestWorkspace::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("make");  // what is made under the name
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("drop");     // dropped on the window, else chosen in File > Open
+    QTest::addColumn<QString>("text");  // the warning; %1: the path
+    const QString notRegular = QStringLiteral("`%1' is not a regular file.");
+    const QString loop = QStringLiteral("`%1' cannot be opened: its symbolic links lead back to themselves.");
+    // clang-format off
+    for (bool drop : {false, true}) {
+        const char *way = drop ? "drop" : "open";
+        QTest::addRow("%s: named pipe", way)                << "fifo" << "pipe.mrc" << drop << notRegular;
+        QTest::addRow("%s: named pipe in INI form", way)    << "fifo" << "pipe.ini" << drop << notRegular;
+        QTest::addRow("%s: link to /dev/zero", way)         << "zero" << "zero.mrc" << drop << notRegular;
+        QTest::addRow("%s: folder", way)                    << "folder" << "folder.mrc" << drop << notRegular;
+        QTest::addRow("%s: socket", way)                    << "socket" << "socket.mrc" << drop << notRegular;
+    }
+    QTest::addRow("open: /dev/zero")                        << "" << "/dev/zero" << false << notRegular;
+    QTest::addRow("open: link loop")                        << "loop" << "loop.mrc" << false << loop;
+    // clang-format on
+}
+
+// Nothing but a regular file is read, whatever its name, and the user is told
+// why: the window neither waits on a pipe nor reads a device without end.
+void TestWorkspace::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, make);
+    QFETCH(QString, name);
+    QFETCH(bool, drop);
+    QFETCH(QString, text);
+    const QString path = name.startsWith(QLatin1Char('/')) ? name : fixture.filePath(name);
+    const QByteArray native = QFile::encodeName(path);
+    int listener = -1;
+    if (make == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else if (make == QLatin1String("zero")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (make == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (make == QLatin1String("loop")) {
+        QVERIFY(QFile::link(path, path));
+    } else if (make == QLatin1String("socket")) {
+        listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        QVERIFY(native.size() < int(sizeof address.sun_path));
+        memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    }
+    const auto cleanup = qScopeGuard([&] {
+        if (listener >= 0)
+            ::close(listener);
+        if (!make.isEmpty() && !QDir(path).removeRecursively())
+            QFile::remove(path);
+    });
+    MainWindow window;
+    showWide(window);
+    DialogScript script;
+    QElapsedTimer blocked;
+    blocked.start();
+    if (drop) {
+        dropOn(window, {QUrl::fromLocalFile(path)});
+    } else {
+        script.answerFile(path);
+        window.openFromFile();
+    }
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+    QCOMPARE(script.messages.size(), 1);
+    QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(script.messages[0].title, QStringLiteral("Error opening file"));
+    QCOMPARE(script.messages[0].text, text.arg(QFileInfo(path).absoluteFilePath()));
+    runDeferredDeletes();
+    QCOMPARE(window.tabWidget->count(), 0);
+    QVERIFY(window.editors.isEmpty());
+    if (make == QLatin1String("loop"))
+        QVERIFY(QFileInfo(path).isSymLink()); // still the link it was
 }
 
 void TestWorkspace::dropAbort()

@@ -560,6 +560,16 @@ Its sections: [%2]</translation>
         <source>Copy /hadd code</source>
         <translation>Copy /hadd code</translation>
     </message>
+    <message>
+        <source>Change Not Sent</source>
+        <translation>Change Not Sent</translation>
+    </message>
+    <message>
+        <source>This change is too long for mIRC, which takes at most %1 bytes in one request.
+The item keeps its value.</source>
+        <translation>This change is too long for mIRC, which takes at most %1 bytes in one request.
+The item keeps its value.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
@@ -822,6 +832,24 @@ Do you want to save the file as UTF-8?</translation>
     <message>
         <source>CTCP Event</source>
         <translation>CTCP Event</translation>
+    </message>
+    <message>
+        <source>`%1&apos; is not a regular file.</source>
+        <translation>`%1&apos; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>`%1&apos; cannot be opened: its symbolic links lead back to themselves.</source>
+        <translation>`%1&apos; cannot be opened: its symbolic links lead back to themselves.</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>File Not Found</translation>
+    </message>
+    <message>
+        <source>`%1&apos; does not exist.
+The document starts empty, and saving it creates the file.</source>
+        <translation>`%1&apos; does not exist.
+The document starts empty, and saving it creates the file.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,16 @@ Ses sections : [%2]</translation>
         <source>Copy /hadd code</source>
         <translation>Copier le code /hadd</translation>
     </message>
+    <message>
+        <source>Change Not Sent</source>
+        <translation>Modification non envoyée</translation>
+    </message>
+    <message>
+        <source>This change is too long for mIRC, which takes at most %1 bytes in one request.
+The item keeps its value.</source>
+        <translation>Cette modification est trop longue pour mIRC, qui accepte au plus %1 octets par requête.
+L&apos;élément garde sa valeur.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
@@ -822,6 +832,24 @@ Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
     <message>
         <source>CTCP Event</source>
         <translation>Événement CTCP</translation>
+    </message>
+    <message>
+        <source>`%1&apos; is not a regular file.</source>
+        <translation>`%1&apos; n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>`%1&apos; cannot be opened: its symbolic links lead back to themselves.</source>
+        <translation>Impossible d&apos;ouvrir `%1&apos; : ses liens symboliques mènent à eux-mêmes.</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>`%1&apos; does not exist.
+The document starts empty, and saving it creates the file.</source>
+        <translation>`%1&apos; n&apos;existe pas.
+Le document commence vide, et l&apos;enregistrer crée le fichier.</translation>
     </message>
 </context>
 <context>

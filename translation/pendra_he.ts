@@ -560,6 +560,16 @@ Its sections: [%2]</source>
         <source>Copy /hadd code</source>
         <translation>העתקת קוד /hadd</translation>
     </message>
+    <message>
+        <source>Change Not Sent</source>
+        <translation>השינוי לא נשלח</translation>
+    </message>
+    <message>
+        <source>This change is too long for mIRC, which takes at most %1 bytes in one request.
+The item keeps its value.</source>
+        <translation>השינוי ארוך מדי עבור mIRC, שמקבל לכל היותר %1 בתים בבקשה אחת.
+הפריט שומר על ערכו.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
@@ -822,6 +832,24 @@ Do you want to save the file as UTF-8?</source>
     <message>
         <source>CTCP Event</source>
         <translation>אירוע CTCP</translation>
+    </message>
+    <message>
+        <source>`%1&apos; is not a regular file.</source>
+        <translation>`%1&apos; אינו קובץ רגיל.</translation>
+    </message>
+    <message>
+        <source>`%1&apos; cannot be opened: its symbolic links lead back to themselves.</source>
+        <translation>לא ניתן לפתוח את `%1&apos;: הקישורים הסמליים שלו מובילים חזרה לעצמם.</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>הקובץ לא נמצא</translation>
+    </message>
+    <message>
+        <source>`%1&apos; does not exist.
+The document starts empty, and saving it creates the file.</source>
+        <translation>`%1&apos; אינו קיים.
+המסמך מתחיל ריק, ושמירתו יוצרת את הקובץ.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,16 @@ Seksjonene: [%2]</translation>
         <source>Copy /hadd code</source>
         <translation>Kopier /hadd-kode</translation>
     </message>
+    <message>
+        <source>Change Not Sent</source>
+        <translation>Endringen ble ikke sendt</translation>
+    </message>
+    <message>
+        <source>This change is too long for mIRC, which takes at most %1 bytes in one request.
+The item keeps its value.</source>
+        <translation>Denne endringen er for lang for mIRC, som tar imot høyst %1 byte i én forespørsel.
+Elementet beholder verdien sin.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
@@ -822,6 +832,24 @@ Vil du lagre filen som UTF-8?</translation>
     <message>
         <source>CTCP Event</source>
         <translation>CTCP-hendelse</translation>
+    </message>
+    <message>
+        <source>`%1&apos; is not a regular file.</source>
+        <translation>`%1&apos; er ikke en vanlig fil.</translation>
+    </message>
+    <message>
+        <source>`%1&apos; cannot be opened: its symbolic links lead back to themselves.</source>
+        <translation>`%1&apos; kan ikke åpnes: de symbolske lenkene fører tilbake til seg selv.</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Fant ikke filen</translation>
+    </message>
+    <message>
+        <source>`%1&apos; does not exist.
+The document starts empty, and saving it creates the file.</source>
+        <translation>`%1&apos; finnes ikke.
+Dokumentet starter tomt, og når du lagrer det, opprettes filen.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,16 @@ As suas secções: [%2]</translation>
         <source>Copy /hadd code</source>
         <translation>Copiar código /hadd</translation>
     </message>
+    <message>
+        <source>Change Not Sent</source>
+        <translation>Alteração não enviada</translation>
+    </message>
+    <message>
+        <source>This change is too long for mIRC, which takes at most %1 bytes in one request.
+The item keeps its value.</source>
+        <translation>Esta alteração é longa demais para o mIRC, que aceita no máximo %1 bytes por pedido.
+O item mantém o seu valor.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
@@ -822,6 +832,24 @@ Deseja guardar o ficheiro em UTF-8?</translation>
     <message>
         <source>CTCP Event</source>
         <translation>Evento CTCP</translation>
+    </message>
+    <message>
+        <source>`%1&apos; is not a regular file.</source>
+        <translation>`%1&apos; não é um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>`%1&apos; cannot be opened: its symbolic links lead back to themselves.</source>
+        <translation>Não é possível abrir `%1&apos;: as suas ligações simbólicas levam de volta a si próprias.</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>Ficheiro não encontrado</translation>
+    </message>
+    <message>
+        <source>`%1&apos; does not exist.
+The document starts empty, and saving it creates the file.</source>
+        <translation>`%1&apos; não existe.
+O documento começa vazio, e guardá-lo cria o ficheiro.</translation>
     </message>
 </context>
 <context>

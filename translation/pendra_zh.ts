@@ -560,6 +560,16 @@ Its sections: [%2]</source>
         <source>Copy /hadd code</source>
         <translation>复制 /hadd 代码</translation>
     </message>
+    <message>
+        <source>Change Not Sent</source>
+        <translation>更改未发送</translation>
+    </message>
+    <message>
+        <source>This change is too long for mIRC, which takes at most %1 bytes in one request.
+The item keeps its value.</source>
+        <translation>此更改对 mIRC 来说太长，mIRC 每个请求最多接受 %1 字节。
+该项保持原值。</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
@@ -822,6 +832,24 @@ Do you want to save the file as UTF-8?</source>
     <message>
         <source>CTCP Event</source>
         <translation>CTCP 事件</translation>
+    </message>
+    <message>
+        <source>`%1&apos; is not a regular file.</source>
+        <translation>`%1&apos;不是普通文件。</translation>
+    </message>
+    <message>
+        <source>`%1&apos; cannot be opened: its symbolic links lead back to themselves.</source>
+        <translation>无法打开`%1&apos;：其符号链接指回自身。</translation>
+    </message>
+    <message>
+        <source>File Not Found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>`%1&apos; does not exist.
+The document starts empty, and saving it creates the file.</source>
+        <translation>`%1&apos;不存在。
+文档从空白开始，保存时将创建该文件。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "crashguard.h"
 
+#include "singleinstance.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -195,9 +197,12 @@ const char *CrashGuard::writeRecoveryFile()
 
 void CrashGuard::warnThenOpen(const char *path)
 {
-    // The helper outlives this process; it only waits and starts programs.
+    // The helper outlives this process; it only waits and starts programs. It
+    // lets go of the single-instance guard first, so that the workbench can be
+    // started again while the notice shows.
     if (_Fork() != 0)
         return;
+    SingleInstance::releaseInForkedChild();
     if (path && opener.ready()) {
         const pid_t shown = notice.ready() ? _Fork() : -1;
         if (shown == 0) {

@@ -6,7 +6,20 @@ PlatformLink::~PlatformLink() = default;
 
 void PlatformLink::flashWindow(HWND, bool) {}
 
+QList<HWND> PlatformLink::answering(const QList<HWND> &windows)
+{
+    QList<HWND> result;
+    for (HWND window : windows) {
+        sendMessage(window, NullMessage, 0, 0);
+        if (lastDelivery() == Delivery::Delivered)
+            result << window;
+    }
+    return result;
+}
+
 void PlatformLink::beginBatch(int, const QDeadlineTimer &) {}
+
+void PlatformLink::setBatchDeadline(const QDeadlineTimer &) {}
 
 void PlatformLink::endBatch() {}
 

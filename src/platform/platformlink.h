@@ -37,6 +37,8 @@ public:
         ListBoxGetCount = 0x018B,
     };
     static constexpr qint64 ListBoxError = -1;
+    // The message that does nothing: a window whose owner handles it in time is not hung.
+    static constexpr quint32 NullMessage = 0;
     // Titles and class names are read into buffers of this many characters,
     // so at most one less arrives.
     static constexpr int TextBufferSize = 100;
@@ -67,6 +69,12 @@ public:
     // inactive or back. A desktop that cannot flash windows does nothing.
     virtual void flashWindow(HWND window, bool invert);
 
+    // Sends the null message to every window and waits for the answers: the
+    // windows whose owners handled it within the timeout, in the given order.
+    // A desktop that can wait on many owners at once waits one timeout in all.
+    // Within a batch an owner that did not answer is not asked again.
+    virtual QList<HWND> answering(const QList<HWND> &windows);
+
     // A batch of exchanges (a rescan, a save with its commands): every owner of
     // windows is connected to at most once, each exchange ends within timeoutMs
     // and none goes on past the deadline, and an owner that did not answer is not
@@ -74,6 +82,8 @@ public:
     // alone and ends within the last timeout given. A desktop without such waits
     // ignores all of this.
     virtual void beginBatch(int timeoutMs, const QDeadlineTimer &deadline);
+    // Moves the current batch's deadline.
+    virtual void setBatchDeadline(const QDeadlineTimer &deadline);
     virtual void endBatch();
     virtual Delivery lastDelivery() const;
     // The owners that stopped answering since the last call, in order.

@@ -49,3 +49,10 @@ bool SingleInstance::acquire(const QString &name)
     heldDescriptor = descriptor; // kept open until the process ends
     return true;
 }
+
+void SingleInstance::releaseInForkedChild()
+{
+    if (heldDescriptor >= 0)
+        ::close(heldDescriptor);
+    heldDescriptor = -1;
+}

@@ -7,7 +7,8 @@
 // guard's name in the user's runtime folder. The first process to take it holds
 // it for the rest of its life. The lock goes only with the process that holds it
 // (never because of its age), so a crashed instance does not block the next
-// start and a live one is never displaced; the file itself stays behind.
+// start and a live one is never displaced; the file itself stays behind. No
+// program the holder starts keeps the lock (its descriptor is closed on exec).
 class SingleInstance
 {
 public:
@@ -18,6 +19,10 @@ public:
     static QString lockPath(const QString &name);
     // Test hook: the folder that holds the lock files (default: the runtime folder).
     static void setLockFolderForTesting(const QString &folder);
+    // In a child forked from the holder that does not exec at once: lets go of
+    // the child's copy of the lock, so that the guard goes with the holder.
+    // Safe in a signal handler and after fork.
+    static void releaseInForkedChild();
 
 private:
     // The open lock file of the guard this process holds, -1 for none.

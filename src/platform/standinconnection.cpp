@@ -13,9 +13,6 @@ namespace {
 
 qint64 trustedUser = -1;
 
-// A full listen queue refuses at once; the connection is tried again this often.
-constexpr int ConnectRetryMs = 5;
-
 int remainingMs(const QDeadlineTimer &deadline)
 {
     const qint64 left = deadline.remainingTime();
@@ -35,36 +32,6 @@ bool waitFor(int fd, short events, const QDeadlineTimer &deadline)
     }
 }
 
-// Moves size bytes through the non-blocking socket, step(done) moving some of
-// the rest, and waits for the events whenever the socket is not ready.
-template<class Step>
-StandinConnection::Outcome transfer(int fd, int size, short events, const QDeadlineTimer &deadline, Step step)
-{
-    int done = 0;
-    while (done < size) {
-        const ssize_t n = step(done);
-        if (n > 0) {
-            done += int(n);
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno == EAGAIN) {
-            if (!waitFor(fd, events, deadline))
-                return StandinConnection::Outcome::TimedOut;
-            continue;
-        }
-        return StandinConnection::Outcome::Broken;
-    }
-    return StandinConnection::Outcome::Ok;
-}
-
-StandinConnection::Outcome outcomeOf(StandinWire::Take taken)
-{
-    return taken == StandinWire::Take::Taken ? StandinConnection::Outcome::Ok
-                                             : StandinConnection::Outcome::Broken;
-}
-
 } // namespace
 
 StandinConnection::~StandinConnection()
@@ -77,6 +44,7 @@ void StandinConnection::close()
     if (fd >= 0)
         ::close(fd);
     fd = -1;
+    pending.clear();
 }
 
 void StandinConnection::setTrustedUserForTesting(qint64 uid)
@@ -85,6 +53,20 @@ void StandinConnection::setTrustedUserForTesting(qint64 uid)
 }
 
 StandinConnection::Outcome StandinConnection::open(const QString &socketPath, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        const Outcome outcome = tryOpen(socketPath);
+        if (outcome != Outcome::Waiting)
+            return outcome;
+        if (deadline.hasExpired()) {
+            close();
+            return Outcome::TimedOut;
+        }
+        ::poll(nullptr, 0, qBound(0, remainingMs(deadline), ConnectRetryMs));
+    }
+}
+
+StandinConnection::Outcome StandinConnection::tryOpen(const QString &socketPath)
 {
     close();
     const QByteArray path = QFile::encodeName(socketPath);
@@ -99,18 +81,12 @@ StandinConnection::Outcome StandinConnection::open(const QString &socketPath, co
     for (;;) {
         if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0)
             break;
-        if (errno == EINTR)
+        const int error = errno;
+        if (error == EINTR)
             continue;
-        if (errno == EAGAIN) { // the peer is not taking connections just now
-            if (deadline.hasExpired()) {
-                close();
-                return Outcome::TimedOut;
-            }
-            ::poll(nullptr, 0, qBound(0, remainingMs(deadline), ConnectRetryMs));
-            continue;
-        }
         close();
-        return Outcome::Refused;
+        // EAGAIN: the peer is not taking connections just now.
+        return error == EAGAIN ? Outcome::Waiting : Outcome::Refused;
     }
     if (!peerIsTrusted()) {
         close();
@@ -135,38 +111,79 @@ bool StandinConnection::peerIsTrusted()
 StandinConnection::Outcome StandinConnection::exchange(const StandinWire::Request &request, StandinWire::Reply *reply,
                                                        const QDeadlineTimer &deadline)
 {
-    if (fd < 0)
-        return Outcome::Broken;
-    Outcome outcome = sendAll(StandinWire::frame(request), deadline);
-    QByteArray frame(StandinWire::HeaderSize, '\0');
-    if (outcome == Outcome::Ok)
-        outcome = receive(frame.data(), StandinWire::HeaderSize, deadline);
-    if (outcome == Outcome::Ok) {
-        // The length is checked before anything of that size is made room for.
-        const quint32 length = StandinWire::announcedLength(frame.constData());
-        if (length > StandinWire::MaxPayload) {
-            outcome = Outcome::Broken;
-        } else {
-            frame.resize(StandinWire::HeaderSize + int(length));
-            outcome = receive(frame.data() + StandinWire::HeaderSize, int(length), deadline);
+    Outcome outcome = sendRequest(request, deadline);
+    if (outcome != Outcome::Ok)
+        return outcome;
+    while ((outcome = readReply(reply)) == Outcome::Waiting) {
+        if (!waitFor(fd, POLLIN, deadline)) {
+            close();
+            return Outcome::TimedOut;
         }
     }
-    if (outcome == Outcome::Ok)
-        outcome = outcomeOf(StandinWire::take(&frame, reply));
+    return outcome;
+}
+
+StandinConnection::Outcome StandinConnection::sendRequest(const StandinWire::Request &request,
+                                                          const QDeadlineTimer &deadline)
+{
+    if (fd < 0)
+        return Outcome::Broken;
+    pending.clear();
+    const Outcome outcome = sendAll(StandinWire::frame(request), deadline);
     if (outcome != Outcome::Ok)
         close();
     return outcome;
 }
 
-StandinConnection::Outcome StandinConnection::sendAll(const QByteArray &bytes, const QDeadlineTimer &deadline)
+StandinConnection::Outcome StandinConnection::readReply(StandinWire::Reply *reply)
 {
-    return transfer(fd, bytes.size(), POLLOUT, deadline, [&](int done) {
-        return ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
-    });
+    if (fd < 0)
+        return Outcome::Broken;
+    for (;;) {
+        // The header first: the length is checked before anything of that size is made room for.
+        int wanted = StandinWire::HeaderSize;
+        if (pending.size() >= StandinWire::HeaderSize) {
+            const quint32 length = StandinWire::announcedLength(pending.constData());
+            if (length > StandinWire::MaxPayload)
+                break;
+            wanted += int(length);
+        }
+        if (pending.size() == wanted) {
+            if (StandinWire::take(&pending, reply) != StandinWire::Take::Taken)
+                break;
+            return Outcome::Ok;
+        }
+        const int had = pending.size();
+        pending.resize(wanted);
+        const ssize_t n = ::recv(fd, pending.data() + had, size_t(wanted - had), 0);
+        pending.resize(had + int(qMax<ssize_t>(n, 0)));
+        if (n > 0 || (n < 0 && errno == EINTR))
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            return Outcome::Waiting;
+        break; // recv gives 0 once the peer has closed its side
+    }
+    close();
+    return Outcome::Broken;
 }
 
-StandinConnection::Outcome StandinConnection::receive(char *into, int size, const QDeadlineTimer &deadline)
+StandinConnection::Outcome StandinConnection::sendAll(const QByteArray &bytes, const QDeadlineTimer &deadline)
 {
-    // recv gives 0 once the peer has closed its side.
-    return transfer(fd, size, POLLIN, deadline, [&](int done) { return ::recv(fd, into + done, size_t(size - done), 0); });
+    int done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+        if (n > 0) {
+            done += int(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN) {
+            if (!waitFor(fd, POLLOUT, deadline))
+                return Outcome::TimedOut;
+            continue;
+        }
+        return Outcome::Broken;
+    }
+    return Outcome::Ok;
 }

@@ -19,7 +19,11 @@ public:
         Refused,   // nobody listens there, or the peer is another user's
         TimedOut,  // the deadline passed first
         Broken,    // the peer closed the connection or sent a frame that cannot be read
+        Waiting,   // not yet: the peer takes no connection just now, or its reply is not whole
     };
+
+    // A full queue of new connections refuses at once; open tries again this often.
+    static constexpr int ConnectRetryMs = 5;
 
     StandinConnection() = default;
     ~StandinConnection();
@@ -27,10 +31,20 @@ public:
     StandinConnection &operator=(const StandinConnection &) = delete;
 
     Outcome open(const QString &socketPath, const QDeadlineTimer &deadline);
+    // One try at connecting, without waiting: Waiting when the peer's queue of
+    // new connections is full.
+    Outcome tryOpen(const QString &socketPath);
     // One request and its reply on an open connection. After any outcome but
     // Ok the connection is closed: a late reply must not be taken for the
     // answer to a later request.
     Outcome exchange(const StandinWire::Request &request, StandinWire::Reply *reply, const QDeadlineTimer &deadline);
+    // The same in two steps, for waiting on many connections at once: send the
+    // request, then read whenever descriptor() has something until the reply
+    // is whole. readReply never waits: it gives Waiting while the reply is not
+    // whole. Both close the connection on any outcome but Ok and Waiting.
+    Outcome sendRequest(const StandinWire::Request &request, const QDeadlineTimer &deadline);
+    Outcome readReply(StandinWire::Reply *reply);
+    int descriptor() const { return fd; }
     bool isOpen() const { return fd >= 0; }
     void close();
     // The peer's process id, from its credentials; 0 before it is open.
@@ -41,11 +55,11 @@ public:
 
 private:
     Outcome sendAll(const QByteArray &bytes, const QDeadlineTimer &deadline);
-    Outcome receive(char *into, int size, const QDeadlineTimer &deadline);
     bool peerIsTrusted();
 
     int fd = -1;
     qint64 processId = 0;
+    QByteArray pending; // the part of the reply read so far
 };
 
 #endif // STANDINCONNECTION_H

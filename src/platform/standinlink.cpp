@@ -1,6 +1,7 @@
 #include "standinlink.h"
 
 #include "standinregistry.h"
+#include "standinround.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,10 +11,11 @@
 // the others out of a rescan that stops early.
 QList<HWND> StandinLink::topLevelWindows()
 {
+    const QHash<QString, QVector<HWND>> lists = windowsOfAll();
     QVector<QVector<HWND>> byOwner;
     int most = 0;
     for (const QString &socket : StandinRegistry::peerSockets()) {
-        const QVector<HWND> pairs = windowsOf(socket);
+        const QVector<HWND> pairs = lists.value(socket);
         QVector<HWND> tops;
         for (int i = 0; i + 1 < pairs.size(); i += 2) {
             if (pairs[i + 1] == 0)
@@ -121,6 +123,22 @@ void StandinLink::flashWindow(HWND window, bool invert)
     ask(window, request, &reply);
 }
 
+QHash<QString, QVector<HWND>> StandinLink::windowsOfAll()
+{
+    StandinWire::Request request;
+    request.operation = StandinWire::ListWindows;
+    Requests requests;
+    for (const QString &socket : StandinRegistry::peerSockets())
+        requests << qMakePair(socket, request);
+    QHash<QString, QVector<HWND>> lists;
+    const QHash<QString, StandinWire::Reply> replies = round(requests);
+    for (auto it = replies.constBegin(); it != replies.constEnd(); ++it) {
+        learnOwner(it.key(), it.value().windows);
+        lists.insert(it.key(), it.value().windows);
+    }
+    return lists;
+}
+
 QVector<HWND> StandinLink::windowsOf(const QString &socket)
 {
     StandinWire::Request request;
@@ -128,9 +146,14 @@ QVector<HWND> StandinLink::windowsOf(const QString &socket)
     StandinWire::Reply reply;
     if (!exchange(socket, request, &reply))
         return {};
-    for (int i = 0; i + 1 < reply.windows.size(); i += 2)
-        owners.insert(reply.windows[i], socket);
+    learnOwner(socket, reply.windows);
     return reply.windows;
+}
+
+void StandinLink::learnOwner(const QString &socket, const QVector<HWND> &pairs)
+{
+    for (int i = 0; i + 1 < pairs.size(); i += 2)
+        owners.insert(pairs[i], socket);
 }
 
 QString StandinLink::ownerOf(HWND window)
@@ -138,12 +161,39 @@ QString StandinLink::ownerOf(HWND window)
     const QString known = owners.value(window);
     if (!known.isEmpty())
         return known;
-    for (const QString &socket : StandinRegistry::peerSockets()) {
-        windowsOf(socket);
-        if (owners.value(window) == socket)
-            return socket;
+    windowsOfAll();
+    return owners.value(window);
+}
+
+// Like a null message sent with a timeout to every window at once: one
+// request to each owner, since one process answers for all its windows.
+QList<HWND> StandinLink::answering(const QList<HWND> &windows)
+{
+    for (HWND window : windows) {
+        if (!owners.contains(window)) {
+            windowsOfAll();
+            break;
+        }
     }
-    return {};
+    Requests requests;
+    for (HWND window : windows) {
+        const QString socket = owners.value(window);
+        if (socket.isEmpty() || std::any_of(requests.cbegin(), requests.cend(),
+                                            [&](const auto &asked) { return asked.first == socket; }))
+            continue;
+        StandinWire::Request request;
+        request.operation = StandinWire::Send;
+        request.window = window;
+        request.message = NullMessage;
+        requests << qMakePair(socket, request);
+    }
+    const QHash<QString, StandinWire::Reply> replies = round(requests);
+    QList<HWND> result;
+    for (HWND window : windows) {
+        if (replies.contains(owners.value(window)))
+            result << window;
+    }
+    return result;
 }
 
 void StandinLink::beginBatch(int timeout, const QDeadlineTimer &deadline)
@@ -151,6 +201,11 @@ void StandinLink::beginBatch(int timeout, const QDeadlineTimer &deadline)
     timeoutMs = timeout;
     batchDeadline = deadline;
     inBatch = true;
+}
+
+void StandinLink::setBatchDeadline(const QDeadlineTimer &deadline)
+{
+    batchDeadline = deadline;
 }
 
 void StandinLink::endBatch()
@@ -179,37 +234,82 @@ bool StandinLink::ask(HWND window, const StandinWire::Request &request, StandinW
     return false;
 }
 
-bool StandinLink::exchange(const QString &socket, const StandinWire::Request &request, StandinWire::Reply *reply)
+StandinLink::Peer *StandinLink::usablePeer(const QString &socket)
 {
     std::unique_ptr<Peer> &slot = peers[socket];
     if (!slot)
         slot = std::make_unique<Peer>();
-    Peer &peer = *slot;
-    if (peer.failure == Delivery::Delivered && batchDeadline.hasExpired())
-        peer.failure = Delivery::OutOfTime;
-    if (peer.failure != Delivery::Delivered) {
-        last = peer.failure;
-        return false;
+    if (slot->failure == Delivery::Delivered && batchDeadline.hasExpired())
+        slot->failure = Delivery::OutOfTime;
+    if (slot->failure != Delivery::Delivered) {
+        last = slot->failure;
+        return nullptr;
     }
+    return slot.get();
+}
+
+QDeadlineTimer StandinLink::exchangeDeadline(bool *batchDeadlineBinds) const
+{
     const QDeadlineTimer own(timeoutMs, Qt::PreciseTimer);
-    const bool batchDeadlineBinds = batchDeadline < own;
-    const QDeadlineTimer deadline = batchDeadlineBinds ? batchDeadline : own;
-    StandinConnection::Outcome outcome = StandinConnection::Outcome::Ok;
-    if (!peer.connection.isOpen()) {
-        outcome = peer.connection.open(socket, deadline);
-        if (peer.connection.peerProcess() != 0)
-            processOf.insert(socket, peer.connection.peerProcess());
-    }
-    if (outcome == StandinConnection::Outcome::Ok)
-        outcome = peer.connection.exchange(request, reply, deadline);
-    last = outcome == StandinConnection::Outcome::Ok ? Delivery::Delivered
-                                                      : failureOf(outcome, batchDeadlineBinds);
+    *batchDeadlineBinds = batchDeadline < own;
+    return *batchDeadlineBinds ? batchDeadline : own;
+}
+
+bool StandinLink::settle(const QString &socket, Peer &peer, StandinConnection::Outcome outcome,
+                         bool batchDeadlineBinds)
+{
+    if (peer.connection.peerProcess() != 0)
+        processOf.insert(socket, peer.connection.peerProcess());
+    last = outcome == StandinConnection::Outcome::Ok ? Delivery::Delivered : failureOf(outcome, batchDeadlineBinds);
     peer.failure = last;
     if (last == Delivery::NotAnswered)
         silences << Silence{processOf.value(socket), knownWindowsOf(socket)};
+    return last == Delivery::Delivered;
+}
+
+bool StandinLink::exchange(const QString &socket, const StandinWire::Request &request, StandinWire::Reply *reply)
+{
+    Peer *peer = usablePeer(socket);
+    if (!peer)
+        return false;
+    bool batchDeadlineBinds = false;
+    const QDeadlineTimer deadline = exchangeDeadline(&batchDeadlineBinds);
+    StandinConnection::Outcome outcome = StandinConnection::Outcome::Ok;
+    if (!peer->connection.isOpen())
+        outcome = peer->connection.open(socket, deadline);
+    if (outcome == StandinConnection::Outcome::Ok)
+        outcome = peer->connection.exchange(request, reply, deadline);
+    const bool answered = settle(socket, *peer, outcome, batchDeadlineBinds);
     if (!inBatch)
         peers.erase(socket);
-    return last == Delivery::Delivered;
+    return answered;
+}
+
+QHash<QString, StandinWire::Reply> StandinLink::round(const Requests &requests)
+{
+    QVector<StandinRound::Exchange> exchanges;
+    QStringList sockets;
+    for (const auto &request : requests) {
+        Peer *peer = usablePeer(request.first);
+        if (!peer)
+            continue;
+        StandinRound::Exchange exchange;
+        exchange.connection = &peer->connection;
+        exchange.socketPath = request.first;
+        exchange.request = request.second;
+        exchanges << exchange;
+        sockets << request.first;
+    }
+    bool batchDeadlineBinds = false;
+    StandinRound::run(&exchanges, exchangeDeadline(&batchDeadlineBinds));
+    QHash<QString, StandinWire::Reply> replies;
+    for (int i = 0; i < exchanges.size(); ++i) {
+        if (settle(sockets.at(i), *peers[sockets.at(i)], exchanges.at(i).outcome, batchDeadlineBinds))
+            replies.insert(sockets.at(i), exchanges.at(i).reply);
+        if (!inBatch)
+            peers.erase(sockets.at(i));
+    }
+    return replies;
 }
 
 PlatformLink::Delivery StandinLink::failureOf(StandinConnection::Outcome outcome, bool batchDeadlineBinds) const

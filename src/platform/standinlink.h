@@ -16,7 +16,8 @@
 // alone, runs no event loop meanwhile and ends by its deadline; a process that
 // is gone, closes the socket first, answers too late or sends a frame that
 // cannot be read counts as not answering. Within a batch each owner keeps one
-// connection.
+// connection. The window lists and the null message go to every owner at
+// once, in one round against one timeout.
 class StandinLink : public PlatformLink
 {
 public:
@@ -30,7 +31,9 @@ public:
     qint64 listBoxText(HWND listBox, int index, QString *text) override;
     char *sharedBlock(const QString &name, int size) override;
     void flashWindow(HWND window, bool invert) override;
+    QList<HWND> answering(const QList<HWND> &windows) override;
     void beginBatch(int timeoutMs, const QDeadlineTimer &deadline) override;
+    void setBatchDeadline(const QDeadlineTimer &deadline) override;
     void endBatch() override;
     Delivery lastDelivery() const override { return last; }
     QList<Silence> takeSilences() override;
@@ -43,12 +46,27 @@ private:
         Delivery failure = Delivery::Delivered; // once it failed, it is not asked again
     };
 
-    // The owner's windows as (window, parent) pairs in pre-order; empty when it does not answer.
+    using Requests = QList<QPair<QString, StandinWire::Request>>; // (socket, request)
+
+    // Every owner's windows as (window, parent) pairs in pre-order, by socket,
+    // asked in one round; an owner that does not answer has none.
+    QHash<QString, QVector<HWND>> windowsOfAll();
+    // One owner's windows, the same way; empty when it does not answer.
     QVector<HWND> windowsOf(const QString &socket);
+    void learnOwner(const QString &socket, const QVector<HWND> &pairs);
     // The socket of the process that owns the window; empty when no process has it.
     QString ownerOf(HWND window);
     bool exchange(const QString &socket, const StandinWire::Request &request, StandinWire::Reply *reply);
+    // The replies of the owners that answered, by socket.
+    QHash<QString, StandinWire::Reply> round(const Requests &requests);
     bool ask(HWND window, const StandinWire::Request &request, StandinWire::Reply *reply);
+    // The peer of the current batch for the socket; null when it failed in
+    // this batch already (or the batch ran out of time), with last set so.
+    Peer *usablePeer(const QString &socket);
+    // The deadline of one exchange that starts now, and whether the batch's is the one that binds.
+    QDeadlineTimer exchangeDeadline(bool *batchDeadlineBinds) const;
+    // Records how an exchange with the peer went; true when it was answered.
+    bool settle(const QString &socket, Peer &peer, StandinConnection::Outcome outcome, bool batchDeadlineBinds);
     Delivery failureOf(StandinConnection::Outcome outcome, bool batchDeadlineBinds) const;
     QList<HWND> knownWindowsOf(const QString &socket) const;
 

@@ -127,6 +127,8 @@ StandinWire::Reply StandinWindowHost::answer(const StandinWire::Request &request
         break;
     case StandinWire::Send:
         emit messageReceived(window->handle, request.message, request.wParam, request.lParam);
+        if (request.message == PlatformLink::NullMessage)
+            break; // answered from the event loop, whatever the window: its owner is not hung
         if (window->className == QLatin1String("ListBox"))
             reply.result = answerListBox(*window, request.message, request.wParam);
         else if (handler)

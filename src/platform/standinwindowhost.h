@@ -17,7 +17,8 @@ class QLocalSocket;
 // The owning side of the stand-in window layer: a process creates its windows
 // here and answers the messages sent to them. It listens on its own socket in
 // the registry directory while it lives and answers from its event loop. Windows
-// of class "ListBox" answer the list-box messages themselves from their lines.
+// of class "ListBox" answer the list-box messages themselves from their lines,
+// and every window answers the null message itself, with 0.
 // A process has at most one host.
 class StandinWindowHost : public QObject
 {

@@ -8,6 +8,8 @@
 //   document  a remote-script window holding "a\nb" is open from the start
 //   edited    just before the crash "c" is typed into it and the recovery text refreshed
 //   hang      the crash filter never returns once it has done its work
+//   lock=DIR  the single-instance guard is taken first, in the lock folder DIR
+//   linger=F  the notice stays up, once recorded, until a line is written to the pipe F
 #include "appresources.h"
 #include "crashguard.h"
 #include "crashhandler.h"
@@ -16,6 +18,7 @@
 #include "mirclink.h"
 #include "msltexteditor.h"
 #include "platformlink.h"
+#include "singleinstance.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -41,7 +44,17 @@ public:
     char *sharedBlock(const QString &, int) override { return block.data(); }
 };
 
-QStringList recorder(const QString &kind, int fields, const QString &sink)
+// The value of the option "name=value", empty when it was not given.
+QString optionValue(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(name + QLatin1Char('=')))
+            return argument.mid(name.size() + 1);
+    }
+    return QString();
+}
+
+QStringList recorder(const QString &kind, int fields, const QString &sink, const QString &then = QString())
 {
     QString format = kind + QStringLiteral("\\037");
     QString values;
@@ -50,7 +63,7 @@ QStringList recorder(const QString &kind, int fields, const QString &sink)
         values += QStringLiteral(" \"$%1\"").arg(i);
     }
     return {QStringLiteral("sh"), QStringLiteral("-c"),
-            QStringLiteral("printf '%1\\036'%2 >> %3").arg(format, values, sink), QStringLiteral("sh")};
+            QStringLiteral("printf '%1\\036'%2 >> %3%4").arg(format, values, sink, then), QStringLiteral("sh")};
 }
 
 void hangingFilter()
@@ -83,17 +96,26 @@ int main(int argc, char *argv[])
     const QString sink = QStringLiteral("/dev/fd/") + arguments.at(3);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, arguments.at(4));
 
+    const QString lockFolder = optionValue(arguments, QStringLiteral("lock"));
+    if (!lockFolder.isEmpty()) {
+        SingleInstance::setLockFolderForTesting(lockFolder);
+        if (!SingleInstance::acquire(QStringLiteral("{Pendra-01DX-4359-92FA-92B2EAA02FB-Pendra}")))
+            return 3;
+    }
+    const QString linger = optionValue(arguments, QStringLiteral("linger"));
+
     EmptyDesktop desktop;
     MircLink link(&desktop);
     MircLink::setInstanceForTesting(&link);
-    CrashGuard::setNoticeCommandForTesting(recorder(QStringLiteral("notice"), 2, sink));
+    CrashGuard::setNoticeCommandForTesting(recorder(QStringLiteral("notice"), 2, sink,
+                                                    linger.isEmpty() ? QString() : "; read line < " + linger));
     CrashGuard::setOpenCommandForTesting(recorder(QStringLiteral("open"), 1, sink));
 
     MainWindow window(nullptr);
     MdiChildEditor *editor = nullptr;
     if (arguments.contains(QStringLiteral("document"))) {
         editor = new MdiChildEditor(nullptr);
-        editor->loadFile(QFileInfo(QStringLiteral("/s/missing.mrc")), false, false);
+        editor->loadFile(QFileInfo(QStringLiteral("/s/missing.mrc")), true, false);
         QTextCursor(editor->mainView->document()).insertText(QStringLiteral("a\nb"));
         window.editors << editor;
     }

@@ -42,6 +42,11 @@ const char *const statements[] = {
     "}",
     "} | echo -a after",
     "echo\ttab",
+    "if ($1 == on) { echo -a on } else { echo -a off }",
+    "if (%a) { inc %a } elseif (%b) { dec %b } else { halt }",
+    "echo -a $calc( [ $window(%w).w ] - %x)",
+    "var % [ $+ [ %n ] ] 1",
+    "echo -a $inrect(%x,%y, [ [ %r ] ])",
 };
 
 const char *const aliasNames[] = {"greet", "op", "-l helper", "away", "x", "calc_it", "seen"};
@@ -67,9 +72,14 @@ const char *const eventHeaders[] = {
     "on *:FOO:x:",
     "on 1:TEXT:hello",
     "on *:TEXT:$(a $&:#:",
+    "on 1:TEXT:*:# ",
+    "on 1:INPUT:",
+    "on *:PARSELINE:in:*:",
+    "on *:PARSELINE:out:",
 };
-const char *const rawHeaders[] = {"raw 322:*:", "raw *:*:", "raw 433:%nick:", "raw 1:"};
-const char *const ctcpHeaders[] = {"ctcp *:PING:*:", "ctcp 1:VERSION:?:", "ctcp *:TIME:#,*:", "ctcp *:x"};
+const char *const rawHeaders[] = {"raw 322:*:", "raw *:*:", "raw 433:%nick:", "raw 1:", "raw 311:* "};
+const char *const ctcpHeaders[] = {"ctcp *:PING:*:", "ctcp 1:VERSION:?:", "ctcp *:TIME:#,*:", "ctcp *:x",
+                                   "ctcp 1:PING:"};
 const char *const menuTargets[] = {"channel", "nicklist,query", "*", "status,menubar", "@win", "bogus"};
 const char *const menuItems[] = {
     "Join:/join #chan",
@@ -81,6 +91,7 @@ const char *const menuItems[] = {
     "Empty:",
     "$iif($me isop #, Deop):mode # -o $me",
     "; a note",
+    "Toggle:if (%on) { unset %on } else { set %on 1 }",
 };
 const char *const dialogItems[] = {
     "title \"Test\"",
@@ -119,12 +130,17 @@ void body(Choices &c, QStringList &out, int depth)
         if (shape == 0 && depth < 3) {
             out << indent(depth) + QStringLiteral("if ($1 == %1) {").arg(c.below(9));
             body(c, out, depth + 1);
-            out << indent(depth) + QStringLiteral("}");
-            if (c.oneIn(2)) {
-                out << indent(depth) + QStringLiteral("else {");
+            // No else branch, or one on a line of its own or after the "}".
+            const int branch = c.below(4);
+            if (branch == 1)
+                out << indent(depth) + QStringLiteral("}") << indent(depth) + QStringLiteral("else {");
+            else if (branch == 2)
+                out << indent(depth) + QStringLiteral("} else {");
+            else if (branch == 3)
+                out << indent(depth) + QStringLiteral("} elseif ($2) {");
+            if (branch > 0)
                 body(c, out, depth + 1);
-                out << indent(depth) + QStringLiteral("}");
-            }
+            out << indent(depth) + QStringLiteral("}");
         } else if (shape == 1) {
             out << indent(depth) + QStringLiteral("echo -a a long line $&");
             out << indent(depth + 1) + QStringLiteral("that goes on $&");
@@ -252,6 +268,258 @@ void aliasBlock(Choices &c, QStringList &out)
     }
 }
 
+// Writes a working script block by block; one block in about ten holds one
+// real fault, whose line is noted.
+class WorkingWriter
+{
+public:
+    explicit WorkingWriter(Choices &c) : c(c) {}
+
+    WorkingScript write(int lines)
+    {
+        while (out.size() < lines) {
+            ++n;
+            faulty = c.oneIn(10);
+            switch (c.below(16)) {
+            case 0:
+                branchingAlias();
+                break;
+            case 1:
+                countingAlias();
+                break;
+            case 2:
+                placingAlias();
+                break;
+            case 3:
+                seenEvent();
+                break;
+            case 4:
+                headerWithoutFields();
+                break;
+            case 5:
+                parseLine();
+                break;
+            case 6:
+                menu();
+                break;
+            case 7:
+                dialog();
+                break;
+            case 8:
+                group();
+                break;
+            case 9:
+            case 10:
+            case 11:
+                plainAlias();
+                break;
+            case 12:
+            case 13:
+                plainEvents();
+                break;
+            case 14:
+                nickInUse();
+                break;
+            default:
+                notes();
+            }
+            if (faulty)
+                fault(QStringLiteral("alias broken%1 return $left($1)").arg(n)); // a block without a slot
+            line(c.oneIn(3) ? QStringLiteral("; ---") : QString());
+        }
+        return {out.join(QLatin1Char('\n')), faultLines, headerLines};
+    }
+
+private:
+    void line(const QString &text) { out << text; }
+    // A real fault in place of a statement, when this block is to hold one.
+    void statement(const QString &text, const QString &faultyText)
+    {
+        if (faulty) {
+            faulty = false;
+            fault(faultyText);
+        } else {
+            line(text);
+        }
+    }
+    void fault(const QString &text)
+    {
+        out << text;
+        faultLines << out.size();
+        faulty = false;
+    }
+    void shortHeader(const QString &text)
+    {
+        out << text;
+        headerLines << out.size();
+    }
+    QString num() const { return QString::number(n); }
+
+    void branchingAlias()
+    {
+        line(QStringLiteral("alias -l greet") + num() + QStringLiteral(" {"));
+        line(QStringLiteral("  if ($1 == $null) {"));
+        line(QStringLiteral("    echo -a * /greet") + num() + QStringLiteral(": a nick is needed"));
+        line(QStringLiteral("    return"));
+        line(QStringLiteral("  } elseif ($1 ison $chan) {"));
+        statement(QStringLiteral("    msg $chan Hello $1, welcome to $chan"),
+                  QStringLiteral("    msg $chan Hello $left($1) welcome"));
+        line(QStringLiteral("  } else {"));
+        line(QStringLiteral("    notice $1 Hello from $me"));
+        line(QStringLiteral("  }"));
+        line(QStringLiteral("}"));
+    }
+
+    void countingAlias()
+    {
+        line(QStringLiteral("alias countops") + num() + QStringLiteral(" {"));
+        line(QStringLiteral("  var %i = 1, %n = $nick($1,0), %ops = 0, %others = 0"));
+        line(QStringLiteral("  while (%i <= %n) {"));
+        line(QStringLiteral("    if ($nick($1,%i) isop $1) { inc %ops } else { inc %others }"));
+        statement(QStringLiteral("    inc %i"), QStringLiteral("    inc %i $len(a,b)"));
+        line(QStringLiteral("  }"));
+        line(QStringLiteral("  return %ops"));
+        line(QStringLiteral("}"));
+    }
+
+    // Evaluation brackets: a value, a count that they make up, a variable name.
+    void placingAlias()
+    {
+        line(QStringLiteral("alias place") + num() + QStringLiteral(" {"));
+        line(QStringLiteral("  set -l %w $calc( [ $window(%win).w ] - $1)"));
+        line(QStringLiteral("  var % [ $+ [ %win ] ] %w"));
+        line(QStringLiteral("  if ($inrect($mouse.x,$mouse.y, [ [ %rect ] ])) { echo -a inside } else { echo -a outside }"));
+        statement(QStringLiteral("  return $calc(%w / 2)"), QStringLiteral("  return $calc(%w / half)"));
+        line(QStringLiteral("}"));
+    }
+
+    void plainAlias()
+    {
+        line(QStringLiteral("alias stamp") + num() + QStringLiteral(" {"));
+        line(QStringLiteral("  var %t = $asctime($ctime,HH:nn:ss)"));
+        line(QStringLiteral("  echo -a $+([,%t,]) $1-"));
+        statement(QStringLiteral("  write $qt($scriptdir $+ log.txt) %t $1-"),
+                  QStringLiteral("  write $qt($scriptdir,log.txt) %t $1-"));
+        line(QStringLiteral("  return %t"));
+        line(QStringLiteral("}"));
+    }
+
+    void plainEvents()
+    {
+        line(QStringLiteral("on *:TEXT:!time:#:{ msg $chan The time is $time }"));
+        line(QStringLiteral("on *:NOTICE:*:?:{"));
+        line(QStringLiteral("  if ($nick == NickServ) && (identify isin $1-) {"));
+        statement(QStringLiteral("    nickserv identify %password"), QStringLiteral("    nickserv identify $left(%password)"));
+        line(QStringLiteral("  }"));
+        line(QStringLiteral("}"));
+    }
+
+    void nickInUse()
+    {
+        line(QStringLiteral("raw 433:*:{"));
+        line(QStringLiteral("  nick $me $+ _"));
+        line(QStringLiteral("  haltdef"));
+        line(QStringLiteral("}"));
+    }
+
+    void notes()
+    {
+        line(QStringLiteral("/*"));
+        line(QStringLiteral("  Section ") + num() + QStringLiteral(": the helpers below expect a channel in $1."));
+        line(QStringLiteral("*/"));
+    }
+
+    void seenEvent()
+    {
+        if (faulty && c.oneIn(2))
+            fault(QStringLiteral("on *:TEXX:!seen*:#:{")); // a misspelled event, its body still a body
+        else
+            line(QStringLiteral("on *:TEXT:!seen*:#:{"));
+        line(QStringLiteral("  if ($hget(seen,$2)) {"));
+        line(QStringLiteral("    msg $chan $2 was last seen $duration($calc($ctime - $v1)) ago"));
+        line(QStringLiteral("  }"));
+        line(QStringLiteral("  else { msg $chan I have not seen $2 }"));
+        line(QStringLiteral("}"));
+        line(QStringLiteral("on *:JOIN:#:{ hadd -m seen $nick $ctime }"));
+    }
+
+    // Headers as working scripts write them, short of a field.
+    void headerWithoutFields()
+    {
+        switch (c.below(4)) {
+        case 0:
+            shortHeader(QStringLiteral("raw 311:* {"));
+            statement(QStringLiteral("  echo -a $2 is $3 $+ @ $+ $4 * $6-"), QStringLiteral("  echo -a $2 is $mid($3)"));
+            line(QStringLiteral("  haltdef"));
+            break;
+        case 1:
+            shortHeader(QStringLiteral("ctcp 1:PING:{"));
+            statement(QStringLiteral("  notice $nick pong"), QStringLiteral("  notice $nick $len(po,ng)"));
+            break;
+        case 2:
+            shortHeader(QStringLiteral("on 1:TEXT:*:# {"));
+            statement(QStringLiteral("  if ($1 == !hi) { msg # hi $nick }"),
+                      QStringLiteral("  if ($1 == !hi) { msg # hi $left($nick) }"));
+            break;
+        default:
+            shortHeader(QStringLiteral("on 1:INPUT:{"));
+            line(QStringLiteral("  if ($left($1,1) == /) { return }"));
+            statement(QStringLiteral("  echo -a $1-"), QStringLiteral("  echo -a $upper($1-,x)"));
+        }
+        line(QStringLiteral("}"));
+    }
+
+    void parseLine()
+    {
+        line(QStringLiteral("on *:PARSELINE:in:*:{"));
+        line(QStringLiteral("  if ($gettok($parseline,2,32) == PRIVMSG) {"));
+        statement(QStringLiteral("    inc %lines.in"), QStringLiteral("    inc %lines.in $gettok(a,b)"));
+        line(QStringLiteral("  }"));
+        line(QStringLiteral("}"));
+    }
+
+    void menu()
+    {
+        line(QStringLiteral("menu channel,nicklist {"));
+        line(QStringLiteral("  Greetings"));
+        line(QStringLiteral("  .Say hello:msg # Hello $1"));
+        line(QStringLiteral("  .Toggle:if (%greet == on) { set %greet off } else { set %greet on }"));
+        line(QStringLiteral("  -"));
+        statement(QStringLiteral("  Count ops:echo -a $countops") + num() + QStringLiteral("(#) ops"),
+                  QStringLiteral("  Count ops:echo -a $len(#,#) ops"));
+        line(QStringLiteral("}"));
+    }
+
+    void dialog()
+    {
+        line(QStringLiteral("dialog opts") + num() + QStringLiteral(" {"));
+        line(QStringLiteral("  title \"Options\""));
+        line(QStringLiteral("  size -1 -1 120 60"));
+        line(QStringLiteral("  option dbu"));
+        line(QStringLiteral("  check \"Greet\", 1, 5 5 60 10"));
+        line(QStringLiteral("  button \"OK\", 2, 40 40 40 12, ok"));
+        line(QStringLiteral("}"));
+        line(QStringLiteral("on *:DIALOG:opts") + num() + QStringLiteral(":init:0:{"));
+        line(QStringLiteral("  if (%greet == on) { did -c $dname 1 } else { did -u $dname 1 }"));
+        line(QStringLiteral("}"));
+    }
+
+    void group()
+    {
+        line(QStringLiteral("#away") + num() + QStringLiteral(" off"));
+        statement(QStringLiteral("on *:TEXT:*:?:{ msg $nick I am away: %away.reason }"),
+                  QStringLiteral("on *:TEXT:*:?:{ msg $nick I am away since $asctime(1,2,3) }"));
+        line(QStringLiteral("#away") + num() + QStringLiteral(" end"));
+    }
+
+    Choices &c;
+    QStringList out;
+    QVector<int> faultLines;
+    QVector<int> headerLines;
+    int n = 0;           // the block's number, for names
+    bool faulty = false; // the block still to write holds a fault
+};
+
 } // namespace
 
 QString remoteScript(Choices &c)
@@ -282,6 +550,11 @@ QString line(Choices &c, bool aliasFile)
     else
         remoteBlock(c, out);
     return out.value(c.below(out.size()));
+}
+
+WorkingScript workingScript(Choices &c, int lines)
+{
+    return WorkingWriter(c).write(lines);
 }
 
 } // namespace ScriptGenerator

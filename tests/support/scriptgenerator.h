@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <cstdint>
 #include <random>
@@ -34,12 +35,28 @@ private:
 
 // Writes scripts as people write them: a remote script of aliases, events
 // with their fields, raw and ctcp handlers, menus, dialogs, groups, "$&"
-// continuations and comments, or an alias file; now and then with braces that
-// do not balance. The same choices give the same script.
+// continuations, if/else chains ("} else {" and one-line forms), evaluation
+// brackets and comments, or an alias file; now and then with braces that do
+// not balance or headers that are not accepted. The same choices give the same
+// script.
 namespace ScriptGenerator {
 
 QString remoteScript(Choices &c);
 QString aliasFile(Choices &c);
+
+// A remote script such as working scripts shared in the wild, at least `lines`
+// lines long: the forms mIRC runs that a checker can trip over (headers ending
+// in "{" without the fields they should have, "} else {" and one-line if/else,
+// "[ ]" evaluation brackets, PARSELINE events) among plain aliases, events,
+// menus, dialogs and groups, and now and then one real fault.
+struct WorkingScript {
+    QString text;
+    // The 1-based numbers of the lines that hold a real fault, one per line.
+    QVector<int> faultLines;
+    // Those of the headers short of a field, which keep the header's findings.
+    QVector<int> headerLines;
+};
+WorkingScript workingScript(Choices &c, int lines);
 
 // A line such as a user might type or paste into either kind of script.
 QString line(Choices &c, bool aliasFile);

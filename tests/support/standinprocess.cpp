@@ -44,6 +44,11 @@ void StandinProcess::stop()
     }
 }
 
+bool StandinProcess::waitForExit()
+{
+    return process.state() == QProcess::NotRunning || process.waitForFinished(30000);
+}
+
 QJsonObject StandinProcess::reported() const
 {
     QFile file(reportPath);

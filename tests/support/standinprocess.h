@@ -22,6 +22,8 @@ public:
     // The role options (tools/standin_mirc/peerrole.h) make it misbehave.
     bool start(const QString &registry, const QStringList &roleOptions = {});
     void stop();
+    // Waits until the process has ended by itself; false when it is still running after 30 s.
+    bool waitForExit();
     qint64 pid() const { return process.processId(); }
     // The state it wrote after its last command; empty before the first.
     QJsonObject reported() const;

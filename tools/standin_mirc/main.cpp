@@ -7,12 +7,16 @@
 // It prints "ready <main window handle>" once it answers, logs every message
 // it receives and every flash of a window (to the state's "log" file, or to
 // stdout), and after each command or flash writes its state to the file named
-// by the state's "stateOut" (if any). The role options (see peerrole.h) make it
-// a peer that hangs, floods or breaks the framing.
+// by the state's "stateOut" (if any). Every window answers the null message
+// (0) at once, which tells the workbench that the process is not hung; it is
+// logged like any other message. The role options (see peerrole.h) make it a
+// peer that hangs, floods or breaks the framing. Ended by SIGTERM or SIGINT it
+// removes its socket, as on a normal exit.
 
 #include "mirclink.h"
 #include "peerrole.h"
 #include "platformlink.h"
+#include "socketcleanup.h"
 #include "standinblock.h"
 #include "standinregistry.h"
 #include "standinscript.h"
@@ -120,6 +124,7 @@ int main(int argc, char *argv[])
     StandinWindowHost host;
     if (!host.listen())
         return fail(QStringLiteral("cannot listen in the window registry"));
+    removeSocketOnTermination(StandinRegistry::ownSocket());
     const HWND mainWindow = host.createWindow(0, state.title, QStringLiteral("mIRC"));
     const HWND client = host.createWindow(mainWindow, QString(), QStringLiteral("MDIClient"));
     host.createWindow(client, QStringLiteral("Status Window"), QStringLiteral("mIRC_Status"));

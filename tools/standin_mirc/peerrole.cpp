@@ -1,5 +1,6 @@
 #include "peerrole.h"
 
+#include "socketcleanup.h"
 #include "standinregistry.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ int serveBrokenFraming(PeerRole::Framing framing)
         QTextStream(stderr) << "standin_mirc: cannot listen in the window registry\n";
         return 1;
     }
+    removeSocketOnTermination(socket);
     QObject::connect(&server, &QLocalServer::newConnection, [&server, framing] {
         while (QLocalSocket *connection = server.nextPendingConnection()) {
             QObject::connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
