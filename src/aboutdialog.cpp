@@ -1,17 +1,22 @@
 #include "aboutdialog.h"
 
+#include "dialogfit.h"
 #include "ui_about.h"
 
+#include <QLayout>
 #include <QTimer>
 
 namespace {
 
 const QString lineBreak = QStringLiteral("<br />");
 
-// The thanks scroller's label stands at this top edge, grows upward one pixel a
-// tick and drops its first line when it has grown by ten.
-const int thanksTop = 190;
-const int thanksRaisedTop = 180;
+// The thanks scroller's label stands this far below the top of its band, grows
+// upward one pixel a tick and drops its first line when it has grown by ten.
+const int thanksTop = 10;
+const int thanksRaisedTop = 0;
+
+const QSize drawnSize(300, 300);
+const QSize drawnButtonSize(85, 27);
 
 const char *const thanksText = "Everyone who tried the early builds<br />"
                                "The translators - for five languages<br />"
@@ -31,7 +36,6 @@ AboutDialog::AboutDialog(QWidget *parent)
 {
     setWindowTitle(tr("About Pendra"));
     setModal(true);
-    setFixedSize(300, 300);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     thanksTimer = new QTimer(this);
@@ -48,8 +52,10 @@ AboutDialog::AboutDialog(QWidget *parent)
     thanksLabel = form->thanksLabel;
     thanksHeaderLabel->setText(QStringLiteral("<strong>Special Thanks To:</strong>"));
     thanksLabel->setText(QLatin1String(thanksText));
+    okButton->setMinimumSize(drawnButtonSize.expandedTo(okButton->sizeHint()));
 
     connect(okButton, &QPushButton::clicked, this, &AboutDialog::okClicked);
+    DialogFit::keep(this, drawnSize);
 }
 
 AboutDialog::~AboutDialog() = default;
@@ -64,12 +70,15 @@ void AboutDialog::okClicked()
     done(0);
 }
 
+// The label fills its band below the band layout's top margin, so moving that
+// margin moves its top edge and keeps its bottom edge and its width.
 void AboutDialog::updateThanksText()
 {
-    QRect geometry = thanksLabel->geometry();
-    geometry.setTop(geometry.top() - 1);
-    if (geometry.top() <= thanksRaisedTop) {
-        geometry.setTop(thanksTop);
+    QLayout *band = thanksLabel->parentWidget()->layout();
+    QMargins margins = band->contentsMargins();
+    margins.setTop(margins.top() - 1);
+    if (margins.top() <= thanksRaisedTop) {
+        margins.setTop(thanksTop);
         QString text = thanksLabel->text();
         const int next = text.indexOf(lineBreak);
         if (next >= 0)
@@ -77,5 +86,6 @@ void AboutDialog::updateThanksText()
         else
             thanksTimer->stop();
     }
-    thanksLabel->setGeometry(geometry);
+    band->setContentsMargins(margins);
+    band->activate();
 }

@@ -15,7 +15,8 @@ class Dialog;
 
 // Help > About: the product's name and version, where to get support, and a
 // list of thanks that creeps upward and drops its first line every 1.5 seconds
-// until only its last line is left.
+// until only its last line is left. It is at least the size its form was drawn
+// at, larger where the fonts it is shown in need more, and can be made larger.
 class AboutDialog : public QDialog
 {
     Q_OBJECT

@@ -66,6 +66,12 @@ public:
     // the recent files.
     void openScriptFile(QFileInfo file, bool readOnly, int cursorPos);
     void openAliasFile(QFileInfo file, bool readOnly, int cursorPos);
+    // Opens a file the user named (File > Open, a drop, Recent Files, the
+    // reopening at start) in the window its form calls for: a file in the INI
+    // form with an [aliases] section and no [script] one in an alias-file
+    // window; one with several sections and neither in none, with a message
+    // naming them; any other file in a remote-script window.
+    void openFile(const QFileInfo &file, bool readOnly, int cursorPos);
     // Applies the highlight theme to the current view of every script window;
     // a document without changes keeps none.
     void refreshEditors();
@@ -267,11 +273,12 @@ private slots:
     void reportInstanceNotAnswering(const QString &name, qint64 processId);
 
 protected:
-    // Records the open script documents for the next start and closes every
-    // document; the first that refuses keeps the window and the rest open.
+    // Closes every document and records the script documents for the next
+    // start; the first that refuses keeps the window and the rest open, and
+    // then nothing is recorded.
     void closeEvent(QCloseEvent *event) override;
-    // Accepts drags of script files only (".mrc", ".ini"); a drop opens each in a
-    // remote-script window.
+    // Accepts drags of script files only (".mrc", ".ini"); a drop opens each in
+    // the window its form calls for (openFile).
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -331,9 +338,11 @@ private:
     template<class W> bool closeEach(const QVector<W *> &list, const QWidget *kept);
     // Closes the windows in turn until one refuses; false then.
     template<class W> bool closeInTurn(const QVector<W *> &list);
-    // The same, recording each script window under group right after its
-    // close prompt, with the file name it has then; untitled ones are not recorded.
-    template<class W> bool closeRecorded(const QVector<W *> &list, QSettings &general, const QString &group);
+    // A document to reopen at the next start: its absolute path and its caret position plus one.
+    using ReopenList = QVector<QPair<QString, int>>;
+    // The same, adding each closed script window to recorded with the file name
+    // it has after its close prompt; untitled ones are not recorded.
+    template<class W> bool closeRecorded(const QVector<W *> &list, ReopenList *recorded);
     void closeAllExcept(const QWidget *kept);
     // Closes one document; true when it closed. A designer goes from its list and
     // its tab here, as it does not go by itself.

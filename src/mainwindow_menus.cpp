@@ -323,7 +323,7 @@ void MainWindow::rebuildRecentFilesMenu()
         const QString path = recentFiles.at(i);
         QAction *entry = menu->addAction(QStringLiteral("%1) %2").arg(QString::number(i + 1), literalText(path)));
         entry->setData(path);
-        connect(entry, &QAction::triggered, this, [this, path] { openScriptFile(QFileInfo(path), false, 0); });
+        connect(entry, &QAction::triggered, this, [this, path] { openFile(QFileInfo(path), false, 0); });
     }
     // The submenu before goes, but not while it is open (the tab may change
     // while the user looks at it).

@@ -57,7 +57,7 @@ void MainWindow::loadSettings()
     }
 
     std::unique_ptr<QSettings> general = openSettings(windowStateFile);
-    const auto reopen = [&](const QString &group, void (MainWindow::*open)(QFileInfo, bool, int)) {
+    const auto reopen = [&](const QString &group, auto open) {
         for (int i = 0; general->contains(indexedKey(group, "file_", i)); ++i) {
             const QFileInfo file(general->value(indexedKey(group, "file_", i)).toString());
             const int cursorPos = general->value(indexedKey(group, "file_pos_", i), 0).toInt();
@@ -66,7 +66,9 @@ void MainWindow::loadSettings()
                 (this->*open)(file, false, cursorPos);
         }
     };
-    reopen(remoteGroup, &MainWindow::openScriptFile);
+    // Entries of scripts in either form: an alias file opened as a script by an
+    // earlier run comes back in an alias-file window.
+    reopen(remoteGroup, &MainWindow::openFile);
     reopen(aliasGroup, &MainWindow::openAliasFile);
     general->remove(remoteGroup);
     general->remove(aliasGroup);
@@ -77,7 +79,10 @@ void MainWindow::restoreWindowState()
     std::unique_ptr<QSettings> general = openSettings(windowStateFile);
     if (!restoreGeometry(general->value(QStringLiteral("initGeo")).toByteArray()))
         applyFirstStartGeometry();
-    restoreState(general->value(QStringLiteral("initState")).toByteArray(), stateVersion);
+    // A stored arrangement brings the docks' sizes: the Debug Pane's start-up
+    // limit would cut its height back, so it goes at once.
+    if (restoreState(general->value(QStringLiteral("initState")).toByteArray(), stateVersion))
+        resizeBar();
     // The restored arrangement decides what is hidden; the entries follow it.
     syncBarAction->setChecked(!syncDock->isHidden());
     debugPaneAction->setChecked(!reportDock->isHidden());

@@ -9,6 +9,7 @@
 #include "mdihashtableviewer.h"
 #include "msltexteditor.h"
 #include "newprojectdialog.h"
+#include "scriptfile.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
 
@@ -180,12 +181,31 @@ void MainWindow::openAliasFile(QFileInfo file, bool readOnly, int cursorPos)
     openDocument(aliasEditors, file, readOnly, cursorPos);
 }
 
+void MainWindow::openFile(const QFileInfo &file, bool readOnly, int cursorPos)
+{
+    const QStringList sections =
+        ScriptFile::isIniName(file.fileName()) ? ScriptFile::sectionNames(file) : QStringList();
+    const auto holds = [&sections](const char *name) {
+        return sections.contains(QLatin1String(name), Qt::CaseInsensitive);
+    };
+    if (!holds("script") && holds("aliases")) {
+        openAliasFile(file, readOnly, cursorPos);
+    } else if (!holds("script") && sections.size() > 1) {
+        DialogSeam::warning(this, tr("Not a Script File"),
+                            tr("%1 holds neither a [script] nor an [aliases] section, so it was not opened.\n"
+                               "Its sections: [%2]")
+                                .arg(file.fileName(), sections.join(QStringLiteral("], ["))));
+    } else {
+        openScriptFile(file, readOnly, cursorPos);
+    }
+}
+
 void MainWindow::openFromFile()
 {
     const QString name = DialogSeam::getOpenFileName(this, tr("Select File To Open"), QString(),
                                                      tr("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)"));
     if (!name.isEmpty())
-        openScriptFile(QFileInfo(name), false, 0);
+        openFile(QFileInfo(name), false, 0);
 }
 
 void MainWindow::openFromFileRO()
@@ -193,7 +213,7 @@ void MainWindow::openFromFileRO()
     const QString name = DialogSeam::getOpenFileName(this, tr("Select File To Open (Read-Only)"), QString(),
                                                      tr("mIRC Scripts File (*.mRC);;mIRC INI Script File (*.ini)"));
     if (!name.isEmpty())
-        openScriptFile(QFileInfo(name), true, 0);
+        openFile(QFileInfo(name), true, 0);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -225,7 +245,7 @@ void MainWindow::dropEvent(QDropEvent *event)
         progress.show();
         const QString path = urls.at(i).toLocalFile();
         if (QFileInfo::exists(path))
-            openScriptFile(QFileInfo(path), false, 0);
+            openFile(QFileInfo(path), false, 0);
         if (progress.wasCanceled())
             break;
     }
@@ -378,9 +398,8 @@ bool MainWindow::closeInTurn(const QVector<W *> &list)
 }
 
 template<class W>
-bool MainWindow::closeRecorded(const QVector<W *> &list, QSettings &general, const QString &group)
+bool MainWindow::closeRecorded(const QVector<W *> &list, ReopenList *recorded)
 {
-    int recorded = 0;
     for (const QPointer<W> &win : guarded(list)) {
         if (!win)
             continue;
@@ -394,30 +413,41 @@ bool MainWindow::closeRecorded(const QVector<W *> &list, QSettings &general, con
             untitled = win->isNew;
             cursorPos = win->currentEditor()->textCursor().position();
         }
-        if (!untitled) {
-            general.setValue(QStringLiteral("%1/file_%2").arg(group).arg(recorded), file.absoluteFilePath());
-            general.setValue(QStringLiteral("%1/file_pos_%2").arg(group).arg(recorded), cursorPos + 1);
-            ++recorded;
-        }
         if (!closed)
             return false;
+        if (!untitled)
+            recorded->append({file.absoluteFilePath(), cursorPos + 1});
     }
     return true;
 }
 
-// The view settings are written on every close request; the documents are
-// recorded and closed in turn, and the first that refuses keeps the window open.
+// The view settings are written on every close request. The documents to
+// reopen are forgotten when an exit begins and written only by an exit that
+// closes every document, so a refused exit leaves none behind.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    const QString remoteGroup = QStringLiteral("rmt_saved");
+    const QString aliasGroup = QStringLiteral("als_saved");
     std::unique_ptr<QSettings> general = openSettings(QStringLiteral("general"));
     saveSettings();
-    const bool closed = closeRecorded(editors, *general, QStringLiteral("rmt_saved"))
-                        && closeRecorded(aliasEditors, *general, QStringLiteral("als_saved"))
+    general->remove(remoteGroup);
+    general->remove(aliasGroup);
+    ReopenList remote;
+    ReopenList alias;
+    const bool closed = closeRecorded(editors, &remote) && closeRecorded(aliasEditors, &alias)
                         && closeInTurn(builders) && closeInTurn(hashViewers);
     if (!closed) {
         event->ignore();
         return;
     }
+    const auto record = [&general](const QString &group, const ReopenList &documents) {
+        for (int i = 0; i < documents.size(); ++i) {
+            general->setValue(QStringLiteral("%1/file_%2").arg(group).arg(i), documents.at(i).first);
+            general->setValue(QStringLiteral("%1/file_pos_%2").arg(group).arg(i), documents.at(i).second);
+        }
+    };
+    record(remoteGroup, remote);
+    record(aliasGroup, alias);
     QMainWindow::closeEvent(event);
 }
 

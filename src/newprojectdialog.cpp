@@ -19,6 +19,8 @@ NewProjectDialog::NewProjectDialog(QWidget *parent)
     for (int row = 0; row < listWidget->count(); ++row)
         listWidget->item(row)->setData(Qt::UserRole, int(kinds[row]));
     listWidget->item(0)->setSizeHint(QSize(200, 200));
+    // The heading takes the room its text needs in the dialog's font.
+    form.label->resize(form.label->size().expandedTo(form.label->sizeHint()));
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, qOverload<>(&NewProjectDialog::selectBtnClicked));
     connect(buttonBox, &QDialogButtonBox::rejected, this, &NewProjectDialog::cancelBtnClicked);

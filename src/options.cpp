@@ -1,11 +1,13 @@
 #include "options.h"
 
 #include "configstore.h"
+#include "dialogfit.h"
 #include "dialogseam.h"
 #include "mainwindow.h"
 #include "themestore.h"
 #include "ui_options.h"
 
+#include <QScrollBar>
 #include <QTreeWidgetItemIterator>
 
 #include <climits>
@@ -22,6 +24,8 @@ const char *const treeItemNames[] = {
 };
 
 const int NameRole = Qt::UserRole;
+
+const QSize drawnSize(712, 473);
 
 // The page each tree item shows; the items that are not listed keep the current page.
 const struct {
@@ -92,6 +96,30 @@ int languageEntry(const QString &name)
     return unknownLanguageEntry;
 }
 
+// The width a list or tree needs to show each entry whole, a tree's with every
+// item open, beside a vertical scroll bar.
+int entriesWidth(const QAbstractItemView *view, int indentation, int topDepth)
+{
+    const QAbstractItemModel *model = view->model();
+    int widest = 0;
+    const std::function<void(const QModelIndex &, int)> walk = [&](const QModelIndex &parent, int depth) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            widest = qMax(widest, depth * indentation + view->sizeHintForIndex(index).width());
+            walk(index, depth + 1);
+        }
+    };
+    walk(view->rootIndex(), topDepth);
+    return widest + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+}
+
+// Wide enough that its page never scrolls sideways, beside a vertical scroll bar.
+void fitScrollArea(QScrollArea *area)
+{
+    area->setMinimumWidth(area->widget()->minimumSizeHint().width() + 2 * area->frameWidth()
+                          + area->verticalScrollBar()->sizeHint().width());
+}
+
 void storeBoxes(const Ui_options &form, quint32 *word)
 {
     for (const auto &option : optionBoxes) {
@@ -118,6 +146,7 @@ options::options(MainWindow *parent)
     connect(ui->optionsTree, &QTreeWidget::itemSelectionChanged, this, &options::showOptionsPage);
     ui->optionsStack->setCurrentIndex(0);
     fillCategoryList();
+    fitToTexts();
     loadControls();
     connect(ui->filter, &QLineEdit::textChanged, this, &options::filterOptions);
     setWindowModality(Qt::ApplicationModal);
@@ -133,6 +162,20 @@ options::options(MainWindow *parent)
 options::~options()
 {
     delete ui;
+}
+
+// The page tree keeps its width unless an entry needs more; the category list
+// and the pages that scroll take what their entries need.
+void options::fitToTexts()
+{
+    QTreeWidget *tree = ui->optionsTree;
+    const int treeWidth = entriesWidth(tree, tree->indentation(), tree->rootIsDecorated() ? 1 : 0);
+    tree->setMinimumWidth(treeWidth);
+    tree->setMaximumWidth(qMax(tree->maximumWidth(), treeWidth));
+    ui->formatList->setMinimumWidth(entriesWidth(ui->formatList, 0, 0));
+    fitScrollArea(ui->scrollArea);
+    fitScrollArea(ui->scrollArea_2);
+    DialogFit::keep(this, drawnSize);
 }
 
 void options::loadControls()

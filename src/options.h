@@ -35,6 +35,8 @@ private:
     void applyOptions();
     void cancelClicked();
     void reloadThemeOnFinish();
+    // Sizes the dialog and its lists to their texts in the interface language.
+    void fitToTexts();
     void loadControls();
 
     // The Colors and Fonts page (options_colorsfonts.cpp). Every edit applies to

@@ -146,6 +146,20 @@ bool ScriptFile::isIniName(const QString &fileName)
     return fileName.size() >= 4 && fileName.right(4).toLower() == QLatin1String(".ini");
 }
 
+QStringList ScriptFile::sectionNames(const QFileInfo &file)
+{
+    QStringList names;
+    QByteArray bytes;
+    if (RegularFile::read(file.absoluteFilePath(), sizeLimit, &bytes) != RegularFile::Outcome::Read)
+        return names;
+    const QString text = withLfLineEnds(ScriptCodec::decode(bytes, ScriptCodec::detect(bytes)));
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (isSectionLine(line) && !names.contains(sectionName(line), Qt::CaseInsensitive))
+            names << sectionName(line);
+    }
+    return names;
+}
+
 void ScriptFile::takeIn(const QString &fileText, bool ini)
 {
     head.clear();

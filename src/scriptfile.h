@@ -39,6 +39,10 @@ public:
 
     // Whether the file name (without directory) ends in ".ini", in any case.
     static bool isIniName(const QString &fileName);
+    // The names of the sections of a file in the INI form, each once, in file
+    // order ("Aliases" of "[Aliases]"; names that differ in case only count as
+    // one); empty when it holds none, or is no regular file of readable size.
+    static QStringList sectionNames(const QFileInfo &file);
 
     // Reads the file in the form its name calls for. Only a regular file is
     // read (checked before it is opened, and again on the open file, without

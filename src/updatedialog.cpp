@@ -1,9 +1,16 @@
 #include "updatedialog.h"
 
+#include "dialogfit.h"
 #include "ui_update.h"
 #include "updateserver.h"
 
 #include <QDesktopServices>
+
+namespace {
+
+const QSize drawnSize(414, 271);
+
+} // namespace
 
 UpdateDialog::UpdateDialog(QWidget *parent)
     : QDialog(parent)
@@ -11,7 +18,6 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     Ui::UpdateDialog form;
     form.setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(414, 271);
     headlineLabel = form.label;
     versionLabel = form.label_2;
     autoCheckBox = form.checkBox;
@@ -23,6 +29,7 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     connect(autoCheckBox, &QCheckBox::toggled, this, &UpdateDialog::cUpdate);
     connect(okButton, &QPushButton::clicked, this, &QDialog::close);
     connect(downloadButton, &QPushButton::clicked, this, &UpdateDialog::openDownloadClicked);
+    DialogFit::keep(this, drawnSize);
 }
 
 UpdateDialog::~UpdateDialog() = default;

@@ -10,7 +10,9 @@ class QListWidget;
 class QPushButton;
 
 // Tells of a newer release: its version and release notes, a button to the
-// update server's page and the switch of the start-up check. Its texts are fixed.
+// update server's page and the switch of the start-up check. Its texts are
+// fixed; it is at least the size its form was drawn at, and larger where the
+// fonts it is shown in need more.
 class UpdateDialog : public QDialog
 {
     Q_OBJECT
@@ -19,7 +21,7 @@ public:
     explicit UpdateDialog(QWidget *parent);
     ~UpdateDialog() override;
 
-    // The new version, shown as plain text.
+    // The new version, shown as plain text; the dialog grows to hold it.
     void setVersion(QString text);
     // Appends one release note to the list.
     void addChange(QString text);

@@ -70,6 +70,7 @@ private slots:
     void frame();
     void widgets_data();
     void widgets();
+    void arrangement();
     void translationContexts();
     void supportText();
     void thanksText();
@@ -86,8 +87,12 @@ void TestAboutDialog::frame()
     QCOMPARE(dialog.parentWidget(), &parent);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("About Pendra"));
     QVERIFY(dialog.isModal());
-    QCOMPARE(dialog.minimumSize(), QSize(300, 300));
-    QCOMPARE(dialog.maximumSize(), QSize(300, 300));
+    // The drawn 300 x 300 is the smallest size; the box starts at the smallest
+    // size its texts fit in and can be made larger.
+    QCOMPARE(dialog.minimumSize().expandedTo(QSize(300, 300)), dialog.minimumSize());
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    QVERIFY(dialog.maximumWidth() > dialog.minimumWidth());
+    QVERIFY(dialog.maximumHeight() > dialog.minimumHeight());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     QCOMPARE(dialog.thanksTimer->parent(), &dialog);
     QCOMPARE(dialog.thanksTimer->interval(), 150);
@@ -98,28 +103,24 @@ void TestAboutDialog::frame()
 void TestAboutDialog::widgets_data()
 {
     QTest::addColumn<QString>("member");
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text"); // empty: checked elsewhere
     QTest::addColumn<QString>("family"); // empty: the default font
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<int>("weight");
 
-    QTest::addRow("okButton") << "okButton" << QRect(190, 270, 85, 27) << "&Ok" << "" << 0 << 0;
-    QTest::addRow("titleLabel") << "titleLabel" << QRect(20, 10, 250, 31) << "Morwix - Pendra" << "Monospace" << 20
-                                << 75;
-    QTest::addRow("versionCaptionLabel") << "versionCaptionLabel" << QRect(30, 50, 56, 14) << "Version:" << "" << 0
-                                         << 0;
-    QTest::addRow("versionLabel") << "versionLabel" << QRect(90, 50, 100, 14) << "0.4.0.136" << "" << 0 << 0;
-    QTest::addRow("supportLabel") << "supportLabel" << QRect(20, 70, 251, 100) << "" << "" << 0 << 0;
-    QTest::addRow("thanksHeaderLabel") << "thanksHeaderLabel" << QRect(20, 160, 250, 20)
-                                       << "<strong>Special Thanks To:</strong>" << "Monospace" << 12 << 50;
-    QTest::addRow("thanksLabel") << "thanksLabel" << QRect(20, 190, 250, 60) << "" << "Monospace" << 11 << 50;
+    QTest::addRow("okButton") << "okButton" << "&Ok" << "" << 0 << 0;
+    QTest::addRow("titleLabel") << "titleLabel" << "Morwix - Pendra" << "Monospace" << 20 << 75;
+    QTest::addRow("versionCaptionLabel") << "versionCaptionLabel" << "Version:" << "" << 0 << 0;
+    QTest::addRow("versionLabel") << "versionLabel" << "0.4.0.136" << "" << 0 << 0;
+    QTest::addRow("supportLabel") << "supportLabel" << "" << "" << 0 << 0;
+    QTest::addRow("thanksHeaderLabel") << "thanksHeaderLabel" << "<strong>Special Thanks To:</strong>" << "Monospace"
+                                       << 12 << 50;
+    QTest::addRow("thanksLabel") << "thanksLabel" << "" << "Monospace" << 11 << 50;
 }
 
 void TestAboutDialog::widgets()
 {
     QFETCH(QString, member);
-    QFETCH(QRect, geometry);
     QFETCH(QString, text);
     QFETCH(QString, family);
     QFETCH(int, pointSize);
@@ -134,8 +135,7 @@ void TestAboutDialog::widgets()
     };
     QWidget *widget = members.value(member);
     QVERIFY(widget);
-    QCOMPARE(widget->parent(), &dialog);
-    QCOMPARE(widget->geometry(), geometry);
+    QVERIFY(dialog.isAncestorOf(widget));
     if (!text.isEmpty()) {
         auto *button = qobject_cast<QPushButton *>(widget);
         QCOMPARE(button ? button->text() : qobject_cast<QLabel *>(widget)->text(), text);
@@ -149,6 +149,43 @@ void TestAboutDialog::widgets()
     }
     QCOMPARE(dialog.thanksLabel->wordWrap(), true);
     QCOMPARE(dialog.thanksLabel->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// Top to bottom at the drawn left edges: the title, the version indented
+// beside its caption, the support text, the thanks header, the 70 pixels in
+// which the thanks creep upward, and the button at the bottom right.
+void TestAboutDialog::arrangement()
+{
+    AboutDialog dialog(nullptr);
+    dialog.show();
+    const QRect title = dialog.titleLabel->geometry();
+    const QRect caption = dialog.versionCaptionLabel->geometry();
+    const QRect version = dialog.versionLabel->geometry();
+    const QRect support = dialog.supportLabel->geometry();
+    const QRect header = dialog.thanksHeaderLabel->geometry();
+    QWidget *band = dialog.thanksLabel->parentWidget();
+    QCOMPARE(band->parentWidget(), &dialog);
+    const QRect thanks = band->geometry();
+    const QRect ok = dialog.okButton->geometry();
+
+    QCOMPARE(title.topLeft(), QPoint(20, 10));
+    QCOMPARE(caption.left(), 30);
+    QCOMPARE(version.left(), caption.right() + 5);
+    QCOMPARE(version.center().y(), caption.center().y());
+    for (const QRect &rect : {support, header, thanks})
+        QCOMPARE(rect.left(), 20);
+    QVERIFY(caption.top() > title.bottom());
+    QVERIFY(support.top() > caption.bottom());
+    QVERIFY(header.top() > support.bottom());
+    QVERIFY(thanks.top() > header.bottom());
+    QCOMPARE(thanks.height(), 70);
+    QCOMPARE(dialog.thanksLabel->geometry(), QRect(0, 10, thanks.width(), 60));
+    QVERIFY(ok.top() > thanks.bottom());
+    QCOMPARE(ok.right(), dialog.width() - 26);
+    QCOMPARE(ok.bottom(), dialog.height() - 4);
+    QVERIFY(ok.width() >= 85 && ok.height() >= 27);
+    for (const QRect &rect : {title, support, header, thanks})
+        QCOMPARE(rect.right(), dialog.width() - 26);
 }
 
 void TestAboutDialog::translationContexts()
@@ -227,9 +264,13 @@ void TestAboutDialog::thanksText()
                           QStringLiteral("We are open to ideas! Feel free to give some feedback!")}));
 }
 
+// The label stands 10 pixels into its band and grows upward a pixel a tick,
+// keeping its bottom edge and its width.
 void TestAboutDialog::scrollerTicks()
 {
     AboutDialog dialog(nullptr);
+    dialog.show();
+    const int width = dialog.thanksLabel->parentWidget()->width();
     QStringList remaining = dialog.thanksLabel->text().split(lineBreak);
     const int lineCount = remaining.size();
 
@@ -237,13 +278,13 @@ void TestAboutDialog::scrollerTicks()
     int cycles = 0;
     while (dialog.thanksTimer->isActive()) {
         QVERIFY2(cycles <= lineCount, "the scroller never stops");
-        for (int top = 189; top >= 181; --top) {
+        for (int top = 9; top >= 1; --top) {
             dialog.updateThanksText();
-            QCOMPARE(dialog.thanksLabel->geometry(), QRect(QPoint(20, top), QPoint(269, 249)));
+            QCOMPARE(dialog.thanksLabel->geometry(), QRect(QPoint(0, top), QPoint(width - 1, 69)));
             QCOMPARE(dialog.thanksLabel->text(), remaining.join(lineBreak));
         }
-        dialog.updateThanksText(); // reaches 180: back to 190, and the first line goes
-        QCOMPARE(dialog.thanksLabel->geometry(), QRect(20, 190, 250, 60));
+        dialog.updateThanksText(); // reaches the band's top: back to 10, and the first line goes
+        QCOMPARE(dialog.thanksLabel->geometry(), QRect(0, 10, width, 60));
         if (remaining.size() > 1)
             remaining.removeFirst();
         QCOMPARE(dialog.thanksLabel->text(), remaining.join(lineBreak));
@@ -252,7 +293,12 @@ void TestAboutDialog::scrollerTicks()
     // One cycle per line gone, and one more that finds no "<br />" and stops.
     QCOMPARE(cycles, lineCount);
     QCOMPARE(dialog.thanksLabel->text(), QStringLiteral("We are open to ideas! Feel free to give some feedback!"));
-    QCOMPARE(dialog.thanksLabel->geometry(), QRect(20, 190, 250, 60));
+    QCOMPARE(dialog.thanksLabel->geometry(), QRect(0, 10, width, 60));
+
+    // A wider box gives the band and its label the width.
+    dialog.resize(dialog.width() + 40, dialog.height());
+    QCOMPARE(dialog.thanksLabel->parentWidget()->width(), width + 40);
+    QCOMPARE(dialog.thanksLabel->geometry(), QRect(0, 10, width + 40, 60));
 }
 
 void TestAboutDialog::okAndCloseEndTheBox()

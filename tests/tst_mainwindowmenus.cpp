@@ -1,9 +1,11 @@
+#include "catalogues.h"
 #include "configstore.h"
 #include "mainwindow.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "mdihashtableviewer.h"
 #include "msltexteditor.h"
+#include "newprojectdialog.h"
 #include "plugindll.h"
 #include "tabwidget.h"
 #include "testsupport.h"
@@ -17,6 +19,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -179,6 +182,8 @@ private slots:
     void alwaysOnTopRecorded();
     void language_data();
     void language();
+    void mnemonicsTakeNoKey_data();
+    void mnemonicsTakeNoKey();
     void recentFilesSubmenu();
     void recentFilesSubmenuReplaced();
     void pluginEntries();
@@ -826,6 +831,56 @@ void TestMainWindowMenus::language()
     QCOMPARE(script.messages[0].title, QStringLiteral("Language Change"));
     QCOMPARE(script.messages[0].text, QStringLiteral("You must restart Pendra for changes to take place."));
     QCOMPARE(script.messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void TestMainWindowMenus::mnemonicsTakeNoKey_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    for (const QString &code : catalogueCodes())
+        QTest::addRow("%s", qPrintable(code)) << code;
+}
+
+// In every catalogue each menu of the menu bar has a mnemonic of its own, and
+// none is a key the program holds (an entry's shortcut, or a document window's
+// key): Alt with the letter would then reach neither.
+void TestMainWindowMenus::mnemonicsTakeNoKey()
+{
+    QFETCH(QString, catalogue);
+    InstalledCatalogue installed(catalogue);
+    QVERIFY(installed.isLoaded());
+    MainWindow window;
+    DialogScript script; // the designer's notice
+    for (DocumentKind kind : {DocumentKind::RemoteScript, DocumentKind::AliasScript, DocumentKind::HashTableViewer,
+                              DocumentKind::DialogDesigner})
+        window.createDocument(kind);
+    QCOMPARE(window.tabWidget->count(), 4);
+    for (QMenu *menu : window.findChildren<QMenu *>())
+        openMenu(menu);
+
+    QMap<QKeySequence, QString> keys; // what holds each key
+    for (const QAction *action : window.findChildren<QAction *>()) {
+        for (const QKeySequence &key : action->shortcuts())
+            keys.insert(key, action->text());
+    }
+    for (const QShortcut *shortcut : window.findChildren<QShortcut *>())
+        keys.insert(shortcut->key(), QLatin1String(shortcut->parent()->metaObject()->className()));
+    QVERIFY(keys.contains(QKeySequence(QStringLiteral("Alt+O"))));
+
+    QMap<QKeySequence, QString> mnemonics;
+    QStringList clashes;
+    for (const QAction *menu : window.menuBar()->actions()) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(menu->text());
+        const QString shown = menu->text() + QStringLiteral(" (") + mnemonic.toString() + QLatin1Char(')');
+        if (mnemonic.isEmpty())
+            clashes << shown + QStringLiteral(" has none");
+        else if (mnemonics.contains(mnemonic))
+            clashes << shown + QStringLiteral(" and ") + mnemonics.value(mnemonic);
+        else if (keys.contains(mnemonic))
+            clashes << shown + QStringLiteral(" and the key of ") + keys.value(mnemonic);
+        mnemonics.insert(mnemonic, menu->text());
+    }
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1String("; "))));
+    QCOMPARE(mnemonics.size(), 6);
 }
 
 void TestMainWindowMenus::recentFilesSubmenu()

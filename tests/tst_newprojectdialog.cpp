@@ -92,7 +92,10 @@ void TestNewProjectDialog::layout()
     const QList<QLabel *> labels = dialog.findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels[0]->text(), QStringLiteral("Choose A Tool:"));
-    QCOMPARE(labels[0]->geometry(), QRect(20, 10, 100, 20));
+    // At the drawn place, at least the drawn size and as large as its text needs.
+    const QRect heading = labels[0]->geometry();
+    QCOMPARE(heading.topLeft(), QPoint(20, 10));
+    QCOMPARE(heading.size(), QSize(100, 20).expandedTo(labels[0]->sizeHint()));
 }
 
 void TestNewProjectDialog::result_data()

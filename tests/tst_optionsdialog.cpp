@@ -166,7 +166,11 @@ void TestOptionsDialog::construction()
     QCOMPARE(dialog.parent(), window);
     QCOMPARE(dialog.objectName(), QStringLiteral("options"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Options"));
-    QCOMPARE(dialog.size(), QSize(712, 473));
+    // The drawn 712 x 473 is the smallest size; the dialog starts at the
+    // smallest size its pages fit in: wider for the Auto-Complete page, as tall as drawn.
+    QCOMPARE(dialog.minimumSize().expandedTo(QSize(712, 473)), dialog.minimumSize());
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    QCOMPARE(dialog.height(), 473);
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
     QCOMPARE(currentPage(&dialog), 0);
 
@@ -179,7 +183,8 @@ void TestOptionsDialog::construction()
     auto *tree = control<QTreeWidget>(&dialog, "optionsTree");
     QVERIFY(tree->isHeaderHidden());
     QCOMPARE(tree->columnCount(), 1);
-    QCOMPARE(tree->maximumWidth(), 200);
+    // 200 pixels wide, or as wide as its widest entry needs.
+    QCOMPARE(tree->maximumWidth(), qMax(200, tree->minimumWidth()));
     QCOMPARE(tree->iconSize(), QSize(24, 24));
     QVERIFY(tree->selectedItems().isEmpty());
     QStringList texts;
@@ -199,6 +204,7 @@ void TestOptionsDialog::construction()
 
     // A click on a disabled item selects nothing and keeps the page.
     dialog.show();
+    QCOMPARE(tree->width(), tree->maximumWidth());
     QTreeWidgetItem *debugger = treeItem(&dialog, QStringLiteral("Debugger"));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(debugger).center());
     QVERIFY(tree->selectedItems().isEmpty());
@@ -467,6 +473,8 @@ void TestOptionsDialog::pasteMinimum_data()
     QTest::newRow("within range") << 7u << true << 7 << false << true << 7u;
     QTest::newRow("above the range") << 40u << true << 25 << false << true << 25u;
     QTest::newRow("check off") << 9u << false << 9 << false << false << 9u;
+    // Shown clamped while the box is disabled: OK stores what is shown.
+    QTest::newRow("above the range, check off") << 40u << false << 25 << false << false << 25u;
     QTest::newRow("unchecked by the user") << 12u << true << 12 << true << false << 12u;
     QTest::newRow("checked by the user") << 0u << false << 0 << true << true << 0u;
 }

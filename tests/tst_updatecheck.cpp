@@ -189,6 +189,7 @@ private slots:
     void checkBoxFollowsAndIsStoredAtExit();
     void dialogContents_data();
     void dialogContents();
+    void dialogArrangement();
     void dialogTextsAreFixed();
     void boundedRequest_data();
     void boundedRequest();
@@ -505,25 +506,21 @@ void TestUpdateCheck::dialogContents_data()
 {
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("objectName");
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
 
-    QTest::addRow("headline") << "headlineLabel" << "label" << QRect(10, 10, 261, 16)
-                              << "Pendra Updates found a new version of Pendra:";
-    QTest::addRow("version") << "versionLabel" << "label_2" << QRect(260, 10, 81, 16) << "";
-    QTest::addRow("check box") << "autoCheckBox" << "checkBox" << QRect(10, 240, 181, 21)
-                               << "Check for updates automatically";
-    QTest::addRow("ok") << "okButton" << "pushButton" << QRect(330, 240, 75, 23) << "Ok";
-    QTest::addRow("download") << "downloadButton" << "pushButton_2" << QRect(214, 240, 101, 23) << "Download Page";
-    QTest::addRow("changes label") << "changesLabel" << "label_3" << QRect(10, 40, 61, 16) << "Whats new:";
-    QTest::addRow("change list") << "changeList" << "listWidget" << QRect(10, 60, 391, 171) << "";
+    QTest::addRow("headline") << "headlineLabel" << "label" << "Pendra Updates found a new version of Pendra:";
+    QTest::addRow("version") << "versionLabel" << "label_2" << "";
+    QTest::addRow("check box") << "autoCheckBox" << "checkBox" << "Check for updates automatically";
+    QTest::addRow("ok") << "okButton" << "pushButton" << "Ok";
+    QTest::addRow("download") << "downloadButton" << "pushButton_2" << "Download Page";
+    QTest::addRow("changes label") << "changesLabel" << "label_3" << "Whats new:";
+    QTest::addRow("change list") << "changeList" << "listWidget" << "";
 }
 
 void TestUpdateCheck::dialogContents()
 {
     QFETCH(QString, member);
     QFETCH(QString, objectName);
-    QFETCH(QRect, geometry);
     QFETCH(QString, text);
 
     QWidget parent;
@@ -538,7 +535,6 @@ void TestUpdateCheck::dialogContents()
     QVERIFY(widget);
     QCOMPARE(widget->objectName(), objectName);
     QCOMPARE(widget->parent(), &dialog);
-    QCOMPARE(widget->geometry(), geometry);
     if (auto *label = qobject_cast<QLabel *>(widget))
         QCOMPARE(label->text(), text);
     else if (auto *button = qobject_cast<QAbstractButton *>(widget))
@@ -547,8 +543,11 @@ void TestUpdateCheck::dialogContents()
     QCOMPARE(dialog.parentWidget(), &parent);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Pendra Update!"));
     QVERIFY(dialog.isModal());
-    QCOMPARE(dialog.minimumSize(), QSize(414, 271));
-    QCOMPARE(dialog.maximumSize(), QSize(414, 271));
+    // The drawn 414 x 271 is the smallest size; the dialog starts at the
+    // smallest size its texts fit in and can be made larger.
+    QCOMPARE(dialog.minimumSize().expandedTo(QSize(414, 271)), dialog.minimumSize());
+    QCOMPARE(dialog.size(), dialog.minimumSize());
+    QVERIFY(dialog.maximumWidth() > dialog.minimumWidth());
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     QCOMPARE(dialog.versionLabel->font().family(), dialog.font().family());
     QCOMPARE(dialog.versionLabel->font().pointSize(), 13);
@@ -574,6 +573,45 @@ void TestUpdateCheck::dialogContents()
     QCOMPARE(announced.at(1).first().toBool(), false);
     QTest::mouseClick(dialog.okButton, Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
+}
+
+// The headline with the version after it, "Whats new:" and the notes below,
+// and along the bottom the check box on the left and the two buttons on the
+// right, at the drawn margins; a longer version widens the dialog.
+void TestUpdateCheck::dialogArrangement()
+{
+    UpdateDialog dialog(nullptr);
+    dialog.setVersion(QStringLiteral("0.4.0.137"));
+    dialog.show();
+    const int width = dialog.width();
+    const QRect headline = dialog.headlineLabel->geometry();
+    const QRect version = dialog.versionLabel->geometry();
+    const QRect changes = dialog.changesLabel->geometry();
+    const QRect list = dialog.changeList->geometry();
+    const QRect box = dialog.autoCheckBox->geometry();
+    const QRect download = dialog.downloadButton->geometry();
+    const QRect ok = dialog.okButton->geometry();
+
+    QCOMPARE(headline.topLeft(), QPoint(10, 10));
+    QVERIFY(version.left() > headline.right());
+    QCOMPARE(version.center().y(), headline.center().y());
+    QCOMPARE(changes.left(), 10);
+    QVERIFY(changes.top() > headline.bottom());
+    QCOMPARE(list.left(), 10);
+    QVERIFY(list.top() > changes.bottom());
+    QCOMPARE(list.right(), width - 10);
+    QCOMPARE(box.left(), 10);
+    QVERIFY(box.top() > list.bottom());
+    QVERIFY(download.left() > box.right());
+    QVERIFY(ok.left() > download.right());
+    QCOMPARE(ok.right(), width - 10);
+    QCOMPARE(ok.bottom(), dialog.height() - 9);
+    QCOMPARE(download.center().y(), ok.center().y());
+
+    dialog.setVersion(QStringLiteral("0.4.0.137 (the release of many, many mended faults)"));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(dialog.width() > width);
+    QVERIFY(dialog.versionLabel->width() >= dialog.versionLabel->sizeHint().width());
 }
 
 void TestUpdateCheck::dialogTextsAreFixed()

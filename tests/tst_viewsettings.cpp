@@ -86,11 +86,13 @@ private slots:
     void viewFlagsRoundTrip();
     void syncBarClosedByItsButton();
     void geometryRoundTrip();
+    void dockSizesRoundTrip();
     void unusableGeometry();
     void documentsRoundTrip();
     void missingFileSkipped();
     void recentFilesStopAtAGap();
     void closeRefusedAtSecondOfThree();
+    void refusedExitThenEmptyExit();
     void savedUnderNewNameInPrompt();
 
 private:
@@ -214,6 +216,31 @@ void TestViewSettings::geometryRoundTrip()
     QCOMPARE(window->dockWidgetArea(window->syncDock), Qt::RightDockWidgetArea);
 }
 
+// The Debug Pane made taller and the Sync Bar wider than they start come back
+// at those sizes, beside the same window geometry.
+void TestViewSettings::dockSizesRoundTrip()
+{
+    std::unique_ptr<MainWindow> window = start();
+    window->setGeometry(QRect(20, 30, 900, 700));
+    window->show();
+    window->resizeBar(); // the window has settled: the pane may grow
+    QCoreApplication::sendPostedEvents();
+    window->resizeDocks({window->reportDock}, {320}, Qt::Vertical);
+    window->resizeDocks({window->syncDock}, {260}, Qt::Horizontal);
+    QCoreApplication::sendPostedEvents();
+    const QSize pane = window->reportDock->size();
+    const QSize bar = window->syncDock->size();
+    QCOMPARE(pane.height(), 320);
+    QCOMPARE(bar.width(), 260);
+    QVERIFY(window->close());
+
+    window = start();
+    window->show();
+    QCOMPARE(window->geometry(), QRect(20, 30, 900, 700));
+    QCOMPARE(window->reportDock->size(), pane);
+    QCOMPARE(window->syncDock->size(), bar);
+}
+
 void TestViewSettings::unusableGeometry()
 {
     settingsFile("general")->setValue("initGeo", QByteArray("not a geometry"));
@@ -303,10 +330,9 @@ void TestViewSettings::recentFilesStopAtAGap()
 }
 
 // Three changed scripts; the first prompt is answered Discard, the second
-// Cancel: the first window is gone and recorded, the second recorded and
-// open, the third open and not recorded. After the second is closed alone, an
-// exit with the third records it as entry 0, and entry 1 still names the
-// second: both come back.
+// Cancel: the first window is gone, the second and third open, and the refused
+// exit leaves nothing to reopen. After the second is closed alone, an exit
+// with the third records only the third, and only the third comes back.
 void TestViewSettings::closeRefusedAtSecondOfThree()
 {
     QStringList paths;
@@ -327,27 +353,57 @@ void TestViewSettings::closeRefusedAtSecondOfThree()
     runDeferredDeletes();
     QCOMPARE(script.messages.size(), 2);
     QCOMPARE(window->editors, (QVector<MdiChildEditor *>{second, third}));
-    {
-        std::unique_ptr<QSettings> general = settingsFile("general");
-        QCOMPARE(general->value("rmt_saved/file_0").toString(), paths[0]);
-        QCOMPARE(general->value("rmt_saved/file_pos_0").toInt(), 2);
-        QCOMPARE(general->value("rmt_saved/file_1").toString(), paths[1]);
-        QCOMPARE(general->value("rmt_saved/file_pos_1").toInt(), 2);
-        QVERIFY(!general->contains("rmt_saved/file_2"));
-    }
+    QCOMPARE(settingsFile("general")->childGroups().filter(QStringLiteral("_saved")), QStringList());
 
     script.answerMessage(QMessageBox::Discard);
     QVERIFY(second->close());
     runDeferredDeletes();
+    putCaret(third->currentEditor(), 3);
     script.answerMessage(QMessageBox::Discard);
     QVERIFY(window->close());
     {
         std::unique_ptr<QSettings> general = settingsFile("general");
         QCOMPARE(general->value("rmt_saved/file_0").toString(), paths[2]);
-        QCOMPARE(general->value("rmt_saved/file_1").toString(), paths[1]);
+        QCOMPARE(general->value("rmt_saved/file_pos_0").toInt(), 4);
+        QVERIFY(!general->contains("rmt_saved/file_1"));
     }
     window = start();
-    QCOMPARE(documents(*window), (QStringList{"remote " + paths[2] + " 1 writable", "remote " + paths[1] + " 1 writable"}));
+    QCOMPARE(documents(*window), QStringList{"remote " + paths[2] + " 3 writable"});
+}
+
+// Exit, Cancel at the first save question, Close All with Discard, then an
+// exit with no document open: the next start opens nothing. Entries left by
+// an exit of an earlier run that was never completed go at the next exit too.
+void TestViewSettings::refusedExitThenEmptyExit()
+{
+    const QString script1 = fixture.writeFile(QStringLiteral("one.mrc"), QStringLiteral("echo one\n"));
+    const QString alias = fixture.writeFile(QStringLiteral("al.ini"), QStringLiteral("[aliases]\nn0=a echo a\n"));
+    std::unique_ptr<MainWindow> window = start();
+    window->openScriptFile(QFileInfo(script1), false, 0);
+    window->openAliasFile(QFileInfo(alias), false, 0);
+    window->editors[0]->mainView->insertPlainText(QStringLiteral("x"));
+
+    DialogScript script;
+    script.answerMessage(QMessageBox::Cancel);
+    QVERIFY(!window->close());
+    QCOMPARE(window->tabWidget->count(), 2);
+    QCOMPARE(settingsFile("general")->childGroups().filter(QStringLiteral("_saved")), QStringList());
+
+    script.answerMessage(QMessageBox::Discard);
+    window->closeAllFiles();
+    runDeferredDeletes();
+    QCOMPARE(window->tabWidget->count(), 0);
+    {
+        std::unique_ptr<QSettings> general = settingsFile("general");
+        general->setValue("rmt_saved/file_0", script1); // as a run that never finished its exit left it
+        general->setValue("als_saved/file_0", alias);
+    }
+    QVERIFY(window->close());
+    QCOMPARE(script.messages.size(), 2);
+    QCOMPARE(settingsFile("general")->childGroups().filter(QStringLiteral("_saved")), QStringList());
+
+    window = start();
+    QCOMPARE(documents(*window), QStringList());
 }
 
 // A document saved under a new name in its close prompt comes back under that name.

@@ -8,6 +8,7 @@
 #include "msltexteditor.h"
 #include "newprojectdialog.h"
 #include "platformlink.h"
+#include "scriptfile.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
 #include "testsupport.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
 #include <QProgressDialog>
@@ -131,6 +133,27 @@ QPoint tabCentre(const MainWindow &window, int index)
     return bar->mapTo(window.tabWidget, bar->tabRect(index).center());
 }
 
+// An INI file of the kind: "aliases among nine sections" (an [Aliases]
+// section of 1,488 lines among nine sections of other kinds, as a client's
+// settings file holds its aliases), "aliases only", or "neither" (the nine
+// sections without any aliases).
+QString iniText(const QString &kind)
+{
+    const char *const others[] = {"mirc", "text", "files", "warn", "options", "fonts", "windows", "dde", "about"};
+    QString aliases = QStringLiteral("[Aliases]\r\n");
+    for (int i = 0; i < 1488; ++i)
+        aliases += QStringLiteral("n%1=a%1 echo -a line %1\r\n").arg(i);
+    if (kind == QLatin1String("aliases only"))
+        return QStringLiteral("[aliases]\r\nn0=greet echo -a hello\r\nn1=bye {\r\nn2=  echo -a bye\r\nn3=}\r\n");
+    QString text;
+    for (const char *section : others) {
+        text += QStringLiteral("[%1]\r\nkey=%1 value\r\n").arg(QLatin1String(section));
+        if (kind == QLatin1String("aliases among nine sections") && qstrcmp(section, "warn") == 0)
+            text += aliases;
+    }
+    return text;
+}
+
 } // namespace
 
 class TestWorkspace : public QObject
@@ -147,6 +170,11 @@ private slots:
     void designerCreatedDirectly();
     void openFromDialog_data();
     void openFromDialog();
+    void iniFilesByTheirSections_data();
+    void iniFilesByTheirSections();
+    void iniSectionNames_data();
+    void iniSectionNames();
+    void iniSectionNamesOfNoRegularFile();
     void openShowsTabAndCaret_data();
     void openShowsTabAndCaret();
     void openAlreadyOpenActivates();
@@ -345,6 +373,119 @@ void TestWorkspace::openFromDialog()
     QCOMPARE(window.editors[0]->currentEditor()->isReadOnly(), readOnlyCommand);
     QVERIFY(window.editors[0]->mainView->toPlainText().startsWith(QStringLiteral("alias x echo x")));
     QCOMPARE(recentFiles, QStringList{path});
+}
+
+void TestWorkspace::iniFilesByTheirSections_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("kind");
+
+    for (const char *path : {"open", "open read-only", "drop", "recent files", "reopening at start"}) {
+        for (const char *kind : {"aliases among nine sections", "aliases only", "neither"})
+            QTest::addRow("%s, %s", path, kind) << path << kind;
+    }
+}
+
+// An INI file with aliases and no script opens in an alias-file window on
+// every path a user opens a file by, and is checked as aliases; one with
+// several sections and neither opens nothing and says which sections it holds.
+void TestWorkspace::iniFilesByTheirSections()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, kind);
+
+    const QString file = fixture.writeFile(QStringLiteral("found.ini"), iniText(kind));
+    DialogScript script;
+    std::unique_ptr<MainWindow> window;
+    if (path == QLatin1String("reopening at start")) {
+        QSettings general(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"),
+                          QStringLiteral("general"));
+        general.setValue(QStringLiteral("rmt_saved/file_0"), file);
+        general.setValue(QStringLiteral("rmt_saved/file_pos_0"), 1);
+    }
+    window = std::make_unique<MainWindow>();
+    showWide(*window);
+    if (path == QLatin1String("open") || path == QLatin1String("open read-only")) {
+        script.answerFile(file);
+        if (path == QLatin1String("open"))
+            window->openFromFile();
+        else
+            window->openFromFileRO();
+    } else if (path == QLatin1String("drop")) {
+        QVERIFY(dropOn(*window, {QUrl::fromLocalFile(file)}));
+    } else if (path == QLatin1String("recent files")) {
+        recentFiles = QStringList{file}; // as a run that opened it as a script left it
+        emit window->menuBar()->actions().first()->menu()->aboutToShow(); // File opens
+        window->recentFilesAction->menu()->actions().first()->trigger();
+    }
+
+    QVERIFY(window->editors.isEmpty());
+    if (kind == QLatin1String("neither")) {
+        QCOMPARE(window->tabWidget->count(), 0);
+        QVERIFY(window->aliasEditors.isEmpty());
+        QCOMPARE(script.messages.size(), 1);
+        QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Warning);
+        QCOMPARE(script.messages[0].title, QStringLiteral("Not a Script File"));
+        QCOMPARE(script.messages[0].text,
+                 QStringLiteral("found.ini holds neither a [script] nor an [aliases] section, so it was not opened.\n"
+                                "Its sections: [mirc], [text], [files], [warn], [options], [fonts], [windows], [dde], "
+                                "[about]"));
+        return;
+    }
+    QVERIFY(script.messages.isEmpty());
+    QCOMPARE(window->aliasEditors.size(), 1);
+    MdiChildAliasEditor *win = window->aliasEditors[0];
+    QCOMPARE(window->tabWidget->currentWidget(), win);
+    QCOMPARE(win->fileInfo().absoluteFilePath(), QFileInfo(file).absoluteFilePath());
+    QCOMPARE(win->currentEditor()->isReadOnly(), path == QLatin1String("open read-only"));
+    const QStringList lines = win->mainView->toPlainText().split(QLatin1Char('\n'));
+    if (kind == QLatin1String("aliases only")) {
+        QCOMPARE(lines, (QStringList{"greet echo -a hello", "bye {", "  echo -a bye", "}", ""}));
+    } else {
+        QCOMPARE(lines.size(), 1489);
+        QCOMPARE(lines.first(), QStringLiteral("a0 echo -a line 0"));
+        QCOMPARE(lines.at(1487), QStringLiteral("a1487 echo -a line 1487"));
+    }
+    // Checked as aliases: every line is a good alias.
+    QCOMPARE(window->errorModel->rowCount(), 0);
+}
+
+void TestWorkspace::iniSectionNames_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::addRow("in file order, once each") << QByteArray("[warn]\r\nk=v\r\n[Aliases]\r\nn0=a\r\n[aliases]\r\n[mirc]\r\n")
+                                               << QStringList{"warn", "Aliases", "mirc"};
+    QTest::addRow("an entry holding brackets") << QByteArray("[script]\nn0=[foo]\n n1 [bar]\n") << QStringList{"script"};
+    QTest::addRow("lone CR line ends, spaces") << QByteArray("[ one ]\rx=1\r[two\r") << QStringList{"one", "two"};
+    QTest::addRow("Windows-1252") << QByteArray("[R\xe8gles]\r\nk=v\r\n") << QStringList{QString::fromUtf8("Règles")};
+    QTest::addRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf[aliases]\r\n") << QStringList{"aliases"};
+    QTest::addRow("no section") << QByteArray("n0=echo\r\n") << QStringList();
+    QTest::addRow("above the size limit") << QByteArray("[aliases]\r\n") + QByteArray(ScriptFile::sizeLimit, 'x')
+                                          << QStringList();
+}
+
+void TestWorkspace::iniSectionNames()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+
+    QFile out(fixture.filePath(QStringLiteral("names.ini")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(bytes), qint64(bytes.size()));
+    out.close();
+    QCOMPARE(ScriptFile::sectionNames(QFileInfo(out.fileName())), names);
+}
+
+// Neither a folder nor a pipe is read: a pipe with no writer would never answer.
+void TestWorkspace::iniSectionNamesOfNoRegularFile()
+{
+    const QString pipe = fixture.filePath(QStringLiteral("pipe.ini"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(ScriptFile::sectionNames(QFileInfo(pipe)).isEmpty());
+    QVERIFY(QDir().mkdir(fixture.filePath(QStringLiteral("folder.ini"))));
+    QVERIFY(ScriptFile::sectionNames(QFileInfo(fixture.filePath(QStringLiteral("folder.ini")))).isEmpty());
 }
 
 void TestWorkspace::openShowsTabAndCaret_data()
@@ -878,12 +1019,9 @@ void TestWorkspace::shutDownRefusedHalfWay()
     {
         QSettings general(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"),
                           QStringLiteral("general"));
-        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_0")).toString(), paths[0]);
-        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_pos_0")).toInt(), 1);
-        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_1")).toString(), paths[1]);
-        QCOMPARE(general.value(QStringLiteral("rmt_saved/file_pos_1")).toInt(), 7);
-        QVERIFY(!general.contains(QStringLiteral("rmt_saved/file_2")));
-        QVERIFY(!general.contains(QStringLiteral("als_saved/file_0")));
+        // A refused exit records nothing to reopen.
+        QVERIFY(!general.childGroups().contains(QStringLiteral("rmt_saved")));
+        QVERIFY(!general.childGroups().contains(QStringLiteral("als_saved")));
     }
 
     // The next attempt discards the change and closes everything.
@@ -894,7 +1032,9 @@ void TestWorkspace::shutDownRefusedHalfWay()
     QVERIFY(window.editors.isEmpty() && window.aliasEditors.isEmpty());
     QSettings general(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"), QStringLiteral("general"));
     QCOMPARE(general.value(QStringLiteral("rmt_saved/file_0")).toString(), paths[1]);
+    QCOMPARE(general.value(QStringLiteral("rmt_saved/file_pos_0")).toInt(), 7);
     QCOMPARE(general.value(QStringLiteral("rmt_saved/file_1")).toString(), paths[2]);
+    QVERIFY(!general.contains(QStringLiteral("rmt_saved/file_2")));
     QCOMPARE(general.value(QStringLiteral("als_saved/file_0")).toString(), alias);
     QCOMPARE(general.value(QStringLiteral("als_saved/file_pos_0")).toInt(), 3);
 }

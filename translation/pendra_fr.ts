@@ -185,7 +185,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>&amp;Outils</translation>
+        <translation>O&amp;utils</translation>
     </message>
     <message>
         <source>&amp;Window</source>
@@ -193,7 +193,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -374,6 +374,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An unknown mIRC did not answer within %1 s</source>
         <translation>Un mIRC inconnu n&apos;a pas répondu en %1 s</translation>
+    </message>
+    <message>
+        <source>Not a Script File</source>
+        <translation>Ce n’est pas un fichier de script</translation>
+    </message>
+    <message>
+        <source>%1 holds neither a [script] nor an [aliases] section, so it was not opened.
+Its sections: [%2]</source>
+        <translation>%1 ne contient ni section [script] ni section [aliases] ; il n’a donc pas été ouvert.
+Ses sections : [%2]</translation>
     </message>
 </context>
 <context>

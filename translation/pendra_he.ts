@@ -193,7 +193,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;עזרה</translation>
+        <translation>ע&amp;זרה</translation>
     </message>
     <message>
         <source>&amp;New</source>
@@ -374,6 +374,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>An unknown mIRC did not answer within %1 s</source>
         <translation>mIRC לא מזוהה לא ענה בתוך %1 שניות</translation>
+    </message>
+    <message>
+        <source>Not a Script File</source>
+        <translation>אינו קובץ סקריפט</translation>
+    </message>
+    <message>
+        <source>%1 holds neither a [script] nor an [aliases] section, so it was not opened.
+Its sections: [%2]</source>
+        <translation>ב־%1 אין מקטע [script] ואין מקטע [aliases], ולכן הוא לא נפתח.
+המקטעים שבו: [%2]</translation>
     </message>
 </context>
 <context>

@@ -375,6 +375,16 @@ p, li { white-space: pre-wrap; }
         <source>An unknown mIRC did not answer within %1 s</source>
         <translation>En ukjent mIRC svarte ikke innen %1 s</translation>
     </message>
+    <message>
+        <source>Not a Script File</source>
+        <translation>Ikke en skriptfil</translation>
+    </message>
+    <message>
+        <source>%1 holds neither a [script] nor an [aliases] section, so it was not opened.
+Its sections: [%2]</source>
+        <translation>%1 har verken en [script]- eller en [aliases]-seksjon, så den ble ikke åpnet.
+Seksjonene: [%2]</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

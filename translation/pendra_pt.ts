@@ -375,6 +375,16 @@ p, li { white-space: pre-wrap; }
         <source>An unknown mIRC did not answer within %1 s</source>
         <translation>Um mIRC desconhecido não respondeu em %1 s</translation>
     </message>
+    <message>
+        <source>Not a Script File</source>
+        <translation>Não é um ficheiro de script</translation>
+    </message>
+    <message>
+        <source>%1 holds neither a [script] nor an [aliases] section, so it was not opened.
+Its sections: [%2]</source>
+        <translation>%1 não tem uma secção [script] nem uma secção [aliases], por isso não foi aberto.
+As suas secções: [%2]</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

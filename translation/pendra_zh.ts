@@ -375,6 +375,16 @@ p, li { white-space: pre-wrap; }
         <source>An unknown mIRC did not answer within %1 s</source>
         <translation>一个未知的 mIRC 在 %1 秒内没有应答</translation>
     </message>
+    <message>
+        <source>Not a Script File</source>
+        <translation>不是脚本文件</translation>
+    </message>
+    <message>
+        <source>%1 holds neither a [script] nor an [aliases] section, so it was not opened.
+Its sections: [%2]</source>
+        <translation>%1 既没有 [script] 节也没有 [aliases] 节，因此未打开。
+其中的节：[%2]</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
