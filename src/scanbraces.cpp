@@ -42,16 +42,19 @@ bool elseWordAt(const Syntaxer &s, int i)
 }
 
 // pos on the first "}" token of a statement. After it only spaces, further
-// closing braces and a "|" separator may stand, and, while an enclosing block
-// is still open, an else branch, which the caller reads as the next statement.
+// closing braces and a "|" separator may stand, and an else branch, which the
+// caller reads as the next statement, while an enclosing block is still open
+// or when the braces closed were opened in the commands of a one-liner.
 template<class Twin>
 void closingBraces(Twin &s)
 {
     const QString afterClose = QStringLiteral("Unexpected characters after closing bracket. (Missing a pipe? ('|')).");
-    if (!closeBlock(s)) {
+    const bool closed = closeBlock(s);
+    if (!closed) {
         s.setFormat(s.pos, 1, Debug_Err);
         s.reportError(unexpectedClose(), Error);
     }
+    const auto elseMayFollow = [&] { return s.curData->depth > 0 || (closed && s.braceFreeTail); };
     ++s.pos;
     while (s.pos < s.len) {
         if (s.text.at(s.pos) == QLatin1Char(' ')) {
@@ -67,12 +70,12 @@ void closingBraces(Twin &s)
                 return;
             }
             ++s.pos;
+        } else if (elseMayFollow() && elseWordAt(s, s.pos)) {
+            return;
         } else if (s.curData->depth == 0) {
             s.setFormat(s.pos, s.len - s.pos, Debug_Err);
             s.reportError(afterClose, Error);
             s.pos = s.len;
-            return;
-        } else if (elseWordAt(s, s.pos)) {
             return;
         } else {
             // Marked up to the space before the next "|" or "}" token.

@@ -281,7 +281,9 @@ void commandTail(Twin &s, const QString &trailingMessage)
         openedBrace = true;
     }
     s.firstStatement = 0;
+    s.braceFreeTail = !openedBrace;
     statementsToEnd(s, openedBrace, trailingMessage);
+    s.braceFreeTail = false;
 }
 
 template<class Twin>

@@ -62,6 +62,11 @@ public:
     int pos = 0;
     int len = 0;
     int firstStatement = 0;    // 1: the next statement is the first of a block-body line
+    // The statements checked are the commands of a one-line definition or
+    // header that opened no block "{" of its own: every brace they close was
+    // opened on that line, so a "}" back to depth 0 ends a construct of the
+    // line, not the definition.
+    bool braceFreeTail = false;
     int lineStart = 0;         // offset in text of the line that holds pos
     QString text;              // the line, with "$&"-joined lines appended
     QTextDocument *doc = nullptr;

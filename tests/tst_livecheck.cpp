@@ -192,6 +192,28 @@ void TestLiveCheck::editShapes_data()
     QTest::addRow("alias file: else branch typed and closed")
         << true << "a {\n  if ($1) {\n    echo one\n  }\n  echo two\n}"
         << "insert(32, \" else {\"); insert(50, \"\\n  }\");" << true << elseClosed << QStringList{};
+
+    // An else typed into a one-liner with no block "{" of its own, letter by
+    // letter: the half-typed word is reported, the whole one is a statement.
+    const QStringList twoOneLiners{"Alias 0 oneLiner opened", "Alias 0 oneLiner opened"};
+    QTest::addRow("remote: else typed into a one-liner")
+        << false << "alias a if ($1) { echo one }\nalias b echo three"
+        << "insert(28, \" els\"); insert(32, \"e\"); insert(33, \" {\"); insert(35, \" echo two }\");" << true
+        << twoOneLiners << QStringList{};
+    QTest::addRow("alias file: else typed into a one-liner")
+        << true << "a if ($1) { echo one }\nb echo three"
+        << "insert(22, \" els\"); insert(26, \"e\"); insert(27, \" {\"); insert(29, \" echo two }\");" << true
+        << twoOneLiners << QStringList{};
+    // A block "{" typed into a one-liner: its last "}", which closed nothing,
+    // closes that block. Taken from a block over three lines: the lines after
+    // the first are root lines again.
+    QTest::addRow("remote: block brace typed into a one-liner")
+        << false << "alias a if ($1) { echo one } else { echo two } }\nalias b echo three" << "insert(8, \"{ \");"
+        << true << QStringList{"Alias 0 oneLiner opened", "Alias 0 oneLiner opened"} << QStringList{};
+    QTest::addRow("remote: block brace taken from a one-liner")
+        << false << "alias a { if ($1) { echo one } else { echo two }\nalias b echo three\n}" << "remove(8, 2);"
+        << true << QStringList{"Alias 0 oneLiner opened", "Alias 0 oneLiner opened", "Root 0"}
+        << QStringList{"3:0:3:" + invalidRoot};
 }
 
 void TestLiveCheck::editShapes()

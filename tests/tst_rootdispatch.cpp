@@ -355,6 +355,62 @@ void TestRootDispatch::workingForms_data()
         << false << "menu channel {\n  Toggle:if (%on) { unset %on } else { set %on 1 }\n}"
         << QStringList{"Menu:channel 1 opened", "Menu 1 {18,30,37,49}", "Root 0 closed {0}"} << QStringList{}
         << QVector<int>{1, 32, Constructs_Cntrl, 1, 37, Bracket_Open, 1, 39, Command_BuiltIn, 1, 49, Bracket_Close};
+
+    // One-liners with no block "{" of their own: an else branch after a "}"
+    // that closed a brace of the same line is the next statement; a "}" that
+    // closed nothing, or the one-liner's own block, keeps its findings.
+    const QString unexpectedClose = QStringLiteral("Unexpected closing bracket ('}') in middle of expression.");
+    const QString afterClose = QStringLiteral("Unexpected characters after closing bracket. (Missing a pipe? ('|')).");
+    QTest::addRow("remote: one-line else in an alias one-liner")
+        << false << "alias x if (a) { b } else { c }\nalias y echo"
+        << QStringList{"Alias:x 0 opened oneLiner {15,19,26,30}", "Alias:y 0 opened oneLiner"} << QStringList{}
+        << QVector<int>{0, 21, Constructs_Cntrl, 0, 26, Bracket_Open, 0, 30, Bracket_Close, 1, 0, Alias_Keyword};
+    QTest::addRow("remote: one-line else in an event one-liner")
+        << false << "on *:TEXT:*:#:if ($nick == me) { echo -a hi } else { echo -a bye }"
+        << QStringList{"Event:text 0 opened oneLiner {31,44,51,65}"} << QStringList{}
+        << QVector<int>{0, 46, Constructs_Cntrl, 0, 51, Bracket_Open, 0, 53, Command_BuiltIn, 0, 65, Bracket_Close};
+    QTest::addRow("remote: one-line else in a raw one-liner")
+        << false << "raw 311:*:if ($2 == me) { echo -a me } else { echo -a $2 }"
+        << QStringList{"Raw:* 0 opened oneLiner {24,37,44,57}"} << QStringList{}
+        << QVector<int>{0, 39, Constructs_Cntrl, 0, 44, Bracket_Open, 0, 57, Bracket_Close};
+    QTest::addRow("remote: elseif and else after pipes in an alias one-liner")
+        << false << "alias y if (%a) { echo 1 } | elseif (%b) { echo 2 } | else { echo 3 }"
+        << QStringList{"Alias:y 0 opened oneLiner {16,25,41,50,59,68}"} << QStringList{}
+        << QVector<int>{0, 29, Constructs_Cntrl, 0, 54, Constructs_Cntrl, 0, 59, Bracket_Open};
+    QTest::addRow("remote: else after a close of nothing in a one-liner")
+        << false << "alias w echo hi } else { c }"
+        << QStringList{"Alias:w 0 opened oneLiner"}
+        << QStringList{"1:16:3:Alias:" + unexpectedClose, "1:18:3:Alias:" + afterClose}
+        << QVector<int>{0, 16, Debug_Err, 0, 18, Debug_Err, 0, 27, Debug_Err};
+    QTest::addRow("remote: else after a one-liner's own block")
+        << false << "alias v { echo hi } else { c }"
+        << QStringList{"Alias:v 0 opened oneLiner {8,18}"} << QStringList{"1:20:3:Alias:" + afterClose}
+        << QVector<int>{0, 18, Bracket_Close, 0, 20, Debug_Err};
+    QTest::addRow("remote: else after the alias closed, below a one-liner")
+        << false << "alias x if (a) { b } else { c }\nalias a {\n  echo\n} else {"
+        << QStringList{"Alias:x 0 opened oneLiner {15,19,26,30}", "Alias:a 1 opened {8}", "Alias 1", "Root 0 closed {0}"}
+        << QStringList{"4:2:3:Alias:" + afterClose} << QVector<int>{3, 2, Debug_Err};
+    QTest::addRow("alias file: one-line else in a one-liner")
+        << true << "x if (a) { b } else { c }\ny echo"
+        << QStringList{"Alias:x 0 opened oneLiner {9,13,20,24}", "Alias:y 0 opened oneLiner"} << QStringList{}
+        << QVector<int>{0, 15, Constructs_Cntrl, 0, 20, Bracket_Open, 0, 24, Bracket_Close, 1, 0, Alias_Name};
+    QTest::addRow("alias file: elseif and else after pipes in a one-liner")
+        << true << "y if (%a) { echo 1 } | elseif (%b) { echo 2 } | else { echo 3 }"
+        << QStringList{"Alias:y 0 opened oneLiner {10,19,35,44,53,62}"} << QStringList{}
+        << QVector<int>{0, 23, Constructs_Cntrl, 0, 48, Constructs_Cntrl, 0, 53, Bracket_Open};
+    QTest::addRow("alias file: else after a close of nothing in a one-liner")
+        << true << "w echo hi } else { c }"
+        << QStringList{"Alias:w 0 opened oneLiner"}
+        << QStringList{"1:10:3:Alias:" + unexpectedClose, "1:12:3:Alias:" + afterClose}
+        << QVector<int>{0, 10, Debug_Err, 0, 12, Debug_Err, 0, 21, Debug_Err};
+    QTest::addRow("alias file: else after a one-liner's own block")
+        << true << "v { echo hi } else { c }"
+        << QStringList{"Alias:v 0 opened oneLiner {2,12}"} << QStringList{"1:14:3:Alias:" + afterClose}
+        << QVector<int>{0, 12, Bracket_Close, 0, 14, Debug_Err};
+    QTest::addRow("alias file: else after the alias closed, below a one-liner")
+        << true << "x if (a) { b } else { c }\na {\n  echo\n} else {"
+        << QStringList{"Alias:x 0 opened oneLiner {9,13,20,24}", "Alias:a 1 opened {2}", "Alias 1", "Root 0 closed {0}"}
+        << QStringList{"4:2:3:Alias:" + afterClose} << QVector<int>{3, 2, Debug_Err};
     // clang-format on
 
     // The forms both checkers have: the alias written with its keyword in a

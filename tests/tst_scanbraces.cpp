@@ -11,12 +11,24 @@ const QString inlineRem = QStringLiteral("Old-style rem comments are deprecated,
 const QString rootTrailing = QStringLiteral("Trailing text after end of a multi-line comment.");
 const QString blockTrailing = QStringLiteral("Unexpected characters after end of multi-line comment");
 
+// A block-body line checked at the depth given, in both checkers.
 void addBothKinds(const char *name, const QString &text, int depth, const QString &findings, const Spans &spans,
                   int endDepth, const QList<int> &braces)
 {
     for (const bool alias : {true, false}) {
         QTest::addRow("%s: %s", alias ? "alias" : "remote", name)
-            << alias << text << depth << findings << spans << endDepth << braces;
+            << alias << false << text << depth << findings << spans << endDepth << braces;
+    }
+}
+
+// The commands of a one-line definition with no block "{" of its own, in both
+// checkers.
+void addBothTails(const char *name, const QString &text, const QString &findings, const Spans &spans, int endDepth,
+                  const QList<int> &braces)
+{
+    for (const bool alias : {true, false}) {
+        QTest::addRow("%s one-liner: %s", alias ? "alias" : "remote", name)
+            << alias << true << text << 0 << findings << spans << endDepth << braces;
     }
 }
 
@@ -40,6 +52,7 @@ private slots:
 void TestScanBraces::parameters_data()
 {
     QTest::addColumn<bool>("alias");
+    QTest::addColumn<bool>("tail"); // the commands of a one-liner, not a body line
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("depth");
     QTest::addColumn<QString>("findings");
@@ -82,6 +95,29 @@ void TestScanBraces::parameters_data()
     addBothKinds("a word that starts like else", "} elsewhere {", 2, finding(3, 13, afterClose), {{0, 1, Bracket_Close}, {2, 11, Debug_Err}}, 1, {0});
     addBothKinds("else after a close that was too many", "} else {", 0, finding(3, 0, unexpectedClose) + "|" + finding(3, 2, afterClose),
                  {{0, 1, Debug_Err}, {2, 6, Debug_Err}}, 0, {});
+    // In the commands of a one-liner without a block "{" of its own, a "}"
+    // back to depth 0 closed a brace of that line: an else branch may follow.
+    addBothTails("if and else", "if (a) { b } else { c }", "",
+                 {{0, 2, Constructs_Cntrl}, {7, 1, Bracket_Open}, {11, 1, Bracket_Close}, {13, 4, Constructs_Cntrl}, {18, 1, Bracket_Open}, {22, 1, Bracket_Close}}, 0, {7, 11, 18, 22});
+    addBothTails("elseif and else", "if (%a) { echo 1 } elseif (%b) { echo 2 } else { echo 3 }", "",
+                 {{17, 1, Bracket_Close}, {19, 6, Constructs_Cntrl}, {31, 1, Bracket_Open}, {40, 1, Bracket_Close}, {42, 4, Constructs_Cntrl}, {47, 1, Bracket_Open}, {49, 4, Command_BuiltIn}}, 0, {8, 17, 31, 40, 47, 56});
+    addBothTails("elseif and else after pipes", "if (%a) { echo 1 } | elseif (%b) { echo 2 } | else { echo 3 }", "",
+                 {{17, 1, Bracket_Close}, {21, 6, Constructs_Cntrl}, {42, 1, Bracket_Close}, {46, 4, Constructs_Cntrl}, {51, 1, Bracket_Open}}, 0, {8, 17, 33, 42, 51, 60});
+    addBothTails("else after two closes", "if (a) { if (b) { c } } else { d }", "",
+                 {{20, 1, Bracket_Close}, {22, 1, Bracket_Close}, {24, 4, Constructs_Cntrl}, {29, 1, Bracket_Open}, {33, 1, Bracket_Close}}, 0, {7, 16, 20, 22, 29, 33});
+    addBothTails("else branch left open", "if (a) { b } ELSE {", "", {{13, 4, Constructs_Cntrl}, {18, 1, Bracket_Open}}, 1, {7, 11, 18});
+    addBothTails("else after a brace without a construct", "echo { a } else { b }", finding(3, 6, unexpectedOpen),
+                 {{5, 4, Debug_Err}, {9, 1, Bracket_Close}, {11, 4, Constructs_Cntrl}, {16, 1, Bracket_Open}, {20, 1, Bracket_Close}}, 0, {9, 16, 20});
+    // What stays reported: a "}" that closed nothing, the one-liner's own
+    // block brace, a close too many, other text after the last close.
+    addBothTails("else after a close of nothing", "echo hi } else { c }", finding(3, 8, unexpectedClose) + "|" + finding(3, 10, afterClose),
+                 {{0, 4, Command_BuiltIn}, {8, 1, Debug_Err}, {10, 10, Debug_Err}}, 0, {});
+    addBothTails("else after its own block", "{ echo hi } else { c }", finding(3, 12, afterClose),
+                 {{0, 1, Bracket_Open}, {10, 1, Bracket_Close}, {12, 10, Debug_Err}}, 0, {0, 10});
+    addBothTails("else after a close too many", "if (a) { b } } else { c }", finding(3, 25, unexpectedClose),
+                 {{11, 1, Bracket_Close}, {13, 12, Debug_Err}}, 0, {7, 11});
+    addBothTails("a command after the last close", "if (a) { b } echo c", finding(3, 13, afterClose),
+                 {{11, 1, Bracket_Close}, {13, 6, Debug_Err}}, 0, {7, 11});
     addBothKinds("marked up to a pipe token", "} x | echo y", 2, finding(3, 3, afterClose),
                  {{0, 1, Bracket_Close}, {2, 1, Debug_Err}, {3, 3, -1}, {6, 4, Command_BuiltIn}}, 1, {0});
     addBothKinds("marked up to a closing token", "} x y }", 2, finding(3, 5, afterClose),
@@ -106,6 +142,7 @@ void TestScanBraces::parameters_data()
 void TestScanBraces::parameters()
 {
     QFETCH(bool, alias);
+    QFETCH(bool, tail);
     QFETCH(QString, text);
     QFETCH(int, depth);
     QFETCH(QString, findings);
@@ -114,7 +151,10 @@ void TestScanBraces::parameters()
     QFETCH(QList<int>, braces);
 
     ScannerHarness h(alias ? ScannerHarness::AliasFile : ScannerHarness::RemoteScript);
-    checkBodyLine(h, text, depth);
+    if (tail)
+        checkCommandTail(h, text);
+    else
+        checkBodyLine(h, text, depth);
     QCOMPARE(findingList(h.findings()), findings);
     const QString mismatch = spanMismatch(h, spans);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

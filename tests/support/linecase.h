@@ -4,6 +4,7 @@
 #include "asyntaxer.h"
 #include "msyntaxer.h"
 #include "scannerharness.h"
+#include "scanstatement.h"
 
 #include <QMetaType>
 #include <QStringList>
@@ -11,7 +12,8 @@
 
 // Helpers for tables of one-line cases run on a ScannerHarness with either
 // checker: the expected look of stretches of the text, the findings as one
-// string, and a block-body line checked inside an open block.
+// string, a block-body line checked inside an open block, and the commands of
+// a one-line definition.
 
 // Positions from .. from+count-1 share the category (-1: the default look).
 struct Span {
@@ -66,6 +68,19 @@ inline void checkBodyLine(ScannerHarness &h, const QString &line, int depth)
         h.alias()->checkBlockBodyLine();
     else
         h.remote()->checkBlockBodyLine();
+}
+
+// Checks line as the commands that follow a one-line definition's name (an
+// alias-file line, or an alias, on, raw or ctcp header of a remote script),
+// on a root line of its own: no block is open before it.
+inline void checkCommandTail(ScannerHarness &h, const QString &line)
+{
+    h.prepare(line);
+    const QString trailing = QStringLiteral("Unexpected characters after end of alias.");
+    if (h.alias())
+        ScanStatement::commandTail(*h.alias(), trailing);
+    else
+        ScanStatement::commandTail(*h.remote(), trailing);
 }
 
 #endif // LINECASE_H

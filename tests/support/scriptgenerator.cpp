@@ -395,6 +395,7 @@ private:
 
     void plainAlias()
     {
+        line(QStringLiteral("alias -l format") + num() + QStringLiteral(" if ($1) { return $1 } else { return HH:nn:ss }"));
         line(QStringLiteral("alias stamp") + num() + QStringLiteral(" {"));
         line(QStringLiteral("  var %t = $asctime($ctime,HH:nn:ss)"));
         line(QStringLiteral("  echo -a $+([,%t,]) $1-"));
@@ -407,6 +408,8 @@ private:
     void plainEvents()
     {
         line(QStringLiteral("on *:TEXT:!time:#:{ msg $chan The time is $time }"));
+        line(QStringLiteral("on *:TEXT:!op:#:if ($nick isop #) { msg # you are an op } elseif ($nick isvoice #) "
+                            "{ msg # you have a voice } else { msg # you are a regular }"));
         line(QStringLiteral("on *:NOTICE:*:?:{"));
         line(QStringLiteral("  if ($nick == NickServ) && (identify isin $1-) {"));
         statement(QStringLiteral("    nickserv identify %password"), QStringLiteral("    nickserv identify $left(%password)"));
@@ -420,6 +423,7 @@ private:
         line(QStringLiteral("  nick $me $+ _"));
         line(QStringLiteral("  haltdef"));
         line(QStringLiteral("}"));
+        line(QStringLiteral("ctcp *:TIME:*:if ($nick isop #) { ctcpreply $nick TIME $time } | else { halt }"));
     }
 
     void notes()

@@ -47,7 +47,8 @@ QString aliasFile(Choices &c);
 // A remote script such as working scripts shared in the wild, at least `lines`
 // lines long: the forms mIRC runs that a checker can trip over (headers ending
 // in "{" without the fields they should have, "} else {" and one-line if/else,
-// "[ ]" evaluation brackets, PARSELINE events) among plain aliases, events,
+// also as the whole commands of one-line aliases and handlers, "[ ]"
+// evaluation brackets, PARSELINE events) among plain aliases, events,
 // menus, dialogs and groups, and now and then one real fault.
 struct WorkingScript {
     QString text;
