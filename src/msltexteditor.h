@@ -100,6 +100,9 @@ public:
     void unfoldAll();
     // Shows the fold that hides the caret's line, or that starts on it.
     void unfoldCurrent();
+    // Opens every fold that hides the line. (A fold that would hide the
+    // caret's line leaves the caret at the end of the shown line above.)
+    static void showLine(const QTextBlock &line);
 
 public slots:
     void updatelineNumberWidth(int newBlockCount);
@@ -227,9 +230,16 @@ private:
     void unindentCaretLine();
     // Where keys end that no row of the dispatcher consumed.
     void tail(QKeyEvent *e);
+    // A caret that a key moved onto a folded line goes on, in the direction
+    // it moved from `before`, to the nearest shown line.
+    void stepOverHiddenLines(int before);
     bool anyPopupVisible() const;
     // Shows the lines of the folded region that holds (or starts at) block.
     void openFoldFor(const QTextBlock &block);
+    // After a fold: a caret on a hidden line, of this view or its partner,
+    // moves to the end of the shown line the fold hangs from.
+    void keepCaretsShown();
+    void moveCaretOffHiddenLine();
     // Makes the view lay the whole document out again after lines were shown or hidden.
     void relayout();
 };
