@@ -696,8 +696,11 @@ void MslTextEditor::checkBrackets()
     caret.clearSelection();
     {
         const ReindentGuard guard(this);
-        // Only the folds of the lines that change open, not all between the first and the last.
+        // Only the folds of the lines that change open, not all between the
+        // first and the last; after the edit block, whose changes the document
+        // reports as one.
         const FoldOpener::Pause opensItsOwnLines(document());
+        QList<QTextBlock> foldedAndChanged;
         QTextCursor work(document());
         work.beginEditBlock();
         IndentWalk walk;
@@ -707,7 +710,7 @@ void MslTextEditor::checkBrackets()
             const int start = line.position();
             const int want = leading == text.size() ? 0 : walk.target(text, leading);
             if (leading != want && !line.isVisible())
-                showLine(line);
+                foldedAndChanged << line;
             if (leading < want) {
                 work.setPosition(start + leading);
                 work.insertText(QString(want - leading, QLatin1Char(' ')));
@@ -719,6 +722,8 @@ void MslTextEditor::checkBrackets()
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         work.endEditBlock();
+        for (const QTextBlock &line : qAsConst(foldedAndChanged))
+            showLine(line);
         setTextCursor(caret);
         if (syntaxer) {
             syntaxer->resume();

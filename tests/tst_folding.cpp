@@ -4,6 +4,7 @@
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
 #include "msyntaxer.h"
+#include "scriptsearch.h"
 #include "testsupport.h"
 #include "themestore.h"
 #include "typingfixture.h"
@@ -218,8 +219,10 @@ private slots:
     void gutterFoldAndFoldAllAgree();
     void noEditChangesAHiddenLine_data();
     void noEditChangesAHiddenLine();
+    void replaceAllOpensTheFoldsItReaches_data();
     void replaceAllOpensTheFoldsItReaches();
     void reindentOpensOnlyTheFoldsItChanges();
+    void themeKeepsTheFolds();
 
 private:
     DistinctTheme theme;
@@ -725,7 +728,7 @@ void TestFolding::gutterFoldAndFoldAllAgree()
     QFETCH(bool, gutter);
     QFETCH(bool, scrolled);
     MdiChildEditor window(nullptr);
-    window.resize(600, 560);
+    window.resize(600, 700);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     MslTextEditor &view = *window.mainView;
@@ -864,10 +867,34 @@ void TestFolding::noEditChangesAHiddenLine()
     }
 }
 
-// Replace All through the search panel rewrites lines inside two folds; both
-// open, and a fold it does not reach stays.
+void TestFolding::replaceAllOpensTheFoldsItReaches_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownAfter");
+
+    // Hit by hit, each shown as it is replaced.
+    QTest::addRow("plain, two folds") << int(PlainSearch) << "echo" << "ECHO"
+                                      << "alias x {\n  ECHO 1\n}\nalias y {\n  say 2\n}\nalias z {\n  ECHO 3\n}"
+                                      << "....xx...";
+    // One substitution over the changed span, nothing shown on the way.
+    QTest::addRow("expression, one fold") << int(RegExpSearch) << "/sa+y/" << "SAY"
+                                          << "alias x {\n  echo 1\n}\nalias y {\n  SAY 2\n}\nalias z {\n  echo 3\n}"
+                                          << ".xx....xx";
+}
+
+// Replace All through the search panel rewrites lines inside folds: those
+// open, a fold it does not reach stays.
 void TestFolding::replaceAllOpensTheFoldsItReaches()
 {
+    QFETCH(int, mode);
+    QFETCH(QString, find);
+    QFETCH(QString, with);
+    QFETCH(QString, text);
+    QFETCH(QString, shownAfter);
+
     TypingFixture f;
     f.setState(QStringLiteral("¦alias x {\n  echo 1\n}\nalias y {\n  say 2\n}\nalias z {\n  echo 3\n}"));
     f.view->foldAll();
@@ -876,8 +903,9 @@ void TestFolding::replaceAllOpensTheFoldsItReaches()
     QVERIFY(window);
     f.key(Qt::Key_F, Qt::ControlModifier);
     QVERIFY(window->searchDock->isVisible());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("echo"));
-    window->replaceEdit->setText(QStringLiteral("ECHO"));
+    window->searchMode = mode;
+    QTest::keyClicks(QApplication::focusWidget(), find);
+    window->replaceEdit->setText(with);
     QPushButton *replaceAll = nullptr;
     for (QPushButton *b : window->searchDock->findChildren<QPushButton *>()) {
         if (b->text() == QLatin1String("replace all"))
@@ -885,9 +913,8 @@ void TestFolding::replaceAllOpensTheFoldsItReaches()
     }
     QVERIFY(replaceAll);
     QTest::mouseClick(replaceAll, Qt::LeftButton);
-    QCOMPARE(f.view->toPlainText(),
-             QStringLiteral("alias x {\n  ECHO 1\n}\nalias y {\n  say 2\n}\nalias z {\n  ECHO 3\n}"));
-    QCOMPARE(shown(f.view->document()), QStringLiteral("....xx..."));
+    QCOMPARE(f.view->toPlainText(), text);
+    QCOMPARE(shown(f.view->document()), shownAfter);
 }
 
 // The re-indent edits line by line; only the folds of lines it changes open,
@@ -902,6 +929,15 @@ void TestFolding::reindentOpensOnlyTheFoldsItChanges()
     QCOMPARE(f.view->toPlainText(),
              QStringLiteral("alias x {\n  echo 1\n}\nalias y {\n  echo 2\n}\nalias z {\n  echo 3\n}"));
     QCOMPARE(shown(f.view->document()), QStringLiteral("....xx..."));
+}
+
+// A theme applied to the whole text changes its formats, not its lines.
+void TestFolding::themeKeepsTheFolds()
+{
+    CheckedView v(groupScript);
+    v.view.foldAll();
+    v.view.applyTheme();
+    QCOMPARE(shown(v.view.document()), QStringLiteral("..xx..xx"));
 }
 
 PENDRA_TEST_MAIN(TestFolding)
