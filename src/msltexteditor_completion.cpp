@@ -46,14 +46,16 @@ const Record *innermost(const QList<Record> &records, Predicate holds)
     return chosen;
 }
 
-// The end of a record as the popups see it: one further for a record without
-// a name yet (the anchor of a lone "$", a lone "%"), so a caret right after the
-// "$" or "%" still stands in it.
-int popupEnd(const IdentRec &r)
+// Where an identifier's name ends: one past its "$" for a record without a
+// name yet (the anchor of a lone "$"). A caret past that, in the call's
+// parameters, types no identifier name.
+int nameEnd(const IdentRec &r)
 {
-    return r.name.isEmpty() ? r.end + 1 : r.end;
+    return r.start + qMax(1, r.name.size());
 }
 
+// The end of a variable as its popup sees it: one further for a lone "%", so
+// a caret right after it still stands in it.
 int popupEnd(const VarRec &r)
 {
     return r.name.size() <= 1 ? r.end + 1 : r.end;
@@ -189,10 +191,14 @@ bool MslTextEditor::event(QEvent *e)
 
 // --- opening and filling a popup ----------------------------------------------
 
+// A popup left with no matching row closes: it would take the next Return
+// and insert nothing.
 void MslTextEditor::setPopupPrefix(QCompleter *completer, const QString &prefix)
 {
     completer->setCompletionPrefix(prefix);
     completer->popup()->setCurrentIndex(completer->completionModel()->index(0, 0));
+    if (completer->completionCount() == 0)
+        completer->popup()->hide();
 }
 
 // Below the caret, as wide as the widest row plus a scroll bar; a completer
@@ -301,6 +307,8 @@ bool MslTextEditor::applyPopupKey(QKeyEvent *e, QCompleter *completer, ModifierR
     return false;
 }
 
+// The popup follows the name of the identifier at the caret, and closes once
+// the caret is past it (in the call's parameters, or after anything else).
 void MslTextEditor::identPopupKey(QKeyEvent *e)
 {
     if (!(completionOptions & AutoCompleteIdent))
@@ -313,7 +321,7 @@ void MslTextEditor::identPopupKey(QKeyEvent *e)
         return;
     const int at = groupPosition(c);
     const IdentRec *ident =
-        innermost(data->idents, [at](const IdentRec &r) { return r.start <= at && at <= popupEnd(r); });
+        innermost(data->idents, [at](const IdentRec &r) { return r.start <= at && at <= nameEnd(r); });
     if (!ident) {
         identCompleter->popup()->hide();
         return;

@@ -68,6 +68,8 @@ private slots:
     void identifierPopup_data();
     void identifierPopup();
     void identifierPopupPrepared();
+    void argumentsAfterACall_data();
+    void argumentsAfterACall();
     void identifierChoiceWritesItsDiagnosticLine();
     void modifierKeys_data();
     void modifierKeys();
@@ -156,6 +158,11 @@ void TestCompletionPopups::identifierPopup_data()
                                     << int(IdentPopup) << "$up";
     QTest::addRow("in parameters") << inAlias("echo $upper(¦)") << "$le" << all << inAlias("echo $upper($le¦)")
                                    << int(IdentPopup) << "$le";
+    // Past the name, in the call's parameters, no identifier name is typed.
+    QTest::addRow("a parameter after the name closes") << inAlias("echo ¦") << "$mid($1" << all
+                                                       << inAlias("echo $mid($1¦)") << int(NoPopup) << "";
+    QTest::addRow("a name inside the parameters") << inAlias("echo ¦") << "$mid($1,$le" << all
+                                                  << inAlias("echo $mid($1,$le¦)") << int(IdentPopup) << "$le";
     QTest::addRow("option clear: not shown") << inAlias("echo ¦") << "$" << (all & ~AutoCompleteIdent)
                                              << inAlias("echo $¦") << int(NoPopup) << "";
     QTest::addRow("second line of a $& group") << inAlias(group + "¦") << "$uppe\n" << all
@@ -185,6 +192,38 @@ void TestCompletionPopups::identifierPopup()
     QCOMPARE(f.view->identCompleter->popup()->currentIndex().row(), 0);
     for (const QString &row : f.popupRows())
         QVERIFY2(row.startsWith(prefix, Qt::CaseInsensitive), qPrintable(row));
+}
+
+void TestCompletionPopups::argumentsAfterACall_data()
+{
+    QTest::addColumn<bool>("autoParen");
+    QTest::addColumn<QString>("after");
+
+    QTest::addRow("parentheses typed") << false << inAlias("var %x = $mid($1,2,3\n  ¦");
+    QTest::addRow("parentheses added") << true << inAlias("var %x = $mid($1,2,3\n  ¦)");
+}
+
+// Typed key by key into an alias body: the identifier popup is open while an
+// identifier name is typed ($mid, then $1's "$") and closed over the
+// arguments, so the Return at the end starts a new line.
+void TestCompletionPopups::argumentsAfterACall()
+{
+    QFETCH(bool, autoParen);
+    QFETCH(QString, after);
+
+    editorOptions = autoParen ? 0x3f : 0x3f & ~IdentAutoCompleteParen;
+    TypingFixture &f = window();
+    f.setState(inAlias(QStringLiteral("¦")));
+    const QString keys = QStringLiteral("var %x = $mid($1,2,3");
+    QString open;
+    for (const QChar key : keys) {
+        f.type(QString(key));
+        open += f.openCompleter() == f.view->identCompleter ? QLatin1Char('I') : QLatin1Char('-');
+    }
+    QCOMPARE(open, QStringLiteral("---------IIII-I-----"));
+    f.type(QStringLiteral("\n"));
+    QCOMPARE(f.state(), after);
+    QVERIFY(!f.openCompleter());
 }
 
 // The list is sorted, holds the document's aliases, and is built even when
@@ -478,6 +517,12 @@ void TestCompletionPopups::comPopup_data()
                                                              << (all & ~AutoCompleteCom)
                                                              << inAlias("comopen x WScript.S¦")
                                                              << QStringList{"WScript.Shell"};
+    // A popup with no matching row closes, and Return then starts a line.
+    QTest::addRow("no matching row closes") << inAlias("comopen x WScript.¦") << "Q" << (all & ~AutoCompleteCom)
+                                            << inAlias("comopen x WScript.Q¦") << QStringList{};
+    QTest::addRow("Return after it starts a line") << inAlias("comopen x WScript.¦") << "Q\n"
+                                                   << (all & ~AutoCompleteCom)
+                                                   << inAlias("comopen x WScript.Q\n  ¦") << QStringList{};
     QTest::addRow("Left closes") << inAlias("comopen x WScript.S¦") << "←" << all << inAlias("comopen x WScript.¦S")
                                  << QStringList{};
 }
