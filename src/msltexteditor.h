@@ -210,6 +210,12 @@ private:
     void openPopup(QCompleter *completer, const QString &prefix, bool show);
     void setPopupPrefix(QCompleter *completer, const QString &prefix);
     void showPopup(QCompleter *completer);
+    // Moves (and if need be shortens) a shown popup into the view, next to the
+    // caret's line (global coordinates).
+    void keepPopupInside(QWidget *popup, const QRect &line) const;
+    // What popups and the call tip keep inside: the text area with the gutter,
+    // not the scroll bars; the view's coordinates.
+    QRect popupArea() const;
     void insertRest(QCompleter *completer, const QString &completion, QTextCursor at);
 
     // Call tip: "(" and ","; ")" and Backspace while the tip shows; Left and
@@ -217,7 +223,7 @@ private:
     void openParenOrComma(QKeyEvent *e);
     void closeParenTyped(QKeyEvent *e);
     bool updateCallTip(QKeyEvent *e);
-    // Below the caret, first signature.
+    // Below the caret (above it when there is no room below), first signature.
     void placeCallTip();
     // ---------------------------------------------------------------------------
 

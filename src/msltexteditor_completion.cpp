@@ -202,13 +202,46 @@ void MslTextEditor::setPopupPrefix(QCompleter *completer, const QString &prefix)
 }
 
 // Below the caret, as wide as the widest row plus a scroll bar; a completer
-// with no matching row shows nothing.
+// with no matching row shows nothing. The completer keeps its popup on the
+// screen; this keeps it inside the view.
 void MslTextEditor::showPopup(QCompleter *completer)
 {
     QAbstractItemView *popup = completer->popup();
     QRect r = cursorRect();
     r.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
     completer->complete(r);
+    if (popup->isVisible())
+        keepPopupInside(popup, QRect(mapToGlobal(r.topLeft()), r.size()));
+}
+
+// Below the line when it fits there, else above it, else on the side with
+// more room and only as tall as that room; never wider than the area.
+void MslTextEditor::keepPopupInside(QWidget *popup, const QRect &line) const
+{
+    const QRect view = popupArea();
+    const QRect area(mapToGlobal(view.topLeft()), view.size());
+    const int below = area.bottom() + 1 - line.bottom();
+    const int above = line.top() - area.top();
+    const int w = qMin(popup->width(), area.width());
+    int h = popup->height();
+    int y = line.bottom();
+    if (h > below) {
+        if (h <= above || above > below) {
+            h = qMin(h, above);
+            y = line.top() - h;
+        } else {
+            h = below;
+        }
+    }
+    const int x = qMax(area.left(), qMin(popup->x(), area.right() + 1 - w));
+    popup->setGeometry(x, y, w, h);
+}
+
+QRect MslTextEditor::popupArea() const
+{
+    QRect area = viewport()->geometry();
+    area.setLeft(contentsRect().left());
+    return area;
 }
 
 void MslTextEditor::openPopup(QCompleter *completer, const QString &prefix, bool show)
@@ -464,8 +497,8 @@ bool MslTextEditor::deleteEmptyParens(QKeyEvent *)
 void MslTextEditor::placeCallTip()
 {
     const QRect r = cursorRect();
-    callTip->move(r.left(), r.top() + fontMetrics().height() + 1);
     callTip->setCurrent(0);
+    callTip->placeBy(QRect(r.left(), r.top(), 1, fontMetrics().height() + 1), popupArea());
 }
 
 void MslTextEditor::openParenOrComma(QKeyEvent *e)

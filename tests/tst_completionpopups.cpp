@@ -79,6 +79,8 @@ private slots:
     void propertyPopup_data();
     void propertyPopup();
     void propertyPopupStandsWhereTheDotGoes();
+    void popupsPlacedInsideTheView_data();
+    void popupsPlacedInsideTheView();
     void propertyListPreparedWithOptionClear();
     void colorPopup();
     void comPopup_data();
@@ -440,6 +442,67 @@ void TestCompletionPopups::propertyPopupStandsWhereTheDotGoes()
     QCOMPARE(popup->geometry().left(), below.x());
     QVERIFY(popup->geometry().top() >= below.y());
     QVERIFY(popup->width() >= popup->sizeHintForColumn(0));
+}
+
+void TestCompletionPopups::popupsPlacedInsideTheView_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys"); // "^K": Ctrl+K
+    QTest::addColumn<bool>("above");   // of the caret's line, for want of room below
+
+    QStringList lines{QStringLiteral("set %alpha 1")};
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("echo %1").arg(i);
+    const QString many = lines.join(QLatin1String("\n  ")) + QStringLiteral("\n  ");
+    const QString wide = QStringLiteral("set %alpha 1 | echo ") + QString(300, QLatin1Char('x')) + QLatin1Char(' ');
+    const struct {
+        const char *name;
+        const char *text; // before the caret
+        const char *keys;
+    } popups[] = {
+        {"identifier", "echo ", "$"},
+        {"variable", "echo ", "%"},
+        {"property", "echo $chan(#)", "."},
+        {"colour", "echo ", "^K"},
+    };
+    for (const auto &p : popups) {
+        const QString at = QLatin1String(p.text) + QStringLiteral("¦");
+        QTest::addRow("%s, first line", p.name) << inAlias(QStringLiteral("set %alpha 1 | ") + at) << p.keys << false;
+        QTest::addRow("%s, last line in view", p.name) << inAlias(many + at) << p.keys << true;
+        QTest::addRow("%s, right edge", p.name) << inAlias(wide + at) << p.keys << false;
+    }
+}
+
+// Each popup opens wholly inside the view's text area and gutter: below the
+// caret's line, or above it on the last lines.
+void TestCompletionPopups::popupsPlacedInsideTheView()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(bool, above);
+
+    TypingFixture &f = window();
+    f.setState(before);
+    const QRect caret(f.view->mapToGlobal(f.view->cursorRect().topLeft()), f.view->cursorRect().size());
+    if (keys == QLatin1String("^K"))
+        f.key(Qt::Key_K, Qt::ControlModifier);
+    else
+        f.type(keys);
+    QCompleter *completer = f.openCompleter();
+    QVERIFY(completer);
+    const QWidget *popup = completer->popup();
+    QRect view = f.view->viewport()->geometry();
+    view.setLeft(f.view->contentsRect().left());
+    const QRect area(f.view->mapToGlobal(view.topLeft()), view.size());
+    QVERIFY2(area.contains(popup->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                              .arg(popup->x())
+                                                              .arg(popup->y())
+                                                              .arg(popup->width())
+                                                              .arg(popup->height())));
+    if (above)
+        QVERIFY(popup->geometry().bottom() < caret.top());
+    else
+        QVERIFY(popup->geometry().top() >= caret.bottom());
 }
 
 void TestCompletionPopups::propertyListPreparedWithOptionClear()
