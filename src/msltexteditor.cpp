@@ -1156,9 +1156,87 @@ void MslTextEditor::paintEvent(QPaintEvent *e)
     QPlainTextEdit::paintEvent(e);
     QPainter painter(viewport());
     walkShownLines(e->rect().top(), e->rect().bottom(), [&](const QTextBlock &line, int top, int bottom) {
+        paintControlCodes(painter, line);
         paintFoldMarker(painter, line, top, bottom);
         return true;
     });
+}
+
+namespace {
+
+bool isControlCode(QChar ch)
+{
+    return ch.unicode() < 0x20 && ch != QLatin1Char('\t');
+}
+
+// The letter of the key that types the code (Ctrl+B, K, O, R, I, U), else its
+// caret-notation letter.
+QChar controlCodeLetter(QChar code)
+{
+    switch (code.unicode()) {
+    case 0x03:
+        return QLatin1Char('K');
+    case 0x1D:
+        return QLatin1Char('I');
+    case 0x1F:
+        return QLatin1Char('U');
+    case 0x16:
+        return QLatin1Char('R');
+    default:
+        return QChar(code.unicode() + 0x40);
+    }
+}
+
+QColor formatColour(const QBrush &brush, const QColor &fallback)
+{
+    return brush.style() == Qt::NoBrush ? fallback : brush.color();
+}
+
+} // namespace
+
+// Over the place the font gives the code (a box of its own, or nothing), the
+// code's letter in a box of the theme's text colour, in the theme's background
+// colour: selected, in the selection's colours. A code the font gives no width
+// gets a thin mark. The text is not touched.
+void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line)
+{
+    const QString text = line.text();
+    if (std::none_of(text.begin(), text.end(), isControlCode))
+        return;
+    const QTextCharFormat &theme = themeFormats[Default];
+    const QColor box = formatColour(theme.foreground(), palette().color(QPalette::Text));
+    const QColor letter = formatColour(theme.background(), palette().color(QPalette::Base));
+    const QTextCursor selection = textCursor();
+    QTextCursor at(line);
+    for (int i = 0; i < text.size(); ++i) {
+        if (!isControlCode(text.at(i)))
+            continue;
+        const int position = line.position() + i;
+        at.setPosition(position);
+        const QRect before = cursorRect(at);
+        at.setPosition(position + 1);
+        const int after = cursorRect(at).left();
+        const bool selected = position >= selection.selectionStart() && position < selection.selectionEnd();
+        const QColor fill = selected ? palette().color(QPalette::Highlight) : box;
+        QRect cell(qMin(before.left(), after), before.top() + 2, qAbs(after - before.left()), before.height() - 4);
+        if (cell.width() < 5) {
+            painter.fillRect(QRect(before.left() - 1, cell.top(), 2, cell.height()), fill);
+            painter.fillRect(QRect(before.left() - 2, cell.top(), 4, 2), fill);
+            continue;
+        }
+        cell.adjust(1, 0, -1, 0);
+        painter.fillRect(cell, fill);
+        QFont small = font();
+        small.setBold(true);
+        int size = qMax(6, cell.height() * 3 / 4);
+        const QString shown(controlCodeLetter(text.at(i)));
+        do {
+            small.setPixelSize(size--);
+        } while (size > 5 && QFontMetrics(small).horizontalAdvance(shown) > cell.width() - 2);
+        painter.setFont(small);
+        painter.setPen(selected ? palette().color(QPalette::HighlightedText) : letter);
+        painter.drawText(cell, Qt::AlignCenter, shown);
+    }
 }
 
 // A line below the line's last row and, after its text, what the fold hides.

@@ -109,7 +109,8 @@ public slots:
     void updatelineNumber(QRect rect, int dy);
 
 protected:
-    // The base's painting, then a marker after each line whose next lines are folded.
+    // The base's painting, then the control codes as boxed letters and a
+    // marker after each line whose next lines are folded.
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
@@ -123,6 +124,8 @@ private:
     void walkShownLines(int fromY, int toY, F f);
     void toggleFoldAt(const QTextBlock &line);
     void paintFoldMarker(QPainter &painter, const QTextBlock &line, int top, int bottom);
+    // The line's control codes drawn where a user can see them.
+    void paintControlCodes(QPainter &painter, const QTextBlock &line);
     // The brace match and the variable match of highlightCurrentLine.
     void addBraceMatch(QList<QTextEdit::ExtraSelection> &selections) const;
     void addVariableMatch(QList<QTextEdit::ExtraSelection> &selections) const;

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -202,6 +203,7 @@ private slots:
     void dropWithoutMainWindow();
     void contextMenuFreedAfterUse();
     void themeApplied();
+    void controlCodesDrawnVisibly();
 
 private:
     DistinctTheme theme;
@@ -993,6 +995,76 @@ void TestCodeView::themeApplied()
     QCOMPARE(view.currentCharFormat().background().color(), QColor(40, 50, 60));
     QVERIFY(view.document()->isModified());
     QVERIFY(blockData(view.document()->firstBlock()));
+}
+
+// Each control code shows as its letter in a box of the theme's text colour;
+// the text, a copy of it and the saved file keep the codes as they are.
+void TestCodeView::controlCodesDrawnVisibly()
+{
+    const QTextCharFormat saved = themeFormats[Default];
+    const auto restore = qScopeGuard([&] { themeFormats[Default] = saved; });
+    const QColor ink(20, 90, 200), paper(255, 250, 230);
+    themeFormats[Default].setForeground(ink);
+    themeFormats[Default].setBackground(paper);
+    const QString text = withCodes(QStringLiteral("alias x {\n  echo ^Bbold^B ^K04red^O ^R^I^U\n}"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("codes.mrc"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8());
+    }
+    const QByteArray bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    MdiChildEditor window(nullptr);
+    window.resize(600, 300);
+    window.show();
+    window.loadFile(QFileInfo(path), false, false);
+    MslTextEditor *view = window.mainView;
+    view->applyTheme();
+    const QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    const QTextBlock line = view->document()->findBlockByNumber(1);
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+    };
+    int codes = 0;
+    for (int i = 0; i < line.text().size(); ++i) {
+        QTextCursor c(line);
+        c.setPosition(line.position() + i);
+        const QRect at = view->cursorRect(c);
+        c.setPosition(line.position() + i + 1);
+        const QRect cell(at.left(), at.top(), view->cursorRect(c).left() - at.left(), at.height());
+        const QRect inner = cell.adjusted(1, 2, -1, -2);
+        int boxed = 0, lettered = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                boxed += near(image.pixelColor(x, y), ink);
+                lettered += near(image.pixelColor(x, y), paper);
+            }
+        }
+        const bool code = line.text().at(i).unicode() < 0x20;
+        codes += code;
+        const QString where = QStringLiteral("column %1").arg(i);
+        QVERIFY2(cell.width() >= 5, qPrintable(where));
+        // A box takes most of its cell, with the letter inside it; a character drawn as text does not.
+        QVERIFY2((boxed * 2 > inner.width() * inner.height()) == code, qPrintable(where));
+        if (code)
+            QVERIFY2(lettered >= 4, qPrintable(where));
+    }
+    QCOMPARE(codes, 7);
+
+    QCOMPARE(view->toPlainText(), text);
+    view->setFocus();
+    view->selectAll();
+    view->copy();
+    QCOMPARE(QApplication::clipboard()->text(), text);
+    QVERIFY(window.saveFileClicked(false));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
 }
 
 PENDRA_TEST_MAIN(TestCodeView)
