@@ -146,6 +146,21 @@ QMimeData *urlData(const QStringList &names)
     return data;
 }
 
+// What a line's record holds of its text: its kind, where its braces, calls
+// and variables stand.
+QString recordOf(const QTextBlock &line)
+{
+    const MBlockData *d = blockData(line);
+    QStringList parts{QString::number(d->kind)};
+    for (int brace : d->openBraces)
+        parts << QStringLiteral("{%1").arg(brace);
+    for (const IdentRec &r : d->idents)
+        parts << QStringLiteral("%1@%2-%3").arg(r.name).arg(r.start).arg(r.end);
+    for (const VarRec &v : d->vars)
+        parts << QStringLiteral("%1@%2-%3").arg(v.name).arg(v.start).arg(v.end);
+    return parts.join(QLatin1Char(' '));
+}
+
 // A completer with a shown popup, standing for any of the view's popups.
 QCompleter *openPopup(MslTextEditor &view)
 {
@@ -542,6 +557,11 @@ void TestCodeView::reindent_data()
     QTest::addRow("} else { counts both") << "alias x {\nif (1) {\necho\n} else {\necho\n}\n}|"
                                           << "alias x {\n  if (1) {\n    echo\n    } else {\n    echo\n  }\n}|";
     QTest::addRow("brace after a colon") << "on *:text:*:#:{\necho\n}|" << "on *:text:*:#:{\n  echo\n}|";
+    // A "{" that text or a tab follows opens no block.
+    QTest::addRow("{ followed by text") << "alias x {\nif (1) {echo 1\n}\n}\necho|"
+                                        << "alias x {\n  if (1) {echo 1\n}\n}\necho|";
+    QTest::addRow("{ followed by a tab") << "alias x {\nif (1) {\techo 1\n}\necho|"
+                                         << "alias x {\n  if (1) {\techo 1\n}\necho|";
     QTest::addRow("braces in ; and rem comments") << "alias x {\n; {\nrem {\necho\n}|"
                                                   << "alias x {\n  ; {\n  rem {\n  echo\n}|";
     QTest::addRow("stray closing brace") << "}\n}\necho|" << "}\n}\necho|";
@@ -582,16 +602,24 @@ void TestCodeView::reindentIsOneUndoStepAndRechecks()
 {
     MslTextEditor view(nullptr);
     view.syntaxer = new ASyntaxer(&view);
-    const QString before = QStringLiteral("alias x {\necho 1\nif (1) {\necho 2\n}\n}");
+    const QString before = QStringLiteral("alias x {\necho $upper(1)\nif (1) {\necho %a\n}\n}");
     view.setPlainText(before);
     view.document()->setModified(false);
     view.checkBrackets();
-    QCOMPARE(view.toPlainText(), QStringLiteral("alias x {\n  echo 1\n  if (1) {\n    echo 2\n  }\n}"));
+    QCOMPARE(view.toPlainText(),
+             QStringLiteral("alias x {\n  echo $upper(1)\n  if (1) {\n    echo %a\n  }\n}"));
     QVERIFY(view.document()->isModified());
     QVERIFY(!view.syntaxer->paused);
-    // The checker saw the whole text again: every line has its record.
-    for (QTextBlock b = view.document()->firstBlock(); b.isValid(); b = b.next())
-        QVERIFY(blockData(b));
+    // The checker saw the whole text again: every line has the record a fresh
+    // check of the new text gives it, positions of braces and calls included.
+    MslTextEditor freshView(nullptr);
+    freshView.syntaxer = new ASyntaxer(&freshView);
+    freshView.setPlainText(view.toPlainText());
+    for (QTextBlock b = view.document()->firstBlock(), f = freshView.document()->firstBlock(); b.isValid();
+         b = b.next(), f = f.next()) {
+        QVERIFY(blockData(b) && blockData(f));
+        QCOMPARE(recordOf(b), recordOf(f));
+    }
     QCOMPARE(blockData(view.document()->firstBlock())->kind, int(Alias));
     view.undo();
     QCOMPARE(view.toPlainText(), before);
@@ -616,10 +644,11 @@ void TestCodeView::reindentHoldsTypingAndCloseUntilItEnds()
 {
     DialogScript dialogs;
     dialogs.answerMessage(QMessageBox::Discard);
+    // Two findings, whose columns the re-indent moves.
     QStringList lines{QStringLiteral("alias x {"), QStringLiteral("echo 1"), QStringLiteral("if (%a) {"),
-                      QStringLiteral("echo %a"), QStringLiteral("}")};
+                      QStringLiteral("echo $mid(%a)"), QStringLiteral("}"), QStringLiteral("      echo $len(a,b)")};
     QStringList indented{QStringLiteral("alias x {"), QStringLiteral("  echo 1"), QStringLiteral("  if (%a) {"),
-                         QStringLiteral("    echo %a"), QStringLiteral("  }")};
+                         QStringLiteral("    echo $mid(%a)"), QStringLiteral("  }"), QStringLiteral("  echo $len(a,b)")};
     for (int i = 0; i < 30; ++i) {
         lines << QStringLiteral("   echo %1").arg(i);
         indented << QStringLiteral("  echo %1").arg(i);
@@ -675,6 +704,7 @@ void TestCodeView::reindentHoldsTypingAndCloseUntilItEnds()
             out << QStringLiteral("%1:%2 %3 %4").arg(row.line).arg(row.col).arg(row.type).arg(row.text);
         return out;
     };
+    QCOMPARE(summary(freshRecorder).size(), 2);
     QCOMPARE(summary(recorder), summary(freshRecorder));
 
     QString textAtClose;
