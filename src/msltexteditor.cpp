@@ -1214,11 +1214,12 @@ void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line)
         const int position = line.position() + i;
         at.setPosition(position);
         const QRect before = cursorRect(at);
-        at.setPosition(position + 1);
-        const int after = cursorRect(at).left();
+        // Both edges on the code's own row, also where a wrapped line breaks after it.
+        const QTextLine row = line.layout()->lineForTextPosition(i);
+        const qreal advance = row.cursorToX(i + 1) - row.cursorToX(i);
         const bool selected = position >= selection.selectionStart() && position < selection.selectionEnd();
         const QColor fill = selected ? palette().color(QPalette::Highlight) : box;
-        QRect cell(qMin(before.left(), after), before.top() + 2, qAbs(after - before.left()), before.height() - 4);
+        QRect cell(before.left() + int(qMin(0.0, advance)), before.top() + 2, int(qAbs(advance)), before.height() - 4);
         if (cell.width() < 5) {
             painter.fillRect(QRect(before.left() - 1, cell.top(), 2, cell.height()), fill);
             painter.fillRect(QRect(before.left() - 2, cell.top(), 4, 2), fill);
