@@ -35,6 +35,7 @@ void CallTip::setTips(const QVector<QPair<QString, QString>> &list)
     tips = list;
     if (current >= tips.size())
         current = qMax(tips.size() - 1, 0);
+    fitContent();
     if (isVisible())
         update();
 }
@@ -42,6 +43,7 @@ void CallTip::setTips(const QVector<QPair<QString, QString>> &list)
 void CallTip::setCurrent(int i)
 {
     current = i < tips.size() ? i : qMax(tips.size() - 1, 0);
+    fitContent();
     if (!tips.isEmpty())
         update();
 }
@@ -51,6 +53,7 @@ void CallTip::showNext()
     if (tips.isEmpty())
         return;
     current = (current + 1) % tips.size();
+    fitContent();
     update();
 }
 
@@ -59,7 +62,51 @@ void CallTip::showPrevious()
     if (tips.isEmpty())
         return;
     current = (current + tips.size() - 1) % tips.size();
+    fitContent();
     update();
+}
+
+void CallTip::placeBy(const QRect &caretLine, const QRect &bounds)
+{
+    line = caretLine;
+    area = bounds;
+    keepInside();
+}
+
+// Below the line when the tip fits there, else above it when it fits there,
+// else on the side with more room, as far inside as it goes.
+void CallTip::keepInside()
+{
+    if (line.isNull())
+        return;
+    int y = line.bottom() + 1;
+    if (y + height() - 1 > area.bottom()) {
+        const int above = line.top() - height();
+        if (above >= area.top() || line.top() - area.top() > area.bottom() - line.bottom())
+            y = qMax(area.top(), above);
+    }
+    const int x = qMax(area.left(), qMin(line.left(), area.right() + 1 - width()));
+    move(x, y);
+}
+
+// The sizes the painting below works with: W the content width, the height
+// from the font and the description laid out at that width.
+void CallTip::fitContent()
+{
+    if (tips.isEmpty())
+        return;
+    const QFontMetrics fm = fontMetrics();
+    const QPair<QString, QString> &pair = tips.at(qBound(0, current, tips.size() - 1));
+    const QString counter = QString::asprintf("%d of %d", current + 1, int(tips.size()));
+    sigDoc->setHtml(pair.first);
+    descDoc->setHtml(pair.second);
+    sigDoc->setUseDesignMetrics(true);
+    contentWidth = int(fm.horizontalAdvance(sigDoc->toPlainText() + counter) * 1.1 + 10 + 2 * callTipArrowWidth);
+    descDoc->setPageSize(QSizeF(contentWidth, -1));
+    const qreal d = descDoc->documentLayout()->documentSize().height();
+    const int hc = int(fm.height() + 3 - 1 + d);
+    setFixedSize(contentWidth + 6, hc + 1);
+    keepInside();
 }
 
 void CallTip::handBack()
@@ -133,19 +180,12 @@ void CallTip::paintEvent(QPaintEvent *)
     const int asc = fm.ascent();
     const int aw = callTipArrowWidth;
     const int h = height();
-    const QPair<QString, QString> &pair = tips.at(qBound(0, current, tips.size() - 1));
+    const int w = contentWidth;
+    const int hc = h - 1;
 
     const QString counter = QString::asprintf("%d of %d", current + 1, int(tips.size()));
     prevArrow = QRect();
     nextArrow = QRect();
-    sigDoc->setHtml(pair.first);
-    descDoc->setHtml(pair.second);
-    sigDoc->setUseDesignMetrics(true);
-
-    const int w = int(fm.horizontalAdvance(sigDoc->toPlainText() + counter) * 1.1 + 10 + 2 * aw);
-    descDoc->setPageSize(QSizeF(w, -1));
-    const qreal d = descDoc->documentLayout()->documentSize().height();
-    const int hc = int(fh + 3 - 1 + d);
 
     QPainter painter(this);
     QLinearGradient gradient(0, 0, 0, 12);
@@ -188,8 +228,6 @@ void CallTip::paintEvent(QPaintEvent *)
     descDoc->drawContents(&painter);
     painter.restore();
     painter.end();
-
-    setFixedSize(w + 6, hc + 1);
     raise();
 }
 

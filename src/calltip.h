@@ -25,6 +25,12 @@ public:
     void showNext();
     void showPrevious();
 
+    // Puts the tip just below `line` (the caret's line, in the parent's
+    // coordinates), or above it when `area` has no room for it below, and
+    // never out of `area` to the right. The tip keeps to that place, inside
+    // the area, as it grows or shrinks with the signature shown.
+    void placeBy(const QRect &line, const QRect &area);
+
     int current = 0;
     QVector<QPair<QString, QString>> tips;
     QRect prevArrow;
@@ -42,6 +48,13 @@ protected:
 
 private:
     void handBack();
+    // Lays out the signature shown and takes the size it needs.
+    void fitContent();
+    void keepInside();
+
+    int contentWidth = 0; // the width the painting works with, 6 less than the tip's
+    QRect line;
+    QRect area;
 };
 
 // Hands the tip one (signature, description) pair per call signature of the

@@ -1,10 +1,12 @@
 #include "completionmodels.h"
 
+#include "colourcodedelegate.h"
 #include "identcheck.h"
 #include "identtables.h"
 #include "mblockdata.h"
 #include "plugindll.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QIcon>
 #include <QSet>
@@ -203,6 +205,8 @@ QCompleter *createColorCompleter(QObject *parent)
 {
     auto *completer = unsortedCompleter(parent);
     completer->setModel(createColorModel(completer));
+    QAbstractItemView *popup = completer->popup();
+    popup->setItemDelegate(new ColourCodeDelegate(popup));
     return completer;
 }
 

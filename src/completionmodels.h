@@ -28,7 +28,8 @@ extern QBrush mircPalette[16];
 // painted in their colours (a background only where the code has one), bold,
 // sorted by text code unit by code unit.
 QStandardItemModel *createColorModel(QObject *parent);
-// Case-sensitive (0x03 has no case), unsorted, no wrap-around.
+// Case-sensitive (0x03 has no case), unsorted, no wrap-around; its popup
+// paints every row readably (ColourCodeDelegate).
 QCompleter *createColorCompleter(QObject *parent);
 
 // The 91 COM ProgIDs with their icons, in their fixed order.

@@ -91,10 +91,14 @@ QString MdiChildAliasEditor::loadCommand(int place, const QString &path)
     return QLatin1String("/!.load -a") + QString::number(place) + QLatin1String(" \"") + path + QLatin1Char('"');
 }
 
-int MdiChildAliasEditor::fillBlockList()
+void MdiChildAliasEditor::fillBlockList()
 {
-    return ScriptNavigator::fillAliasList(blockCombo, mainView->document(), mainView->textCursor().blockNumber(),
-                                          texts());
+    ScriptNavigator::fillAliasList(blockCombo, mainView->document(), texts());
+}
+
+int MdiChildAliasEditor::blockLineAt(const QTextDocument *doc, int cursorLine)
+{
+    return ScriptNavigator::aliasLineAt(doc, cursorLine);
 }
 
 // Save has no shortcut here: the main window's Ctrl+S already saves the current document.

@@ -116,7 +116,8 @@ private:
     static QString unloadCommand(const QString &path);
     static QString loadCommand(int place, const QString &path);
     QList<MslTextEditor *> views() const { return {mainView}; }
-    int fillBlockList();
+    void fillBlockList();
+    static int blockLineAt(const QTextDocument *doc, int cursorLine);
 
     void buildToolbar();
     void buildSearchDock();

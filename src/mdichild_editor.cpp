@@ -130,10 +130,14 @@ QList<MslTextEditor *> MdiChildEditor::views() const
     return {mainView, splitView};
 }
 
-int MdiChildEditor::fillBlockList()
+void MdiChildEditor::fillBlockList()
 {
-    return ScriptNavigator::fillRemoteList(blockCombo, mainView->document(),
-                                           currentEditor()->textCursor().blockNumber(), texts());
+    ScriptNavigator::fillRemoteList(blockCombo, mainView->document(), texts());
+}
+
+int MdiChildEditor::blockLineAt(const QTextDocument *doc, int cursorLine)
+{
+    return ScriptNavigator::remoteLineAt(doc, cursorLine);
 }
 
 void MdiChildEditor::buildToolbar()

@@ -2,6 +2,7 @@
 
 #include "calltip.h"
 #include "configstore.h"
+#include "foldopener.h"
 #include "linenumberbar.h"
 #include "mainwindow.h"
 #include "mblockdata.h"
@@ -285,6 +286,7 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     doc->setDocumentLayout(layout);
     doc->setDefaultFont(font());
     setDocument(doc);
+    new FoldOpener(doc);
     setAcceptDrops(true);
     lineNumberBar = new LineNumberBar(this);
     callTip = new CallTip(this);
@@ -444,11 +446,35 @@ void MslTextEditor::tail(QKeyEvent *e)
     } else {
         braceTyped = false;
         parenAutoClosed = false;
-        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
             tabKey(e);
-        else
+        } else {
+            const int before = textCursor().position();
             QPlainTextEdit::keyPressEvent(e);
+            stepOverHiddenLines(before);
+        }
     }
+}
+
+// Up and Down pass over folded lines by themselves; Left, Right and the word
+// steps would stop on them, where the caret has no line of its own to stand on.
+void MslTextEditor::stepOverHiddenLines(int before)
+{
+    QTextCursor c = textCursor();
+    QTextBlock line = c.block();
+    if (line.isVisible())
+        return;
+    bool forward = c.position() > before;
+    while (line.isValid() && !line.isVisible())
+        line = forward ? line.next() : line.previous();
+    if (!line.isValid()) { // folded down to the end: back to the shown line above
+        forward = false;
+        for (line = c.block(); line.previous().isValid() && !line.isVisible();)
+            line = line.previous();
+    }
+    const int at = forward ? line.position() : line.position() + line.length() - 1;
+    c.setPosition(at, c.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(c);
 }
 
 bool MslTextEditor::anyPopupVisible() const
@@ -670,6 +696,11 @@ void MslTextEditor::checkBrackets()
     caret.clearSelection();
     {
         const ReindentGuard guard(this);
+        // Only the folds of the lines that change open, not all between the
+        // first and the last; after the edit block, whose changes the document
+        // reports as one.
+        const FoldOpener::Pause opensItsOwnLines(document());
+        QList<QTextBlock> foldedAndChanged;
         QTextCursor work(document());
         work.beginEditBlock();
         IndentWalk walk;
@@ -677,26 +708,22 @@ void MslTextEditor::checkBrackets()
             const QString text = line.text();
             const int leading = leadingSpaceCount(text);
             const int start = line.position();
-            if (leading == text.size()) {
-                if (leading > 0) {
-                    work.setPosition(start);
-                    work.setPosition(start + leading, QTextCursor::KeepAnchor);
-                    work.removeSelectedText();
-                }
-            } else {
-                const int want = walk.target(text, leading);
-                if (leading < want) {
-                    work.setPosition(start + leading);
-                    work.insertText(QString(want - leading, QLatin1Char(' ')));
-                } else if (leading > want) {
-                    work.setPosition(start + want);
-                    work.setPosition(start + leading, QTextCursor::KeepAnchor);
-                    work.removeSelectedText();
-                }
+            const int want = leading == text.size() ? 0 : walk.target(text, leading);
+            if (leading != want && !line.isVisible())
+                foldedAndChanged << line;
+            if (leading < want) {
+                work.setPosition(start + leading);
+                work.insertText(QString(want - leading, QLatin1Char(' ')));
+            } else if (leading > want) {
+                work.setPosition(start + want);
+                work.setPosition(start + leading, QTextCursor::KeepAnchor);
+                work.removeSelectedText();
             }
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
         work.endEditBlock();
+        for (const QTextBlock &line : qAsConst(foldedAndChanged))
+            showLine(line);
         setTextCursor(caret);
         if (syntaxer) {
             syntaxer->resume();
@@ -847,19 +874,55 @@ void MslTextEditor::gotoLine(int n)
 
 void MslTextEditor::openFoldFor(const QTextBlock &block)
 {
-    QTextBlock start = block;
-    if (block.isVisible()) {
-        const MBlockData *d = blockData(block);
-        if (nextLineShown(block) || !((d && d->blockOpened) || isGroupStart(d)))
-            return;
-    } else {
+    if (!block.isVisible()) {
+        showLine(block);
+        return;
+    }
+    const MBlockData *d = blockData(block);
+    if (nextLineShown(block) || !((d && d->blockOpened) || isGroupStart(d)))
+        return;
+    if (isGroupStart(d))
+        setVisibleThrough(block, true, endsGroup);
+    else
+        setVisibleThrough(block, true, closesRegion);
+}
+
+// Each round opens one fold: from the nearest shown line above the line (or
+// the group line it is in) down to where that fold ends. A line that still
+// hides lies below that end, so the next round starts further down.
+void MslTextEditor::showLine(const QTextBlock &line)
+{
+    while (!line.isVisible()) {
+        QTextBlock start = line;
         while (start.previous().isValid() && !start.isVisible() && !isGroupStart(blockData(start)))
             start = start.previous();
+        const QTextBlock from = start.isVisible() ? start.next() : start;
+        if (isGroupStart(blockData(start)))
+            setVisibleThrough(from, true, endsGroup);
+        else
+            setVisibleThrough(from, true, closesRegion);
     }
-    if (isGroupStart(blockData(start)))
-        setVisibleThrough(start, true, endsGroup);
-    else
-        setVisibleThrough(start, true, closesRegion);
+}
+
+// The caret goes to the end of the line the fold hangs from: the nearest
+// shown line above its own.
+void MslTextEditor::moveCaretOffHiddenLine()
+{
+    QTextBlock line = textCursor().block();
+    if (line.isVisible())
+        return;
+    while (line.previous().isValid() && !line.isVisible())
+        line = line.previous();
+    QTextCursor c(line);
+    c.movePosition(QTextCursor::EndOfBlock);
+    setTextCursor(c);
+}
+
+void MslTextEditor::keepCaretsShown()
+{
+    moveCaretOffHiddenLine();
+    if (partner)
+        partner->moveCaretOffHiddenLine();
 }
 
 void MslTextEditor::relayout()
@@ -997,6 +1060,7 @@ void MslTextEditor::lineNumberAreaMousePress(QMouseEvent *event)
     relayout();
     if (partner)
         partner->relayout();
+    keepCaretsShown();
 }
 
 void MslTextEditor::toggleFoldAt(const QTextBlock &line)
@@ -1027,6 +1091,7 @@ void MslTextEditor::foldAll()
             break;
     }
     relayout();
+    keepCaretsShown();
 }
 
 void MslTextEditor::unfoldAll()
@@ -1037,9 +1102,10 @@ void MslTextEditor::unfoldAll()
 
 // Tests its own start whatever the View menu showed when it last opened (the
 // shortcut can fire later, with the caret elsewhere). The caret may stand on
-// a hidden line (a fold leaves it where it was): then the fold starts at the
-// line where the walk up stops, the shown line above, which it hides too, as
-// it hides the caret's own line when that is a body line.
+// a hidden line (folds and keys move it off them, a program's move need not):
+// then the fold starts at the line where the walk up stops, the shown line
+// above, which it hides too, as it hides the caret's own line when that is a
+// body line.
 void MslTextEditor::foldCurrent()
 {
     const QTextBlock caretLine = textCursor().block();
@@ -1068,14 +1134,20 @@ void MslTextEditor::foldCurrent()
     else
         setVisibleThrough(start, false, endsFold);
     relayout();
+    keepCaretsShown();
 }
 
+// From a group line the opening runs down to the group's end line, over every
+// region inside it, as folding the group hid them all.
 void MslTextEditor::unfoldCurrent()
 {
     QTextBlock start = textCursor().block();
     while (!start.isVisible() && !isGroupStart(blockData(start)) && start.previous().isValid())
         start = start.previous();
-    setVisibleThrough(start, true, endsFold);
+    if (isGroupStart(blockData(start)))
+        setVisibleThrough(start, true, endsGroup);
+    else
+        setVisibleThrough(start, true, endsFold);
     relayout();
 }
 
@@ -1084,9 +1156,88 @@ void MslTextEditor::paintEvent(QPaintEvent *e)
     QPlainTextEdit::paintEvent(e);
     QPainter painter(viewport());
     walkShownLines(e->rect().top(), e->rect().bottom(), [&](const QTextBlock &line, int top, int bottom) {
+        paintControlCodes(painter, line);
         paintFoldMarker(painter, line, top, bottom);
         return true;
     });
+}
+
+namespace {
+
+bool isControlCode(QChar ch)
+{
+    return ch.unicode() < 0x20 && ch != QLatin1Char('\t');
+}
+
+// The letter of the key that types the code (Ctrl+B, K, O, R, I, U), else its
+// caret-notation letter.
+QChar controlCodeLetter(QChar code)
+{
+    switch (code.unicode()) {
+    case 0x03:
+        return QLatin1Char('K');
+    case 0x1D:
+        return QLatin1Char('I');
+    case 0x1F:
+        return QLatin1Char('U');
+    case 0x16:
+        return QLatin1Char('R');
+    default:
+        return QChar(code.unicode() + 0x40);
+    }
+}
+
+QColor formatColour(const QBrush &brush, const QColor &fallback)
+{
+    return brush.style() == Qt::NoBrush ? fallback : brush.color();
+}
+
+} // namespace
+
+// Over the place the font gives the code (a box of its own, or nothing), the
+// code's letter in a box of the theme's text colour, in the theme's background
+// colour: selected, in the selection's colours. A code the font gives no width
+// gets a thin mark. The text is not touched.
+void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line)
+{
+    const QString text = line.text();
+    if (std::none_of(text.begin(), text.end(), isControlCode))
+        return;
+    const QTextCharFormat &theme = themeFormats[Default];
+    const QColor box = formatColour(theme.foreground(), palette().color(QPalette::Text));
+    const QColor letter = formatColour(theme.background(), palette().color(QPalette::Base));
+    const QTextCursor selection = textCursor();
+    QTextCursor at(line);
+    for (int i = 0; i < text.size(); ++i) {
+        if (!isControlCode(text.at(i)))
+            continue;
+        const int position = line.position() + i;
+        at.setPosition(position);
+        const QRect before = cursorRect(at);
+        // Both edges on the code's own row, also where a wrapped line breaks after it.
+        const QTextLine row = line.layout()->lineForTextPosition(i);
+        const qreal advance = row.cursorToX(i + 1) - row.cursorToX(i);
+        const bool selected = position >= selection.selectionStart() && position < selection.selectionEnd();
+        const QColor fill = selected ? palette().color(QPalette::Highlight) : box;
+        QRect cell(before.left() + int(qMin(0.0, advance)), before.top() + 2, int(qAbs(advance)), before.height() - 4);
+        if (cell.width() < 5) {
+            painter.fillRect(QRect(before.left() - 1, cell.top(), 2, cell.height()), fill);
+            painter.fillRect(QRect(before.left() - 2, cell.top(), 4, 2), fill);
+            continue;
+        }
+        cell.adjust(1, 0, -1, 0);
+        painter.fillRect(cell, fill);
+        QFont small = font();
+        small.setBold(true);
+        int size = qMax(6, cell.height() * 3 / 4);
+        const QString shown(controlCodeLetter(text.at(i)));
+        do {
+            small.setPixelSize(size--);
+        } while (size > 5 && QFontMetrics(small).horizontalAdvance(shown) > cell.width() - 2);
+        painter.setFont(small);
+        painter.setPen(selected ? palette().color(QPalette::HighlightedText) : letter);
+        painter.drawText(cell, Qt::AlignCenter, shown);
+    }
 }
 
 // A line below the line's last row and, after its text, what the fold hides.
@@ -1129,7 +1280,10 @@ void MslTextEditor::applyTheme()
     p.setBrush(QPalette::Active, QPalette::Base, format.background());
     setPalette(p);
     setFont(format.font());
-    setCurrentCharFormat(format);
+    {
+        const FoldOpener::Pause formatsOnly(document());
+        setCurrentCharFormat(format);
+    }
     if (syntaxer)
         syntaxer->rehighlight();
     setTextCursor(remembered);

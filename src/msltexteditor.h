@@ -100,13 +100,17 @@ public:
     void unfoldAll();
     // Shows the fold that hides the caret's line, or that starts on it.
     void unfoldCurrent();
+    // Opens every fold that hides the line. (A fold that would hide the
+    // caret's line leaves the caret at the end of the shown line above.)
+    static void showLine(const QTextBlock &line);
 
 public slots:
     void updatelineNumberWidth(int newBlockCount);
     void updatelineNumber(QRect rect, int dy);
 
 protected:
-    // The base's painting, then a marker after each line whose next lines are folded.
+    // The base's painting, then the control codes as boxed letters and a
+    // marker after each line whose next lines are folded.
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
 
@@ -120,6 +124,8 @@ private:
     void walkShownLines(int fromY, int toY, F f);
     void toggleFoldAt(const QTextBlock &line);
     void paintFoldMarker(QPainter &painter, const QTextBlock &line, int top, int bottom);
+    // The line's control codes drawn where a user can see them.
+    void paintControlCodes(QPainter &painter, const QTextBlock &line);
     // The brace match and the variable match of highlightCurrentLine.
     void addBraceMatch(QList<QTextEdit::ExtraSelection> &selections) const;
     void addVariableMatch(QList<QTextEdit::ExtraSelection> &selections) const;
@@ -207,6 +213,12 @@ private:
     void openPopup(QCompleter *completer, const QString &prefix, bool show);
     void setPopupPrefix(QCompleter *completer, const QString &prefix);
     void showPopup(QCompleter *completer);
+    // Moves (and if need be shortens) a shown popup into the view, next to the
+    // caret's line (global coordinates).
+    void keepPopupInside(QWidget *popup, const QRect &line) const;
+    // What popups and the call tip keep inside: the text area with the gutter,
+    // not the scroll bars; the view's coordinates.
+    QRect popupArea() const;
     void insertRest(QCompleter *completer, const QString &completion, QTextCursor at);
 
     // Call tip: "(" and ","; ")" and Backspace while the tip shows; Left and
@@ -214,7 +226,7 @@ private:
     void openParenOrComma(QKeyEvent *e);
     void closeParenTyped(QKeyEvent *e);
     bool updateCallTip(QKeyEvent *e);
-    // Below the caret, first signature.
+    // Below the caret (above it when there is no room below), first signature.
     void placeCallTip();
     // ---------------------------------------------------------------------------
 
@@ -227,9 +239,16 @@ private:
     void unindentCaretLine();
     // Where keys end that no row of the dispatcher consumed.
     void tail(QKeyEvent *e);
+    // A caret that a key moved onto a folded line goes on, in the direction
+    // it moved from `before`, to the nearest shown line.
+    void stepOverHiddenLines(int before);
     bool anyPopupVisible() const;
     // Shows the lines of the folded region that holds (or starts at) block.
     void openFoldFor(const QTextBlock &block);
+    // After a fold: a caret on a hidden line, of this view or its partner,
+    // moves to the end of the shown line the fold hangs from.
+    void keepCaretsShown();
+    void moveCaretOffHiddenLine();
     // Makes the view lay the whole document out again after lines were shown or hidden.
     void relayout();
 };

@@ -46,14 +46,16 @@ const Record *innermost(const QList<Record> &records, Predicate holds)
     return chosen;
 }
 
-// The end of a record as the popups see it: one further for a record without
-// a name yet (the anchor of a lone "$", a lone "%"), so a caret right after the
-// "$" or "%" still stands in it.
-int popupEnd(const IdentRec &r)
+// Where an identifier's name ends: one past its "$" for a record without a
+// name yet (the anchor of a lone "$"). A caret past that, in the call's
+// parameters, types no identifier name.
+int nameEnd(const IdentRec &r)
 {
-    return r.name.isEmpty() ? r.end + 1 : r.end;
+    return r.start + qMax(1, r.name.size());
 }
 
+// The end of a variable as its popup sees it: one further for a lone "%", so
+// a caret right after it still stands in it.
 int popupEnd(const VarRec &r)
 {
     return r.name.size() <= 1 ? r.end + 1 : r.end;
@@ -189,20 +191,57 @@ bool MslTextEditor::event(QEvent *e)
 
 // --- opening and filling a popup ----------------------------------------------
 
+// A popup left with no matching row closes: it would take the next Return
+// and insert nothing.
 void MslTextEditor::setPopupPrefix(QCompleter *completer, const QString &prefix)
 {
     completer->setCompletionPrefix(prefix);
     completer->popup()->setCurrentIndex(completer->completionModel()->index(0, 0));
+    if (completer->completionCount() == 0)
+        completer->popup()->hide();
 }
 
 // Below the caret, as wide as the widest row plus a scroll bar; a completer
-// with no matching row shows nothing.
+// with no matching row shows nothing. The completer keeps its popup on the
+// screen; this keeps it inside the view.
 void MslTextEditor::showPopup(QCompleter *completer)
 {
     QAbstractItemView *popup = completer->popup();
     QRect r = cursorRect();
     r.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
     completer->complete(r);
+    if (popup->isVisible())
+        keepPopupInside(popup, QRect(mapToGlobal(r.topLeft()), r.size()));
+}
+
+// Below the line when it fits there, else above it, else on the side with
+// more room and only as tall as that room; never wider than the area.
+void MslTextEditor::keepPopupInside(QWidget *popup, const QRect &line) const
+{
+    const QRect view = popupArea();
+    const QRect area(mapToGlobal(view.topLeft()), view.size());
+    const int below = area.bottom() + 1 - line.bottom();
+    const int above = line.top() - area.top();
+    const int w = qMin(popup->width(), area.width());
+    int h = popup->height();
+    int y = line.bottom();
+    if (h > below) {
+        if (h <= above || above > below) {
+            h = qMin(h, above);
+            y = line.top() - h;
+        } else {
+            h = below;
+        }
+    }
+    const int x = qMax(area.left(), qMin(popup->x(), area.right() + 1 - w));
+    popup->setGeometry(x, y, w, h);
+}
+
+QRect MslTextEditor::popupArea() const
+{
+    QRect area = viewport()->geometry();
+    area.setLeft(contentsRect().left());
+    return area;
 }
 
 void MslTextEditor::openPopup(QCompleter *completer, const QString &prefix, bool show)
@@ -301,6 +340,8 @@ bool MslTextEditor::applyPopupKey(QKeyEvent *e, QCompleter *completer, ModifierR
     return false;
 }
 
+// The popup follows the name of the identifier at the caret, and closes once
+// the caret is past it (in the call's parameters, or after anything else).
 void MslTextEditor::identPopupKey(QKeyEvent *e)
 {
     if (!(completionOptions & AutoCompleteIdent))
@@ -313,7 +354,7 @@ void MslTextEditor::identPopupKey(QKeyEvent *e)
         return;
     const int at = groupPosition(c);
     const IdentRec *ident =
-        innermost(data->idents, [at](const IdentRec &r) { return r.start <= at && at <= popupEnd(r); });
+        innermost(data->idents, [at](const IdentRec &r) { return r.start <= at && at <= nameEnd(r); });
     if (!ident) {
         identCompleter->popup()->hide();
         return;
@@ -456,8 +497,8 @@ bool MslTextEditor::deleteEmptyParens(QKeyEvent *)
 void MslTextEditor::placeCallTip()
 {
     const QRect r = cursorRect();
-    callTip->move(r.left(), r.top() + fontMetrics().height() + 1);
     callTip->setCurrent(0);
+    callTip->placeBy(QRect(r.left(), r.top(), 1, fontMetrics().height() + 1), popupArea());
 }
 
 void MslTextEditor::openParenOrComma(QKeyEvent *e)

@@ -57,8 +57,7 @@ struct Group {
 
 } // namespace
 
-int ScriptNavigator::fillAliasList(QComboBox *combo, const QTextDocument *doc, int cursorLine,
-                                   const ScriptWindowTexts &texts)
+void ScriptNavigator::fillAliasList(QComboBox *combo, const QTextDocument *doc, const ScriptWindowTexts &texts)
 {
     int width = 0;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
@@ -69,7 +68,6 @@ int ScriptNavigator::fillAliasList(QComboBox *combo, const QTextDocument *doc, i
     QFont font(QStringLiteral("Helvetica"), 8);
     font.setStyleHint(QFont::Monospace);
     const QIcon icon(QStringLiteral(":/editor/blockselect/alias"));
-    int chosen = -1;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         const MBlockData *data = blockData(b);
         if (!isListed(data, false))
@@ -77,14 +75,10 @@ int ScriptNavigator::fillAliasList(QComboBox *combo, const QTextDocument *doc, i
         combo->addItem(icon, data->name + pad(width - data->name.size() + 5) + QLatin1String(" : ") + texts.alias,
                        b.blockNumber());
         combo->setItemData(combo->count() - 1, font, Qt::FontRole);
-        if (b.blockNumber() == cursorLine)
-            chosen = cursorLine;
     }
-    return chosen;
 }
 
-int ScriptNavigator::fillRemoteList(QComboBox *combo, const QTextDocument *doc, int cursorLine,
-                                    const ScriptWindowTexts &texts)
+void ScriptNavigator::fillRemoteList(QComboBox *combo, const QTextDocument *doc, const ScriptWindowTexts &texts)
 {
     Group aliases, events, menus, raws, ctcps;
     aliases.icon = QIcon(QStringLiteral(":/editor/blockselect/alias"));
@@ -93,15 +87,10 @@ int ScriptNavigator::fillRemoteList(QComboBox *combo, const QTextDocument *doc, 
     raws.icon = QIcon(QStringLiteral(":/editor/blockselect/raw"));
     ctcps.icon = QIcon(QStringLiteral(":/editor/blockselect/ctcp"));
 
-    int chosen = -1;
-    int lastListed = -1;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
         const MBlockData *data = blockData(b);
-        if (!data)
-            continue;
         const int line = b.blockNumber();
         if (isListed(data, true)) {
-            lastListed = line;
             switch (data->kind) {
             case Alias:
                 aliases.entries << Entry{data->name, QString(), QString(), line};
@@ -125,8 +114,6 @@ int ScriptNavigator::fillRemoteList(QComboBox *combo, const QTextDocument *doc, 
                 break;
             }
         }
-        if (line == cursorLine)
-            chosen = lastListed;
     }
 
     const QString sep = QStringLiteral(" : ");
@@ -160,5 +147,29 @@ int ScriptNavigator::fillRemoteList(QComboBox *combo, const QTextDocument *doc, 
     fill(menus, named(texts.menu));
     fill(raws, leveled(texts.rawEvent));
     fill(ctcps, leveled(texts.ctcpEvent));
-    return chosen;
+}
+
+int ScriptNavigator::aliasLineAt(const QTextDocument *doc, int cursorLine)
+{
+    return isListed(blockData(doc->findBlockByNumber(cursorLine)), false) ? cursorLine : -1;
+}
+
+// Lines the checker has not reached yet are passed over on the way up.
+int ScriptNavigator::remoteLineAt(const QTextDocument *doc, int cursorLine)
+{
+    QTextBlock b = doc->findBlockByNumber(cursorLine);
+    if (!blockData(b))
+        return -1;
+    for (; b.isValid(); b = b.previous()) {
+        if (isListed(blockData(b), true))
+            return b.blockNumber();
+    }
+    return -1;
+}
+
+void ScriptNavigator::showCurrent(QComboBox *combo, int line)
+{
+    if (combo->currentIndex() >= 0 && combo->currentData() == QVariant(line))
+        return;
+    combo->setCurrentIndex(line < 0 ? -1 : combo->findData(line));
 }

@@ -15,6 +15,7 @@
 #include "msltexteditor.h"
 #include "msyntaxer.h"
 #include "scriptfile.h"
+#include "scriptnavigator.h"
 #include "scriptsearch.h"
 
 #include <QAbstractItemView>
@@ -336,7 +337,9 @@ void ScriptWindow<W>::showGoto(W *w)
     w->closExtraBoxes();
     w->gotoDock->show();
     w->updateCursorStatus();
+    // The number of the last jump is selected, so the next one typed replaces it.
     w->gotoEdit->setFocus(Qt::OtherFocusReason);
+    w->gotoEdit->selectAll();
 }
 
 template<class W>
@@ -368,6 +371,9 @@ void ScriptWindow<W>::showCursorStatus(W *w, MslTextEditor *view)
     w->positionLabel->setText(t.position.arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
     const QTextDocument *doc = view->document();
     w->sizeLabel->setText(t.size.arg(scriptSizeText(doc->characterCount() - 1)));
+    // Every caret move, the user's or a jump's; the list itself is rebuilt by the timer.
+    if (!w->blockCombo->view()->isVisible())
+        ScriptNavigator::showCurrent(w->blockCombo, W::blockLineAt(doc, cursor.blockNumber()));
     if (!w->gotoDock->isVisible())
         return;
     int at, furthest;
@@ -426,8 +432,9 @@ void ScriptWindow<W>::timerTick(W *w)
     QComboBox *combo = w->blockCombo;
     if (!combo->view()->isVisible()) {
         combo->clear();
-        const int chosen = w->fillBlockList();
-        combo->setCurrentIndex(chosen < 0 ? -1 : combo->findData(chosen));
+        w->fillBlockList();
+        const MslTextEditor *view = w->currentEditor();
+        ScriptNavigator::showCurrent(combo, W::blockLineAt(view->document(), view->textCursor().blockNumber()));
     }
     static_cast<typename W::Checker *>(w->syntaxChecker)->checkDocumentEnd();
 }

@@ -106,7 +106,8 @@ QString scriptSizeText(int n);
 //   W::unloadCommand(path)         the command that takes the file out of mIRC
 //   W::loadCommand(place, path)    the command that puts it back at its place
 //   W::views()                     every view of the window
-//   W::fillBlockList()             the navigator's rebuild; returns the chosen line or -1
+//   W::fillBlockList()             the navigator's rebuild
+//   W::blockLineAt(doc, line)      the line whose entry is current with the cursor on `line`, or -1
 //   W::searchRules                 the search panel's bounds and replacement rules
 //   W::searchCloseColumn           the grid column of the search panel's close button
 //   w->currentEditor()             the view that counts for saving and that the search panel works on
@@ -130,7 +131,8 @@ public:
     // The mode menu at the side button's point p.
     static void searchModeMenu(W *w, QPoint p);
 
-    // Fills the status bar and, while it shows, the go-to panel from the view.
+    // Fills the status bar and, while it shows, the go-to panel from the view,
+    // and makes the navigator's entry of the view's caret current.
     static void showCursorStatus(W *w, MslTextEditor *view);
     static void documentedModified(W *w, bool changed);
     static void closeEvent(W *w, QCloseEvent *e);

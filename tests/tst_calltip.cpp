@@ -63,6 +63,8 @@ private slots:
     void whileTyping_data();
     void whileTyping();
     void placedBelowTheCaret();
+    void placedInsideTheView_data();
+    void placedInsideTheView();
 
 private:
     // The window every typing case uses.
@@ -406,6 +408,52 @@ void TestCallTip::placedBelowTheCaret()
     f.type(QStringLiteral("("));
     QCOMPARE(tip->pos(), QPoint(later.left(), later.top() + f.view->fontMetrics().height() + 1));
     QCOMPARE(tip->current, 0);
+}
+
+void TestCallTip::placedInsideTheView_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("above"); // of the caret's line, for want of room below
+
+    QStringList lines;
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("echo %1").arg(i);
+    const QString many = lines.join(QLatin1String("\n  "));
+    const QString wide = QStringLiteral("echo ") + QString(300, QLatin1Char('x')) + QStringLiteral(" $crc¦");
+    QTest::addRow("first line") << inAlias("echo $crc¦") << false;
+    QTest::addRow("last line in view") << inAlias(many + "\n  echo $crc¦") << true;
+    QTest::addRow("right edge") << inAlias(wide) << false;
+    QTest::addRow("last line in view, right edge") << inAlias(many + "\n  " + wide) << true;
+}
+
+// Wherever the caret stands, the tip lies wholly inside the view's text area
+// and gutter: below the caret's line, or above it on the last lines; it stays
+// inside as Down shows a longer signature.
+void TestCallTip::placedInsideTheView()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, above);
+    editorOptions = 0x3f;
+    completionOptions = 0xff & ~AutoCompleteIdent;
+    TypingFixture &f = window();
+    f.setState(before);
+    const QRect caret = f.view->cursorRect();
+    f.type(QStringLiteral("("));
+    CallTip *tip = f.view->callTip;
+    QVERIFY(tip->isVisible());
+    QRect area = f.view->viewport()->geometry();
+    area.setLeft(f.view->contentsRect().left());
+    const int lineBottom = caret.top() + f.view->fontMetrics().height();
+    for (int step = 0; step < 4; ++step) {
+        QVERIFY2(area.contains(tip->geometry()), qPrintable(QStringLiteral("step %1").arg(step)));
+        if (above) {
+            QVERIFY(lineBottom + tip->height() > area.bottom()); // no room below
+            QVERIFY(tip->geometry().bottom() < caret.top());
+        } else {
+            QCOMPARE(tip->y(), lineBottom + 1);
+        }
+        f.key(Qt::Key_Down); // the four signatures of $crc
+    }
 }
 
 PENDRA_TEST_MAIN(TestCallTip)

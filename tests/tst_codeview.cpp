@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -145,6 +146,21 @@ QMimeData *urlData(const QStringList &names)
     return data;
 }
 
+// What a line's record holds of its text: its kind, where its braces, calls
+// and variables stand.
+QString recordOf(const QTextBlock &line)
+{
+    const MBlockData *d = blockData(line);
+    QStringList parts{QString::number(d->kind)};
+    for (int brace : d->openBraces)
+        parts << QStringLiteral("{%1").arg(brace);
+    for (const IdentRec &r : d->idents)
+        parts << QStringLiteral("%1@%2-%3").arg(r.name).arg(r.start).arg(r.end);
+    for (const VarRec &v : d->vars)
+        parts << QStringLiteral("%1@%2-%3").arg(v.name).arg(v.start).arg(v.end);
+    return parts.join(QLatin1Char(' '));
+}
+
 // A completer with a shown popup, standing for any of the view's popups.
 QCompleter *openPopup(MslTextEditor &view)
 {
@@ -202,6 +218,7 @@ private slots:
     void dropWithoutMainWindow();
     void contextMenuFreedAfterUse();
     void themeApplied();
+    void controlCodesDrawnVisibly();
 
 private:
     DistinctTheme theme;
@@ -540,6 +557,11 @@ void TestCodeView::reindent_data()
     QTest::addRow("} else { counts both") << "alias x {\nif (1) {\necho\n} else {\necho\n}\n}|"
                                           << "alias x {\n  if (1) {\n    echo\n    } else {\n    echo\n  }\n}|";
     QTest::addRow("brace after a colon") << "on *:text:*:#:{\necho\n}|" << "on *:text:*:#:{\n  echo\n}|";
+    // A "{" that text or a tab follows opens no block.
+    QTest::addRow("{ followed by text") << "alias x {\nif (1) {echo 1\n}\n}\necho|"
+                                        << "alias x {\n  if (1) {echo 1\n}\n}\necho|";
+    QTest::addRow("{ followed by a tab") << "alias x {\nif (1) {\techo 1\n}\necho|"
+                                         << "alias x {\n  if (1) {\techo 1\n}\necho|";
     QTest::addRow("braces in ; and rem comments") << "alias x {\n; {\nrem {\necho\n}|"
                                                   << "alias x {\n  ; {\n  rem {\n  echo\n}|";
     QTest::addRow("stray closing brace") << "}\n}\necho|" << "}\n}\necho|";
@@ -580,16 +602,24 @@ void TestCodeView::reindentIsOneUndoStepAndRechecks()
 {
     MslTextEditor view(nullptr);
     view.syntaxer = new ASyntaxer(&view);
-    const QString before = QStringLiteral("alias x {\necho 1\nif (1) {\necho 2\n}\n}");
+    const QString before = QStringLiteral("alias x {\necho $upper(1)\nif (1) {\necho %a\n}\n}");
     view.setPlainText(before);
     view.document()->setModified(false);
     view.checkBrackets();
-    QCOMPARE(view.toPlainText(), QStringLiteral("alias x {\n  echo 1\n  if (1) {\n    echo 2\n  }\n}"));
+    QCOMPARE(view.toPlainText(),
+             QStringLiteral("alias x {\n  echo $upper(1)\n  if (1) {\n    echo %a\n  }\n}"));
     QVERIFY(view.document()->isModified());
     QVERIFY(!view.syntaxer->paused);
-    // The checker saw the whole text again: every line has its record.
-    for (QTextBlock b = view.document()->firstBlock(); b.isValid(); b = b.next())
-        QVERIFY(blockData(b));
+    // The checker saw the whole text again: every line has the record a fresh
+    // check of the new text gives it, positions of braces and calls included.
+    MslTextEditor freshView(nullptr);
+    freshView.syntaxer = new ASyntaxer(&freshView);
+    freshView.setPlainText(view.toPlainText());
+    for (QTextBlock b = view.document()->firstBlock(), f = freshView.document()->firstBlock(); b.isValid();
+         b = b.next(), f = f.next()) {
+        QVERIFY(blockData(b) && blockData(f));
+        QCOMPARE(recordOf(b), recordOf(f));
+    }
     QCOMPARE(blockData(view.document()->firstBlock())->kind, int(Alias));
     view.undo();
     QCOMPARE(view.toPlainText(), before);
@@ -614,10 +644,11 @@ void TestCodeView::reindentHoldsTypingAndCloseUntilItEnds()
 {
     DialogScript dialogs;
     dialogs.answerMessage(QMessageBox::Discard);
+    // Two findings, whose columns the re-indent moves.
     QStringList lines{QStringLiteral("alias x {"), QStringLiteral("echo 1"), QStringLiteral("if (%a) {"),
-                      QStringLiteral("echo %a"), QStringLiteral("}")};
+                      QStringLiteral("echo $mid(%a)"), QStringLiteral("}"), QStringLiteral("      echo $len(a,b)")};
     QStringList indented{QStringLiteral("alias x {"), QStringLiteral("  echo 1"), QStringLiteral("  if (%a) {"),
-                         QStringLiteral("    echo %a"), QStringLiteral("  }")};
+                         QStringLiteral("    echo $mid(%a)"), QStringLiteral("  }"), QStringLiteral("  echo $len(a,b)")};
     for (int i = 0; i < 30; ++i) {
         lines << QStringLiteral("   echo %1").arg(i);
         indented << QStringLiteral("  echo %1").arg(i);
@@ -673,6 +704,7 @@ void TestCodeView::reindentHoldsTypingAndCloseUntilItEnds()
             out << QStringLiteral("%1:%2 %3 %4").arg(row.line).arg(row.col).arg(row.type).arg(row.text);
         return out;
     };
+    QCOMPARE(summary(freshRecorder).size(), 2);
     QCOMPARE(summary(recorder), summary(freshRecorder));
 
     QString textAtClose;
@@ -993,6 +1025,76 @@ void TestCodeView::themeApplied()
     QCOMPARE(view.currentCharFormat().background().color(), QColor(40, 50, 60));
     QVERIFY(view.document()->isModified());
     QVERIFY(blockData(view.document()->firstBlock()));
+}
+
+// Each control code shows as its letter in a box of the theme's text colour;
+// the text, a copy of it and the saved file keep the codes as they are.
+void TestCodeView::controlCodesDrawnVisibly()
+{
+    const QTextCharFormat saved = themeFormats[Default];
+    const auto restore = qScopeGuard([&] { themeFormats[Default] = saved; });
+    const QColor ink(20, 90, 200), paper(255, 250, 230);
+    themeFormats[Default].setForeground(ink);
+    themeFormats[Default].setBackground(paper);
+    const QString text = withCodes(QStringLiteral("alias x {\n  echo ^Bbold^B ^K04red^O ^R^I^U\n}"));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("codes.mrc"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8());
+    }
+    const QByteArray bytes = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    MdiChildEditor window(nullptr);
+    window.resize(600, 300);
+    window.show();
+    window.loadFile(QFileInfo(path), false, false);
+    MslTextEditor *view = window.mainView;
+    view->applyTheme();
+    const QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    const QTextBlock line = view->document()->findBlockByNumber(1);
+    const auto near = [](const QColor &a, const QColor &b) {
+        return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
+    };
+    int codes = 0;
+    for (int i = 0; i < line.text().size(); ++i) {
+        QTextCursor c(line);
+        c.setPosition(line.position() + i);
+        const QRect at = view->cursorRect(c);
+        c.setPosition(line.position() + i + 1);
+        const QRect cell(at.left(), at.top(), view->cursorRect(c).left() - at.left(), at.height());
+        const QRect inner = cell.adjusted(1, 2, -1, -2);
+        int boxed = 0, lettered = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = inner.left(); x <= inner.right(); ++x) {
+                boxed += near(image.pixelColor(x, y), ink);
+                lettered += near(image.pixelColor(x, y), paper);
+            }
+        }
+        const bool code = line.text().at(i).unicode() < 0x20;
+        codes += code;
+        const QString where = QStringLiteral("column %1").arg(i);
+        QVERIFY2(cell.width() >= 5, qPrintable(where));
+        // A box takes most of its cell, with the letter inside it; a character drawn as text does not.
+        QVERIFY2((boxed * 2 > inner.width() * inner.height()) == code, qPrintable(where));
+        if (code)
+            QVERIFY2(lettered >= 4, qPrintable(where));
+    }
+    QCOMPARE(codes, 7);
+
+    QCOMPARE(view->toPlainText(), text);
+    view->setFocus();
+    view->selectAll();
+    view->copy();
+    QCOMPARE(QApplication::clipboard()->text(), text);
+    QVERIFY(window.saveFileClicked(false));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
 }
 
 PENDRA_TEST_MAIN(TestCodeView)

@@ -1,4 +1,5 @@
 #include "asyntaxer.h"
+#include "colourcodedelegate.h"
 #include "completionmodels.h"
 #include "completionplugins.h"
 #include "identtables.h"
@@ -8,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QPainter>
 #include <QStandardItemModel>
 
 #include <memory>
@@ -63,6 +65,7 @@ private slots:
     void colorListOrder();
     void colorItems_data();
     void colorItems();
+    void everyColorRowCanBeRead();
     void comItems_data();
     void comItems();
     void comListIcons();
@@ -153,6 +156,51 @@ void TestCompletionModels::colorItems()
     if (background.isValid())
         QCOMPARE(item->background().color(), background);
     QVERIFY(item->icon().isNull());
+}
+
+// Each of the 702 rows painted as the popup paints it: enough of its pixels
+// stand out from what the row lies on (its background, or the popup's) to be
+// read, and its text is drawn in its own colour.
+void TestCompletionModels::everyColorRowCanBeRead()
+{
+    QObject owner;
+    QCompleter *completer = createColorCompleter(&owner);
+    completer->setCompletionPrefix(QString(QChar(0x03)));
+    QAbstractItemView *popup = completer->popup();
+    const QAbstractItemModel *rows = completer->completionModel();
+    QCOMPARE(rows->rowCount(), 702);
+    const QColor base = popup->palette().color(QPalette::Base);
+    QStringList unreadable;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex index = rows->index(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(popup->viewport());
+        option.state |= QStyle::State_Active;
+        option.font = popup->font();
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.rect = QRect(QPoint(0, 0), popup->itemDelegate()->sizeHint(option, index) + QSize(20, 0));
+        QImage image(option.rect.size(), QImage::Format_RGB32);
+        image.fill(base);
+        QPainter painter(&image);
+        popup->itemDelegate()->paint(&painter, option, index);
+        painter.end();
+
+        const QBrush background = qvariant_cast<QBrush>(index.data(Qt::BackgroundRole));
+        const QColor behind = background.style() == Qt::NoBrush ? base : background.color();
+        const QColor ink = qvariant_cast<QBrush>(index.data(Qt::ForegroundRole)).color();
+        int standOut = 0;
+        int inInk = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                standOut += ColourCodeDelegate::contrast(pixel, behind) >= 3;
+                inInk += pixel == ink;
+            }
+        }
+        if (standOut < 20 || inInk < 10)
+            unreadable << index.data().toString().mid(1);
+    }
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char(' '))));
 }
 
 void TestCompletionModels::comItems_data()

@@ -68,6 +68,8 @@ private slots:
     void identifierPopup_data();
     void identifierPopup();
     void identifierPopupPrepared();
+    void argumentsAfterACall_data();
+    void argumentsAfterACall();
     void identifierChoiceWritesItsDiagnosticLine();
     void modifierKeys_data();
     void modifierKeys();
@@ -77,6 +79,8 @@ private slots:
     void propertyPopup_data();
     void propertyPopup();
     void propertyPopupStandsWhereTheDotGoes();
+    void popupsPlacedInsideTheView_data();
+    void popupsPlacedInsideTheView();
     void propertyListPreparedWithOptionClear();
     void colorPopup();
     void comPopup_data();
@@ -156,6 +160,11 @@ void TestCompletionPopups::identifierPopup_data()
                                     << int(IdentPopup) << "$up";
     QTest::addRow("in parameters") << inAlias("echo $upper(¦)") << "$le" << all << inAlias("echo $upper($le¦)")
                                    << int(IdentPopup) << "$le";
+    // Past the name, in the call's parameters, no identifier name is typed.
+    QTest::addRow("a parameter after the name closes") << inAlias("echo ¦") << "$mid($1" << all
+                                                       << inAlias("echo $mid($1¦)") << int(NoPopup) << "";
+    QTest::addRow("a name inside the parameters") << inAlias("echo ¦") << "$mid($1,$le" << all
+                                                  << inAlias("echo $mid($1,$le¦)") << int(IdentPopup) << "$le";
     QTest::addRow("option clear: not shown") << inAlias("echo ¦") << "$" << (all & ~AutoCompleteIdent)
                                              << inAlias("echo $¦") << int(NoPopup) << "";
     QTest::addRow("second line of a $& group") << inAlias(group + "¦") << "$uppe\n" << all
@@ -185,6 +194,38 @@ void TestCompletionPopups::identifierPopup()
     QCOMPARE(f.view->identCompleter->popup()->currentIndex().row(), 0);
     for (const QString &row : f.popupRows())
         QVERIFY2(row.startsWith(prefix, Qt::CaseInsensitive), qPrintable(row));
+}
+
+void TestCompletionPopups::argumentsAfterACall_data()
+{
+    QTest::addColumn<bool>("autoParen");
+    QTest::addColumn<QString>("after");
+
+    QTest::addRow("parentheses typed") << false << inAlias("var %x = $mid($1,2,3\n  ¦");
+    QTest::addRow("parentheses added") << true << inAlias("var %x = $mid($1,2,3\n  ¦)");
+}
+
+// Typed key by key into an alias body: the identifier popup is open while an
+// identifier name is typed ($mid, then $1's "$") and closed over the
+// arguments, so the Return at the end starts a new line.
+void TestCompletionPopups::argumentsAfterACall()
+{
+    QFETCH(bool, autoParen);
+    QFETCH(QString, after);
+
+    editorOptions = autoParen ? 0x3f : 0x3f & ~IdentAutoCompleteParen;
+    TypingFixture &f = window();
+    f.setState(inAlias(QStringLiteral("¦")));
+    const QString keys = QStringLiteral("var %x = $mid($1,2,3");
+    QString open;
+    for (const QChar key : keys) {
+        f.type(QString(key));
+        open += f.openCompleter() == f.view->identCompleter ? QLatin1Char('I') : QLatin1Char('-');
+    }
+    QCOMPARE(open, QStringLiteral("---------IIII-I-----"));
+    f.type(QStringLiteral("\n"));
+    QCOMPARE(f.state(), after);
+    QVERIFY(!f.openCompleter());
 }
 
 // The list is sorted, holds the document's aliases, and is built even when
@@ -403,6 +444,67 @@ void TestCompletionPopups::propertyPopupStandsWhereTheDotGoes()
     QVERIFY(popup->width() >= popup->sizeHintForColumn(0));
 }
 
+void TestCompletionPopups::popupsPlacedInsideTheView_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys"); // "^K": Ctrl+K
+    QTest::addColumn<bool>("above");   // of the caret's line, for want of room below
+
+    QStringList lines{QStringLiteral("set %alpha 1")};
+    for (int i = 0; i < 60; ++i)
+        lines << QStringLiteral("echo %1").arg(i);
+    const QString many = lines.join(QLatin1String("\n  ")) + QStringLiteral("\n  ");
+    const QString wide = QStringLiteral("set %alpha 1 | echo ") + QString(300, QLatin1Char('x')) + QLatin1Char(' ');
+    const struct {
+        const char *name;
+        const char *text; // before the caret
+        const char *keys;
+    } popups[] = {
+        {"identifier", "echo ", "$"},
+        {"variable", "echo ", "%"},
+        {"property", "echo $chan(#)", "."},
+        {"colour", "echo ", "^K"},
+    };
+    for (const auto &p : popups) {
+        const QString at = QLatin1String(p.text) + QStringLiteral("¦");
+        QTest::addRow("%s, first line", p.name) << inAlias(QStringLiteral("set %alpha 1 | ") + at) << p.keys << false;
+        QTest::addRow("%s, last line in view", p.name) << inAlias(many + at) << p.keys << true;
+        QTest::addRow("%s, right edge", p.name) << inAlias(wide + at) << p.keys << false;
+    }
+}
+
+// Each popup opens wholly inside the view's text area and gutter: below the
+// caret's line, or above it on the last lines.
+void TestCompletionPopups::popupsPlacedInsideTheView()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(bool, above);
+
+    TypingFixture &f = window();
+    f.setState(before);
+    const QRect caret(f.view->mapToGlobal(f.view->cursorRect().topLeft()), f.view->cursorRect().size());
+    if (keys == QLatin1String("^K"))
+        f.key(Qt::Key_K, Qt::ControlModifier);
+    else
+        f.type(keys);
+    QCompleter *completer = f.openCompleter();
+    QVERIFY(completer);
+    const QWidget *popup = completer->popup();
+    QRect view = f.view->viewport()->geometry();
+    view.setLeft(f.view->contentsRect().left());
+    const QRect area(f.view->mapToGlobal(view.topLeft()), view.size());
+    QVERIFY2(area.contains(popup->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                              .arg(popup->x())
+                                                              .arg(popup->y())
+                                                              .arg(popup->width())
+                                                              .arg(popup->height())));
+    if (above)
+        QVERIFY(popup->geometry().bottom() < caret.top());
+    else
+        QVERIFY(popup->geometry().top() >= caret.bottom());
+}
+
 void TestCompletionPopups::propertyListPreparedWithOptionClear()
 {
     completionOptions &= ~AutoCompleteIdentProp;
@@ -478,6 +580,12 @@ void TestCompletionPopups::comPopup_data()
                                                              << (all & ~AutoCompleteCom)
                                                              << inAlias("comopen x WScript.S¦")
                                                              << QStringList{"WScript.Shell"};
+    // A popup with no matching row closes, and Return then starts a line.
+    QTest::addRow("no matching row closes") << inAlias("comopen x WScript.¦") << "Q" << (all & ~AutoCompleteCom)
+                                            << inAlias("comopen x WScript.Q¦") << QStringList{};
+    QTest::addRow("Return after it starts a line") << inAlias("comopen x WScript.¦") << "Q\n"
+                                                   << (all & ~AutoCompleteCom)
+                                                   << inAlias("comopen x WScript.Q\n  ¦") << QStringList{};
     QTest::addRow("Left closes") << inAlias("comopen x WScript.S¦") << "←" << all << inAlias("comopen x WScript.¦S")
                                  << QStringList{};
 }

@@ -4,10 +4,18 @@
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
 #include "msyntaxer.h"
+#include "scriptsearch.h"
 #include "testsupport.h"
 #include "themestore.h"
+#include "typingfixture.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDockWidget>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QPainter>
 #include <QScrollBar>
@@ -127,6 +135,61 @@ const QString groupScript = QStringLiteral("#g on\n"       // 0
                                            "  echo 2\n"    // 6
                                            "}");           // 7
 
+// The lines of the text that are hidden, in order.
+QStringList hiddenLines(const QTextDocument *doc)
+{
+    QStringList lines;
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next()) {
+        if (!b.isVisible())
+            lines << b.text();
+    }
+    return lines;
+}
+
+// Keys as a keyboard sends them: "<Ctrl+Z>" and the like are key sequences,
+// everything else is typed.
+void press(TypingFixture &f, const QString &keys)
+{
+    for (int i = 0; i < keys.size();) {
+        const int open = keys.indexOf(QLatin1Char('<'), i);
+        if (open != i) {
+            f.type(keys.mid(i, open < 0 ? -1 : open - i));
+            if (open < 0)
+                return;
+        }
+        const int close = keys.indexOf(QLatin1Char('>'), open);
+        const QKeySequence sequence(keys.mid(open + 1, close - open - 1));
+        f.key(Qt::Key(sequence[0] & ~Qt::KeyboardModifierMask),
+              Qt::KeyboardModifiers(sequence[0] & Qt::KeyboardModifierMask));
+        i = close + 1;
+    }
+}
+
+// What the window has painted of the gutter so far, through the event loop:
+// the screen's copy of the window, not a fresh paint.
+QImage paintedGutter(MslTextEditor &view)
+{
+    QCoreApplication::processEvents();
+    QWidget *window = view.window();
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage();
+    const QRect gutter(view.lineNumberBar->mapTo(window, QPoint(0, 0)), view.lineNumberBar->size());
+    return shot.copy(gutter).convertToFormat(QImage::Format_RGB32);
+}
+
+// An ON KICK block of four lines and a blank line, 20 lines down, and lines
+// enough after it to scroll.
+QString kickScript()
+{
+    QStringList lines;
+    for (int i = 1; i <= 20; ++i)
+        lines << QStringLiteral("echo %1").arg(i);
+    lines << QStringLiteral("ON *:KICK:#:{") << QStringLiteral("  echo kicked") << QStringLiteral("  halt")
+          << QStringLiteral("}") << QString();
+    for (int i = 26; i <= 40; ++i)
+        lines << QStringLiteral("echo %1").arg(i);
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TestFolding : public QObject
@@ -152,6 +215,14 @@ private slots:
     void foldMarkers();
     void splitViewsAgreeAfterFolds_data();
     void splitViewsAgreeAfterFolds();
+    void gutterFoldAndFoldAllAgree_data();
+    void gutterFoldAndFoldAllAgree();
+    void noEditChangesAHiddenLine_data();
+    void noEditChangesAHiddenLine();
+    void replaceAllOpensTheFoldsItReaches_data();
+    void replaceAllOpensTheFoldsItReaches();
+    void reindentOpensOnlyTheFoldsItChanges();
+    void themeKeepsTheFolds();
 
 private:
     DistinctTheme theme;
@@ -278,10 +349,11 @@ void TestFolding::foldAndUnfoldCurrent_data()
 
     QTest::addRow("unfold: folded header") << true << blockScript << "..xxx." << 1 << six;
     QTest::addRow("unfold: caret on a hidden body line") << true << blockScript << "..xxx." << 3 << six;
-    // The opening runs to the first closing line, here the inner alias's.
+    // A group opens down to its end line, over the region inside it: every
+    // line the group's fold hid shows again.
     QTest::addRow("unfold: folded group, caret on the group line") << true << groupScript << ".xxxx.xx" << 0
-                                                                   << "....x.xx";
-    QTest::addRow("unfold: folded group, caret inside") << true << groupScript << ".xxxx.xx" << 2 << "....x.xx";
+                                                                   << "......xx";
+    QTest::addRow("unfold: folded group, caret inside") << true << groupScript << ".xxxx.xx" << 2 << "......xx";
     QTest::addRow("unfold: only the fold of the caret") << true << groupScript << "..xx..xx" << 6 << "..xx....";
 }
 
@@ -634,6 +706,238 @@ void TestFolding::splitViewsAgreeAfterFolds()
         }
         QCOMPARE(leftMargin(*view), leftMargin(fresh));
     }
+}
+
+void TestFolding::gutterFoldAndFoldAllAgree_data()
+{
+    QTest::addColumn<bool>("gutter");
+    QTest::addColumn<bool>("scrolled"); // to the end: the fold shortens the scroll range
+
+    QTest::addRow("gutter click, at the top") << true << false;
+    QTest::addRow("fold all, at the top") << false << false;
+    QTest::addRow("gutter click, scrolled to the end") << true << true;
+    QTest::addRow("fold all, scrolled to the end") << false << true;
+}
+
+// A remote-script window as the user has it; the fold of the KICK block hides
+// its body and closing line, and every line shown afterwards sits where a view
+// laid out afresh puts it, its number painted beside it as the fresh view
+// paints it: the blank line after the block included.
+void TestFolding::gutterFoldAndFoldAllAgree()
+{
+    QFETCH(bool, gutter);
+    QFETCH(bool, scrolled);
+    MdiChildEditor window(nullptr);
+    window.resize(600, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MslTextEditor &view = *window.mainView;
+    view.setPlainText(kickScript());
+    placeCaret(view, 38);
+    view.verticalScrollBar()->setValue(scrolled ? view.verticalScrollBar()->maximum() : 0);
+    QVERIFY(scrolled == (view.verticalScrollBar()->value() > 0));
+    QVERIFY(lineTop(view, 20) >= 0 && lineTop(view, 20) < view.viewport()->height());
+    paintedGutter(view);
+
+    if (gutter)
+        clickFoldBox(view, 20);
+    else
+        view.foldAll();
+    const QString after = QString(21, QLatin1Char('.')) + QStringLiteral("xxx") + QString(16, QLatin1Char('.'));
+    QCOMPARE(shown(view.document()), after);
+    const QImage painted = paintedGutter(view);
+
+    MslTextEditor fresh(nullptr);
+    fresh.syntaxer = new MSyntaxer(&fresh); // fold icons and guides need the records
+    fresh.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    fresh.setWordWrapMode(QTextOption::NoWrap);
+    fresh.setPlainText(view.toPlainText());
+    hideLines(fresh.document(), after);
+    fresh.resize(view.size());
+    fresh.show();
+    placeCaret(fresh, view.textCursor().blockNumber());
+    fresh.verticalScrollBar()->setValue(view.verticalScrollBar()->value());
+    QCOMPARE(view.verticalScrollBar()->maximum(), fresh.verticalScrollBar()->maximum());
+    const QImage expected = gutterImage(fresh);
+    QCOMPARE(painted.size(), expected.size());
+
+    const int h = lineHeight(view);
+    int linesSeen = 0;
+    for (int line = 0; line < view.document()->blockCount(); ++line) {
+        if (after.at(line) != QLatin1Char('.'))
+            continue;
+        const int top = lineTop(view, line);
+        QCOMPARE(top, lineTop(fresh, line));
+        if (top < 0 || top + h > view.viewport()->height())
+            continue;
+        const QRect row(0, top, painted.width(), h);
+        QVERIFY2(painted.copy(row) == expected.copy(row), qPrintable(QStringLiteral("line %1").arg(line + 1)));
+        ++linesSeen;
+    }
+    QVERIFY(linesSeen > 15);
+    // The blank line after the block: its number is drawn, right below the header's.
+    QCOMPARE(lineTop(view, 24), lineTop(view, 20) + h);
+    QVERIFY(inkIn(painted, QRect(0, lineTop(view, 24), view.lineNumberAreaWidth(), h)) > 0);
+}
+
+void TestFolding::noEditChangesAHiddenLine_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("fold");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("shownAfter");
+
+    // 0 echo before, 1 alias x {, 2 echo 1, 3 echo 2, 4 }, 5 echo after
+    const QString caretInBody = QStringLiteral("echo before\nalias x {\n  echo 1\n  ec¦ho 2\n}\necho after");
+    const QString caretBelow = QStringLiteral("echo before\nalias x {\n  echo 1\n  echo 2\n}\n¦echo after");
+    const QString typedOnHeader = QStringLiteral("echo before\nalias x {zz¦\n  echo 1\n  echo 2\n}\necho after");
+    QTest::addRow("fold all, then typing") << caretInBody << "fold all" << "zz" << typedOnHeader << "..xxx.";
+    QTest::addRow("gutter fold, then typing") << caretInBody << "gutter" << "zz" << typedOnHeader << "..xxx.";
+    QTest::addRow("fold current from a body line, then typing")
+        << caretInBody << "fold current" << "zz"
+        << "echo before\nalias x {\n  echo 1zz¦\n  echo 2\n}\necho after" << "...xx.";
+    QTest::addRow("Right steps over the fold") << caretInBody << "fold all" << "<Right>zz"
+                                               << "echo before\nalias x {\n  echo 1\n  echo 2\n}\nzz¦echo after"
+                                               << "..xxx.";
+    QTest::addRow("Left steps back over it") << caretBelow << "fold all" << "<Left>zz" << typedOnHeader << "..xxx.";
+    QTest::addRow("Ctrl+Right steps over it") << caretInBody << "fold all" << "<Ctrl+Right>zz"
+                                              << "echo before\nalias x {\n  echo 1\n  echo 2\n}\nzz¦echo after"
+                                              << "..xxx.";
+    // A selection over the folded lines: the paste takes them, nothing stays hidden.
+    QTest::addRow("paste over a selection across the fold")
+        << caretBelow << "fold all" << "<Shift+Left><Ctrl+V>" << "echo before\nalias x {pasted\nline¦echo after"
+        << "...";
+    QTest::addRow("undo of an edit in the fold opens it")
+        << QStringLiteral("echo before\nalias x {\n  echo 1\n  echo 2¦\n}\necho after") << "fold all after q"
+        << "<Ctrl+Z>" << QStringLiteral("echo before\nalias x {\n  echo 1\n  echo 2¦\n}\necho after") << "......";
+    QTest::addRow("redo of an edit in the fold opens it")
+        << QStringLiteral("echo before\nalias x {\n  echo 1\n  echo 2¦\n}\necho after") << "fold all after q, undo"
+        << "<Ctrl+Shift+Z>" << QStringLiteral("echo before\nalias x {\n  echo 1\n  echo 2q¦\n}\necho after")
+        << "......";
+    QTest::addRow("unfold current on a folded group shows every line it hid")
+        << QStringLiteral("#g on\n¦alias x {\n  echo 1\n}\n#g end\necho after") << "gutter group, unfold current"
+        << "" << QStringLiteral("#g on¦\nalias x {\n  echo 1\n}\n#g end\necho after") << "......";
+}
+
+// A fold never leaves the caret on a line it hides: the caret goes to the end
+// of the line the fold hangs from, and keys step over folded lines. An edit
+// that reaches folded lines anyway (a selection over them, undo, redo) opens
+// their folds: no line stays hidden with a text it did not have when it was
+// hidden. Real keys into a shown window, its own checker on the view.
+void TestFolding::noEditChangesAHiddenLine()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, fold);
+    QFETCH(QString, keys);
+    QFETCH(QString, after);
+    QFETCH(QString, shownAfter);
+
+    TypingFixture f;
+    f.setState(before);
+    QApplication::clipboard()->setText(QStringLiteral("pasted\nline"));
+    if (fold.contains(QLatin1String("after q")))
+        f.type(QStringLiteral("q"));
+    if (fold.contains(QLatin1String("undo")))
+        press(f, QStringLiteral("<Ctrl+Z>"));
+    if (fold.startsWith(QLatin1String("fold all")))
+        f.view->foldAll();
+    else if (fold == QLatin1String("fold current"))
+        f.view->foldCurrent();
+    else if (fold == QLatin1String("gutter"))
+        clickFoldBox(*f.view, 1);
+    else if (fold.startsWith(QLatin1String("gutter group")))
+        clickFoldBox(*f.view, 0);
+    if (fold.endsWith(QLatin1String("unfold current")))
+        f.view->unfoldCurrent();
+    QVERIFY(f.view->textCursor().block().isVisible());
+    const QStringList hiddenBefore = hiddenLines(f.view->document());
+
+    press(f, keys);
+    QCOMPARE(f.state(), after);
+    QCOMPARE(shown(f.view->document()), shownAfter);
+    // Every line still hidden is one that was hidden before, with its text then.
+    const QStringList hiddenNow = hiddenLines(f.view->document());
+    int k = 0;
+    for (const QString &line : hiddenNow) {
+        while (k < hiddenBefore.size() && hiddenBefore.at(k) != line)
+            ++k;
+        QVERIFY2(k < hiddenBefore.size(), qPrintable(line));
+        ++k;
+    }
+}
+
+void TestFolding::replaceAllOpensTheFoldsItReaches_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownAfter");
+
+    // Hit by hit, each shown as it is replaced.
+    QTest::addRow("plain, two folds") << int(PlainSearch) << "echo" << "ECHO"
+                                      << "alias x {\n  ECHO 1\n}\nalias y {\n  say 2\n}\nalias z {\n  ECHO 3\n}"
+                                      << "....xx...";
+    // One substitution over the changed span, nothing shown on the way.
+    QTest::addRow("expression, one fold") << int(RegExpSearch) << "/sa+y/" << "SAY"
+                                          << "alias x {\n  echo 1\n}\nalias y {\n  SAY 2\n}\nalias z {\n  echo 3\n}"
+                                          << ".xx....xx";
+}
+
+// Replace All through the search panel rewrites lines inside folds: those
+// open, a fold it does not reach stays.
+void TestFolding::replaceAllOpensTheFoldsItReaches()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, find);
+    QFETCH(QString, with);
+    QFETCH(QString, text);
+    QFETCH(QString, shownAfter);
+
+    TypingFixture f;
+    f.setState(QStringLiteral("¦alias x {\n  echo 1\n}\nalias y {\n  say 2\n}\nalias z {\n  echo 3\n}"));
+    f.view->foldAll();
+    QCOMPARE(shown(f.view->document()), QStringLiteral(".xx.xx.xx"));
+    auto *window = qobject_cast<MdiChildEditor *>(f.view->window());
+    QVERIFY(window);
+    f.key(Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(window->searchDock->isVisible());
+    window->searchMode = mode;
+    QTest::keyClicks(QApplication::focusWidget(), find);
+    window->replaceEdit->setText(with);
+    QPushButton *replaceAll = nullptr;
+    for (QPushButton *b : window->searchDock->findChildren<QPushButton *>()) {
+        if (b->text() == QLatin1String("replace all"))
+            replaceAll = b;
+    }
+    QVERIFY(replaceAll);
+    QTest::mouseClick(replaceAll, Qt::LeftButton);
+    QCOMPARE(f.view->toPlainText(), text);
+    QCOMPARE(shown(f.view->document()), shownAfter);
+}
+
+// The re-indent edits line by line; only the folds of lines it changes open,
+// not every fold between its first and last change.
+void TestFolding::reindentOpensOnlyTheFoldsItChanges()
+{
+    TypingFixture f;
+    f.setState(QStringLiteral("¦alias x {\necho 1\n}\nalias y {\n  echo 2\n}\nalias z {\n echo 3\n}"));
+    f.view->foldAll();
+    QCOMPARE(shown(f.view->document()), QStringLiteral(".xx.xx.xx"));
+    f.key(Qt::Key_H, Qt::ControlModifier); // the window's Check Brackets
+    QCOMPARE(f.view->toPlainText(),
+             QStringLiteral("alias x {\n  echo 1\n}\nalias y {\n  echo 2\n}\nalias z {\n  echo 3\n}"));
+    QCOMPARE(shown(f.view->document()), QStringLiteral("....xx..."));
+}
+
+// A theme applied to the whole text changes its formats, not its lines.
+void TestFolding::themeKeepsTheFolds()
+{
+    CheckedView v(groupScript);
+    v.view.foldAll();
+    v.view.applyTheme();
+    QCOMPARE(shown(v.view.document()), QStringLiteral("..xx..xx"));
 }
 
 PENDRA_TEST_MAIN(TestFolding)

@@ -177,6 +177,8 @@ private slots:
     void wordWrapEveryScriptWindow();
     void foldCommandsOnTheMainView_data();
     void foldCommandsOnTheMainView();
+    void collapseEntriesFollowTheCurrentLine_data();
+    void collapseEntriesFollowTheCurrentLine();
     void windowEntriesFollowWithoutHiding();
     void tabbedDockKept();
     void alwaysOnTopRecorded();
@@ -723,6 +725,55 @@ void TestMainWindowMenus::foldCommandsOnTheMainView()
     for (QTextBlock line = doc->firstBlock(); line.isValid(); line = line.next())
         shown += line.isVisible() ? QLatin1Char('.') : QLatin1Char('x');
     QCOMPARE(shown, shownAfter);
+}
+
+void TestMainWindowMenus::collapseEntriesFollowTheCurrentLine_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<bool>("enabled");
+
+    // 0 alias one {  1 echo one  2 }  3 alias two { echo }  4 /*  5 note  6 */
+    // 7 #g on  8 alias three {  9 echo three  10 }  11 #g end  12 ; the end
+    QTest::addRow("block header") << 0 << true;
+    QTest::addRow("block body") << 1 << true;
+    QTest::addRow("closing line") << 2 << false;
+    QTest::addRow("one-line block") << 3 << false;
+    QTest::addRow("comment's first line") << 4 << true;
+    QTest::addRow("inside the comment") << 5 << true;
+    QTest::addRow("comment's last line") << 6 << false;
+    QTest::addRow("group line") << 7 << true;
+    QTest::addRow("block inside the group") << 9 << true;
+    QTest::addRow("group's end line") << 11 << true;
+    QTest::addRow("root line") << 12 << false;
+}
+
+// Collapse and UnCollapse Current Block are enabled, when View opens, exactly
+// on a line that has a block to fold: the main view's current line, the
+// split view's caret elsewhere.
+void TestMainWindowMenus::collapseEntriesFollowTheCurrentLine()
+{
+    QFETCH(int, line);
+    QFETCH(bool, enabled);
+    MainWindow window;
+    MdiChildEditor *win = openRemote(window, "lines.mrc",
+                                     "alias one {\n  echo one\n}\nalias two { echo }\n/*\nnote\n*/\n#g on\n"
+                                     "alias three {\n  echo three\n}\n#g end\n; the end");
+    QVERIFY(QMetaObject::invokeMethod(win, "split_horizontally"));
+    QTextDocument *doc = win->mainView->document();
+    for (int other : {0, 12}) {
+        select(win->splitView, doc->findBlockByNumber(other).position(), doc->findBlockByNumber(other).position());
+        // From the opposite state, so the entries must change.
+        select(win->mainView, doc->findBlockByNumber(enabled ? 12 : 0).position(),
+               doc->findBlockByNumber(enabled ? 12 : 0).position());
+        openMenu(topMenu(window, "&View"));
+        QCOMPARE(window.collapseCurrentAction->isEnabled(), !enabled);
+        const int at = doc->findBlockByNumber(line).position() + 1;
+        select(win->mainView, at, at);
+        openMenu(topMenu(window, "&View"));
+        QCOMPARE(window.collapseCurrentAction->isEnabled(), enabled);
+        QCOMPARE(window.uncollapseCurrentAction->isEnabled(), enabled);
+        QVERIFY(window.foldAllAction->isEnabled() && window.unfoldAllAction->isEnabled());
+    }
 }
 
 void TestMainWindowMenus::windowEntriesFollowWithoutHiding()

@@ -1,12 +1,15 @@
 #include "gotovalidator.h"
 #include "lineeditbtn.h"
+#include "mainwindow.h"
 #include "mblockdata.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
 #include "scriptsearch.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTimer>
@@ -145,6 +149,75 @@ const char *name(Kind kind)
     return kind == Remote ? "remote" : "alias";
 }
 
+// A document window of the kind in a shown, active main window, its main
+// view focused: keys go where a keyboard's go.
+class OpenedDocument
+{
+public:
+    template<class F>
+    auto both(F f) const
+    {
+        return remote ? f(remote) : f(alias);
+    }
+
+    OpenedDocument(Kind kind, const QString &text)
+    {
+        fixture.start();
+        main.reset(new MainWindow);
+        main->resize(900, 700);
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        const QFileInfo file(fixture.writeFile(QStringLiteral("doc.mrc"), text));
+        if (kind == Remote) {
+            main->openScriptFile(file, false, 0);
+            window = remote = main->editors.last();
+        } else {
+            main->openAliasFile(file, false, 0);
+            window = alias = main->aliasEditors.last();
+        }
+        view = both([](auto *w) { return w->mainView; });
+        view->setFocus();
+    }
+    ~OpenedDocument()
+    {
+        main.reset();
+        fixture.finish();
+    }
+
+    // The line of the navigator's current entry, -1 for none.
+    int navigatorLine() const
+    {
+        const QComboBox *combo = both([](auto *w) { return w->blockCombo; });
+        return combo->currentIndex() < 0 ? -1 : combo->currentData().toInt();
+    }
+    void tick()
+    {
+        QTimerEvent event(both([](auto *w) { return w->timerId; }));
+        QCoreApplication::sendEvent(window, &event);
+    }
+    // Keys to whatever has the focus, as a keyboard sends them.
+    void keys(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void clickButton(const QString &text)
+    {
+        QDockWidget *dock = both([](auto *w) { return w->searchDock; });
+        for (QPushButton *b : dock->findChildren<QPushButton *>()) {
+            if (b->text() == text)
+                QTest::mouseClick(b, Qt::LeftButton);
+        }
+    }
+
+    WindowFixture fixture;
+    std::unique_ptr<MainWindow> main;
+    QMainWindow *window = nullptr;
+    MdiChildEditor *remote = nullptr;
+    MdiChildAliasEditor *alias = nullptr;
+    MslTextEditor *view = nullptr;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -158,6 +231,10 @@ private slots:
     void gotoValidator();
     void gotoJump_data();
     void gotoJump();
+    void gotoFieldTakesTheNextNumber_data();
+    void gotoFieldTakesTheNextNumber();
+    void navigatorFollowsEveryJump_data();
+    void navigatorFollowsEveryJump();
     void expressionForm_data();
     void expressionForm();
     void counts_data();
@@ -293,6 +370,95 @@ void TestSearchPanel::gotoJump()
     go->click();
     QCOMPARE(w.view()->textCursor().position(), position);
     QVERIFY(!w.view()->textCursor().hasSelection());
+}
+
+void TestSearchPanel::gotoFieldTakesTheNextNumber_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addRow("remote") << Remote;
+    QTest::addRow("alias") << AliasFile;
+}
+
+// Ctrl+G, 1047, Return; Ctrl+G again: the field holds 1047 selected, so 36
+// typed replaces it and Return goes to line 36.
+void TestSearchPanel::gotoFieldTakesTheNextNumber()
+{
+    QFETCH(Kind, kind);
+    QStringList lines;
+    for (int i = 1; i <= 1100; ++i)
+        lines << QStringLiteral("; line %1").arg(i);
+    OpenedDocument d(kind, lines.join(QLatin1Char('\n')));
+    QLineEdit *field = d.both([](auto *w) { return w->gotoEdit; });
+    for (const QString &number : {QStringLiteral("1047"), QStringLiteral("36")}) {
+        d.key(Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), field->text());
+        d.keys(number);
+        QCOMPARE(field->text(), number);
+        d.key(Qt::Key_Return);
+        QCOMPARE(d.view->textCursor().blockNumber() + 1, number.toInt());
+    }
+}
+
+void TestSearchPanel::navigatorFollowsEveryJump_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("jump");
+    QTest::addColumn<int>("caretLine");
+    QTest::addColumn<int>("entryLine"); // the line of the entry current afterwards, -1: none
+
+    // Lines 0 to 2 the first block, 3 to 5 the second, whose header all jumps but
+    // the error list's reach; the finding is on line 4. An alias file's entry is
+    // current on its header line only.
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = name(kind);
+        QTest::addRow("%s: Down keys", k) << kind << "keys" << 3 << 3;
+        QTest::addRow("%s: go-to", k) << kind << "goto" << 3 << 3;
+        QTest::addRow("%s: search hit", k) << kind << "search" << 3 << 3;
+        QTest::addRow("%s: replace", k) << kind << "replace" << 3 << 3;
+        QTest::addRow("%s: replace all", k) << kind << "replace all" << 3 << 3;
+        QTest::addRow("%s: error list", k) << kind << "error list" << 4 << (kind == Remote ? 3 : -1);
+    }
+}
+
+// The navigator's current entry follows the caret at once, whoever moved it;
+// only the list itself waits for the timer.
+void TestSearchPanel::navigatorFollowsEveryJump()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, jump);
+    QFETCH(int, caretLine);
+    QFETCH(int, entryLine);
+    const QString text = kind == Remote ? QStringLiteral("alias first {\n  echo one\n}\nalias second {\n"
+                                                         "  echo $mid(a)\n}\n")
+                                        : QStringLiteral("first {\n  echo one\n}\nsecond {\n  echo $mid(a)\n}\n");
+    OpenedDocument d(kind, text);
+    d.tick();
+    QCOMPARE(d.navigatorLine(), 0);
+
+    if (jump == QLatin1String("keys")) {
+        for (int i = 0; i < 3; ++i)
+            d.key(Qt::Key_Down);
+    } else if (jump == QLatin1String("goto")) {
+        d.key(Qt::Key_G, Qt::ControlModifier);
+        d.keys(QStringLiteral("4"));
+        d.key(Qt::Key_Return);
+    } else if (jump == QLatin1String("error list")) {
+        QCOMPARE(d.main->errorModel->rowCount(), 1);
+        QVERIFY(QMetaObject::invokeMethod(d.main.get(), "debugDClick",
+                                          Q_ARG(QModelIndex, d.main->errorModel->index(0, 0))));
+    } else {
+        d.key(Qt::Key_F, Qt::ControlModifier);
+        d.keys(QStringLiteral("second"));
+        if (jump == QLatin1String("search")) {
+            d.key(Qt::Key_Return);
+        } else {
+            d.both([](auto *w) { return w->replaceEdit; })->setText(QStringLiteral("next"));
+            d.clickButton(jump);
+        }
+    }
+    QCOMPARE(d.view->textCursor().blockNumber(), caretLine);
+    QCOMPARE(d.navigatorLine(), entryLine);
 }
 
 void TestSearchPanel::expressionForm_data()

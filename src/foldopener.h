@@ -1,0 +1,46 @@
+#ifndef FOLDOPENER_H
+#define FOLDOPENER_H
+
+#include <QObject>
+#include <QPointer>
+
+class QTextDocument;
+
+// Opens the folds over every line that an edit of the document reached, as
+// the edit ends: typing, a paste, a replacement, undo and redo alike, so that
+// no text changes out of sight. One per document, a child of it; the code view
+// that makes a document makes its opener.
+class FoldOpener : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FoldOpener(QTextDocument *doc);
+
+    // For as long as one lives, the document's changes open nothing: changes
+    // of formats alone, which leave every line's text as it was, or edits that
+    // open the folds of the lines they change themselves.
+    class Pause
+    {
+    public:
+        explicit Pause(QTextDocument *doc);
+        ~Pause();
+        Pause(const Pause &) = delete;
+        Pause &operator=(const Pause &) = delete;
+
+    private:
+        QPointer<FoldOpener> opener;
+    };
+
+private:
+    void note(int from, int charsAdded);
+    void openNoted();
+
+    QTextDocument *doc;
+    int pauses = 0;
+    // The text the edits so far put in, from `first` up to `last` (-1: none).
+    int first = -1;
+    int last = -1;
+};
+
+#endif // FOLDOPENER_H
