@@ -88,6 +88,8 @@ QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers)
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSortingEnabled(true);
+    // Rows of one height: a row added or renumbered is not measured.
+    view->setUniformRowHeights(true);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     // Paths of one folder differ at their end: cut them at the start.
     view->setItemDelegateForColumn(FileColumn, new PathItemDelegate(view));
