@@ -75,9 +75,9 @@ QStandardItem *numberItem(const QVariant &value)
 }
 
 // The count lives only in the label's text.
-void addToCount(QLabel *label, int delta)
+void addToCount(StatusLabel *label, int delta)
 {
-    label->setText(QString::number(label->text().toInt(nullptr, 10) + delta));
+    label->setStatusText(QString::number(label->text().toInt(nullptr, 10) + delta));
 }
 
 QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers)
@@ -132,7 +132,7 @@ void MainWindow::buildStatusBar()
     mainStatusBar = new QStatusBar(this);
     const struct {
         int type;
-        QLabel **count;
+        StatusLabel **count;
     } groups[] = {{Information, &infoCountLabel}, {Warning, &warningCountLabel}, {Error, &errorCountLabel}};
     for (const auto &[type, count] : groups) {
         auto *group = new QWidget(mainStatusBar);
@@ -142,7 +142,8 @@ void MainWindow::buildStatusBar()
         auto *icon = new QLabel(group);
         icon->setPixmap(QIcon(findingIconPath(type)).pixmap(16, 16));
         layout->addWidget(icon);
-        *count = new QLabel(QStringLiteral("0"), group);
+        *count = new StatusLabel(QStringLiteral("0"), group);
+        (*count)->setStatusText(QStringLiteral("0"));
         layout->addWidget(*count);
         layout->addWidget(new QLabel(QStringLiteral(" "), group));
         mainStatusBar->addWidget(group, 0);
@@ -150,7 +151,7 @@ void MainWindow::buildStatusBar()
     setStatusBar(mainStatusBar);
 }
 
-QLabel *MainWindow::countLabel(int type) const
+StatusLabel *MainWindow::countLabel(int type) const
 {
     switch (type) {
     case Information:
@@ -173,7 +174,7 @@ void MainWindow::updateActiveError(QString &fname, int line, int col, QString bl
         icon = QIcon(findingIconPath(type));
     auto *textItem = new QStandardItem(icon, err);
     if (type < firstMessageType) {
-        if (QLabel *count = countLabel(type))
+        if (StatusLabel *count = countLabel(type))
             addToCount(count, 1);
         errorRows->add({fileItem, numberItem(line), numberItem(col), new QStandardItem(block), numberItem(id), textItem},
                        id);
@@ -205,7 +206,7 @@ void MainWindow::updateErrLine(qlonglong id, int line)
 void MainWindow::uncount(const QVector<int> &types)
 {
     for (int type : types) {
-        if (QLabel *count = countLabel(type))
+        if (StatusLabel *count = countLabel(type))
             addToCount(count, -1);
     }
 }

@@ -10,7 +10,6 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QLabel>
-#include <QStatusBar>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -38,16 +37,7 @@ MdiChildAliasEditor::MdiChildAliasEditor(QWidget *parent) : QMainWindow(nullptr,
     layout->addWidget(mainView);
     setCentralWidget(central);
 
-    auto *bar = new QStatusBar(this);
-    positionLabel = new QLabel(this);
-    sizeLabel = new QLabel(this);
-    pathLabel = new QLabel(this);
-    matchesLabel = new QLabel(this);
-    for (QLabel *label : {positionLabel, sizeLabel, pathLabel, matchesLabel})
-        bar->addWidget(label, 0);
-    encodingLabel = new QLabel(this);
-    bar->addPermanentWidget(encodingLabel);
-    setStatusBar(bar);
+    Shared::buildStatusBar(this);
 
     mainView->document()->setModified(false);
     modified = false;

@@ -20,7 +20,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -66,16 +65,7 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     layout->addWidget(splitter);
     setCentralWidget(central);
 
-    auto *bar = new QStatusBar(this);
-    positionLabel = new QLabel(this);
-    sizeLabel = new QLabel(this);
-    pathLabel = new QLabel(this);
-    matchesLabel = new QLabel(this);
-    for (QLabel *label : {positionLabel, sizeLabel, pathLabel, matchesLabel})
-        bar->addWidget(label, 0);
-    encodingLabel = new QLabel(this);
-    bar->addPermanentWidget(encodingLabel);
-    setStatusBar(bar);
+    Shared::buildStatusBar(this);
 
     mainView->document()->setModified(false);
     modified = false;

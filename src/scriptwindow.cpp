@@ -16,6 +16,7 @@
 #include "msyntaxer.h"
 #include "scriptfile.h"
 #include "scriptsearch.h"
+#include "statuslabel.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTextBlock>
 
 #include <optional>
@@ -92,8 +94,6 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
         return panels == Panels::Translated ? tr(text) : QString::fromLatin1(text);
     };
     ScriptWindowTexts t;
-    t.position = tr("Ln %1, Col %2 ");
-    t.size = tr("  Size: %1 ");
     t.saveChangesTitle = tr("Save Changes?");
     t.saveChangesText = tr("Do you want to save changes you have made to %1?");
     t.tooLargeTitle = tr("File Too Large");
@@ -141,7 +141,6 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.replaceWith = tr("Replace with:");
     t.replace = tr("replace");
     t.replaceAll = tr("replace all");
-    t.totalMatches = tr("Total Matches: %1");
     t.caseSensitive = panel(QT_TR_NOOP("Case Sensitive"));
     t.regularExpression = panel(QT_TR_NOOP("Regular Expression"));
     t.wholeWords = panel(QT_TR_NOOP("Whole words"));
@@ -156,6 +155,21 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     return t;
 }
 
+QString ScriptWindowTexts::positionText(int line, int column)
+{
+    return tr("Ln %1, Col %2 ").arg(line).arg(column);
+}
+
+QString ScriptWindowTexts::sizeText(int characters)
+{
+    return tr("  Size: %1 ").arg(scriptSizeText(characters));
+}
+
+QString ScriptWindowTexts::totalMatchesText(int count)
+{
+    return tr("Total Matches: %1").arg(count);
+}
+
 QString scriptSizeText(int n)
 {
     if (n < 1024)
@@ -163,6 +177,23 @@ QString scriptSizeText(int n)
     if (n < 1048576)
         return QString::number(n / 1024.0, 'f', 2) + QLatin1String(" KB");
     return QString::number(n / 1048576.0, 'f', 2) + QLatin1String(" MB");
+}
+
+template<class W>
+void ScriptWindow<W>::buildStatusBar(W *w)
+{
+    auto *bar = new QStatusBar(w);
+    // Room for a caret on line 99999 and for the largest file mIRC reads.
+    w->positionLabel = new StatusLabel(ScriptWindowTexts::positionText(99999, 999), w);
+    w->sizeLabel = new StatusLabel(ScriptWindowTexts::sizeText(1048575), w);
+    w->pathLabel = new QLabel(w);
+    w->matchesLabel = new StatusLabel(ScriptWindowTexts::totalMatchesText(9999), w);
+    for (QLabel *label : {static_cast<QLabel *>(w->positionLabel), static_cast<QLabel *>(w->sizeLabel), w->pathLabel,
+                          static_cast<QLabel *>(w->matchesLabel)})
+        bar->addWidget(label, 0);
+    w->encodingLabel = new QLabel(w);
+    bar->addPermanentWidget(w->encodingLabel);
+    w->setStatusBar(bar);
 }
 
 template<class W>
@@ -234,7 +265,7 @@ template<class W>
 void ScriptWindow<W>::searchChange(W *w)
 {
     const int count = search(w).markAll();
-    w->matchesLabel->setText(W::texts().totalMatches.arg(count));
+    w->matchesLabel->setStatusText(ScriptWindowTexts::totalMatchesText(count));
 }
 
 template<class W>
@@ -353,17 +384,17 @@ void ScriptWindow<W>::closExtraBoxes(W *w)
     w->gotoDock->hide();
     for (MslTextEditor *view : w->views())
         view->callTip->hide();
-    w->matchesLabel->setText(QString());
+    w->matchesLabel->setStatusText(QString());
 }
 
 template<class W>
 void ScriptWindow<W>::showCursorStatus(W *w, MslTextEditor *view)
 {
-    const ScriptWindowTexts t = W::texts();
     const QTextCursor cursor = view->textCursor();
-    w->positionLabel->setText(t.position.arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+    w->positionLabel->setStatusText(
+        ScriptWindowTexts::positionText(cursor.blockNumber() + 1, cursor.positionInBlock() + 1));
     const QTextDocument *doc = view->document();
-    w->sizeLabel->setText(t.size.arg(scriptSizeText(doc->characterCount() - 1)));
+    w->sizeLabel->setStatusText(ScriptWindowTexts::sizeText(doc->characterCount() - 1));
     if (!w->gotoDock->isVisible())
         return;
     int at, furthest;
