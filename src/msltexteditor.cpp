@@ -1,6 +1,7 @@
 #include "msltexteditor.h"
 
 #include "calltip.h"
+#include "completionmodels.h"
 #include "configstore.h"
 #include "linenumberbar.h"
 #include "mainwindow.h"
@@ -687,8 +688,10 @@ void MslTextEditor::insertPlainCode()
 
 void MslTextEditor::insertColors()
 {
-    if (insertControlCode(QChar(0x03)))
-        openPopup(colorCompleter, QString(QChar(0x03)), completionOptions & AutoCompleteColors);
+    if (!insertControlCode(QChar(0x03)))
+        return;
+    useColorList(colorCompleter);
+    openPopup(colorCompleter, QString(QChar(0x03)), completionOptions & AutoCompleteColors);
 }
 
 // --- re-indent and highlights ------------------------------------------------

@@ -3,6 +3,7 @@
 #include "asyntaxer.h"
 #include "calltip.h"
 #include "configstore.h"
+#include "deferrediconengine.h"
 #include "dialogseam.h"
 #include "documenttext.h"
 #include "fileidentity.h"
@@ -58,10 +59,15 @@ QLabel *whiteLabel(const QString &text, QWidget *parent)
     return label;
 }
 
+// The panels' images, one for every window of the process.
+QIcon findIcon(const char *file)
+{
+    return DeferredIconEngine::shared(QStringLiteral(":/find/resources/img_assets/editor/find/") + QLatin1String(file));
+}
+
 QPushButton *closeButton(QWidget *parent)
 {
-    auto *button = new QPushButton(QIcon(QStringLiteral(":/find/resources/img_assets/editor/find/close.png")),
-                                   QString(), parent);
+    auto *button = new QPushButton(findIcon("close.png"), QString(), parent);
     button->setMaximumWidth(17);
     button->setFlat(true);
     return button;
@@ -197,6 +203,13 @@ void ScriptWindow<W>::buildStatusBar(W *w)
 }
 
 template<class W>
+void ScriptWindow<W>::styleBlockCombo(W *w)
+{
+    w->blockCombo->setStyleSheet(
+        QStringLiteral("color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
+}
+
+template<class W>
 void ScriptWindow<W>::buildSearchDock(W *w)
 {
     const ScriptWindowTexts t = W::texts();
@@ -206,14 +219,14 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     auto *content = new QWidget(w->searchDock);
     auto *grid = new QGridLayout;
 
-    w->searchEdit = new LineEditBtn(nullptr);
-    w->searchEdit->setButtonIcon(QIcon(ScriptSearch::modeIcon(PlainSearch)), QSize(16, 16));
+    // Made in its place, as it styles itself (see styleBlockCombo).
+    w->searchEdit = new LineEditBtn(content);
+    w->searchEdit->setButtonIcon(DeferredIconEngine::shared(ScriptSearch::modeIcon(PlainSearch)), QSize(16, 16));
     w->searchEdit->setHideWhenEmpty(false);
     QObject::connect(w->searchEdit, SIGNAL(sideBtnCustomContext(QPoint)), w, SLOT(searchSelectionClicked(QPoint)));
     QObject::connect(w->searchEdit, SIGNAL(textChanged(QString)), w, SLOT(search_change()));
-    const QString icons = QStringLiteral(":/find/resources/img_assets/editor/find/");
-    auto *previous = new QPushButton(QIcon(icons + QLatin1String("previous.png")), t.previous, content);
-    auto *next = new QPushButton(QIcon(icons + QLatin1String("next.png")), t.next, content);
+    auto *previous = new QPushButton(findIcon("previous.png"), t.previous, content);
+    auto *next = new QPushButton(findIcon("next.png"), t.next, content);
     w->prevShortcut = windowShortcut(w, t.previousKey, SLOT(search_prev()));
     w->nextShortcut = windowShortcut(w, t.nextKey, SLOT(search_next()));
     QObject::connect(w->searchEdit, SIGNAL(returnPressed()), w, SLOT(search_enter()));
@@ -300,7 +313,8 @@ void ScriptWindow<W>::searchModeMenu(W *w, QPoint p)
                                                 {IdentifierSearch, t.identifierSearch},
                                                 {VariableSearch, t.variableSearch}};
     for (const auto &choice : choices) {
-        QAction *action = menu.addAction(QIcon(ScriptSearch::modeIcon(choice.first)), choice.second);
+        QAction *action =
+            menu.addAction(DeferredIconEngine::shared(ScriptSearch::modeIcon(choice.first)), choice.second);
         action->setCheckable(true);
         action->setChecked(choice.first == w->searchMode);
         action->setData(choice.first);
@@ -310,7 +324,7 @@ void ScriptWindow<W>::searchModeMenu(W *w, QPoint p)
     if (!chosen)
         return;
     w->searchMode = ScriptSearch::modeAfterChoice(w->searchMode, chosen->data().toInt());
-    w->searchEdit->setButtonIcon(QIcon(ScriptSearch::modeIcon(w->searchMode)), QSize(16, 16));
+    w->searchEdit->setButtonIcon(DeferredIconEngine::shared(ScriptSearch::modeIcon(w->searchMode)), QSize(16, 16));
 }
 
 template<class W>

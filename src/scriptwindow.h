@@ -115,6 +115,10 @@ class ScriptWindow
 public:
     // The status bar: position, size, path and matches on the left, the encoding on the right.
     static void buildStatusBar(W *w);
+    // The block list's style sheet, given once the list is in its place: a
+    // widget with a style sheet of its own that moves to another parent is
+    // styled again.
+    static void styleBlockCombo(W *w);
     static void buildSearchDock(W *w);
     static void buildGotoDock(W *w);
     static void showGoto(W *w);
