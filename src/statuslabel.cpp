@@ -25,8 +25,8 @@ void StatusLabel::setStatusText(const QString &text)
 
 void StatusLabel::fitText(bool anew)
 {
-    QSize size = sizeHint();
     const QString shown = text();
+    QSize size = shown.isEmpty() ? QSize() : sizeHint();
     setText(widest);
     size = size.expandedTo(sizeHint());
     setText(shown);

@@ -24,6 +24,23 @@ protected:
     }
 };
 
+// A label at the left of a shown bar, as in a status bar.
+struct ShownLabel {
+    explicit ShownLabel(const QString &widest)
+    {
+        auto *layout = new QHBoxLayout(&bar);
+        label = new StatusLabel(widest, &bar);
+        layout->addWidget(label);
+        layout->addStretch();
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QCoreApplication::processEvents();
+    }
+
+    QWidget bar;
+    StatusLabel *label = nullptr;
+};
+
 } // namespace
 
 class TestStatusLabel : public QObject
@@ -54,18 +71,12 @@ void TestStatusLabel::textsWithinTheWidest()
     QFETCH(QString, widest);
     QFETCH(QStringList, texts);
 
-    QWidget bar;
-    auto *layout = new QHBoxLayout(&bar);
-    auto *label = new StatusLabel(widest, &bar);
-    layout->addWidget(label);
-    layout->addStretch();
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    QCoreApplication::processEvents();
+    ShownLabel shown(widest);
+    StatusLabel *label = shown.label;
     const QSize size = label->size();
     QVERIFY(size.width() >= label->fontMetrics().horizontalAdvance(widest));
 
-    LayoutRequests requests(&bar);
+    LayoutRequests requests(&shown.bar);
     for (const QString &text : texts) {
         label->setStatusText(text);
         QCOMPARE(label->text(), text);
@@ -77,17 +88,11 @@ void TestStatusLabel::textsWithinTheWidest()
 
 void TestStatusLabel::widerTextGrowsTheLabel()
 {
-    QWidget bar;
-    auto *layout = new QHBoxLayout(&bar);
-    auto *label = new StatusLabel(QStringLiteral("0"), &bar);
-    layout->addWidget(label);
-    layout->addStretch();
-    bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
-    QCoreApplication::processEvents();
+    ShownLabel shown(QStringLiteral("0"));
+    StatusLabel *label = shown.label;
     const int narrow = label->width();
 
-    LayoutRequests requests(&bar);
+    LayoutRequests requests(&shown.bar);
     const QString wide = QStringLiteral("1024 findings in this file");
     label->setStatusText(wide);
     QCoreApplication::processEvents();
