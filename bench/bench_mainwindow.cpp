@@ -1,22 +1,42 @@
 // What a user waits for in the workbench itself: a real-size script opened
 // through the main window until its document is checked and the error list
-// filled, one typed character in that window at several sizes and numbers of
-// findings, and the memory an open 1 MiB script takes.
+// filled; one typed character in that window at several sizes and numbers of
+// findings, with the event pass that lays out and paints it, beside the same
+// keystroke in a plain QPlainTextEdit; the checker's part of that keystroke; a
+// paste of 5,000 lines into an open 1 MiB script; a new remote-script window;
+// and the memory an open 1 MiB script takes.
 #include "benchsupport.h"
 #include "configstore.h"
 #include "mainwindow.h"
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
+#include "newprojectdialog.h"
 #include "nomirclink.h"
+#include "tabwidget.h"
+#include "themestore.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTextBlock>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
+
+// The size of the windows typed in: a common laptop screen.
+const QSize windowSize(1280, 800);
+
+// Lets every posted event run once: what the event loop does after a key, the
+// layout and the paint included.
+void eventPass()
+{
+    QApplication::processEvents();
+}
 
 // A shown main window on a desktop without mIRC.
 struct Workbench {
@@ -25,7 +45,9 @@ struct Workbench {
 
     Workbench()
     {
-        window.resize(1200, 800);
+        // No caret blinking: its repaints would come at random in the runs.
+        QApplication::setCursorFlashTime(0);
+        window.resize(windowSize);
         window.show();
         QApplication::processEvents();
     }
@@ -67,27 +89,173 @@ void key(QWidget *target, int key, const QString &text)
     QApplication::sendEvent(target, &release);
 }
 
-// Types "x" at the end of a statement line in the middle of the document and
-// takes it back with Backspace, as key events to the code view.
-void typedCharacterInMainWindow(benchmark::State &state)
+// The caret at the end of the first statement line from the middle of the
+// document on: where every keystroke benchmark types.
+void placeCaretMidDocument(QPlainTextEdit *view)
 {
-    const int lines = int(state.range(0));
-    const QString path =
-        writeScript(benchProcess->folder(), QStringLiteral("typing.mrc"), realisticScript(lines, int(state.range(1))));
-    Workbench bench;
-    MslTextEditor *view = bench.open(path);
-    QTextBlock line = view->document()->findBlockByNumber(lines / 2);
+    QTextBlock line = view->document()->findBlockByNumber(view->document()->blockCount() / 2);
     while (!line.text().startsWith(QLatin1String("  ")))
         line = line.next();
     QTextCursor cursor(line);
     cursor.movePosition(QTextCursor::EndOfBlock);
     view->setTextCursor(cursor);
-    for (auto _ : state) {
-        key(view, Qt::Key_X, QStringLiteral("x"));
-        key(view, Qt::Key_Backspace, QString());
+    view->setFocus(Qt::OtherFocusReason);
+}
+
+// A main window with a script of `lines` lines and `findings` findings open, the
+// caret placed to type.
+struct TypingWorkbench : Workbench {
+    MslTextEditor *view;
+
+    TypingWorkbench(int lines, int findings)
+    {
+        const QString path = writeScript(benchProcess->folder(), QStringLiteral("typing.mrc"),
+                                         realisticScript(lines, findings));
+        view = open(path);
+        placeCaretMidDocument(view);
+        eventPass();
     }
-    state.SetLabel("per character = half the time shown (x + Backspace)");
+};
+
+// Types "x" at the end of a statement line in the middle of the document and
+// takes it back with Backspace, as key events to the code view, with no event
+// pass: the key handling, the checker and the error list, without layout and
+// paint.
+void keystrokeWithoutEventPass(benchmark::State &state)
+{
+    TypingWorkbench bench(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        key(bench.view, Qt::Key_X, QStringLiteral("x"));
+        key(bench.view, Qt::Key_Backspace, QString());
+    }
+    state.SetLabel("x + Backspace, no event pass");
     state.counters["rows"] = bench.window.errorModel->rowCount();
+}
+
+// The same keystrokes, each followed by one event pass (layout and paint):
+// what the user waits for.
+void keystrokeWithPaint(benchmark::State &state)
+{
+    TypingWorkbench bench(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        key(bench.view, Qt::Key_X, QStringLiteral("x"));
+        eventPass();
+        key(bench.view, Qt::Key_Backspace, QString());
+        eventPass();
+    }
+    state.SetLabel("x + Backspace, each with its event pass");
+    state.counters["rows"] = bench.window.errorModel->rowCount();
+}
+
+// The yardstick: the same keystrokes in a plain QPlainTextEdit, the central
+// widget of a main window of the same size, showing the same text in the
+// theme's font, typed at the same place.
+void keystrokeWithPaintPlainEditor(benchmark::State &state)
+{
+    QApplication::setCursorFlashTime(0);
+    QMainWindow window;
+    auto *editor = new QPlainTextEdit(&window);
+    window.setCentralWidget(editor);
+    editor->setFont(themeFormats[Default].font());
+    editor->setPlainText(realisticScript(int(state.range(0)), int(state.range(1))));
+    window.resize(windowSize);
+    window.show();
+    eventPass();
+    placeCaretMidDocument(editor);
+    eventPass();
+    for (auto _ : state) {
+        key(editor, Qt::Key_X, QStringLiteral("x"));
+        eventPass();
+        key(editor, Qt::Key_Backspace, QString());
+        eventPass();
+    }
+    state.SetLabel("x + Backspace, each with its event pass");
+}
+
+// The checker's part of the keystroke: the same character inserted and taken
+// back through the document of the open window, as the checker and the error
+// list see a keystroke; the caret stands at the document's start, so no key
+// handling, status, highlight, layout of the typed line or paint takes part.
+void checkerPartOfKeystroke(benchmark::State &state)
+{
+    TypingWorkbench bench(int(state.range(0)), int(state.range(1)));
+    QTextCursor cursor = bench.view->textCursor();
+    const int position = cursor.position();
+    bench.view->moveCursor(QTextCursor::Start);
+    eventPass();
+    for (auto _ : state) {
+        cursor.insertText(QStringLiteral("x"));
+        cursor.setPosition(position + 1);
+        cursor.deletePreviousChar();
+    }
+    state.SetLabel("x + Backspace through the document");
+    state.counters["rows"] = bench.window.errorModel->rowCount();
+}
+
+// Edit > Paste of 5,000 realistic lines at a line start in the middle of an
+// open 1 MiB script, until it is checked and the error list filled, and then
+// the event pass that lays out and paints it; each paste is undone (untimed).
+// "until checked ms" is the paste alone.
+void pasteIntoOpenScript(benchmark::State &state)
+{
+    const QString path =
+        writeScript(benchProcess->folder(), QStringLiteral("paste.mrc"), realisticScriptOfSize(int(state.range(0))));
+    const QString pasted = realisticScript(int(state.range(1)), int(state.range(1)) / 20);
+    Workbench bench;
+    MslTextEditor *view = bench.open(path);
+    QTextCursor cursor(view->document()->findBlockByNumber(view->document()->blockCount() / 2));
+    view->setTextCursor(cursor);
+    eventPass();
+    QApplication::clipboard()->setText(pasted);
+    double pasteSeconds = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        bench.window.pasteClicked();
+        pasteSeconds += double(clock.nsecsElapsed()) / 1e9;
+        eventPass();
+        state.PauseTiming();
+        view->undo();
+        view->setTextCursor(cursor);
+        eventPass();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * pasted.toUtf8().size());
+    state.counters["until checked ms"] = benchmark::Counter(pasteSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["rows"] = bench.window.errorModel->rowCount();
+}
+
+// File > New, remote script: the window built, wired and shown as the current
+// tab, with (or without) the event pass that lays it out and paints it first.
+// Each is closed again, untimed.
+void newRemoteScriptWindow(benchmark::State &state, bool firstPaint)
+{
+    Workbench bench;
+    // The first window of the process pays for what every later one shares.
+    bench.window.createDocument(DocumentKind::RemoteScript);
+    eventPass();
+    for (auto _ : state) {
+        bench.window.createDocument(DocumentKind::RemoteScript);
+        if (firstPaint)
+            eventPass();
+        state.PauseTiming();
+        if (!firstPaint)
+            eventPass();
+        bench.window.tabCloseRequested(bench.window.tabWidget->currentIndex());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        eventPass();
+        state.ResumeTiming();
+    }
+}
+
+void newRemoteScriptWindowBeforePaint(benchmark::State &state)
+{
+    newRemoteScriptWindow(state, false);
+}
+
+void newRemoteScriptWindowWithFirstPaint(benchmark::State &state)
+{
+    newRemoteScriptWindow(state, true);
 }
 
 // Peak resident memory while a 1 MiB script opens into a shown main window,
@@ -125,11 +293,29 @@ BENCHMARK(openThroughMainWindow)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK(typedCharacterInMainWindow)
-    ->Args({1000, 200})
-    ->Args({1000, 2000})
-    ->Args({20000, 200})
-    ->Args({20000, 2000})
+// Lines and findings of the typed-in script.
+void typingSizes(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"lines", "findings"});
+    for (const int lines : {1000, 20000}) {
+        for (const int findings : {200, 2000})
+            b->Args({lines, findings});
+    }
+    b->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(keystrokeWithPaint)->Apply(typingSizes);
+BENCHMARK(keystrokeWithPaintPlainEditor)->Apply(typingSizes);
+BENCHMARK(keystrokeWithoutEventPass)->Apply(typingSizes);
+BENCHMARK(checkerPartOfKeystroke)->Apply(typingSizes);
+BENCHMARK(pasteIntoOpenScript)
+    ->ArgNames({"bytes", "lines"})
+    ->Args({1 << 20, 5000})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(newRemoteScriptWindowBeforePaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(newRemoteScriptWindowWithFirstPaint)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

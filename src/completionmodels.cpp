@@ -1,6 +1,7 @@
 #include "completionmodels.h"
 
 #include "colourcodedelegate.h"
+#include "deferrediconengine.h"
 #include "identcheck.h"
 #include "identtables.h"
 #include "mblockdata.h"
@@ -12,6 +13,9 @@
 #include <QSet>
 #include <QStandardItemModel>
 
+#include <algorithm>
+#include <vector>
+
 QBrush mircPalette[16];
 
 namespace {
@@ -21,7 +25,7 @@ const char comIcons[] = ":/completer/com/resources/img_assets/com/";
 
 QIcon completerIcon(const char *file)
 {
-    return QIcon(QLatin1String(completerIcons) + QLatin1String(file));
+    return DeferredIconEngine::shared(QLatin1String(completerIcons) + QLatin1String(file));
 }
 
 struct ComRow {
@@ -146,16 +150,42 @@ QString colorCode(int fg, bool fgTwoDigits, int bg = -1, bool bgTwoDigits = fals
     return code;
 }
 
-void appendColorItem(QStandardItemModel *model, const QString &code, int fg, int bg = -1)
+// One colour code with its foreground and background numbers (-1: none).
+struct ColorCode {
+    QString text;
+    int fg;
+    int bg;
+};
+
+std::vector<ColorCode> colorCodes()
 {
-    auto *item = new QStandardItem(code);
-    item->setForeground(mircPalette[fg]);
-    if (bg >= 0)
-        item->setBackground(mircPalette[bg]);
-    QFont font = item->font();
-    font.setWeight(QFont::Bold);
-    item->setFont(font);
-    model->appendRow(item);
+    std::vector<ColorCode> codes;
+    codes.reserve(702);
+    for (int fg = 0; fg < 16; ++fg) {
+        codes.push_back({colorCode(fg, true), fg, -1});
+        if (fg < 10)
+            codes.push_back({colorCode(fg, false), fg, -1});
+        for (int bg = 0; bg < 16; ++bg) {
+            codes.push_back({colorCode(fg, true, bg, true), fg, bg});
+            if (fg < 10) {
+                codes.push_back({colorCode(fg, false, bg, true), fg, bg});
+                if (bg < 10)
+                    codes.push_back({colorCode(fg, false, bg, false), fg, bg});
+            }
+            if (bg < 10)
+                codes.push_back({colorCode(fg, true, bg, false), fg, bg});
+        }
+    }
+    return codes;
+}
+
+// Fills the model with the items in one insertion.
+QStandardItemModel *listOf(const QList<QStandardItem *> &items, QObject *parent)
+{
+    auto *model = new QStandardItemModel(parent);
+    if (!items.isEmpty())
+        model->invisibleRootItem()->appendRows(items);
+    return model;
 }
 
 // Unsorted (a popup lists the matching rows in the list's order), no wrap-around.
@@ -167,12 +197,53 @@ QCompleter *unsortedCompleter(QObject *parent)
     return completer;
 }
 
-void appendIdentItem(QStandardItemModel *model, const QString &name, const QIcon &icon, bool takesParams)
+QStandardItem *identItem(const QString &name, const QIcon &icon, bool takesParams)
 {
     auto *item = new QStandardItem(icon, name);
     if (takesParams)
         item->setData(true, TakesParamsRole);
-    model->appendRow(item);
+    return item;
+}
+
+// The rows the identifier tables give the identifier list, in list order.
+struct TableIdents {
+    struct Row {
+        QString name;
+        QIcon icon;
+        bool takesParams;
+    };
+    QVector<Row> rows;
+    QSet<QString> names;
+    QVector<const void *> pluginTables; // the plugins' tables the rows were read from
+};
+
+// Read from the tables once per process, and again only when the loaded
+// plugins are others than those the rows were read from.
+const TableIdents &tableIdents()
+{
+    static auto *const idents = new TableIdents;
+    QVector<const void *> pluginTables;
+    for (const PluginDll &dll : qAsConst(loadedPlugins))
+        pluginTables << dll.identsList << dll.idents2List;
+    if (!idents->rows.isEmpty() && pluginTables == idents->pluginTables)
+        return *idents;
+    *idents = TableIdents();
+    idents->pluginTables = pluginTables;
+    const auto append = [](const char *name, const QIcon &icon, bool takesParams) {
+        idents->rows.append({QLatin1String(name), icon, takesParams});
+        idents->names.insert(idents->rows.last().name);
+    };
+    for (const IdentEntry *entry = builtinIdents; entry->name; ++entry)
+        append(entry->name, completerIcon("builtident.png"), true);
+    for (const char *const *name = builtinIdents2; *name; ++name)
+        append(*name, completerIcon("builtident2.png"), false);
+    for (const PluginDll &dll : qAsConst(loadedPlugins)) {
+        for (const IdentEntry *entry = dll.identsList; entry->name; ++entry)
+            append(entry->name, completerIcon("libIdent.png"), true);
+        for (const char *const *name = dll.idents2List; *name; ++name)
+            append(*name, completerIcon("libIdent2.png"), false);
+    }
+    return *idents;
 }
 
 } // namespace
@@ -181,85 +252,85 @@ QStandardItemModel *createColorModel(QObject *parent)
 {
     if (mircPalette[0].style() == Qt::NoBrush)
         buildPalette();
-    auto *model = new QStandardItemModel(parent);
-    for (int fg = 0; fg < 16; ++fg) {
-        appendColorItem(model, colorCode(fg, true), fg);
-        if (fg < 10)
-            appendColorItem(model, colorCode(fg, false), fg);
-        for (int bg = 0; bg < 16; ++bg) {
-            appendColorItem(model, colorCode(fg, true, bg, true), fg, bg);
-            if (fg < 10) {
-                appendColorItem(model, colorCode(fg, false, bg, true), fg, bg);
-                if (bg < 10)
-                    appendColorItem(model, colorCode(fg, false, bg, false), fg, bg);
-            }
-            if (bg < 10)
-                appendColorItem(model, colorCode(fg, true, bg, false), fg, bg);
-        }
+    // Sorted before the items are made, which then go in once, in order.
+    std::vector<ColorCode> codes = colorCodes();
+    std::sort(codes.begin(), codes.end(), [](const ColorCode &a, const ColorCode &b) { return a.text < b.text; });
+    QFont bold;
+    bold.setWeight(QFont::Bold);
+    QList<QStandardItem *> items;
+    items.reserve(int(codes.size()));
+    for (const ColorCode &code : codes) {
+        auto *item = new QStandardItem(code.text);
+        item->setForeground(mircPalette[code.fg]);
+        if (code.bg >= 0)
+            item->setBackground(mircPalette[code.bg]);
+        item->setFont(bold);
+        items << item;
     }
-    model->sort(0);
-    return model;
+    return listOf(items, parent);
+}
+
+QStandardItemModel *sharedColorModel()
+{
+    static QStandardItemModel *const list = createColorModel(nullptr);
+    return list;
 }
 
 QCompleter *createColorCompleter(QObject *parent)
 {
-    auto *completer = unsortedCompleter(parent);
-    completer->setModel(createColorModel(completer));
+    return unsortedCompleter(parent);
+}
+
+void useColorList(QCompleter *completer)
+{
+    if (completer->model())
+        return;
+    completer->setModel(sharedColorModel());
     QAbstractItemView *popup = completer->popup();
     popup->setItemDelegate(new ColourCodeDelegate(popup));
-    return completer;
 }
 
 QStandardItemModel *createComModel(QObject *parent)
 {
-    auto *model = new QStandardItemModel(parent);
+    QList<QStandardItem *> items;
     for (const ComRow &row : comRows)
-        model->appendRow(new QStandardItem(QIcon(QLatin1String(comIcons) + QLatin1String(row.icon)),
-                                           QLatin1String(row.progId)));
-    return model;
+        items << new QStandardItem(DeferredIconEngine::shared(QLatin1String(comIcons) + QLatin1String(row.icon)),
+                                   QLatin1String(row.progId));
+    return listOf(items, parent);
+}
+
+QStandardItemModel *sharedComModel()
+{
+    static QStandardItemModel *const list = createComModel(nullptr);
+    return list;
 }
 
 QCompleter *createComCompleter(QObject *parent)
 {
     auto *completer = createCompleter(parent);
-    completer->setModel(createComModel(completer));
+    completer->setModel(sharedComModel());
     return completer;
 }
 
 QStandardItemModel *createIdentModel(QObject *parent, QTextBlock first)
 {
-    auto *model = new QStandardItemModel(parent);
-    const QIcon builtin = completerIcon("builtident.png");
-    const QIcon builtin2 = completerIcon("builtident2.png");
-    const QIcon plugin = completerIcon("libIdent.png");
-    const QIcon plugin2 = completerIcon("libIdent2.png");
-    const QIcon alias = completerIcon("customident.png");
-    const QIcon localAlias = completerIcon("customlocalident.png");
-
-    QSet<QString> listed;
-    const auto append = [&](const QString &name, const QIcon &icon, bool takesParams) {
-        appendIdentItem(model, name, icon, takesParams);
-        listed.insert(name);
-    };
-    for (const IdentEntry *entry = builtinIdents; entry->name; ++entry)
-        append(QLatin1String(entry->name), builtin, true);
-    for (const char *const *name = builtinIdents2; *name; ++name)
-        append(QLatin1String(*name), builtin2, false);
-    for (const PluginDll &dll : qAsConst(loadedPlugins)) {
-        for (const IdentEntry *entry = dll.identsList; entry->name; ++entry)
-            append(QLatin1String(entry->name), plugin, true);
-        for (const char *const *name = dll.idents2List; *name; ++name)
-            append(QLatin1String(*name), plugin2, false);
-    }
+    const TableIdents &tables = tableIdents();
+    QList<QStandardItem *> items;
+    items.reserve(tables.rows.size());
+    for (const TableIdents::Row &row : tables.rows)
+        items << identItem(row.name, row.icon, row.takesParams);
+    QSet<QString> aliases;
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
         const MBlockData *data = blockData(block);
         if (!data || data->kind != Alias)
             continue;
         const QString name = QLatin1Char('$') + data->name;
-        if (!listed.contains(name))
-            append(name, data->localAlias ? localAlias : alias, false);
+        if (tables.names.contains(name) || aliases.contains(name))
+            continue;
+        aliases.insert(name);
+        items << identItem(name, completerIcon(data->localAlias ? "customlocalident.png" : "customident.png"), false);
     }
-    return model;
+    return listOf(items, parent);
 }
 
 QStandardItemModel *createIdentPropModel(const QString &name, QObject *parent)
@@ -267,21 +338,21 @@ QStandardItemModel *createIdentPropModel(const QString &name, QObject *parent)
     const IdentEntry *entry = findIdentEntry(name);
     if (!entry)
         return nullptr;
-    auto *model = new QStandardItemModel(parent);
     const QIcon icon = completerIcon("property.png");
+    QList<QStandardItem *> items;
     const int count = propertyCount(*entry);
     for (int i = 0; i < count; ++i)
-        model->appendRow(new QStandardItem(icon, QLatin1String(entry->props[i])));
-    return model;
+        items << new QStandardItem(icon, QLatin1String(entry->props[i]));
+    return listOf(items, parent);
 }
 
 QStandardItemModel *createVarModel(const QStringList &names, QObject *parent)
 {
-    auto *model = new QStandardItemModel(parent);
     const QIcon icon = completerIcon("globVar.png");
+    QList<QStandardItem *> items;
     for (const QString &name : names)
-        model->appendRow(new QStandardItem(icon, name));
-    return model;
+        items << new QStandardItem(icon, name);
+    return listOf(items, parent);
 }
 
 QCompleter *createCompleter(QObject *parent)

@@ -3,8 +3,11 @@
 
 // The item lists behind the code view's completion popups, and the factories
 // of the completers that show them. Each list is a one-column
-// QStandardItemModel whose parent is the completer that shows it, so a
-// completer that is handed a new list frees the one before.
+// QStandardItemModel. The lists that depend on the document (identifiers,
+// properties, variables) are made for each popup and belong to its completer,
+// so a completer that is handed a new list frees the one before. The colour
+// and COM lists do not: each is built once per process, when first needed, and
+// every view shows the same one. Icons are read when first drawn.
 
 #include <QBrush>
 #include <QString>
@@ -28,13 +31,21 @@ extern QBrush mircPalette[16];
 // painted in their colours (a background only where the code has one), bold,
 // sorted by text code unit by code unit.
 QStandardItemModel *createColorModel(QObject *parent);
-// Case-sensitive (0x03 has no case), unsorted, no wrap-around; its popup
-// paints every row readably (ColourCodeDelegate).
+// The process's colour list, made by the first call; nothing owns it.
+QStandardItemModel *sharedColorModel();
+// Case-sensitive (0x03 has no case), unsorted, no wrap-around; without a list
+// until useColorList gives it the shared one.
 QCompleter *createColorCompleter(QObject *parent);
+// Hands the completer the shared colour list and the popup's delegate that
+// paints every row readably (ColourCodeDelegate), unless it shows a list
+// already: the colour popup calls it as it opens.
+void useColorList(QCompleter *completer);
 
 // The 91 COM ProgIDs with their icons, in their fixed order.
 QStandardItemModel *createComModel(QObject *parent);
-// Case-insensitive, unsorted, no wrap-around.
+// The process's COM list, made by the first call; nothing owns it.
+QStandardItemModel *sharedComModel();
+// Case-insensitive, unsorted, no wrap-around, over the shared COM list.
 QCompleter *createComCompleter(QObject *parent);
 
 // Every identifier the workbench knows, in this order: the built-in ones that

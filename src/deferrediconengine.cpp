@@ -1,5 +1,7 @@
 #include "deferrediconengine.h"
 
+#include <QHash>
+
 DeferredIconEngine::DeferredIconEngine(const QString &file)
     : file(file)
 {
@@ -8,6 +10,17 @@ DeferredIconEngine::DeferredIconEngine(const QString &file)
 QIcon DeferredIconEngine::icon(const QString &file)
 {
     return QIcon(new DeferredIconEngine(file));
+}
+
+// Kept to the end of the process: the icons' images must not go after the
+// application that drew them.
+QIcon DeferredIconEngine::shared(const QString &file)
+{
+    static auto *const icons = new QHash<QString, QIcon>;
+    auto found = icons->constFind(file);
+    if (found == icons->constEnd())
+        found = icons->insert(file, icon(file));
+    return *found;
 }
 
 const QIcon &DeferredIconEngine::loaded() const

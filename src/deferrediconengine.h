@@ -16,6 +16,9 @@ public:
 
     // The icon of the file, read on first use.
     static QIcon icon(const QString &file);
+    // The same, one for the whole process: every caller shares the icon, so
+    // the file is read once, whatever the number of windows that show it.
+    static QIcon shared(const QString &file);
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override;
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override;

@@ -2,7 +2,12 @@
 
 #include "msltexteditor.h"
 
-LineNumberBar::LineNumberBar(MslTextEditor *editor) : QWidget(editor), editor(editor) {}
+// The view's painting fills every part of the bar it is asked to paint, so the
+// widgets under it need not paint there first.
+LineNumberBar::LineNumberBar(MslTextEditor *editor) : QWidget(editor), editor(editor)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 QSize LineNumberBar::sizeHint() const
 {

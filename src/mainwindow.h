@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include "reportrows.h"
+#include "statuslabel.h"
 #include "windowhandle.h"
 
 #include <QFileInfo>
@@ -145,9 +146,9 @@ public:
     QAction *formatToolbarAction = nullptr;
     QAction *checkForUpdatesAction = nullptr;
     int untitledCount = 0;
-    QLabel *infoCountLabel = nullptr;
-    QLabel *warningCountLabel = nullptr;
-    QLabel *errorCountLabel = nullptr;
+    StatusLabel *infoCountLabel = nullptr;
+    StatusLabel *warningCountLabel = nullptr;
+    StatusLabel *errorCountLabel = nullptr;
     bool checkUpdatesAtStart = true;
     QStatusBar *mainStatusBar = nullptr;
 
@@ -316,7 +317,7 @@ private:
     void restoreWindowState();
     // The window opens at two thirds of its screen, centred, when no stored geometry fits.
     void applyFirstStartGeometry();
-    QLabel *countLabel(int type) const;
+    StatusLabel *countLabel(int type) const;
     // Lowers the counts by the types of removed rows.
     void uncount(const QVector<int> &types);
     // Brings the windows of the row's file forward with the caret on the row's finding.

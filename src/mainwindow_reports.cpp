@@ -75,9 +75,9 @@ QStandardItem *numberItem(const QVariant &value)
 }
 
 // The count lives only in the label's text.
-void addToCount(QLabel *label, int delta)
+void addToCount(StatusLabel *label, int delta)
 {
-    label->setText(QString::number(label->text().toInt(nullptr, 10) + delta));
+    label->setStatusText(QString::number(label->text().toInt(nullptr, 10) + delta));
 }
 
 QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers)
@@ -88,6 +88,8 @@ QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers)
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSortingEnabled(true);
+    // Rows of one height: a row added or renumbered is not measured.
+    view->setUniformRowHeights(true);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     // Paths of one folder differ at their end: cut them at the start.
     view->setItemDelegateForColumn(FileColumn, new PathItemDelegate(view));
@@ -130,7 +132,7 @@ void MainWindow::buildStatusBar()
     mainStatusBar = new QStatusBar(this);
     const struct {
         int type;
-        QLabel **count;
+        StatusLabel **count;
     } groups[] = {{Information, &infoCountLabel}, {Warning, &warningCountLabel}, {Error, &errorCountLabel}};
     for (const auto &[type, count] : groups) {
         auto *group = new QWidget(mainStatusBar);
@@ -140,7 +142,8 @@ void MainWindow::buildStatusBar()
         auto *icon = new QLabel(group);
         icon->setPixmap(QIcon(findingIconPath(type)).pixmap(16, 16));
         layout->addWidget(icon);
-        *count = new QLabel(QStringLiteral("0"), group);
+        *count = new StatusLabel(QStringLiteral("0"), group);
+        (*count)->setStatusText(QStringLiteral("0"));
         layout->addWidget(*count);
         layout->addWidget(new QLabel(QStringLiteral(" "), group));
         mainStatusBar->addWidget(group, 0);
@@ -148,7 +151,7 @@ void MainWindow::buildStatusBar()
     setStatusBar(mainStatusBar);
 }
 
-QLabel *MainWindow::countLabel(int type) const
+StatusLabel *MainWindow::countLabel(int type) const
 {
     switch (type) {
     case Information:
@@ -171,7 +174,7 @@ void MainWindow::updateActiveError(QString &fname, int line, int col, QString bl
         icon = QIcon(findingIconPath(type));
     auto *textItem = new QStandardItem(icon, err);
     if (type < firstMessageType) {
-        if (QLabel *count = countLabel(type))
+        if (StatusLabel *count = countLabel(type))
             addToCount(count, 1);
         errorRows->add({fileItem, numberItem(line), numberItem(col), new QStandardItem(block), numberItem(id), textItem},
                        id);
@@ -203,7 +206,7 @@ void MainWindow::updateErrLine(qlonglong id, int line)
 void MainWindow::uncount(const QVector<int> &types)
 {
     for (int type : types) {
-        if (QLabel *count = countLabel(type))
+        if (StatusLabel *count = countLabel(type))
             addToCount(count, -1);
     }
 }

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "deferrediconengine.h"
 #include "dialogseam.h"
 #include "fileidentity.h"
 #include "mblockdata.h"
@@ -33,7 +34,8 @@ constexpr int recentFilesLimit = 10;
 
 QIcon tabIcon(const char *file)
 {
-    return QIcon(QStringLiteral(":/tabbar/resources/img_assets/options/main/tabs/") + QLatin1String(file));
+    return DeferredIconEngine::shared(QStringLiteral(":/tabbar/resources/img_assets/options/main/tabs/")
+                                      + QLatin1String(file));
 }
 
 QString untitledName(int number)

@@ -1,6 +1,7 @@
 #include "mdichild_alias_editor.h"
 
 #include "asyntaxer.h"
+#include "deferrediconengine.h"
 #include "mircinstance.h"
 #include "msltexteditor.h"
 #include "scriptnavigator.h"
@@ -10,7 +11,6 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QLabel>
-#include <QStatusBar>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -29,25 +29,16 @@ MdiChildAliasEditor::MdiChildAliasEditor(QWidget *parent) : QMainWindow(nullptr,
     mainView->syntaxer = syntaxChecker;
 
     blockCombo = new QComboBox(this);
-    blockCombo->setStyleSheet(QStringLiteral("color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
     connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     layout->addWidget(blockCombo);
     layout->addWidget(mainView);
+    Shared::styleBlockCombo(this);
     setCentralWidget(central);
 
-    auto *bar = new QStatusBar(this);
-    positionLabel = new QLabel(this);
-    sizeLabel = new QLabel(this);
-    pathLabel = new QLabel(this);
-    matchesLabel = new QLabel(this);
-    for (QLabel *label : {positionLabel, sizeLabel, pathLabel, matchesLabel})
-        bar->addWidget(label, 0);
-    encodingLabel = new QLabel(this);
-    bar->addPermanentWidget(encodingLabel);
-    setStatusBar(bar);
+    Shared::buildStatusBar(this);
 
     mainView->document()->setModified(false);
     modified = false;
@@ -108,9 +99,11 @@ void MdiChildAliasEditor::buildToolbar()
     bar->setIconSize(QSize(16, 16));
     addToolBar(Qt::TopToolBarArea, bar);
     const QString icons = QStringLiteral(":/general/toolbar/resources/img_assets/");
-    QAction *save = bar->addAction(QIcon(icons + QLatin1String("options/main/save.png")), tr("Save"));
+    QAction *save =
+        bar->addAction(DeferredIconEngine::shared(icons + QLatin1String("options/main/save.png")), tr("Save"));
     connect(save, SIGNAL(triggered()), this, SLOT(saveFileClicked()));
-    QAction *brackets = bar->addAction(QIcon(icons + QLatin1String("editor/toolbar/bchecker.png")), tr("Check Brackets"));
+    QAction *brackets = bar->addAction(DeferredIconEngine::shared(icons + QLatin1String("editor/toolbar/bchecker.png")),
+                                       tr("Check Brackets"));
     brackets->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     connect(brackets, SIGNAL(triggered()), this, SLOT(checkBrackets()));
 }

@@ -4,6 +4,7 @@
 #include "scriptfile.h"
 #include "scriptsearch.h"
 #include "scriptwindow.h"
+#include "statuslabel.h"
 
 #include <QFileInfo>
 #include <QMainWindow>
@@ -58,10 +59,10 @@ public:
     QLabel *furthestLabel = nullptr;
     QRadioButton *lineRadio = nullptr;
     QLineEdit *gotoEdit = nullptr;
-    QLabel *positionLabel = nullptr;
-    QLabel *sizeLabel = nullptr;
+    StatusLabel *positionLabel = nullptr;
+    StatusLabel *sizeLabel = nullptr;
     QLabel *pathLabel = nullptr;
-    QLabel *matchesLabel = nullptr;
+    StatusLabel *matchesLabel = nullptr;
     QLabel *encodingLabel = nullptr; // status bar: the file's encoding
     QFileInfo currentFile;
     // What the file holds besides the document's text, for saving it back.

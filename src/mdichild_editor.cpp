@@ -2,6 +2,7 @@
 
 #include "calltip.h"
 #include "codecleaner.h"
+#include "deferrediconengine.h"
 #include "dialogseam.h"
 #include "documenttext.h"
 #include "lineeditbtn.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStatusBar>
 #include <QTextBlock>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -34,7 +34,6 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     buildToolbar();
 
     blockCombo = new QComboBox(this);
-    blockCombo->setStyleSheet(QStringLiteral("color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
     blockCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QFont font(QStringLiteral("Helvetica"), 8);
     font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
@@ -45,6 +44,7 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     auto *layout = new QVBoxLayout(central);
     layout->addWidget(blockCombo);
     splitter = new QSplitter;
+    Shared::styleBlockCombo(this);
 
     mainView = new MslTextEditor(this);
     activeView = mainView;
@@ -66,16 +66,7 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     layout->addWidget(splitter);
     setCentralWidget(central);
 
-    auto *bar = new QStatusBar(this);
-    positionLabel = new QLabel(this);
-    sizeLabel = new QLabel(this);
-    pathLabel = new QLabel(this);
-    matchesLabel = new QLabel(this);
-    for (QLabel *label : {positionLabel, sizeLabel, pathLabel, matchesLabel})
-        bar->addWidget(label, 0);
-    encodingLabel = new QLabel(this);
-    bar->addPermanentWidget(encodingLabel);
-    setStatusBar(bar);
+    Shared::buildStatusBar(this);
 
     mainView->document()->setModified(false);
     modified = false;
@@ -145,17 +136,18 @@ void MdiChildEditor::buildToolbar()
     auto *bar = new QToolBar(tr("Editor Menubar"), this);
     bar->setIconSize(QSize(16, 16));
     addToolBar(Qt::TopToolBarArea, bar);
-    const QString icons = QStringLiteral(":/general/toolbar/resources/img_assets/");
-    QAction *save = bar->addAction(QIcon(icons + QLatin1String("options/main/save.png")), tr("Save"));
+    const auto icon = [](const char *file) {
+        return DeferredIconEngine::shared(QStringLiteral(":/general/toolbar/resources/img_assets/")
+                                          + QLatin1String(file));
+    };
+    QAction *save = bar->addAction(icon("options/main/save.png"), tr("Save"));
     connect(save, SIGNAL(triggered()), this, SLOT(saveFileClicked()));
-    QAction *brackets = bar->addAction(QIcon(icons + QLatin1String("editor/toolbar/bchecker.png")), tr("Check Brackets"));
+    QAction *brackets = bar->addAction(icon("editor/toolbar/bchecker.png"), tr("Check Brackets"));
     brackets->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     connect(brackets, SIGNAL(triggered()), this, SLOT(checkBrackets()));
-    QAction *horizontal =
-        bar->addAction(QIcon(icons + QLatin1String("editor/toolbar/split_horizontal.png")), tr("Split Horizontally"));
+    QAction *horizontal = bar->addAction(icon("editor/toolbar/split_horizontal.png"), tr("Split Horizontally"));
     connect(horizontal, SIGNAL(triggered()), this, SLOT(split_horizontally()));
-    QAction *vertical =
-        bar->addAction(QIcon(icons + QLatin1String("editor/toolbar/split_vertical.png")), tr("Split Vertically"));
+    QAction *vertical = bar->addAction(icon("editor/toolbar/split_vertical.png"), tr("Split Vertically"));
     connect(vertical, SIGNAL(triggered()), this, SLOT(split_vertically()));
 }
 
@@ -175,7 +167,7 @@ void MdiChildEditor::buildSearchDock()
                            static_cast<QPushButton *>(grid->itemAtPosition(0, 3)->widget())})
         connect(b, SIGNAL(clicked()), this, SLOT(search_restore_highlight()));
     const auto toggleButton = [&](const char *icon, const char *slot) {
-        auto *button = new QPushButton(QIcon(icons + QLatin1String(icon)), QString(), content);
+        auto *button = new QPushButton(DeferredIconEngine::shared(icons + QLatin1String(icon)), QString(), content);
         button->setMaximumWidth(17);
         button->setFlat(true);
         button->setCheckable(true);

@@ -4,6 +4,7 @@
 #include "scriptfile.h"
 #include "scriptsearch.h"
 #include "scriptwindow.h"
+#include "statuslabel.h"
 
 #include <QFileInfo>
 #include <QMainWindow>
@@ -57,10 +58,10 @@ public:
     MslTextEditor *mainView = nullptr;
     MslTextEditor *splitView = nullptr;
     Syntaxer *syntaxChecker = nullptr;
-    QLabel *positionLabel = nullptr;
-    QLabel *sizeLabel = nullptr;
+    StatusLabel *positionLabel = nullptr;
+    StatusLabel *sizeLabel = nullptr;
     QLabel *pathLabel = nullptr;
-    QLabel *matchesLabel = nullptr;
+    StatusLabel *matchesLabel = nullptr;
     QLabel *encodingLabel = nullptr; // status bar: the file's encoding
     QShortcut *findShortcut = nullptr;
     QShortcut *closeShortcut = nullptr;

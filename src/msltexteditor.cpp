@@ -1,6 +1,7 @@
 #include "msltexteditor.h"
 
 #include "calltip.h"
+#include "completionmodels.h"
 #include "configstore.h"
 #include "foldopener.h"
 #include "linenumberbar.h"
@@ -271,9 +272,44 @@ void MslTextEditor::DocumentLayout::documentChanged(int from, int charsRemoved, 
         // end will not report now: their listeners (the checker) hear of them here.
         emit document()->contentsChange(from, charsRemoved, charsAdded);
     }
+    // The plain-text layout takes a change to end on the line that holds
+    // from + charsRemoved + charsAdded - 1, past the change whenever it replaced
+    // text, and repaints the whole view for a change of more than one line. A
+    // check renews the formats of the lines it checks, which the document
+    // reports as those lines replaced whole, and checks the line after a
+    // deletion too: every keystroke would lay lines out again and repaint the
+    // view. The text the change left ends at from + charsAdded, and a change of
+    // a few lines that added or removed none is handed on line by line, each
+    // laid out and repainted on its own.
     ++changing;
-    QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
+    const int lines = document()->blockCount();
+    const QTextBlock first = document()->findBlock(from);
+    const QTextBlock last = document()->findBlock(from + qMax(charsAdded, 1) - 1);
+    if (lines == knownLineCount && first.isValid() && last.isValid()
+        && last.blockNumber() - first.blockNumber() < fewLines && sameVisibility(first, last)) {
+        for (QTextBlock line = first;; line = line.next()) {
+            QPlainTextDocumentLayout::documentChanged(line.position(), 0, line.length());
+            if (line == last)
+                break;
+        }
+    } else {
+        QPlainTextDocumentLayout::documentChanged(from, 0, qMax(charsAdded, 1));
+    }
+    knownLineCount = lines;
     --changing;
+}
+
+// Whether the lines' laid-out rows agree with their visibility: a line folded
+// away or shown again since it was laid out needs the layout's walk over a
+// range of lines, which counts rows anew.
+bool MslTextEditor::DocumentLayout::sameVisibility(const QTextBlock &first, const QTextBlock &last)
+{
+    for (QTextBlock line = first;; line = line.next()) {
+        if (line.isVisible() ? line.lineCount() == 0 : line.lineCount() > 0)
+            return false;
+        if (line == last)
+            return true;
+    }
 }
 
 MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
@@ -678,8 +714,10 @@ void MslTextEditor::insertPlainCode()
 
 void MslTextEditor::insertColors()
 {
-    if (insertControlCode(QChar(0x03)))
-        openPopup(colorCompleter, QString(QChar(0x03)), completionOptions & AutoCompleteColors);
+    if (!insertControlCode(QChar(0x03)))
+        return;
+    useColorList(colorCompleter);
+    openPopup(colorCompleter, QString(QChar(0x03)), completionOptions & AutoCompleteColors);
 }
 
 // --- re-indent and highlights ------------------------------------------------
@@ -1276,9 +1314,13 @@ void MslTextEditor::applyTheme()
     QTextCursor all = textCursor();
     all.select(QTextCursor::Document);
     setTextCursor(all);
-    QPalette p = palette();
-    p.setBrush(QPalette::Active, QPalette::Base, format.background());
-    setPalette(p);
+    // A theme without a background leaves the view's own: a view without one
+    // would show, and repaint, the widgets behind it.
+    if (format.background().style() != Qt::NoBrush) {
+        QPalette p = palette();
+        p.setBrush(QPalette::Active, QPalette::Base, format.background());
+        setPalette(p);
+    }
     setFont(format.font());
     {
         const FoldOpener::Pause formatsOnly(document());

@@ -37,11 +37,16 @@ public:
         void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
     private:
+        static bool sameVisibility(const QTextBlock &first, const QTextBlock &last);
+        // Up to this many changed lines are laid out and repainted one by one.
+        static constexpr int fewLines = 8;
+
         // The line whose new colours are being handed on (-1: none), and
         // whether a change of the document is being laid out.
         mutable int colouredFrom = -1;
         mutable int colouredLength = 0;
         int changing = 0;
+        int knownLineCount = 1; // the document's line count after the last change laid out
     };
 
     // The view starts with a document of its own, laid out by a DocumentLayout.

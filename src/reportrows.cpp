@@ -1,6 +1,7 @@
 #include "reportrows.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -71,10 +72,32 @@ void ReportRows::renumber(qlonglong id, int line)
         QStandardItem *item = model->item(row, lineColumn);
         if (item->data(Qt::DisplayRole) == value)
             continue;
-        item->setData(value, Qt::DisplayRole);
+        {
+            const QSignalBlocker quiet(model);
+            item->setData(value, Qt::DisplayRole);
+        }
+        lineNumbersChanged();
         if (sorted && sortColumn() == lineColumn)
             sorted = inOrderAt(row);
     }
+}
+
+void ReportRows::lineNumbersChanged()
+{
+    if (lineNumbersPending)
+        return;
+    lineNumbersPending = true;
+    // The model is the context: a list that goes away takes the call with it.
+    QMetaObject::invokeMethod(
+        model, [this] { showLineNumbers(); }, Qt::QueuedConnection);
+}
+
+void ReportRows::showLineNumbers()
+{
+    lineNumbersPending = false;
+    const int rows = model->rowCount();
+    if (rows > 0)
+        emit model->dataChanged(model->index(0, lineColumn), model->index(rows - 1, lineColumn), {Qt::DisplayRole});
 }
 
 QVector<int> ReportRows::remove(qlonglong id, int role)

@@ -30,7 +30,10 @@ public:
     // indicator, as if the row were appended and the list sorted stably.
     void add(const QList<QStandardItem *> &items, qlonglong id);
     // Gives every row of the id the line number; rows that show it already
-    // are left alone. The list is not sorted again.
+    // are left alone. The list is not sorted again. The view hears of the new
+    // numbers once for all renumberings made before the event loop next runs
+    // (a change renumbers the rows below it one line after another), not once
+    // per row.
     void renumber(qlonglong id, int line);
     // Removes every row of the id, or every row whose first column shows the
     // path, and returns each removed row's first item's data of role.
@@ -43,6 +46,9 @@ private:
     // Whether the row stands in order with the rows next to it.
     bool inOrderAt(int row) const;
     int sortColumn() const;
+    // Tells the view, at the event loop's next turn, that line numbers changed.
+    void lineNumbersChanged();
+    void showLineNumbers();
 
     QTreeView *view;
     QStandardItemModel *model;
@@ -56,6 +62,7 @@ private:
     };
     QHash<qlonglong, Rows> rowsOfId;
     bool sorted = true; // the rows stand in the order of the sort indicator
+    bool lineNumbersPending = false; // the view has not heard of every renumbering yet
 };
 
 #endif // REPORTROWS_H

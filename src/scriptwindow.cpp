@@ -3,6 +3,7 @@
 #include "asyntaxer.h"
 #include "calltip.h"
 #include "configstore.h"
+#include "deferrediconengine.h"
 #include "dialogseam.h"
 #include "documenttext.h"
 #include "fileidentity.h"
@@ -17,6 +18,7 @@
 #include "scriptfile.h"
 #include "scriptnavigator.h"
 #include "scriptsearch.h"
+#include "statuslabel.h"
 
 #include <QAbstractItemView>
 #include <QButtonGroup>
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStatusBar>
 #include <QTextBlock>
 
 #include <optional>
@@ -57,10 +60,15 @@ QLabel *whiteLabel(const QString &text, QWidget *parent)
     return label;
 }
 
+// The panels' images, one for every window of the process.
+QIcon findIcon(const char *file)
+{
+    return DeferredIconEngine::shared(QStringLiteral(":/find/resources/img_assets/editor/find/") + QLatin1String(file));
+}
+
 QPushButton *closeButton(QWidget *parent)
 {
-    auto *button = new QPushButton(QIcon(QStringLiteral(":/find/resources/img_assets/editor/find/close.png")),
-                                   QString(), parent);
+    auto *button = new QPushButton(findIcon("close.png"), QString(), parent);
     button->setMaximumWidth(17);
     button->setFlat(true);
     return button;
@@ -93,8 +101,6 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
         return panels == Panels::Translated ? tr(text) : QString::fromLatin1(text);
     };
     ScriptWindowTexts t;
-    t.position = tr("Ln %1, Col %2 ");
-    t.size = tr("  Size: %1 ");
     t.saveChangesTitle = tr("Save Changes?");
     t.saveChangesText = tr("Do you want to save changes you have made to %1?");
     t.tooLargeTitle = tr("File Too Large");
@@ -146,7 +152,6 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.replaceWith = tr("Replace with:");
     t.replace = tr("replace");
     t.replaceAll = tr("replace all");
-    t.totalMatches = tr("Total Matches: %1");
     t.caseSensitive = panel(QT_TR_NOOP("Case Sensitive"));
     t.regularExpression = panel(QT_TR_NOOP("Regular Expression"));
     t.wholeWords = panel(QT_TR_NOOP("Whole words"));
@@ -161,6 +166,21 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     return t;
 }
 
+QString ScriptWindowTexts::positionText(int line, int column)
+{
+    return tr("Ln %1, Col %2 ").arg(line).arg(column);
+}
+
+QString ScriptWindowTexts::sizeText(int characters)
+{
+    return tr("  Size: %1 ").arg(scriptSizeText(characters));
+}
+
+QString ScriptWindowTexts::totalMatchesText(int count)
+{
+    return tr("Total Matches: %1").arg(count);
+}
+
 QString scriptSizeText(int n)
 {
     if (n < 1024)
@@ -168,6 +188,30 @@ QString scriptSizeText(int n)
     if (n < 1048576)
         return QString::number(n / 1024.0, 'f', 2) + QLatin1String(" KB");
     return QString::number(n / 1048576.0, 'f', 2) + QLatin1String(" MB");
+}
+
+template<class W>
+void ScriptWindow<W>::buildStatusBar(W *w)
+{
+    auto *bar = new QStatusBar(w);
+    // Room for a caret on line 99999 and for the largest file mIRC reads.
+    w->positionLabel = new StatusLabel(ScriptWindowTexts::positionText(99999, 999), w);
+    w->sizeLabel = new StatusLabel(ScriptWindowTexts::sizeText(1048575), w);
+    w->pathLabel = new QLabel(w);
+    w->matchesLabel = new StatusLabel(ScriptWindowTexts::totalMatchesText(9999), w);
+    for (QLabel *label : {static_cast<QLabel *>(w->positionLabel), static_cast<QLabel *>(w->sizeLabel), w->pathLabel,
+                          static_cast<QLabel *>(w->matchesLabel)})
+        bar->addWidget(label, 0);
+    w->encodingLabel = new QLabel(w);
+    bar->addPermanentWidget(w->encodingLabel);
+    w->setStatusBar(bar);
+}
+
+template<class W>
+void ScriptWindow<W>::styleBlockCombo(W *w)
+{
+    w->blockCombo->setStyleSheet(
+        QStringLiteral("color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
 }
 
 template<class W>
@@ -180,14 +224,14 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     auto *content = new QWidget(w->searchDock);
     auto *grid = new QGridLayout;
 
-    w->searchEdit = new LineEditBtn(nullptr);
-    w->searchEdit->setButtonIcon(QIcon(ScriptSearch::modeIcon(PlainSearch)), QSize(16, 16));
+    // Made in its place, as it styles itself (see styleBlockCombo).
+    w->searchEdit = new LineEditBtn(content);
+    w->searchEdit->setButtonIcon(DeferredIconEngine::shared(ScriptSearch::modeIcon(PlainSearch)), QSize(16, 16));
     w->searchEdit->setHideWhenEmpty(false);
     QObject::connect(w->searchEdit, SIGNAL(sideBtnCustomContext(QPoint)), w, SLOT(searchSelectionClicked(QPoint)));
     QObject::connect(w->searchEdit, SIGNAL(textChanged(QString)), w, SLOT(search_change()));
-    const QString icons = QStringLiteral(":/find/resources/img_assets/editor/find/");
-    auto *previous = new QPushButton(QIcon(icons + QLatin1String("previous.png")), t.previous, content);
-    auto *next = new QPushButton(QIcon(icons + QLatin1String("next.png")), t.next, content);
+    auto *previous = new QPushButton(findIcon("previous.png"), t.previous, content);
+    auto *next = new QPushButton(findIcon("next.png"), t.next, content);
     w->prevShortcut = windowShortcut(w, t.previousKey, SLOT(search_prev()));
     w->nextShortcut = windowShortcut(w, t.nextKey, SLOT(search_next()));
     QObject::connect(w->searchEdit, SIGNAL(returnPressed()), w, SLOT(search_enter()));
@@ -239,7 +283,7 @@ template<class W>
 void ScriptWindow<W>::searchChange(W *w)
 {
     const int count = search(w).markAll();
-    w->matchesLabel->setText(W::texts().totalMatches.arg(count));
+    w->matchesLabel->setStatusText(ScriptWindowTexts::totalMatchesText(count));
 }
 
 template<class W>
@@ -274,7 +318,8 @@ void ScriptWindow<W>::searchModeMenu(W *w, QPoint p)
                                                 {IdentifierSearch, t.identifierSearch},
                                                 {VariableSearch, t.variableSearch}};
     for (const auto &choice : choices) {
-        QAction *action = menu.addAction(QIcon(ScriptSearch::modeIcon(choice.first)), choice.second);
+        QAction *action =
+            menu.addAction(DeferredIconEngine::shared(ScriptSearch::modeIcon(choice.first)), choice.second);
         action->setCheckable(true);
         action->setChecked(choice.first == w->searchMode);
         action->setData(choice.first);
@@ -284,7 +329,7 @@ void ScriptWindow<W>::searchModeMenu(W *w, QPoint p)
     if (!chosen)
         return;
     w->searchMode = ScriptSearch::modeAfterChoice(w->searchMode, chosen->data().toInt());
-    w->searchEdit->setButtonIcon(QIcon(ScriptSearch::modeIcon(w->searchMode)), QSize(16, 16));
+    w->searchEdit->setButtonIcon(DeferredIconEngine::shared(ScriptSearch::modeIcon(w->searchMode)), QSize(16, 16));
 }
 
 template<class W>
@@ -360,17 +405,17 @@ void ScriptWindow<W>::closExtraBoxes(W *w)
     w->gotoDock->hide();
     for (MslTextEditor *view : w->views())
         view->callTip->hide();
-    w->matchesLabel->setText(QString());
+    w->matchesLabel->setStatusText(QString());
 }
 
 template<class W>
 void ScriptWindow<W>::showCursorStatus(W *w, MslTextEditor *view)
 {
-    const ScriptWindowTexts t = W::texts();
     const QTextCursor cursor = view->textCursor();
-    w->positionLabel->setText(t.position.arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+    w->positionLabel->setStatusText(
+        ScriptWindowTexts::positionText(cursor.blockNumber() + 1, cursor.positionInBlock() + 1));
     const QTextDocument *doc = view->document();
-    w->sizeLabel->setText(t.size.arg(scriptSizeText(doc->characterCount() - 1)));
+    w->sizeLabel->setStatusText(ScriptWindowTexts::sizeText(doc->characterCount() - 1));
     // Every caret move, the user's or a jump's; the list itself is rebuilt by the timer.
     if (!w->blockCombo->view()->isVisible())
         ScriptNavigator::showCurrent(w->blockCombo, W::blockLineAt(doc, cursor.blockNumber()));

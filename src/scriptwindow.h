@@ -24,8 +24,12 @@ public:
     enum class Panels { Translated, English };
     static ScriptWindowTexts forWindow(Panels panels);
 
-    QString position;           // "Ln %1, Col %2 "
-    QString size;               // "  Size: %1 "
+    // The status bar's texts, made anew on every caret move and search, so
+    // without the whole set: "Ln 3, Col 1 ", "  Size: 1.50 KB ", "Total Matches: 4".
+    static QString positionText(int line, int column);
+    static QString sizeText(int characters);
+    static QString totalMatchesText(int count);
+
     QString saveChangesTitle;
     QString saveChangesText;    // %1: file name
     QString tooLargeTitle;
@@ -77,7 +81,6 @@ public:
     QString replaceWith;
     QString replace;
     QString replaceAll;
-    QString totalMatches;       // %1: count
     QString caseSensitive;
     QString regularExpression;
     QString wholeWords;
@@ -115,6 +118,12 @@ template<class W>
 class ScriptWindow
 {
 public:
+    // The status bar: position, size, path and matches on the left, the encoding on the right.
+    static void buildStatusBar(W *w);
+    // The block list's style sheet, given once the list is in its place: a
+    // widget with a style sheet of its own that moves to another parent is
+    // styled again.
+    static void styleBlockCombo(W *w);
     static void buildSearchDock(W *w);
     static void buildGotoDock(W *w);
     static void showGoto(W *w);

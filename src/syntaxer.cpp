@@ -350,9 +350,14 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
     const int breaksInChange = lastChanged - curBlock.blockNumber();
     const bool linesRegrouped = breaksInChange > 0 || breaksInChange - linesAdded > 0;
 
-    // Rows of later lines may have moved; tell the error list their numbers first.
-    for (const auto &line : findingLines.linesFrom(curBlock.blockNumber()))
-        emit updateErrLine(line.first, line.second + 1);
+    // A change that added or removed lines moved every line after it: the
+    // error list hears their new numbers first. The lines of the change itself
+    // are checked again below, which gives their rows anew; a change within its
+    // lines moves none.
+    if (linesAdded != 0) {
+        for (const auto &line : findingLines.linesFrom(lastChanged + 1))
+            emit updateErrLine(line.first, line.second + 1);
+    }
 
     endBlock = doc->findBlock(from + charsAdded + (charsRemoves > 0 ? 1 : 0));
     if (!endBlock.isValid())

@@ -78,6 +78,8 @@ private slots:
     void propertyListWithoutPlugins();
     void completerSettings_data();
     void completerSettings();
+    void sharedLists_data();
+    void sharedLists();
     void viewCompleters();
 };
 
@@ -165,6 +167,7 @@ void TestCompletionModels::everyColorRowCanBeRead()
 {
     QObject owner;
     QCompleter *completer = createColorCompleter(&owner);
+    useColorList(completer); // as the popup does when it opens
     completer->setCompletionPrefix(QString(QChar(0x03)));
     QAbstractItemView *popup = completer->popup();
     const QAbstractItemModel *rows = completer->completionModel();
@@ -386,7 +389,8 @@ void TestCompletionModels::completerSettings_data()
     QTest::addColumn<int>("caseSensitivity");
     QTest::addColumn<int>("rows"); // -1: no list
 
-    QTest::addRow("colour") << "color" << int(Qt::CaseSensitive) << 702;
+    // The colour list comes when the colour popup first opens.
+    QTest::addRow("colour") << "color" << int(Qt::CaseSensitive) << -1;
     QTest::addRow("COM") << "com" << int(Qt::CaseInsensitive) << 91;
     QTest::addRow("plain") << "plain" << int(Qt::CaseInsensitive) << -1;
 }
@@ -409,13 +413,44 @@ void TestCompletionModels::completerSettings()
         QVERIFY(!completer->model());
         return;
     }
-    QCOMPARE(completer->model()->parent(), completer);
+    // The process's one COM list, which no completer owns.
+    QCOMPARE(completer->model(), sharedComModel());
+    QCOMPARE(completer->model()->parent(), nullptr);
     QCOMPARE(completer->model()->rowCount(), rows);
+    delete completer;
+    QCOMPARE(sharedComModel()->rowCount(), rows);
+}
+
+void TestCompletionModels::sharedLists_data()
+{
+    QTest::addColumn<bool>("colour");
+    QTest::addRow("colour codes") << true;
+    QTest::addRow("COM ProgIDs") << false;
+}
+
+// Built by the first call, then the same list every time, holding what a
+// list made anew holds.
+void TestCompletionModels::sharedLists()
+{
+    QFETCH(bool, colour);
+    QStandardItemModel *shared = colour ? sharedColorModel() : sharedComModel();
+    QCOMPARE(colour ? sharedColorModel() : sharedComModel(), shared);
+    const std::unique_ptr<QStandardItemModel> fresh(colour ? createColorModel(nullptr) : createComModel(nullptr));
+    QCOMPARE(texts(shared), texts(fresh.get()));
+    for (int row = 0; row < shared->rowCount(); row += 37) {
+        const QStandardItem *a = shared->item(row);
+        const QStandardItem *b = fresh->item(row);
+        QCOMPARE(a->foreground(), b->foreground());
+        QCOMPARE(a->background(), b->background());
+        QCOMPARE(a->font(), b->font());
+        QCOMPARE(iconImage(a->icon()), iconImage(b->icon()));
+    }
 }
 
 void TestCompletionModels::viewCompleters()
 {
     MslTextEditor view(nullptr);
+    MslTextEditor other(nullptr);
     const QList<QCompleter *> all = {view.comCompleter, view.propCompleter, view.identCompleter, view.colorCompleter,
                                      view.varCompleter};
     for (QCompleter *completer : all) {
@@ -427,11 +462,21 @@ void TestCompletionModels::viewCompleters()
                  completer == view.colorCompleter ? Qt::CaseSensitive : Qt::CaseInsensitive);
         QCOMPARE(std::count(all.begin(), all.end(), completer), 1);
     }
-    // The property completer starts over a COM list of its own.
-    QCOMPARE(view.propCompleter->model()->rowCount(), 91);
-    QVERIFY(view.propCompleter->model() != view.comCompleter->model());
-    QCOMPARE(view.colorCompleter->model()->rowCount(), 702);
+    // Every view shows the one COM list; the property completer starts over it.
+    for (const MslTextEditor *v : {&view, &other}) {
+        QCOMPARE(v->comCompleter->model(), sharedComModel());
+        QCOMPARE(v->propCompleter->model(), sharedComModel());
+    }
+    QCOMPARE(sharedComModel()->rowCount(), 91);
     QVERIFY(!view.identCompleter->model() && !view.varCompleter->model());
+
+    // The colour list comes with the first colour popup, the same one for every view.
+    QVERIFY(!view.colorCompleter->model());
+    view.insertColors();
+    other.insertColors();
+    QCOMPARE(view.colorCompleter->model(), sharedColorModel());
+    QCOMPARE(other.colorCompleter->model(), sharedColorModel());
+    QCOMPARE(sharedColorModel()->rowCount(), 702);
 }
 
 PENDRA_TEST_MAIN(TestCompletionModels)

@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -239,6 +240,8 @@ private slots:
     void removal_data();
     void removal();
     void renumbering();
+    void renumberingsReachTheViewOnce_data();
+    void renumberingsReachTheViewOnce();
     void numericSorting_data();
     void numericSorting();
     void copiedText_data();
@@ -299,6 +302,7 @@ void TestErrorList::dockAndCounters()
             QCOMPARE(list.view->isColumnHidden(column), column == list.hidden);
         }
         QCOMPARE(list.view->wordWrap(), list.wrap);
+        QVERIFY(list.view->uniformRowHeights());
         QCOMPARE(list.view->editTriggers(), QAbstractItemView::NoEditTriggers);
         QVERIFY(list.view->isSortingEnabled());
         QCOMPARE(list.view->contextMenuPolicy(), Qt::CustomContextMenu);
@@ -476,6 +480,68 @@ void TestErrorList::renumbering()
 
     source.add(a, 7, 0, 70, 1);
     QCOMPARE(lines(window.errorModel), (QList<int>{5, 7, 9, 9}));
+}
+
+void TestErrorList::renumberingsReachTheViewOnce_data()
+{
+    QTest::addColumn<QStringList>("moves"); // "id:line"
+    QTest::addColumn<QList<int>>("errorLines");
+    QTest::addColumn<QList<int>>("messageLines");
+    QTest::addColumn<int>("errorSignals");   // dataChanged of each model once the event loop ran
+    QTest::addColumn<int>("messageSignals");
+
+    // Rows: id 10 on line 1 (an error and a message), 20 on line 2, 30 on line 3.
+    QTest::addRow("every line moved") << QStringList{"10:4", "20:5", "30:6"} << QList<int>{4, 5, 6} << QList<int>{4}
+                                      << 1 << 1;
+    QTest::addRow("one line of the errors") << QStringList{"30:9"} << QList<int>{1, 2, 9} << QList<int>{1} << 1 << 0;
+    QTest::addRow("moved and back") << QStringList{"20:7", "20:2"} << QList<int>{1, 2, 3} << QList<int>{1} << 1 << 0;
+    QTest::addRow("to the lines they show") << QStringList{"10:1", "30:3"} << QList<int>{1, 2, 3} << QList<int>{1}
+                                            << 0 << 0;
+    QTest::addRow("nobody's id") << QStringList{"77:5"} << QList<int>{1, 2, 3} << QList<int>{1} << 0 << 0;
+}
+
+// A change renumbers the rows below it one line after another; the views hear
+// of all of them at once, while the rows show the new numbers at once.
+void TestErrorList::renumberingsReachTheViewOnce()
+{
+    QFETCH(QStringList, moves);
+    QFETCH(QList<int>, errorLines);
+    QFETCH(QList<int>, messageLines);
+    QFETCH(int, errorSignals);
+    QFETCH(int, messageSignals);
+
+    MainWindow window;
+    FindingSource source(&window);
+    const QString a = QStringLiteral("/scripts/a.mrc");
+    source.add(a, 1, 0, 10, 3);
+    source.add(a, 2, 0, 20, 2);
+    source.add(a, 3, 0, 30, 1);
+    source.add(a, 1, 0, 10, 12);
+    QCoreApplication::processEvents();
+    QSignalSpy errorSpy(window.errorModel, &QAbstractItemModel::dataChanged);
+    QSignalSpy messageSpy(window.messageModel, &QAbstractItemModel::dataChanged);
+
+    for (const QString &move : moves)
+        emit source.updateErrLine(move.section(QLatin1Char(':'), 0, 0).toLongLong(),
+                                  move.section(QLatin1Char(':'), 1, 1).toInt());
+    QCOMPARE(lines(window.errorModel), errorLines);
+    QCOMPARE(lines(window.messageModel), messageLines);
+    QCOMPARE(errorSpy.count() + messageSpy.count(), 0);
+
+    QCoreApplication::processEvents();
+    QCOMPARE(errorSpy.count(), errorSignals);
+    QCOMPARE(messageSpy.count(), messageSignals);
+    for (QSignalSpy *spy : {&errorSpy, &messageSpy}) {
+        if (spy->isEmpty())
+            continue;
+        // The line column of every row.
+        const QModelIndex first = spy->first().at(0).toModelIndex();
+        const QModelIndex last = spy->first().at(1).toModelIndex();
+        QCOMPARE(first.row(), 0);
+        QCOMPARE(last.row(), first.model()->rowCount() - 1);
+        QCOMPARE(first.column(), 1);
+        QCOMPARE(last.column(), 1);
+    }
 }
 
 void TestErrorList::numericSorting_data()

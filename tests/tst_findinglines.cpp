@@ -1,6 +1,7 @@
 // The checker keeps an index of the lines with findings and renumbers their
 // error rows from it. These tests compare what it sends with a plain walk over
-// every line from the edited one to the end, taken right before each run, and
+// every line after the changed ones to the end, taken right before each run of
+// a change that added or removed lines (one that did not moves no line), and
 // check that the error list it leaves agrees with the document.
 #include "asyntaxer.h"
 #include "checkerrecorder.h"
@@ -21,8 +22,15 @@ using Move = QPair<qlonglong, int>;
 struct Walked {
     explicit Walked(bool aliasFile)
     {
-        QObject::connect(view.document(), &QTextDocument::contentsChange, &view,
-                         [this](int from, int, int) { walkFrom(view.document()->findBlock(from)); });
+        QObject::connect(view.document(), &QTextDocument::contentsChange, &view, [this](int from, int, int added) {
+            const int lines = doc()->blockCount();
+            const bool linesMoved = lines != lineCount;
+            lineCount = lines;
+            if (!linesMoved)
+                return;
+            const QTextBlock changeEnd = doc()->findBlock(from + added);
+            walkFrom(changeEnd.isValid() ? changeEnd.next() : QTextBlock());
+        });
         makeChecker(aliasFile);
     }
     void makeChecker(bool aliasFile)
@@ -96,6 +104,7 @@ struct Walked {
     MslTextEditor view{nullptr};
     std::unique_ptr<CheckerRecorder> recorder;
     QList<Move> walks;
+    int lineCount = 1; // the document's line count after the last change
 };
 
 // 560 lines, 14 a part, of a script with findings spread over it: a finding
@@ -190,8 +199,11 @@ void TestFindingLines::renumberingMatchesWalk()
     };
     switch (edit) {
     case TypeDeep:
+        // A keystroke within a line moves no line: nothing is renumbered.
         step([&] { w.insertAt(400, 1, QStringLiteral("x")); });
-        QVERIFY(!w.walks.isEmpty());
+        QVERIFY(w.moves().isEmpty());
+        step([&] { w.insertAt(3, 1, QStringLiteral("x")); });
+        QVERIFY(w.moves().isEmpty());
         break;
     case InsertLinesAbove:
         step([&] { w.insertAt(3, 0, QStringLiteral("; one\n; two\n; three\n")); });
@@ -246,7 +258,6 @@ void TestFindingLines::renumberingMatchesWalk()
         break;
     case EndCheckFinding: {
         step([&] {
-            w.walkFrom(w.doc()->lastBlock());
             if (aliasFile)
                 static_cast<ASyntaxer *>(w.view.syntaxer)->checkDocumentEnd();
             else

@@ -1,15 +1,23 @@
 #include "configstore.h"
 #include "globalhotkey.h"
+#include "linenumberbar.h"
 #include "mainwindow.h"
+#include "mblockdata.h"
+#include "mdichild_editor.h"
 #include "mirclink.h"
+#include "msltexteditor.h"
 #include "platformlink.h"
+#include "syntaxer.h"
 #include "tabwidget.h"
 #include "testsupport.h"
 
+#include <QComboBox>
 #include <QDockWidget>
 #include <QMenuBar>
 #include <QNetworkAccessManager>
+#include <QStandardItemModel>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTabBar>
 #include <QThreadPool>
 #include <QTimer>
@@ -65,6 +73,57 @@ void expire(QTimer *timer)
 
 const QString toolbarIcons = QStringLiteral(":/general/toolbar/resources/img_assets/options/main/");
 
+// Counts the paint events every widget of the application receives, and the
+// region each painted.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int of(const QObject *widget) const { return painted.value(widget); }
+    QRect areaOf(const QObject *widget) const { return regions.value(widget).boundingRect(); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++painted[watched];
+            regions[watched] += static_cast<QPaintEvent *>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QHash<const QObject *, int> painted;
+    QHash<const QObject *, QRegion> regions;
+};
+
+// A remote script of 12 aliases whose every third body line has a finding.
+QString scriptWithFindings()
+{
+    QString s;
+    int n = 0;
+    for (int alias = 0; alias < 12; ++alias) {
+        s += QStringLiteral("alias helper%1 {\n").arg(alias);
+        for (int k = 0; k < 6; ++k, ++n)
+            s += n % 3 == 0 ? QStringLiteral("  echo -a result $len(a,b) for $nick\n")
+                            : QStringLiteral("  echo -a hello $nick on $chan\n");
+        s += QStringLiteral("}\n");
+    }
+    return s;
+}
+
+// Every row of the Error List: its id and its line.
+QList<QPair<qlonglong, int>> rowLines(const QStandardItemModel *model)
+{
+    QList<QPair<qlonglong, int>> rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << qMakePair(model->item(row, 4)->data(Qt::DisplayRole).toLongLong(),
+                          model->item(row, 1)->data(Qt::DisplayRole).toInt());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 } // namespace
 
 class TestMainWindowFrame : public QObject
@@ -89,6 +148,8 @@ private slots:
     void hotkeyMessageBringsWindowBack();
     void titleInEveryLanguage_data();
     void titleInEveryLanguage();
+    void keystrokeRepaintsOnlyWhatChanged_data();
+    void keystrokeRepaintsOnlyWhatChanged();
 
 private:
     std::unique_ptr<CountingPlatform> platform;
@@ -403,6 +464,93 @@ void TestMainWindowFrame::titleInEveryLanguage()
     const bool english = catalogue.endsWith(QLatin1String("_en.qm"));
     QCOMPARE(window.mainToolbar->windowTitle() == QLatin1String("Main Menubar"), english);
     QCOMPARE(window.reportDock->windowTitle() == QLatin1String("Debug Pane"), english);
+}
+
+void TestMainWindowFrame::keystrokeRepaintsOnlyWhatChanged_data()
+{
+    QTest::addColumn<int>("line"); // 0-based
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed"); // empty: Backspace
+
+    QTest::addRow("letter in a body line") << 30 << 12 << int(Qt::Key_X) << "x";
+    QTest::addRow("Backspace in a body line") << 30 << 12 << int(Qt::Key_Backspace) << "";
+    QTest::addRow("letter on a line with a finding") << 44 << 13 << int(Qt::Key_Y) << "y";
+    QTest::addRow("space at a line's end") << 2 << 30 << int(Qt::Key_Space) << " ";
+    QTest::addRow("letter on the first line") << 0 << 12 << int(Qt::Key_Z) << "z";
+}
+
+// The caret's line repaints and the status labels change, without a layout
+// of the window (which repaints the whole tab area); no line moved, so no
+// finding is renumbered and every row keeps its line.
+void TestMainWindowFrame::keystrokeRepaintsOnlyWhatChanged()
+{
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("typed.mrc"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(scriptWithFindings().toUtf8());
+    file.close();
+
+    QApplication::setCursorFlashTime(0);
+    MainWindow window;
+    // The Debug Pane's height limit is lifted now, not while the key is measured.
+    for (QTimer *shot : pendingShots(&window, 150))
+        expire(shot);
+    window.resize(1280, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openScriptFile(QFileInfo(path), false, 0);
+    MdiChildEditor *win = window.editors.last();
+    MslTextEditor *view = win->mainView;
+    const QTextBlock block = view->document()->findBlockByNumber(line);
+    QTextCursor caret(block);
+    caret.setPosition(block.position() + column);
+    view->setTextCursor(caret);
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    QString expected = block.text();
+    if (typed.isEmpty())
+        expected.remove(column - 1, 1);
+    else
+        expected.insert(column, typed);
+    const QList<QPair<qlonglong, int>> rowsBefore = rowLines(window.errorModel);
+    QCOMPARE(rowsBefore.size(), 24);
+    QSignalSpy renumbered(win->syntaxer(), &Syntaxer::updateErrLine);
+    const QString positionBefore = win->positionLabel->text();
+
+    // The first edit marks the tab's text as modified, which lays the tab bar
+    // out once; the keystroke measured is one after it.
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Return);
+    view->setTextCursor(caret);
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    PaintCounter paints;
+    QTest::keyClick(view, Qt::Key(key), Qt::NoModifier);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(view->document()->findBlockByNumber(line).text(), expected);
+    QVERIFY(win->positionLabel->text() != positionBefore);
+    QVERIFY(paints.of(view->viewport()) > 0);
+    // The typed line and its part of the gutter, not the whole view.
+    const int lineHeight = view->fontMetrics().lineSpacing();
+    QVERIFY2(paints.areaOf(view->viewport()).height() <= 2 * lineHeight,
+             qPrintable(QString::number(paints.areaOf(view->viewport()).height())));
+    QVERIFY(paints.areaOf(view->lineNumberBar).height() <= 2 * lineHeight);
+    QCOMPARE(paints.of(window.tabWidget), 0);
+    QCOMPARE(paints.of(win), 0);
+    QCOMPARE(paints.of(win->findChild<QToolBar *>()), 0);
+    QCOMPARE(paints.of(win->blockCombo), 0);
+    QCOMPARE(paints.of(window.mainToolbar), 0);
+    QCOMPARE(paints.of(window.formatToolbar), 0);
+    QCOMPARE(renumbered.count(), 0);
+    QCOMPARE(rowLines(window.errorModel), rowsBefore);
 }
 
 PENDRA_TEST_MAIN(TestMainWindowFrame)

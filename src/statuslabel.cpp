@@ -1,0 +1,45 @@
+#include "statuslabel.h"
+
+#include <QEvent>
+
+StatusLabel::StatusLabel(const QString &widest, QWidget *parent)
+    : QLabel(parent), widest(widest)
+{
+    // Painting its own background, a new text repaints the label alone, not
+    // the widgets under it.
+    setAutoFillBackground(true);
+    fitText(true);
+}
+
+// Measuring a text costs as much as drawing it. The texts of one label differ
+// in their digits, so a text no longer than one that fitted is taken to fit.
+void StatusLabel::setStatusText(const QString &text)
+{
+    if (text == this->text())
+        return;
+    setText(text);
+    if (text.size() > fittedLength && sizeHint().width() > maximumWidth())
+        fitText(false);
+    fittedLength = qMax(fittedLength, text.size());
+}
+
+void StatusLabel::fitText(bool anew)
+{
+    const QString shown = text();
+    QSize size = shown.isEmpty() ? QSize() : sizeHint();
+    setText(widest);
+    size = size.expandedTo(sizeHint());
+    setText(shown);
+    if (!anew)
+        size.setWidth(qMax(size.width(), maximumWidth()));
+    setFixedSize(size);
+    fittedLength = qMax(widest.size(), shown.size());
+}
+
+// Texts are measured anew in a new font or style.
+void StatusLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitText(true);
+}

@@ -1,0 +1,112 @@
+// A status label that changes with every keystroke must not make the window
+// lay itself out again: its size stays fixed while its texts fit, and grows
+// (once) when a text needs more room.
+#include "statuslabel.h"
+#include "testsupport.h"
+
+#include <QHBoxLayout>
+
+namespace {
+
+// Counts the layout requests a widget receives.
+class LayoutRequests : public QObject
+{
+public:
+    explicit LayoutRequests(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return false;
+    }
+};
+
+// A label at the left of a shown bar, as in a status bar.
+struct ShownLabel {
+    explicit ShownLabel(const QString &widest)
+    {
+        auto *layout = new QHBoxLayout(&bar);
+        label = new StatusLabel(widest, &bar);
+        layout->addWidget(label);
+        layout->addStretch();
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QCoreApplication::processEvents();
+    }
+
+    QWidget bar;
+    StatusLabel *label = nullptr;
+};
+
+} // namespace
+
+class TestStatusLabel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textsWithinTheWidest_data();
+    void textsWithinTheWidest();
+    void widerTextGrowsTheLabel();
+};
+
+void TestStatusLabel::textsWithinTheWidest_data()
+{
+    QTest::addColumn<QString>("widest");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::addRow("caret places") << "Ln 99999, Col 999 "
+                                  << QStringList{"Ln 1, Col 1 ", "Ln 1, Col 2 ", "Ln 12, Col 40 ", "Ln 12345, Col 1 "};
+    QTest::addRow("sizes") << "  Size: 1024.00 KB " << QStringList{"  Size: 0 B ", "  Size: 1.50 KB ", "  Size: 1.00 MB "};
+    QTest::addRow("counts of one digit") << "0" << QStringList{"1", "2", "0", "9"};
+    QTest::addRow("empty and back") << "Total Matches: 9999"
+                                    << QStringList{"Total Matches: 3", "", "Total Matches: 120"};
+}
+
+void TestStatusLabel::textsWithinTheWidest()
+{
+    QFETCH(QString, widest);
+    QFETCH(QStringList, texts);
+
+    ShownLabel shown(widest);
+    StatusLabel *label = shown.label;
+    const QSize size = label->size();
+    QVERIFY(size.width() >= label->fontMetrics().horizontalAdvance(widest));
+
+    LayoutRequests requests(&shown.bar);
+    for (const QString &text : texts) {
+        label->setStatusText(text);
+        QCOMPARE(label->text(), text);
+        QCoreApplication::processEvents();
+        QCOMPARE(label->size(), size);
+    }
+    QCOMPARE(requests.count, 0);
+}
+
+void TestStatusLabel::widerTextGrowsTheLabel()
+{
+    ShownLabel shown(QStringLiteral("0"));
+    StatusLabel *label = shown.label;
+    const int narrow = label->width();
+
+    LayoutRequests requests(&shown.bar);
+    const QString wide = QStringLiteral("1024 findings in this file");
+    label->setStatusText(wide);
+    QCoreApplication::processEvents();
+    QVERIFY(label->width() > narrow);
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(wide));
+    QCOMPARE(requests.count, 1);
+
+    // Shorter texts keep the room: the label does not shrink, nor ask again.
+    const int wider = label->width();
+    label->setStatusText(QStringLiteral("7"));
+    QCoreApplication::processEvents();
+    QCOMPARE(label->width(), wider);
+    QCOMPARE(requests.count, 1);
+}
+
+PENDRA_TEST_MAIN(TestStatusLabel)
+#include "tst_statuslabel.moc"
