@@ -45,8 +45,7 @@ MdiChildAliasEditor::MdiChildAliasEditor(QWidget *parent) : QMainWindow(nullptr,
     mainView->setWordWrapMode(QTextOption::NoWrap);
 
     timerId = startTimer(8000, Qt::CoarseTimer);
-    buildSearchDock();
-    buildGotoDock();
+    Shared::buildPanelShortcuts(this);
     updateCursorStatus();
 
     connect(mainView, SIGNAL(cursorPositionChanged()), this, SLOT(updateCursorStatus()));
@@ -106,6 +105,16 @@ void MdiChildAliasEditor::buildToolbar()
                                        tr("Check Brackets"));
     brackets->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     connect(brackets, SIGNAL(triggered()), this, SLOT(checkBrackets()));
+}
+
+QDockWidget *MdiChildAliasEditor::searchPanel()
+{
+    return Shared::searchPanel(this);
+}
+
+QDockWidget *MdiChildAliasEditor::gotoPanel()
+{
+    return Shared::gotoPanel(this);
 }
 
 void MdiChildAliasEditor::buildSearchDock()

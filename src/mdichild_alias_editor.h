@@ -25,7 +25,8 @@ class Syntaxer;
 struct MircInstance;
 
 // The document window of an alias file: a toolbar, the block list, one view,
-// the status bar, and the search and go-to panels at the bottom.
+// the status bar, and the search and go-to panels at the bottom, made when
+// first opened.
 class MdiChildAliasEditor : public QMainWindow
 {
     Q_OBJECT
@@ -37,6 +38,10 @@ public:
     QFileInfo fileInfo() const { return currentFile; }
     MslTextEditor *currentEditor() const { return mainView; }
     Syntaxer *syntaxer() const { return syntaxChecker; }
+    // The panels' docks, built (hidden) when first opened or asked for;
+    // searchDock and gotoDock, and the panels' fields, stay null until then.
+    QDockWidget *searchPanel();
+    QDockWidget *gotoPanel();
     // Reads the file into the document; a file that is refused closes the window.
     void loadFile(const QFileInfo &file, bool isNew, bool readOnly);
     // The next identifier (variable) occurrence from `from` in the direction of flags, or a null cursor.

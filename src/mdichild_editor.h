@@ -28,8 +28,9 @@ class Syntaxer;
 struct MircInstance;
 
 // The document window of a remote-script file: a toolbar, the block list, two
-// views on one document (the second shown when the window is split), the
-// status bar, and the search and go-to panels at the bottom.
+// views on one document (the second made and shown when the window is split),
+// the status bar, and the search and go-to panels at the bottom, made when
+// first opened.
 class MdiChildEditor : public QMainWindow
 {
     Q_OBJECT
@@ -44,6 +45,13 @@ public:
     MslTextEditor *currentEditor();
     Syntaxer *syntaxer() const { return syntaxChecker; }
     bool canFoldAtCursor() const;
+    // The second view, built (hidden) when the window is first split or when
+    // first asked for; splitView stays null until then.
+    MslTextEditor *splitEditor();
+    // The panels' docks, built (hidden) when first opened or asked for;
+    // searchDock and gotoDock, and the panels' fields, stay null until then.
+    QDockWidget *searchPanel();
+    QDockWidget *gotoPanel();
     // Reads the file into the document; a file that is refused closes the window.
     void loadFile(const QFileInfo &file, bool isNew, bool readOnly);
     // The next identifier (variable) occurrence from `from` in the direction of flags, or a null cursor.
@@ -56,7 +64,7 @@ public:
     QSplitter *splitter = nullptr;
     MslTextEditor *activeView = nullptr;
     MslTextEditor *mainView = nullptr;
-    MslTextEditor *splitView = nullptr;
+    MslTextEditor *splitView = nullptr; // see splitEditor()
     Syntaxer *syntaxChecker = nullptr;
     StatusLabel *positionLabel = nullptr;
     StatusLabel *sizeLabel = nullptr;
@@ -146,6 +154,7 @@ private:
     static int blockLineAt(const QTextDocument *doc, int cursorLine);
 
     void buildToolbar();
+    void buildSplitView();
     void buildSearchDock();
     void buildGotoDock();
     // Splits with the orientation, or goes back to one view when already split so.

@@ -215,12 +215,37 @@ void ScriptWindow<W>::styleBlockCombo(W *w)
 }
 
 template<class W>
+void ScriptWindow<W>::buildPanelShortcuts(W *w)
+{
+    const ScriptWindowTexts t = W::texts();
+    w->findShortcut = windowShortcut(w, t.findKey, SLOT(openSearchBox()));
+    w->closeShortcut = windowShortcut(w, t.closeFindKey, SLOT(closExtraBoxes()));
+    w->prevShortcut = windowShortcut(w, t.previousKey, SLOT(search_prev()));
+    w->nextShortcut = windowShortcut(w, t.nextKey, SLOT(search_next()));
+    w->gotoShortcut = windowShortcut(w, t.gotoKey, SLOT(showGoto()));
+}
+
+template<class W>
+QDockWidget *ScriptWindow<W>::searchPanel(W *w)
+{
+    if (!w->searchDock)
+        w->buildSearchDock();
+    return w->searchDock;
+}
+
+template<class W>
+QDockWidget *ScriptWindow<W>::gotoPanel(W *w)
+{
+    if (!w->gotoDock)
+        w->buildGotoDock();
+    return w->gotoDock;
+}
+
+template<class W>
 void ScriptWindow<W>::buildSearchDock(W *w)
 {
     const ScriptWindowTexts t = W::texts();
     w->searchDock = bottomPanel(w, t.searchTitle, 75);
-    w->findShortcut = windowShortcut(w, t.findKey, SLOT(openSearchBox()));
-    w->closeShortcut = windowShortcut(w, t.closeFindKey, SLOT(closExtraBoxes()));
     auto *content = new QWidget(w->searchDock);
     auto *grid = new QGridLayout;
 
@@ -232,8 +257,6 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     QObject::connect(w->searchEdit, SIGNAL(textChanged(QString)), w, SLOT(search_change()));
     auto *previous = new QPushButton(findIcon("previous.png"), t.previous, content);
     auto *next = new QPushButton(findIcon("next.png"), t.next, content);
-    w->prevShortcut = windowShortcut(w, t.previousKey, SLOT(search_prev()));
-    w->nextShortcut = windowShortcut(w, t.nextKey, SLOT(search_next()));
     QObject::connect(w->searchEdit, SIGNAL(returnPressed()), w, SLOT(search_enter()));
     QObject::connect(previous, SIGNAL(clicked()), w, SLOT(search_prev()));
     QObject::connect(next, SIGNAL(clicked()), w, SLOT(search_next()));
@@ -260,13 +283,13 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     content->setLayout(grid);
     w->searchDock->setWidget(content);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->searchDock);
-    w->searchMode = PlainSearch;
     w->searchDock->hide();
 }
 
 template<class W>
 ScriptSearch ScriptWindow<W>::search(W *w)
 {
+    searchPanel(w);
     return ScriptSearch(w->currentEditor(), w->searchMode, w->searchEdit->text(), W::searchRules);
 }
 
@@ -274,7 +297,7 @@ template<class W>
 void ScriptWindow<W>::openSearchBox(W *w)
 {
     w->closExtraBoxes();
-    w->searchDock->show();
+    searchPanel(w)->show();
     w->searchEdit->setFocus(Qt::OtherFocusReason);
     w->searchEdit->selectAll();
 }
@@ -310,6 +333,7 @@ void ScriptWindow<W>::searchReplaceAll(W *w)
 template<class W>
 void ScriptWindow<W>::searchModeMenu(W *w, QPoint p)
 {
+    searchPanel(w);
     const ScriptWindowTexts t = W::texts();
     QMenu menu(w);
     const QList<QPair<int, QString>> choices = {{CaseSensitiveSearch, t.caseSensitive},
@@ -336,7 +360,6 @@ template<class W>
 void ScriptWindow<W>::buildGotoDock(W *w)
 {
     const ScriptWindowTexts t = W::texts();
-    w->gotoShortcut = windowShortcut(w, t.gotoKey, SLOT(showGoto()));
     w->gotoDock = bottomPanel(w, QStringLiteral("Goto"), 50);
     auto *content = new QWidget(w->gotoDock);
     auto *grid = new QGridLayout;
@@ -348,8 +371,9 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     auto *group = new QButtonGroup(content);
     w->lineRadio = new QRadioButton(t.line, content);
     group->addButton(w->lineRadio);
-    QObject::connect(w->lineRadio, SIGNAL(toggled(bool)), w, SLOT(updateCursorStatus()));
     w->lineRadio->setChecked(true);
+    // Switching the unit fills the values in it at once.
+    QObject::connect(w->lineRadio, SIGNAL(toggled(bool)), w, SLOT(updateCursorStatus()));
     auto *offset = new QRadioButton(t.offset, content);
     group->addButton(offset);
     w->youAreAtLabel = new QLabel(content);
@@ -372,7 +396,6 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     content->setLayout(grid);
     w->gotoDock->setWidget(content);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->gotoDock);
-    w->searchMode = PlainSearch;
     w->gotoDock->hide();
 }
 
@@ -380,7 +403,7 @@ template<class W>
 void ScriptWindow<W>::showGoto(W *w)
 {
     w->closExtraBoxes();
-    w->gotoDock->show();
+    gotoPanel(w)->show();
     w->updateCursorStatus();
     // The number of the last jump is selected, so the next one typed replaces it.
     w->gotoEdit->setFocus(Qt::OtherFocusReason);
@@ -390,6 +413,7 @@ void ScriptWindow<W>::showGoto(W *w)
 template<class W>
 void ScriptWindow<W>::runGoto(W *w)
 {
+    gotoPanel(w);
     const int n = w->gotoEdit->text().toInt();
     if (w->lineRadio->isChecked())
         w->mainView->gotoLine(n);
@@ -401,8 +425,10 @@ void ScriptWindow<W>::runGoto(W *w)
 template<class W>
 void ScriptWindow<W>::closExtraBoxes(W *w)
 {
-    w->searchDock->hide();
-    w->gotoDock->hide();
+    for (QDockWidget *panel : {w->searchDock, w->gotoDock}) {
+        if (panel)
+            panel->hide();
+    }
     for (MslTextEditor *view : w->views())
         view->callTip->hide();
     w->matchesLabel->setStatusText(QString());
@@ -417,9 +443,9 @@ void ScriptWindow<W>::showCursorStatus(W *w, MslTextEditor *view)
     const QTextDocument *doc = view->document();
     w->sizeLabel->setStatusText(ScriptWindowTexts::sizeText(doc->characterCount() - 1));
     // Every caret move, the user's or a jump's; the list itself is rebuilt by the timer.
-    if (!w->blockCombo->view()->isVisible())
+    if (!ScriptNavigator::popupShown(w->blockCombo))
         ScriptNavigator::showCurrent(w->blockCombo, W::blockLineAt(doc, cursor.blockNumber()));
-    if (!w->gotoDock->isVisible())
+    if (!w->gotoDock || !w->gotoDock->isVisible())
         return;
     int at, furthest;
     if (w->lineRadio->isChecked()) {
@@ -475,7 +501,7 @@ template<class W>
 void ScriptWindow<W>::timerTick(W *w)
 {
     QComboBox *combo = w->blockCombo;
-    if (!combo->view()->isVisible()) {
+    if (!ScriptNavigator::popupShown(combo)) {
         combo->clear();
         w->fillBlockList();
         const MslTextEditor *view = w->currentEditor();

@@ -12,6 +12,7 @@
 class MslTextEditor;
 class ScriptSearch;
 class QCloseEvent;
+class QDockWidget;
 class QFileInfo;
 
 // The texts of a script document window. The remote-script window translates
@@ -124,6 +125,12 @@ public:
     // widget with a style sheet of its own that moves to another parent is
     // styled again.
     static void styleBlockCombo(W *w);
+    // The window's shortcuts of the two panels, which work before either panel is built.
+    static void buildPanelShortcuts(W *w);
+    // The panels are built, hidden, when first needed: by their keys, by the
+    // main window's Find/Replace, or by a slot that reads their fields.
+    static QDockWidget *searchPanel(W *w);
+    static QDockWidget *gotoPanel(W *w);
     static void buildSearchDock(W *w);
     static void buildGotoDock(W *w);
     static void showGoto(W *w);
