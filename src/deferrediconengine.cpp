@@ -2,14 +2,14 @@
 
 #include <QHash>
 
-DeferredIconEngine::DeferredIconEngine(const QString &file)
-    : file(file)
+DeferredIconEngine::DeferredIconEngine(std::function<QIcon()> make)
+    : make(std::move(make))
 {
 }
 
 QIcon DeferredIconEngine::icon(const QString &file)
 {
-    return QIcon(new DeferredIconEngine(file));
+    return QIcon(new DeferredIconEngine([file] { return QIcon(file); }));
 }
 
 // Kept to the end of the process: the icons' images must not go after the
@@ -26,7 +26,7 @@ QIcon DeferredIconEngine::shared(const QString &file)
 const QIcon &DeferredIconEngine::loaded() const
 {
     if (!read) {
-        real = QIcon(file);
+        real = make();
         read = true;
     }
     return real;

@@ -5,14 +5,16 @@
 #include <QIconEngine>
 #include <QString>
 
-// An icon from an image file that reads the file only when the icon is first
-// drawn, measured or asked whether it is null; from then on it answers as an
-// icon made from the file at once. For entries of menus that may never open,
-// whose images need not be decoded while the window starts.
+#include <functional>
+
+// An icon that is made (its image files read) only when it is first drawn,
+// measured or asked whether it is null; from then on it answers as the icon
+// made at once would. For entries of menus that may never open and buttons
+// that may never show, whose images need not be decoded while a window starts.
 class DeferredIconEngine : public QIconEngine
 {
 public:
-    explicit DeferredIconEngine(const QString &file);
+    explicit DeferredIconEngine(std::function<QIcon()> make);
 
     // The icon of the file, read on first use.
     static QIcon icon(const QString &file);
@@ -31,7 +33,7 @@ public:
 private:
     const QIcon &loaded() const;
 
-    QString file;
+    std::function<QIcon()> make;
     mutable QIcon real;
     mutable bool read = false;
 };
