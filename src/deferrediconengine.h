@@ -16,6 +16,11 @@ class DeferredIconEngine : public QIconEngine
 public:
     explicit DeferredIconEngine(std::function<QIcon()> make);
 
+    // The icon of an image file, read at once in the format its name ends in
+    // (".png" or ".bmp"), so that reading it loads no image plugin: a reader
+    // left to find the format itself loads every installed plugin to ask it
+    // first. Any other name is read as QIcon reads it.
+    static QIcon read(const QString &file);
     // The icon of the file, read on first use.
     static QIcon icon(const QString &file);
     // The same, one for the whole process: every caller shares the icon, so
@@ -35,7 +40,7 @@ private:
 
     std::function<QIcon()> make;
     mutable QIcon real;
-    mutable bool read = false;
+    mutable bool made = false;
 };
 
 #endif // DEFERREDICONENGINE_H
