@@ -28,14 +28,11 @@ MdiChildAliasEditor::MdiChildAliasEditor(QWidget *parent) : QMainWindow(nullptr,
     syntaxChecker = new ASyntaxer(mainView);
     mainView->syntaxer = syntaxChecker;
 
-    blockCombo = new QComboBox(this);
-    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
-
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
-    layout->addWidget(blockCombo);
+    Shared::buildBlockList(this, layout);
+    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
     layout->addWidget(mainView);
-    Shared::styleBlockCombo(this);
     setCentralWidget(central);
 
     Shared::buildStatusBar(this);

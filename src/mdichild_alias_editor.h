@@ -6,16 +6,19 @@
 #include "scriptwindow.h"
 #include "statuslabel.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QFont>
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class ASyntaxer;
 class LineEditBtn;
 class MslTextEditor;
-class QComboBox;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
@@ -124,6 +127,8 @@ private:
     QList<MslTextEditor *> views() const { return {mainView}; }
     void fillBlockList();
     static int blockLineAt(const QTextDocument *doc, int cursorLine);
+    using BlockList = QComboBox;
+    static std::optional<QFont> blockListFont() { return std::nullopt; }
 
     void buildToolbar();
     void buildSearchDock();

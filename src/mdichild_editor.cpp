@@ -1,5 +1,6 @@
 #include "mdichild_editor.h"
 
+#include "blocklist.h"
 #include "calltip.h"
 #include "codecleaner.h"
 #include "deferrediconengine.h"
@@ -33,18 +34,11 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     setAttribute(Qt::WA_DeleteOnClose);
     buildToolbar();
 
-    blockCombo = new QComboBox(this);
-    blockCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    QFont font(QStringLiteral("Helvetica"), 8);
-    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
-    blockCombo->setFont(font);
-    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
-
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
-    layout->addWidget(blockCombo);
+    Shared::buildBlockList(this, layout);
+    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
     splitter = new QSplitter;
-    Shared::styleBlockCombo(this);
 
     mainView = new MslTextEditor(this);
     activeView = mainView;
@@ -155,6 +149,13 @@ QList<MslTextEditor *> MdiChildEditor::views() const
 void MdiChildEditor::fillBlockList()
 {
     ScriptNavigator::fillRemoteList(blockCombo, mainView->document(), texts());
+}
+
+std::optional<QFont> MdiChildEditor::blockListFont()
+{
+    QFont font(QStringLiteral("Helvetica"), 8);
+    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    return font;
 }
 
 int MdiChildEditor::blockLineAt(const QTextDocument *doc, int cursorLine)

@@ -1,17 +1,21 @@
 #ifndef MDICHILD_EDITOR_H
 #define MDICHILD_EDITOR_H
 
+#include "blocklist.h"
 #include "scriptfile.h"
 #include "scriptsearch.h"
 #include "scriptwindow.h"
 #include "statuslabel.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class LineEditBtn;
 class MSyntaxer;
@@ -152,6 +156,8 @@ private:
     QList<MslTextEditor *> views() const;
     void fillBlockList();
     static int blockLineAt(const QTextDocument *doc, int cursorLine);
+    using BlockList = ::BlockList;
+    static std::optional<QFont> blockListFont();
 
     void buildToolbar();
     void buildSplitView();

@@ -35,6 +35,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QVBoxLayout>
 
 #include <optional>
 
@@ -208,10 +209,29 @@ void ScriptWindow<W>::buildStatusBar(W *w)
 }
 
 template<class W>
-void ScriptWindow<W>::styleBlockCombo(W *w)
+void ScriptWindow<W>::buildBlockList(W *w, QVBoxLayout *central)
 {
-    w->blockCombo->setStyleSheet(
-        QStringLiteral("color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
+    const auto frame = [](QWidget *parent) {
+        auto *made = new QWidget(parent);
+        (new QVBoxLayout(made))->setContentsMargins(0, 0, 0, 0);
+        return made;
+    };
+    QWidget *outer = frame(central->parentWidget());
+    QWidget *styled = outer;
+    if (const std::optional<QFont> font = W::blockListFont()) {
+        outer->setFont(*font);
+        styled = frame(outer);
+        outer->layout()->addWidget(styled);
+    }
+    // The list and everything in it, as a sheet without a selector set on the list reaches.
+    styled->setStyleSheet(QStringLiteral(
+        "QComboBox, QComboBox * { color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px; }"));
+    w->blockCombo = new typename W::BlockList(styled);
+    styled->layout()->addWidget(w->blockCombo);
+    // As high as the list: the frames take no room from the view.
+    for (QWidget *made = styled; made != central->parentWidget(); made = made->parentWidget())
+        made->setSizePolicy(w->blockCombo->sizePolicy());
+    central->addWidget(outer);
 }
 
 template<class W>
@@ -249,7 +269,7 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     auto *content = new QWidget(w->searchDock);
     auto *grid = new QGridLayout;
 
-    // Made in its place, as it styles itself (see styleBlockCombo).
+    // Made in its place, as it styles itself (see buildBlockList).
     w->searchEdit = new LineEditBtn(content);
     w->searchEdit->setButtonIcon(DeferredIconEngine::shared(ScriptSearch::modeIcon(PlainSearch)), QSize(16, 16));
     w->searchEdit->setHideWhenEmpty(false);

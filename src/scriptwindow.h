@@ -14,6 +14,7 @@ class ScriptSearch;
 class QCloseEvent;
 class QDockWidget;
 class QFileInfo;
+class QVBoxLayout;
 
 // The texts of a script document window. The remote-script window translates
 // them all; the alias window leaves the fixed texts of its go-to and search
@@ -112,6 +113,7 @@ QString scriptSizeText(int n);
 //   W::views()                     every view of the window
 //   W::fillBlockList()             the navigator's rebuild
 //   W::blockLineAt(doc, line)      the line whose entry is current with the cursor on `line`, or -1
+//   W::BlockList, W::blockListFont() the block list's class and its font, if it has its own
 //   W::searchRules                 the search panel's bounds and replacement rules
 //   W::searchCloseColumn           the grid column of the search panel's close button
 //   w->currentEditor()             the view that counts for saving and that the search panel works on
@@ -121,10 +123,14 @@ class ScriptWindow
 public:
     // The status bar: position, size, path and matches on the left, the encoding on the right.
     static void buildStatusBar(W *w);
-    // The block list's style sheet, given once the list is in its place: a
-    // widget with a style sheet of its own that moves to another parent is
+    // The block list, W::BlockList, in frames added to the central widget's
+    // layout: the list and its popup take their font (W::blockListFont(),
+    // when it has one) from the outer frame and their style sheet from the
+    // inner one as the list is made. Given to the list itself, each would
+    // make the list build its popup at once. The frames are made in their
+    // place: a widget with a style sheet that moves to another parent is
     // styled again.
-    static void styleBlockCombo(W *w);
+    static void buildBlockList(W *w, QVBoxLayout *central);
     // The window's shortcuts of the two panels, which work before either panel is built.
     static void buildPanelShortcuts(W *w);
     // The panels are built, hidden, when first needed: by their keys, by the

@@ -5,6 +5,8 @@
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
 #include "scriptfile.h"
+#include "scriptnavigator.h"
+#include "scriptwindow.h"
 #include "syntaxer.h"
 #include "testsupport.h"
 #include "writefailures.h"
@@ -27,6 +29,7 @@
 #include <QShortcut>
 #include <QMessageBox>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -240,6 +243,8 @@ private slots:
     void signalsAndDestruction();
     void closingPanelsHidesCallTips_data();
     void closingPanelsHidesCallTips();
+    void blockListLooksAsStyledItself_data();
+    void blockListLooksAsStyledItself();
     void remoteBlockList_data();
     void remoteBlockList();
     void remoteCurrentEntry_data();
@@ -616,7 +621,8 @@ void TestScriptWindows::hiddenPartsBuiltOnFirstNeed_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("slot");
-    QTest::addColumn<QString>("built"); // s: search panel, g: go-to panel, v: split view
+    // s: search panel, g: go-to panel, p: the block list's popup, v: split view
+    QTest::addColumn<QString>("built");
     QTest::addColumn<QString>("shown");
     for (Kind kind : {Remote, AliasFile}) {
         const char *k = kind == Remote ? "remote" : "alias";
@@ -631,8 +637,9 @@ void TestScriptWindows::hiddenPartsBuiltOnFirstNeed_data()
     QTest::addRow("remote: split") << Remote << "split_horizontally" << "v" << "v";
 }
 
-// A new window builds neither panel nor the second view; each is built, hidden
-// unless it is what was asked for, by the first slot that needs it.
+// A new window, shown, builds neither panel, nor the block list's popup, nor
+// the second view; each is built, hidden unless it is what was asked for, by
+// the first slot that needs it.
 void TestScriptWindows::hiddenPartsBuiltOnFirstNeed()
 {
     QFETCH(Kind, kind);
@@ -645,7 +652,10 @@ void TestScriptWindows::hiddenPartsBuiltOnFirstNeed()
         const auto take = [visibleOnly](const QWidget *part, QChar letter) {
             return part && (!visibleOnly || part->isVisible()) ? QString(letter) : QString();
         };
-        return w.both([&](auto *x) { return take(x->searchDock, 's') + take(x->gotoDock, 'g'); })
+        return w.both([&](auto *x) {
+                   return take(x->searchDock, 's') + take(x->gotoDock, 'g')
+                          + take(x->blockCombo->template findChild<QAbstractItemView *>(), 'p');
+               })
                + (w.remote ? take(w.remote->splitView, 'v') : QString());
     };
     QCOMPARE(parts(false), QString());
@@ -716,6 +726,82 @@ void TestScriptWindows::closingPanelsHidesCallTips()
     QVERIFY(w.both([](auto *x) { return x->searchDock->isVisible(); }));
     QVERIFY(w.call("closExtraBoxes"));
     QVERIFY(!w.both([](auto *x) { return x->searchDock->isVisible(); }));
+}
+
+void TestScriptWindows::blockListLooksAsStyledItself_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("filled");
+    QTest::addRow("remote, empty") << Remote << false;
+    QTest::addRow("remote, filled") << Remote << true;
+    QTest::addRow("alias, empty") << AliasFile << false;
+    QTest::addRow("alias, filled") << AliasFile << true;
+}
+
+// The block list sizes and draws itself, and its popup, as a list given the
+// style sheet, the size-adjust policy and the font (those two in the
+// remote-script window) itself, beside it in a shown window.
+void TestScriptWindows::blockListLooksAsStyledItself()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, filled);
+    AnyWindow w(kind);
+    w.view()->setPlainText(QStringLiteral("alias first {\n}\nmenu channel {\n}\n") + QString(300, QLatin1Char(';')));
+    setHeader(w.doc(), 0, QStringLiteral("first"));
+    setHeader(w.doc(), 2, QStringLiteral("channel"));
+    w.window->resize(600, 400);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+
+    QWidget beside;
+    beside.setGeometry(w.window->geometry().translated(0, 450));
+    auto *layout = new QVBoxLayout(&beside);
+    auto *styled = new QComboBox(&beside);
+    layout->addWidget(styled);
+    layout->addStretch();
+    styled->setStyleSheet(QStringLiteral("color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
+    if (kind == Remote) {
+        styled->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        QFont font(QStringLiteral("Helvetica"), 8);
+        font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+        styled->setFont(font);
+    }
+    beside.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&beside));
+    QComboBox *list = w.combo();
+    if (filled) {
+        w.tick();
+        const ScriptWindowTexts texts = ScriptWindowTexts::forWindow(ScriptWindowTexts::Panels::Translated);
+        if (kind == Remote)
+            ScriptNavigator::fillRemoteList(styled, w.doc(), texts);
+        else
+            ScriptNavigator::fillAliasList(styled, w.doc(), texts);
+        QVERIFY(list->count() > 0);
+        QCOMPARE(styled->count(), list->count());
+    }
+    QCOMPARE(list->font().toString(), styled->font().toString());
+    QCOMPARE(list->sizeHint(), styled->sizeHint());
+    QCOMPARE(list->minimumSizeHint(), styled->minimumSizeHint());
+    // In the window the list is as high as it asks to be, and what holds it no higher.
+    QCOMPARE(list->height(), list->sizeHint().height());
+    for (QWidget *holder = list->parentWidget(); holder != w.window->centralWidget(); holder = holder->parentWidget())
+        QCOMPARE(holder->height(), list->height());
+    styled->setFixedSize(list->size());
+    QCoreApplication::processEvents();
+    QCOMPARE(list->grab().toImage(), styled->grab().toImage());
+
+    if (!filled)
+        return; // a list without entries opens no popup
+    list->showPopup();
+    styled->showPopup();
+    QCoreApplication::processEvents();
+    QWidget *popup = list->view()->window();
+    QWidget *styledPopup = styled->view()->window();
+    QVERIFY(popup->isVisible() && styledPopup->isVisible());
+    QCOMPARE(popup->size(), styledPopup->size());
+    QCOMPARE(popup->grab().toImage(), styledPopup->grab().toImage());
+    list->hidePopup();
+    styled->hidePopup();
 }
 
 void TestScriptWindows::remoteBlockList_data()
