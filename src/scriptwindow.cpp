@@ -195,15 +195,16 @@ template<class W>
 void ScriptWindow<W>::buildStatusBar(W *w)
 {
     auto *bar = new QStatusBar(w);
+    // Made in the bar, whose font they show, so that they measure their texts once.
     // Room for a caret on line 99999 and for the largest file mIRC reads.
-    w->positionLabel = new StatusLabel(ScriptWindowTexts::positionText(99999, 999), w);
-    w->sizeLabel = new StatusLabel(ScriptWindowTexts::sizeText(1048575), w);
-    w->pathLabel = new QLabel(w);
-    w->matchesLabel = new StatusLabel(ScriptWindowTexts::totalMatchesText(9999), w);
+    w->positionLabel = new StatusLabel(ScriptWindowTexts::positionText(99999, 999), bar);
+    w->sizeLabel = new StatusLabel(ScriptWindowTexts::sizeText(1048575), bar);
+    w->pathLabel = new QLabel(bar);
+    w->matchesLabel = new StatusLabel(ScriptWindowTexts::totalMatchesText(9999), bar);
     for (QLabel *label : {static_cast<QLabel *>(w->positionLabel), static_cast<QLabel *>(w->sizeLabel), w->pathLabel,
                           static_cast<QLabel *>(w->matchesLabel)})
         bar->addWidget(label, 0);
-    w->encodingLabel = new QLabel(w);
+    w->encodingLabel = new QLabel(bar);
     bar->addPermanentWidget(w->encodingLabel);
     w->setStatusBar(bar);
 }
