@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGridLayout>
+#include <QHash>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,9 +86,19 @@ QDockWidget *bottomPanel(QMainWindow *w, const QString &title, int maximumHeight
     return dock;
 }
 
+// A key's text read once per process: every window makes the same shortcuts.
+QKeySequence keySequence(const QString &key)
+{
+    static QHash<QString, QKeySequence> read;
+    auto found = read.constFind(key);
+    if (found == read.constEnd())
+        found = read.insert(key, QKeySequence(key));
+    return *found;
+}
+
 QShortcut *windowShortcut(QWidget *w, const QString &key, const char *slot)
 {
-    auto *shortcut = new QShortcut(QKeySequence(key), w);
+    auto *shortcut = new QShortcut(keySequence(key), w);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, SIGNAL(activated()), w, slot);
     return shortcut;
@@ -134,7 +145,6 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.utf8 = tr("UTF-8");
     t.utf8WithBom = tr("UTF-8 with BOM");
     t.windows1252 = tr("Windows-1252");
-    t.gotoKey = tr("Ctrl+G", "GoTo");
     t.gotoLine = panel(QT_TR_NOOP("Goto Line:"));
     t.go = panel(QT_TR_NOOP("Go"));
     t.positioningType = panel(QT_TR_NOOP("Positioning Type:"));
@@ -143,10 +153,6 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.youAreAt = panel(QT_TR_NOOP("You are at:"));
     t.furthest = panel(QT_TR_NOOP("Furthest:"));
     t.searchTitle = panel(QT_TR_NOOP("Search"));
-    t.findKey = tr("Ctrl+F", "Find");
-    t.closeFindKey = tr("Esc", "Close Find");
-    t.previousKey = tr("Shift+F3", "Previous");
-    t.nextKey = tr("F3", "Next");
     t.find = panel(QT_TR_NOOP("Find:"));
     t.previous = panel(QT_TR_NOOP("previous"));
     t.next = panel(QT_TR_NOOP("next"));
@@ -165,6 +171,12 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.rawEvent = tr("Raw Event");
     t.ctcpEvent = tr("CTCP Event");
     return t;
+}
+
+ScriptWindowTexts::PanelKeys ScriptWindowTexts::panelKeys()
+{
+    return {tr("Ctrl+F", "Find"), tr("Esc", "Close Find"), tr("Shift+F3", "Previous"), tr("F3", "Next"),
+            tr("Ctrl+G", "GoTo")};
 }
 
 QString ScriptWindowTexts::positionText(int line, int column)
@@ -238,12 +250,12 @@ void ScriptWindow<W>::buildBlockList(W *w, QVBoxLayout *central)
 template<class W>
 void ScriptWindow<W>::buildPanelShortcuts(W *w)
 {
-    const ScriptWindowTexts t = W::texts();
-    w->findShortcut = windowShortcut(w, t.findKey, SLOT(openSearchBox()));
-    w->closeShortcut = windowShortcut(w, t.closeFindKey, SLOT(closExtraBoxes()));
-    w->prevShortcut = windowShortcut(w, t.previousKey, SLOT(search_prev()));
-    w->nextShortcut = windowShortcut(w, t.nextKey, SLOT(search_next()));
-    w->gotoShortcut = windowShortcut(w, t.gotoKey, SLOT(showGoto()));
+    const ScriptWindowTexts::PanelKeys keys = ScriptWindowTexts::panelKeys();
+    w->findShortcut = windowShortcut(w, keys.find, SLOT(openSearchBox()));
+    w->closeShortcut = windowShortcut(w, keys.closeFind, SLOT(closExtraBoxes()));
+    w->prevShortcut = windowShortcut(w, keys.previous, SLOT(search_prev()));
+    w->nextShortcut = windowShortcut(w, keys.next, SLOT(search_next()));
+    w->gotoShortcut = windowShortcut(w, keys.gotoLine, SLOT(showGoto()));
 }
 
 template<class W>

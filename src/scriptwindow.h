@@ -32,6 +32,17 @@ public:
     static QString sizeText(int characters);
     static QString totalMatchesText(int count);
 
+    // The panels' keys, translated in both windows; made with every window,
+    // so without the whole set.
+    struct PanelKeys {
+        QString find;
+        QString closeFind;
+        QString previous;
+        QString next;
+        QString gotoLine;
+    };
+    static PanelKeys panelKeys();
+
     QString saveChangesTitle;
     QString saveChangesText;    // %1: file name
     QString tooLargeTitle;
@@ -63,7 +74,6 @@ public:
     QString utf8WithBom;
     QString windows1252;
     // Go-to panel.
-    QString gotoKey;
     QString gotoLine;
     QString go;
     QString positioningType;
@@ -73,10 +83,6 @@ public:
     QString furthest;
     // Search panel.
     QString searchTitle;
-    QString findKey;
-    QString closeFindKey;
-    QString previousKey;
-    QString nextKey;
     QString find;
     QString previous;
     QString next;
