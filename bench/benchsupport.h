@@ -2,6 +2,7 @@
 #define BENCHSUPPORT_H
 
 #include "configstore.h"
+#include "workbenchstyle.h"
 
 #include <QApplication>
 #include <QString>
@@ -45,7 +46,8 @@ qint64 peakResidentBytes();
 void resetPeakResident();
 
 // main() of a benchmark program: the process prepared, the application made,
-// the built-in settings and theme loaded, then every benchmark run.
+// the built-in settings and theme loaded and the workbench's style set, then
+// every benchmark run.
 #define PENDRA_BENCH_MAIN()                                                                                            \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
@@ -53,6 +55,7 @@ void resetPeakResident();
         benchProcess = &process;                                                                                       \
         QApplication app(argc, argv);                                                                                  \
         loadAllSettings();                                                                                             \
+        WorkbenchStyle::install();                                                                                     \
         benchmark::Initialize(&argc, argv);                                                                            \
         benchmark::RunSpecifiedBenchmarks();                                                                           \
         return 0;                                                                                                      \

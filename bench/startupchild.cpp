@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "plugindll.h"
 #include "singleinstance.h"
+#include "workbenchstyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,6 +64,8 @@ int main(int argc, char *argv[])
         clock.step("loadPlugins");
         loadAllSettings();
         clock.step("loadAllSettings");
+        WorkbenchStyle::install();
+        clock.step("style");
         window = std::make_unique<MainWindow>(nullptr);
         crashWindow = static_cast<MainWindow *>(window.get());
     } else {

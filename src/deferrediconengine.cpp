@@ -1,15 +1,33 @@
 #include "deferrediconengine.h"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
+#include <QPixmap>
 
-DeferredIconEngine::DeferredIconEngine(const QString &file)
-    : file(file)
+DeferredIconEngine::DeferredIconEngine(std::function<QIcon()> make)
+    : make(std::move(make))
 {
+}
+
+QIcon DeferredIconEngine::read(const QString &file)
+{
+    // The formats of the program's images, both read by QtGui itself.
+    const QByteArray format = QFileInfo(file).suffix().toLower().toLatin1();
+    if (format != "png" && format != "bmp")
+        return QIcon(file);
+    QImageReader reader(file, format);
+    reader.setAutoDetectImageFormat(false);
+    QIcon icon;
+    QImage image;
+    while (reader.read(&image))
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
 }
 
 QIcon DeferredIconEngine::icon(const QString &file)
 {
-    return QIcon(new DeferredIconEngine(file));
+    return QIcon(new DeferredIconEngine([file] { return read(file); }));
 }
 
 // Kept to the end of the process: the icons' images must not go after the
@@ -25,9 +43,9 @@ QIcon DeferredIconEngine::shared(const QString &file)
 
 const QIcon &DeferredIconEngine::loaded() const
 {
-    if (!read) {
-        real = QIcon(file);
-        read = true;
+    if (!made) {
+        real = make();
+        made = true;
     }
     return real;
 }

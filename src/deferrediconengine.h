@@ -5,15 +5,22 @@
 #include <QIconEngine>
 #include <QString>
 
-// An icon from an image file that reads the file only when the icon is first
-// drawn, measured or asked whether it is null; from then on it answers as an
-// icon made from the file at once. For entries of menus that may never open,
-// whose images need not be decoded while the window starts.
+#include <functional>
+
+// An icon that is made (its image files read) only when it is first drawn,
+// measured or asked whether it is null; from then on it answers as the icon
+// made at once would. For entries of menus that may never open and buttons
+// that may never show, whose images need not be decoded while a window starts.
 class DeferredIconEngine : public QIconEngine
 {
 public:
-    explicit DeferredIconEngine(const QString &file);
+    explicit DeferredIconEngine(std::function<QIcon()> make);
 
+    // The icon of an image file, read at once in the format its name ends in
+    // (".png" or ".bmp"), so that reading it loads no image plugin: a reader
+    // left to find the format itself loads every installed plugin to ask it
+    // first. Any other name is read as QIcon reads it.
+    static QIcon read(const QString &file);
     // The icon of the file, read on first use.
     static QIcon icon(const QString &file);
     // The same, one for the whole process: every caller shares the icon, so
@@ -31,9 +38,9 @@ public:
 private:
     const QIcon &loaded() const;
 
-    QString file;
+    std::function<QIcon()> make;
     mutable QIcon real;
-    mutable bool read = false;
+    mutable bool made = false;
 };
 
 #endif // DEFERREDICONENGINE_H

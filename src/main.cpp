@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "plugindll.h"
 #include "singleinstance.h"
+#include "workbenchstyle.h"
 
 #include <QApplication>
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
         return 0;
     loadPlugins();
     loadAllSettings();
+    WorkbenchStyle::install();
     MainWindow window(nullptr);
     crashWindow = &window;
     window.show();

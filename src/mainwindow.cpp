@@ -2,6 +2,7 @@
 
 #include "aboutdialog.h"
 #include "configstore.h"
+#include "deferrediconengine.h"
 #include "dialogseam.h"
 #include "globalhotkey.h"
 #include "mirclink.h"
@@ -28,7 +29,8 @@ const QString hotkeyAtomName = QStringLiteral("__PENDRA_alt_r_hook");
 
 QIcon toolbarIcon(const char *file)
 {
-    return QIcon(QStringLiteral(":/general/toolbar/resources/img_assets/options/main/") + QLatin1String(file));
+    return DeferredIconEngine::shared(QStringLiteral(":/general/toolbar/resources/img_assets/options/main/")
+                                      + QLatin1String(file));
 }
 
 } // namespace

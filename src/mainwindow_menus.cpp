@@ -516,7 +516,8 @@ void MainWindow::setWordWrap(bool wordWrap)
     const QTextOption::WrapMode mode = wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap;
     for (MdiChildEditor *win : qAsConst(editors)) {
         win->mainView->setWordWrapMode(mode);
-        win->splitView->setWordWrapMode(mode);
+        if (win->splitView)
+            win->splitView->setWordWrapMode(mode);
     }
     for (MdiChildAliasEditor *win : qAsConst(aliasEditors))
         win->currentEditor()->setWordWrapMode(mode);

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "configstore.h"
+#include "deferrediconengine.h"
 #include "findingjump.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
@@ -140,7 +141,7 @@ void MainWindow::buildStatusBar()
         layout->setSpacing(15);
         layout->setContentsMargins(0, 0, 0, 0);
         auto *icon = new QLabel(group);
-        icon->setPixmap(QIcon(findingIconPath(type)).pixmap(16, 16));
+        icon->setPixmap(DeferredIconEngine::shared(findingIconPath(type)).pixmap(16, 16));
         layout->addWidget(icon);
         *count = new StatusLabel(QStringLiteral("0"), group);
         (*count)->setStatusText(QStringLiteral("0"));
@@ -171,7 +172,7 @@ void MainWindow::updateActiveError(QString &fname, int line, int col, QString bl
     fileItem->setData(type, Qt::UserRole);
     QIcon &icon = findingIcons[type];
     if (icon.isNull())
-        icon = QIcon(findingIconPath(type));
+        icon = DeferredIconEngine::shared(findingIconPath(type));
     auto *textItem = new QStandardItem(icon, err);
     if (type < firstMessageType) {
         if (StatusLabel *count = countLabel(type))

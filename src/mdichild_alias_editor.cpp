@@ -28,14 +28,11 @@ MdiChildAliasEditor::MdiChildAliasEditor(QWidget *parent) : QMainWindow(nullptr,
     syntaxChecker = new ASyntaxer(mainView);
     mainView->syntaxer = syntaxChecker;
 
-    blockCombo = new QComboBox(this);
-    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
-
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
-    layout->addWidget(blockCombo);
+    Shared::buildBlockList(this, layout);
+    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
     layout->addWidget(mainView);
-    Shared::styleBlockCombo(this);
     setCentralWidget(central);
 
     Shared::buildStatusBar(this);
@@ -45,8 +42,7 @@ MdiChildAliasEditor::MdiChildAliasEditor(QWidget *parent) : QMainWindow(nullptr,
     mainView->setWordWrapMode(QTextOption::NoWrap);
 
     timerId = startTimer(8000, Qt::CoarseTimer);
-    buildSearchDock();
-    buildGotoDock();
+    Shared::buildPanelShortcuts(this);
     updateCursorStatus();
 
     connect(mainView, SIGNAL(cursorPositionChanged()), this, SLOT(updateCursorStatus()));
@@ -106,6 +102,16 @@ void MdiChildAliasEditor::buildToolbar()
                                        tr("Check Brackets"));
     brackets->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
     connect(brackets, SIGNAL(triggered()), this, SLOT(checkBrackets()));
+}
+
+QDockWidget *MdiChildAliasEditor::searchPanel()
+{
+    return Shared::searchPanel(this);
+}
+
+QDockWidget *MdiChildAliasEditor::gotoPanel()
+{
+    return Shared::gotoPanel(this);
 }
 
 void MdiChildAliasEditor::buildSearchDock()

@@ -6,16 +6,19 @@
 #include "scriptwindow.h"
 #include "statuslabel.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QFont>
 #include <QMainWindow>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class ASyntaxer;
 class LineEditBtn;
 class MslTextEditor;
-class QComboBox;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
@@ -25,7 +28,8 @@ class Syntaxer;
 struct MircInstance;
 
 // The document window of an alias file: a toolbar, the block list, one view,
-// the status bar, and the search and go-to panels at the bottom.
+// the status bar, and the search and go-to panels at the bottom, made when
+// first opened.
 class MdiChildAliasEditor : public QMainWindow
 {
     Q_OBJECT
@@ -37,6 +41,10 @@ public:
     QFileInfo fileInfo() const { return currentFile; }
     MslTextEditor *currentEditor() const { return mainView; }
     Syntaxer *syntaxer() const { return syntaxChecker; }
+    // The panels' docks, built (hidden) when first opened or asked for;
+    // searchDock and gotoDock, and the panels' fields, stay null until then.
+    QDockWidget *searchPanel();
+    QDockWidget *gotoPanel();
     // Reads the file into the document; a file that is refused closes the window.
     void loadFile(const QFileInfo &file, bool isNew, bool readOnly);
     // The next identifier (variable) occurrence from `from` in the direction of flags, or a null cursor.
@@ -119,6 +127,8 @@ private:
     QList<MslTextEditor *> views() const { return {mainView}; }
     void fillBlockList();
     static int blockLineAt(const QTextDocument *doc, int cursorLine);
+    using BlockList = QComboBox;
+    static std::optional<QFont> blockListFont() { return std::nullopt; }
 
     void buildToolbar();
     void buildSearchDock();

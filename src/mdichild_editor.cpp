@@ -1,5 +1,6 @@
 #include "mdichild_editor.h"
 
+#include "blocklist.h"
 #include "calltip.h"
 #include "codecleaner.h"
 #include "deferrediconengine.h"
@@ -33,36 +34,21 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     setAttribute(Qt::WA_DeleteOnClose);
     buildToolbar();
 
-    blockCombo = new QComboBox(this);
-    blockCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    QFont font(QStringLiteral("Helvetica"), 8);
-    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
-    blockCombo->setFont(font);
-    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
-
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
-    layout->addWidget(blockCombo);
+    Shared::buildBlockList(this, layout);
+    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
     splitter = new QSplitter;
-    Shared::styleBlockCombo(this);
 
     mainView = new MslTextEditor(this);
     activeView = mainView;
     mainView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    splitView = new MslTextEditor(this);
-    splitView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    splitView->setDocument(mainView->document());
-    mainView->partner = splitView;
-    splitView->partner = mainView;
 
     syntaxChecker = new MSyntaxer(mainView);
     mainView->syntaxer = syntaxChecker;
 
     mainView->installEventFilter(this);
-    splitView->installEventFilter(this);
     splitter->addWidget(mainView);
-    splitter->addWidget(splitView);
-    splitView->hide();
     layout->addWidget(splitter);
     setCentralWidget(central);
 
@@ -73,16 +59,53 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     mainView->setWordWrapMode(QTextOption::NoWrap);
 
     timerId = startTimer(8000, Qt::CoarseTimer);
-    buildSearchDock();
-    buildGotoDock();
+    Shared::buildPanelShortcuts(this);
+    // The pin keeps the marks alive across navigation: each trigger restores them after moving.
+    for (QShortcut *shortcut : {prevShortcut, nextShortcut})
+        connect(shortcut, SIGNAL(activated()), this, SLOT(search_restore_highlight()));
     updateCursorStatus();
 
     connect(mainView, SIGNAL(cursorPositionChanged()), this, SLOT(updateCursorStatus()));
     connect(mainView, SIGNAL(modificationChanged(bool)), this, SLOT(documentedModified(bool)));
     connect(mainView, SIGNAL(blockCountChanged(int)), this, SLOT(blocksChange(int)));
+}
+
+MslTextEditor *MdiChildEditor::splitEditor()
+{
+    if (!splitView)
+        buildSplitView();
+    return splitView;
+}
+
+void MdiChildEditor::buildSplitView()
+{
+    splitView = new MslTextEditor(this);
+    splitView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // What the main view was given since the window was made: the wrap mode,
+    // which the view sets on the document it gets, and the read-only state.
+    splitView->setWordWrapMode(mainView->wordWrapMode());
+    splitView->setDocument(mainView->document());
+    splitView->setReadOnly(mainView->isReadOnly());
+    splitView->updatelineNumberWidth(0);
+    mainView->partner = splitView;
+    splitView->partner = mainView;
+    splitView->installEventFilter(this);
+    // Hidden before it is added, so that the splitter leaves it so.
+    splitView->hide();
+    splitter->addWidget(splitView);
     connect(splitView, SIGNAL(cursorPositionChanged()), this, SLOT(updateCursorStatus2()));
     connect(splitView, SIGNAL(modificationChanged(bool)), this, SLOT(documentedModified(bool)));
     connect(splitView, SIGNAL(blockCountChanged(int)), this, SLOT(blocksChange(int)));
+}
+
+QDockWidget *MdiChildEditor::searchPanel()
+{
+    return Shared::searchPanel(this);
+}
+
+QDockWidget *MdiChildEditor::gotoPanel()
+{
+    return Shared::gotoPanel(this);
 }
 
 MdiChildEditor::~MdiChildEditor()
@@ -118,12 +141,21 @@ QString MdiChildEditor::loadCommand(int place, const QString &path)
 
 QList<MslTextEditor *> MdiChildEditor::views() const
 {
+    if (!splitView)
+        return {mainView};
     return {mainView, splitView};
 }
 
 void MdiChildEditor::fillBlockList()
 {
     ScriptNavigator::fillRemoteList(blockCombo, mainView->document(), texts());
+}
+
+std::optional<QFont> MdiChildEditor::blockListFont()
+{
+    QFont font(QStringLiteral("Helvetica"), 8);
+    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    return font;
 }
 
 int MdiChildEditor::blockLineAt(const QTextDocument *doc, int cursorLine)
@@ -153,12 +185,8 @@ void MdiChildEditor::buildToolbar()
 
 void MdiChildEditor::buildSearchDock()
 {
-    highlightPinned = false;
     Shared::buildSearchDock(this);
     connect(searchEdit, SIGNAL(textEdited(QString)), this, SLOT(search_edited()));
-    // The pin keeps the marks alive across navigation: each trigger restores them after moving.
-    for (QShortcut *shortcut : {prevShortcut, nextShortcut})
-        connect(shortcut, SIGNAL(activated()), this, SLOT(search_restore_highlight()));
     connect(searchEdit, SIGNAL(returnPressed()), this, SLOT(search_restore_highlight()));
     QWidget *content = searchDock->widget();
     auto *grid = static_cast<QGridLayout *>(content->layout());
@@ -186,7 +214,7 @@ void MdiChildEditor::buildGotoDock()
 
 MslTextEditor *MdiChildEditor::currentEditor()
 {
-    if (activeView == splitView && splitView->isHidden())
+    if (splitView && activeView == splitView && splitView->isHidden())
         activeView = mainView;
     return activeView;
 }
@@ -231,12 +259,13 @@ void MdiChildEditor::checkBrackets()
 
 void MdiChildEditor::toggleSplit(Qt::Orientation orientation)
 {
-    if (splitter->orientation() == orientation && !splitView->isHidden()) {
-        splitView->hide();
+    MslTextEditor *second = splitEditor();
+    if (splitter->orientation() == orientation && !second->isHidden()) {
+        second->hide();
         return;
     }
     splitter->setOrientation(orientation);
-    splitView->show();
+    second->show();
 }
 
 void MdiChildEditor::split_horizontally()
@@ -272,7 +301,7 @@ void MdiChildEditor::resetSyntaxTimer()
 
 void MdiChildEditor::updateCursorStatus()
 {
-    if (highlightButton->isChecked())
+    if (highlightButton && highlightButton->isChecked())
         search_change();
     followCursor(mainView);
 }

@@ -1,17 +1,21 @@
 #ifndef MDICHILD_EDITOR_H
 #define MDICHILD_EDITOR_H
 
+#include "blocklist.h"
 #include "scriptfile.h"
 #include "scriptsearch.h"
 #include "scriptwindow.h"
 #include "statuslabel.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class LineEditBtn;
 class MSyntaxer;
@@ -28,8 +32,9 @@ class Syntaxer;
 struct MircInstance;
 
 // The document window of a remote-script file: a toolbar, the block list, two
-// views on one document (the second shown when the window is split), the
-// status bar, and the search and go-to panels at the bottom.
+// views on one document (the second made and shown when the window is split),
+// the status bar, and the search and go-to panels at the bottom, made when
+// first opened.
 class MdiChildEditor : public QMainWindow
 {
     Q_OBJECT
@@ -44,6 +49,13 @@ public:
     MslTextEditor *currentEditor();
     Syntaxer *syntaxer() const { return syntaxChecker; }
     bool canFoldAtCursor() const;
+    // The second view, built (hidden) when the window is first split or when
+    // first asked for; splitView stays null until then.
+    MslTextEditor *splitEditor();
+    // The panels' docks, built (hidden) when first opened or asked for;
+    // searchDock and gotoDock, and the panels' fields, stay null until then.
+    QDockWidget *searchPanel();
+    QDockWidget *gotoPanel();
     // Reads the file into the document; a file that is refused closes the window.
     void loadFile(const QFileInfo &file, bool isNew, bool readOnly);
     // The next identifier (variable) occurrence from `from` in the direction of flags, or a null cursor.
@@ -56,7 +68,7 @@ public:
     QSplitter *splitter = nullptr;
     MslTextEditor *activeView = nullptr;
     MslTextEditor *mainView = nullptr;
-    MslTextEditor *splitView = nullptr;
+    MslTextEditor *splitView = nullptr; // see splitEditor()
     Syntaxer *syntaxChecker = nullptr;
     StatusLabel *positionLabel = nullptr;
     StatusLabel *sizeLabel = nullptr;
@@ -144,8 +156,11 @@ private:
     QList<MslTextEditor *> views() const;
     void fillBlockList();
     static int blockLineAt(const QTextDocument *doc, int cursorLine);
+    using BlockList = ::BlockList;
+    static std::optional<QFont> blockListFont();
 
     void buildToolbar();
+    void buildSplitView();
     void buildSearchDock();
     void buildGotoDock();
     // Splits with the orientation, or goes back to one view when already split so.

@@ -3,6 +3,7 @@
 #include "mblockdata.h"
 #include "scriptwindow.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QIcon>
 #include <QTextBlock>
@@ -172,4 +173,10 @@ void ScriptNavigator::showCurrent(QComboBox *combo, int line)
     if (combo->currentIndex() >= 0 && combo->currentData() == QVariant(line))
         return;
     combo->setCurrentIndex(line < 0 ? -1 : combo->findData(line));
+}
+
+bool ScriptNavigator::popupShown(const QComboBox *combo)
+{
+    const auto *popup = combo->findChild<QAbstractItemView *>();
+    return popup && popup->isVisible();
 }

@@ -24,6 +24,9 @@ public:
     static int remoteLineAt(const QTextDocument *doc, int cursorLine);
     // Makes the entry of `line` current (none for -1 or an unlisted line).
     static void showCurrent(QComboBox *combo, int line);
+    // Whether the list's popup shows. Unlike asking the popup's view, this
+    // does not make the popup, which the list builds on first need.
+    static bool popupShown(const QComboBox *combo);
 };
 
 #endif // SCRIPTNAVIGATOR_H

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGridLayout>
+#include <QHash>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QVBoxLayout>
 
 #include <optional>
 
@@ -84,9 +86,19 @@ QDockWidget *bottomPanel(QMainWindow *w, const QString &title, int maximumHeight
     return dock;
 }
 
+// A key's text read once per process: every window makes the same shortcuts.
+QKeySequence keySequence(const QString &key)
+{
+    static QHash<QString, QKeySequence> read;
+    auto found = read.constFind(key);
+    if (found == read.constEnd())
+        found = read.insert(key, QKeySequence(key));
+    return *found;
+}
+
 QShortcut *windowShortcut(QWidget *w, const QString &key, const char *slot)
 {
-    auto *shortcut = new QShortcut(QKeySequence(key), w);
+    auto *shortcut = new QShortcut(keySequence(key), w);
     shortcut->setContext(Qt::WindowShortcut);
     QObject::connect(shortcut, SIGNAL(activated()), w, slot);
     return shortcut;
@@ -133,7 +145,6 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.utf8 = tr("UTF-8");
     t.utf8WithBom = tr("UTF-8 with BOM");
     t.windows1252 = tr("Windows-1252");
-    t.gotoKey = tr("Ctrl+G", "GoTo");
     t.gotoLine = panel(QT_TR_NOOP("Goto Line:"));
     t.go = panel(QT_TR_NOOP("Go"));
     t.positioningType = panel(QT_TR_NOOP("Positioning Type:"));
@@ -142,10 +153,6 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.youAreAt = panel(QT_TR_NOOP("You are at:"));
     t.furthest = panel(QT_TR_NOOP("Furthest:"));
     t.searchTitle = panel(QT_TR_NOOP("Search"));
-    t.findKey = tr("Ctrl+F", "Find");
-    t.closeFindKey = tr("Esc", "Close Find");
-    t.previousKey = tr("Shift+F3", "Previous");
-    t.nextKey = tr("F3", "Next");
     t.find = panel(QT_TR_NOOP("Find:"));
     t.previous = panel(QT_TR_NOOP("previous"));
     t.next = panel(QT_TR_NOOP("next"));
@@ -164,6 +171,12 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.rawEvent = tr("Raw Event");
     t.ctcpEvent = tr("CTCP Event");
     return t;
+}
+
+ScriptWindowTexts::PanelKeys ScriptWindowTexts::panelKeys()
+{
+    return {tr("Ctrl+F", "Find"), tr("Esc", "Close Find"), tr("Shift+F3", "Previous"), tr("F3", "Next"),
+            tr("Ctrl+G", "GoTo")};
 }
 
 QString ScriptWindowTexts::positionText(int line, int column)
@@ -194,24 +207,71 @@ template<class W>
 void ScriptWindow<W>::buildStatusBar(W *w)
 {
     auto *bar = new QStatusBar(w);
+    // Made in the bar, whose font they show, so that they measure their texts once.
     // Room for a caret on line 99999 and for the largest file mIRC reads.
-    w->positionLabel = new StatusLabel(ScriptWindowTexts::positionText(99999, 999), w);
-    w->sizeLabel = new StatusLabel(ScriptWindowTexts::sizeText(1048575), w);
-    w->pathLabel = new QLabel(w);
-    w->matchesLabel = new StatusLabel(ScriptWindowTexts::totalMatchesText(9999), w);
+    w->positionLabel = new StatusLabel(ScriptWindowTexts::positionText(99999, 999), bar);
+    w->sizeLabel = new StatusLabel(ScriptWindowTexts::sizeText(1048575), bar);
+    w->pathLabel = new QLabel(bar);
+    w->matchesLabel = new StatusLabel(ScriptWindowTexts::totalMatchesText(9999), bar);
     for (QLabel *label : {static_cast<QLabel *>(w->positionLabel), static_cast<QLabel *>(w->sizeLabel), w->pathLabel,
                           static_cast<QLabel *>(w->matchesLabel)})
         bar->addWidget(label, 0);
-    w->encodingLabel = new QLabel(w);
+    w->encodingLabel = new QLabel(bar);
     bar->addPermanentWidget(w->encodingLabel);
     w->setStatusBar(bar);
 }
 
 template<class W>
-void ScriptWindow<W>::styleBlockCombo(W *w)
+void ScriptWindow<W>::buildBlockList(W *w, QVBoxLayout *central)
 {
-    w->blockCombo->setStyleSheet(
-        QStringLiteral("color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
+    const auto frame = [](QWidget *parent) {
+        auto *made = new QWidget(parent);
+        (new QVBoxLayout(made))->setContentsMargins(0, 0, 0, 0);
+        return made;
+    };
+    QWidget *outer = frame(central->parentWidget());
+    QWidget *styled = outer;
+    if (const std::optional<QFont> font = W::blockListFont()) {
+        outer->setFont(*font);
+        styled = frame(outer);
+        outer->layout()->addWidget(styled);
+    }
+    // The list and everything in it, as a sheet without a selector set on the list reaches.
+    styled->setStyleSheet(QStringLiteral(
+        "QComboBox, QComboBox * { color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px; }"));
+    w->blockCombo = new typename W::BlockList(styled);
+    styled->layout()->addWidget(w->blockCombo);
+    // As high as the list: the frames take no room from the view.
+    for (QWidget *made = styled; made != central->parentWidget(); made = made->parentWidget())
+        made->setSizePolicy(w->blockCombo->sizePolicy());
+    central->addWidget(outer);
+}
+
+template<class W>
+void ScriptWindow<W>::buildPanelShortcuts(W *w)
+{
+    const ScriptWindowTexts::PanelKeys keys = ScriptWindowTexts::panelKeys();
+    w->findShortcut = windowShortcut(w, keys.find, SLOT(openSearchBox()));
+    w->closeShortcut = windowShortcut(w, keys.closeFind, SLOT(closExtraBoxes()));
+    w->prevShortcut = windowShortcut(w, keys.previous, SLOT(search_prev()));
+    w->nextShortcut = windowShortcut(w, keys.next, SLOT(search_next()));
+    w->gotoShortcut = windowShortcut(w, keys.gotoLine, SLOT(showGoto()));
+}
+
+template<class W>
+QDockWidget *ScriptWindow<W>::searchPanel(W *w)
+{
+    if (!w->searchDock)
+        w->buildSearchDock();
+    return w->searchDock;
+}
+
+template<class W>
+QDockWidget *ScriptWindow<W>::gotoPanel(W *w)
+{
+    if (!w->gotoDock)
+        w->buildGotoDock();
+    return w->gotoDock;
 }
 
 template<class W>
@@ -219,12 +279,10 @@ void ScriptWindow<W>::buildSearchDock(W *w)
 {
     const ScriptWindowTexts t = W::texts();
     w->searchDock = bottomPanel(w, t.searchTitle, 75);
-    w->findShortcut = windowShortcut(w, t.findKey, SLOT(openSearchBox()));
-    w->closeShortcut = windowShortcut(w, t.closeFindKey, SLOT(closExtraBoxes()));
     auto *content = new QWidget(w->searchDock);
     auto *grid = new QGridLayout;
 
-    // Made in its place, as it styles itself (see styleBlockCombo).
+    // Made in its place, as it styles itself (see buildBlockList).
     w->searchEdit = new LineEditBtn(content);
     w->searchEdit->setButtonIcon(DeferredIconEngine::shared(ScriptSearch::modeIcon(PlainSearch)), QSize(16, 16));
     w->searchEdit->setHideWhenEmpty(false);
@@ -232,8 +290,6 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     QObject::connect(w->searchEdit, SIGNAL(textChanged(QString)), w, SLOT(search_change()));
     auto *previous = new QPushButton(findIcon("previous.png"), t.previous, content);
     auto *next = new QPushButton(findIcon("next.png"), t.next, content);
-    w->prevShortcut = windowShortcut(w, t.previousKey, SLOT(search_prev()));
-    w->nextShortcut = windowShortcut(w, t.nextKey, SLOT(search_next()));
     QObject::connect(w->searchEdit, SIGNAL(returnPressed()), w, SLOT(search_enter()));
     QObject::connect(previous, SIGNAL(clicked()), w, SLOT(search_prev()));
     QObject::connect(next, SIGNAL(clicked()), w, SLOT(search_next()));
@@ -260,13 +316,13 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     content->setLayout(grid);
     w->searchDock->setWidget(content);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->searchDock);
-    w->searchMode = PlainSearch;
     w->searchDock->hide();
 }
 
 template<class W>
 ScriptSearch ScriptWindow<W>::search(W *w)
 {
+    searchPanel(w);
     return ScriptSearch(w->currentEditor(), w->searchMode, w->searchEdit->text(), W::searchRules);
 }
 
@@ -274,7 +330,7 @@ template<class W>
 void ScriptWindow<W>::openSearchBox(W *w)
 {
     w->closExtraBoxes();
-    w->searchDock->show();
+    searchPanel(w)->show();
     w->searchEdit->setFocus(Qt::OtherFocusReason);
     w->searchEdit->selectAll();
 }
@@ -310,6 +366,7 @@ void ScriptWindow<W>::searchReplaceAll(W *w)
 template<class W>
 void ScriptWindow<W>::searchModeMenu(W *w, QPoint p)
 {
+    searchPanel(w);
     const ScriptWindowTexts t = W::texts();
     QMenu menu(w);
     const QList<QPair<int, QString>> choices = {{CaseSensitiveSearch, t.caseSensitive},
@@ -336,7 +393,6 @@ template<class W>
 void ScriptWindow<W>::buildGotoDock(W *w)
 {
     const ScriptWindowTexts t = W::texts();
-    w->gotoShortcut = windowShortcut(w, t.gotoKey, SLOT(showGoto()));
     w->gotoDock = bottomPanel(w, QStringLiteral("Goto"), 50);
     auto *content = new QWidget(w->gotoDock);
     auto *grid = new QGridLayout;
@@ -348,8 +404,9 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     auto *group = new QButtonGroup(content);
     w->lineRadio = new QRadioButton(t.line, content);
     group->addButton(w->lineRadio);
-    QObject::connect(w->lineRadio, SIGNAL(toggled(bool)), w, SLOT(updateCursorStatus()));
     w->lineRadio->setChecked(true);
+    // Switching the unit fills the values in it at once.
+    QObject::connect(w->lineRadio, SIGNAL(toggled(bool)), w, SLOT(updateCursorStatus()));
     auto *offset = new QRadioButton(t.offset, content);
     group->addButton(offset);
     w->youAreAtLabel = new QLabel(content);
@@ -372,7 +429,6 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     content->setLayout(grid);
     w->gotoDock->setWidget(content);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->gotoDock);
-    w->searchMode = PlainSearch;
     w->gotoDock->hide();
 }
 
@@ -380,7 +436,7 @@ template<class W>
 void ScriptWindow<W>::showGoto(W *w)
 {
     w->closExtraBoxes();
-    w->gotoDock->show();
+    gotoPanel(w)->show();
     w->updateCursorStatus();
     // The number of the last jump is selected, so the next one typed replaces it.
     w->gotoEdit->setFocus(Qt::OtherFocusReason);
@@ -390,6 +446,7 @@ void ScriptWindow<W>::showGoto(W *w)
 template<class W>
 void ScriptWindow<W>::runGoto(W *w)
 {
+    gotoPanel(w);
     const int n = w->gotoEdit->text().toInt();
     if (w->lineRadio->isChecked())
         w->mainView->gotoLine(n);
@@ -401,8 +458,10 @@ void ScriptWindow<W>::runGoto(W *w)
 template<class W>
 void ScriptWindow<W>::closExtraBoxes(W *w)
 {
-    w->searchDock->hide();
-    w->gotoDock->hide();
+    for (QDockWidget *panel : {w->searchDock, w->gotoDock}) {
+        if (panel)
+            panel->hide();
+    }
     for (MslTextEditor *view : w->views())
         view->callTip->hide();
     w->matchesLabel->setStatusText(QString());
@@ -417,9 +476,9 @@ void ScriptWindow<W>::showCursorStatus(W *w, MslTextEditor *view)
     const QTextDocument *doc = view->document();
     w->sizeLabel->setStatusText(ScriptWindowTexts::sizeText(doc->characterCount() - 1));
     // Every caret move, the user's or a jump's; the list itself is rebuilt by the timer.
-    if (!w->blockCombo->view()->isVisible())
+    if (!ScriptNavigator::popupShown(w->blockCombo))
         ScriptNavigator::showCurrent(w->blockCombo, W::blockLineAt(doc, cursor.blockNumber()));
-    if (!w->gotoDock->isVisible())
+    if (!w->gotoDock || !w->gotoDock->isVisible())
         return;
     int at, furthest;
     if (w->lineRadio->isChecked()) {
@@ -475,7 +534,7 @@ template<class W>
 void ScriptWindow<W>::timerTick(W *w)
 {
     QComboBox *combo = w->blockCombo;
-    if (!combo->view()->isVisible()) {
+    if (!ScriptNavigator::popupShown(combo)) {
         combo->clear();
         w->fillBlockList();
         const MslTextEditor *view = w->currentEditor();

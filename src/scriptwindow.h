@@ -12,7 +12,9 @@
 class MslTextEditor;
 class ScriptSearch;
 class QCloseEvent;
+class QDockWidget;
 class QFileInfo;
+class QVBoxLayout;
 
 // The texts of a script document window. The remote-script window translates
 // them all; the alias window leaves the fixed texts of its go-to and search
@@ -29,6 +31,17 @@ public:
     static QString positionText(int line, int column);
     static QString sizeText(int characters);
     static QString totalMatchesText(int count);
+
+    // The panels' keys, translated in both windows; made with every window,
+    // so without the whole set.
+    struct PanelKeys {
+        QString find;
+        QString closeFind;
+        QString previous;
+        QString next;
+        QString gotoLine;
+    };
+    static PanelKeys panelKeys();
 
     QString saveChangesTitle;
     QString saveChangesText;    // %1: file name
@@ -61,7 +74,6 @@ public:
     QString utf8WithBom;
     QString windows1252;
     // Go-to panel.
-    QString gotoKey;
     QString gotoLine;
     QString go;
     QString positioningType;
@@ -71,10 +83,6 @@ public:
     QString furthest;
     // Search panel.
     QString searchTitle;
-    QString findKey;
-    QString closeFindKey;
-    QString previousKey;
-    QString nextKey;
     QString find;
     QString previous;
     QString next;
@@ -111,6 +119,7 @@ QString scriptSizeText(int n);
 //   W::views()                     every view of the window
 //   W::fillBlockList()             the navigator's rebuild
 //   W::blockLineAt(doc, line)      the line whose entry is current with the cursor on `line`, or -1
+//   W::BlockList, W::blockListFont() the block list's class and its font, if it has its own
 //   W::searchRules                 the search panel's bounds and replacement rules
 //   W::searchCloseColumn           the grid column of the search panel's close button
 //   w->currentEditor()             the view that counts for saving and that the search panel works on
@@ -120,10 +129,20 @@ class ScriptWindow
 public:
     // The status bar: position, size, path and matches on the left, the encoding on the right.
     static void buildStatusBar(W *w);
-    // The block list's style sheet, given once the list is in its place: a
-    // widget with a style sheet of its own that moves to another parent is
+    // The block list, W::BlockList, in frames added to the central widget's
+    // layout: the list and its popup take their font (W::blockListFont(),
+    // when it has one) from the outer frame and their style sheet from the
+    // inner one as the list is made. Given to the list itself, each would
+    // make the list build its popup at once. The frames are made in their
+    // place: a widget with a style sheet that moves to another parent is
     // styled again.
-    static void styleBlockCombo(W *w);
+    static void buildBlockList(W *w, QVBoxLayout *central);
+    // The window's shortcuts of the two panels, which work before either panel is built.
+    static void buildPanelShortcuts(W *w);
+    // The panels are built, hidden, when first needed: by their keys, by the
+    // main window's Find/Replace, or by a slot that reads their fields.
+    static QDockWidget *searchPanel(W *w);
+    static QDockWidget *gotoPanel(W *w);
     static void buildSearchDock(W *w);
     static void buildGotoDock(W *w);
     static void showGoto(W *w);

@@ -1,6 +1,7 @@
 #include "statuslabel.h"
 
 #include <QEvent>
+#include <QHash>
 
 StatusLabel::StatusLabel(const QString &widest, QWidget *parent)
     : QLabel(parent), widest(widest)
@@ -27,9 +28,7 @@ void StatusLabel::fitText(bool anew)
 {
     const QString shown = text();
     QSize size = shown.isEmpty() ? QSize() : sizeHint();
-    setText(widest);
-    size = size.expandedTo(sizeHint());
-    setText(shown);
+    size = size.expandedTo(widestSize());
     if (!anew)
         size.setWidth(qMax(size.width(), maximumWidth()));
     setFixedSize(size);
@@ -42,4 +41,19 @@ void StatusLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         fitText(true);
+}
+
+QSize StatusLabel::widestSize()
+{
+    // A plain label's size depends on its text and its font alone.
+    static QHash<QString, QSize> measured;
+    const QString key = font().key() + QLatin1Char('\n') + widest;
+    auto found = measured.constFind(key);
+    if (found == measured.constEnd()) {
+        const QString shown = text();
+        setText(widest);
+        found = measured.insert(key, sizeHint());
+        setText(shown);
+    }
+    return *found;
 }

@@ -27,6 +27,9 @@ private:
     // Fixes the size to fit `widest`, the text shown and, unless `anew`, the
     // width fixed before.
     void fitText(bool anew);
+    // The size the label needs for `widest`, measured once per process for
+    // each text and font: the labels of every window share their widest texts.
+    QSize widestSize();
 
     QString widest;
     int fittedLength = 0; // the length of the longest text measured to fit

@@ -540,7 +540,7 @@ void TestMainWindowMenus::readOnlyViewUntouched()
     MainWindow window;
     MdiChildEditor *win = openRemote(window, "ro.mrc", "echo one two", true);
     MslTextEditor *view = win->currentEditor();
-    QVERIFY(view->isReadOnly() && win->splitView->isReadOnly());
+    QVERIFY(view->isReadOnly() && win->splitEditor()->isReadOnly());
     // A step to undo and one to redo, made past the read-only flag as a program could.
     QTextCursor edit(view->document());
     edit.insertText(QStringLiteral("A"));
@@ -646,9 +646,8 @@ void TestMainWindowMenus::wordWrapEveryScriptWindow()
                                             alias->mainView->document()->defaultTextOption().wrapMode()};
     };
     using Modes = QVector<QTextOption::WrapMode>;
-    // The split view, made by the window, keeps its own report of the mode until the command.
-    QCOMPARE(modes()[0], QTextOption::NoWrap);
-    QCOMPARE(modes().mid(2), (Modes(3, QTextOption::NoWrap)));
+    // The split view, made by the split, takes the main view's mode and leaves the document's.
+    QCOMPARE(modes(), (Modes(5, QTextOption::NoWrap)));
 
     window.wordWrapAction->trigger();
     QCOMPARE(modes(), (Modes(5, QTextOption::WordWrap)));

@@ -5,6 +5,8 @@
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
 #include "scriptfile.h"
+#include "scriptnavigator.h"
+#include "scriptwindow.h"
 #include "syntaxer.h"
 #include "testsupport.h"
 #include "writefailures.h"
@@ -24,8 +26,10 @@
 #include <QTextBlock>
 #include <QTranslator>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QMessageBox>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,11 +91,20 @@ public:
     bool isNew() const { return both([](auto *w) { return w->isNew; }); }
     QFileInfo file() const { return both([](auto *w) { return w->fileInfo(); }); }
     QComboBox *combo() const { return both([](auto *w) { return w->blockCombo; }); }
-    QDockWidget *gotoDock() const { return both([](auto *w) { return w->gotoDock; }); }
-    QLabel *youAreAt() const { return both([](auto *w) { return w->youAreAtLabel; }); }
-    QLabel *furthest() const { return both([](auto *w) { return w->furthestLabel; }); }
-    QRadioButton *lineRadio() const { return both([](auto *w) { return w->lineRadio; }); }
-    QLineEdit *gotoEdit() const { return both([](auto *w) { return w->gotoEdit; }); }
+    // The go-to panel and its fields, the panel built first when it was not yet.
+    QDockWidget *gotoDock() const { return both([](auto *w) { return w->gotoPanel(); }); }
+    template<class F>
+    auto gotoField(F field) const
+    {
+        return both([field](auto *w) {
+            w->gotoPanel();
+            return field(w);
+        });
+    }
+    QLabel *youAreAt() const { return gotoField([](auto *w) { return w->youAreAtLabel; }); }
+    QLabel *furthest() const { return gotoField([](auto *w) { return w->furthestLabel; }); }
+    QRadioButton *lineRadio() const { return gotoField([](auto *w) { return w->lineRadio; }); }
+    QLineEdit *gotoEdit() const { return gotoField([](auto *w) { return w->gotoEdit; }); }
     Syntaxer *checker() const { return both([](auto *w) { return w->syntaxer(); }); }
     void load(const QString &path, bool isNew = false, bool readOnly = false)
     {
@@ -111,8 +124,12 @@ public:
         return window.isNull();
     }
 
-    // Each view of the shared document reports its modification changes.
-    QStringList perView(const QString &title) const { return remote ? QStringList{title, title} : QStringList{title}; }
+    // Each view of the shared document reports its modification changes: the
+    // split view once the window was first split.
+    QStringList perView(const QString &title) const
+    {
+        return remote && remote->splitView ? QStringList{title, title} : QStringList{title};
+    }
 
     QPointer<QMainWindow> window;
     MdiChildEditor *remote = nullptr;
@@ -218,10 +235,16 @@ private slots:
     void split_data();
     void split();
     void splitViewEditsSharedDocument();
+    void lateSplitViewFollowsTheMainView_data();
+    void lateSplitViewFollowsTheMainView();
+    void hiddenPartsBuiltOnFirstNeed_data();
+    void hiddenPartsBuiltOnFirstNeed();
     void signalsAndDestruction_data();
     void signalsAndDestruction();
     void closingPanelsHidesCallTips_data();
     void closingPanelsHidesCallTips();
+    void blockListLooksAsStyledItself_data();
+    void blockListLooksAsStyledItself();
     void remoteBlockList_data();
     void remoteBlockList();
     void remoteCurrentEntry_data();
@@ -382,7 +405,7 @@ void TestScriptWindows::panelTextsInFrench()
     for (QLabel *label : w.gotoDock()->findChildren<QLabel *>())
         gotoLabels << label->text();
     QVERIFY2(gotoLabels.contains(gotoLine), qPrintable(gotoLabels.join(QLatin1Char('|'))));
-    QCOMPARE(w.both([](auto *win) { return win->searchDock->windowTitle(); }), searchTitle);
+    QCOMPARE(w.both([](auto *win) { return win->searchPanel()->windowTitle(); }), searchTitle);
 }
 
 void TestScriptWindows::titleFollowsModification_data()
@@ -476,6 +499,7 @@ void TestScriptWindows::split_data()
     QTest::addColumn<QStringList>("presses");
     QTest::addColumn<bool>("splitShown");
     QTest::addColumn<int>("orientation");
+    QTest::addRow("no press") << QStringList() << false << int(Qt::Horizontal);
     QTest::addRow("horizontal") << QStringList{"split_horizontally"} << true << int(Qt::Horizontal);
     QTest::addRow("horizontal twice") << QStringList{"split_horizontally", "split_horizontally"} << false
                                       << int(Qt::Horizontal);
@@ -495,10 +519,11 @@ void TestScriptWindows::split()
     QFETCH(bool, splitShown);
     QFETCH(int, orientation);
     AnyWindow w(Remote);
-    QVERIFY(w.remote->splitView->isHidden());
+    // The second view is made by the first split.
+    QVERIFY(!w.remote->splitView);
     for (const QString &slot : presses)
         QVERIFY(w.call(slot.toLatin1().constData()));
-    QCOMPARE(!w.remote->splitView->isHidden(), splitShown);
+    QCOMPARE(!w.remote->splitEditor()->isHidden(), splitShown);
     QCOMPARE(int(w.remote->splitter->orientation()), orientation);
     QVERIFY(!w.remote->mainView->isHidden());
 }
@@ -538,19 +563,128 @@ void TestScriptWindows::splitViewEditsSharedDocument()
     QCOMPARE(e->activeView, e->mainView);
 }
 
+void TestScriptWindows::lateSplitViewFollowsTheMainView_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("wrap");
+    QTest::addRow("editable, no wrap") << false << false;
+    QTest::addRow("editable, wrap") << false << true;
+    QTest::addRow("read-only, no wrap") << true << false;
+    QTest::addRow("read-only, wrap") << true << true;
+}
+
+// The second view made by the first split, after a file was loaded, folded and
+// wrapped, shows the document as the main view does.
+void TestScriptWindows::lateSplitViewFollowsTheMainView()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(bool, wrap);
+    QStringList lines;
+    for (int i = 0; i < 50; ++i)
+        lines << QStringLiteral("alias a%1 {").arg(i) << QStringLiteral("  echo %1").arg(i) << QStringLiteral("}");
+    QVERIFY(writeFile(path("late.mrc"), lines.join(QLatin1String("\r\n")).toUtf8()));
+    AnyWindow w(Remote);
+    MdiChildEditor *e = w.remote;
+    e->resize(800, 600);
+    e->show();
+    w.load(path("late.mrc"), false, readOnly);
+    const QTextOption::WrapMode mode = wrap ? QTextOption::WordWrap : QTextOption::NoWrap;
+    e->mainView->setWordWrapMode(mode);
+    e->mainView->foldAll();
+    const auto hidden = [&] {
+        QString shown;
+        for (QTextBlock line = w.doc()->firstBlock(); line.isValid(); line = line.next())
+            shown += line.isVisible() ? QLatin1Char('.') : QLatin1Char('x');
+        return shown;
+    };
+    const QString folded = hidden();
+    QVERIFY(folded.contains(QLatin1Char('x')));
+
+    QVERIFY(!e->splitView);
+    QVERIFY(w.call("split_vertically"));
+    QVERIFY(e->splitView && e->splitView->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(e->splitView->document(), w.doc());
+    QCOMPARE(e->splitView->isReadOnly(), readOnly);
+    QCOMPARE(e->splitView->wordWrapMode(), mode);
+    QCOMPARE(w.doc()->defaultTextOption().wrapMode(), mode);
+    QCOMPARE(e->splitView->lineNumberAreaWidth(), e->mainView->lineNumberAreaWidth());
+    QCOMPARE(e->splitView->viewport()->x(), e->mainView->viewport()->x());
+    QCOMPARE(hidden(), folded);
+    QVERIFY(!w.modified());
+    // The two views are partners: a fold from the second one keeps the first one's caret shown.
+    QCOMPARE(e->mainView->partner, e->splitView);
+    QCOMPARE(e->splitView->partner, e->mainView);
+}
+
+void TestScriptWindows::hiddenPartsBuiltOnFirstNeed_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("slot");
+    // s: search panel, g: go-to panel, p: the block list's popup, v: split view
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<QString>("shown");
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s: caret move", k) << kind << "updateCursorStatus" << "" << "";
+        QTest::addRow("%s: Esc", k) << kind << "closExtraBoxes" << "" << "";
+        QTest::addRow("%s: Ctrl+F", k) << kind << "openSearchBox" << "s" << "s";
+        QTest::addRow("%s: F3", k) << kind << "search_next" << "s" << "";
+        QTest::addRow("%s: Shift+F3", k) << kind << "search_prev" << "s" << "";
+        QTest::addRow("%s: Ctrl+G", k) << kind << "showGoto" << "g" << "g";
+        QTest::addRow("%s: Go", k) << kind << "runGoto" << "g" << "";
+    }
+    QTest::addRow("remote: split") << Remote << "split_horizontally" << "v" << "v";
+}
+
+// A new window, shown, builds neither panel, nor the block list's popup, nor
+// the second view; each is built, hidden unless it is what was asked for, by
+// the first slot that needs it.
+void TestScriptWindows::hiddenPartsBuiltOnFirstNeed()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, slot);
+    QFETCH(QString, built);
+    QFETCH(QString, shown);
+    AnyWindow w(kind);
+    w.window->show();
+    const auto parts = [&w](bool visibleOnly) {
+        const auto take = [visibleOnly](const QWidget *part, QChar letter) {
+            return part && (!visibleOnly || part->isVisible()) ? QString(letter) : QString();
+        };
+        return w.both([&](auto *x) {
+                   return take(x->searchDock, 's') + take(x->gotoDock, 'g')
+                          + take(x->blockCombo->template findChild<QAbstractItemView *>(), 'p');
+               })
+               + (w.remote ? take(w.remote->splitView, 'v') : QString());
+    };
+    QCOMPARE(parts(false), QString());
+    // The panels' shortcuts are there before the panels.
+    QVERIFY(w.both([](auto *x) { return x->findShortcut && x->gotoShortcut && x->nextShortcut; }));
+    QCOMPARE(w.both([](auto *x) { return x->gotoShortcut->key(); }), QKeySequence(QStringLiteral("Ctrl+G")));
+    QVERIFY(w.call(slot.toLatin1().constData()));
+    QCOMPARE(parts(false), built);
+    QCOMPARE(parts(true), shown);
+}
+
 void TestScriptWindows::signalsAndDestruction_data()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::addColumn<int>("perLineChange"); // blocksChanged per change of the line count
-    QTest::addRow("remote") << Remote << 2;
-    QTest::addRow("alias") << AliasFile << 1;
+    QTest::addColumn<bool>("split");
+    QTest::addColumn<int>("perLineChange"); // blocksChanged per change of the line count: one per view
+    QTest::addRow("remote") << Remote << false << 1;
+    QTest::addRow("remote, split") << Remote << true << 2;
+    QTest::addRow("alias") << AliasFile << false << 1;
 }
 
 void TestScriptWindows::signalsAndDestruction()
 {
     QFETCH(Kind, kind);
+    QFETCH(bool, split);
     QFETCH(int, perLineChange);
     AnyWindow w(kind);
+    if (split)
+        QVERIFY(w.call("split_vertically"));
     w.load(path("Untitled1"), true);
     QTextCursor(w.doc()).insertText(QStringLiteral("\n"));
     QStringList expected;
@@ -592,6 +726,82 @@ void TestScriptWindows::closingPanelsHidesCallTips()
     QVERIFY(w.both([](auto *x) { return x->searchDock->isVisible(); }));
     QVERIFY(w.call("closExtraBoxes"));
     QVERIFY(!w.both([](auto *x) { return x->searchDock->isVisible(); }));
+}
+
+void TestScriptWindows::blockListLooksAsStyledItself_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("filled");
+    QTest::addRow("remote, empty") << Remote << false;
+    QTest::addRow("remote, filled") << Remote << true;
+    QTest::addRow("alias, empty") << AliasFile << false;
+    QTest::addRow("alias, filled") << AliasFile << true;
+}
+
+// The block list sizes and draws itself, and its popup, as a list given the
+// style sheet, the size-adjust policy and the font (those two in the
+// remote-script window) itself, beside it in a shown window.
+void TestScriptWindows::blockListLooksAsStyledItself()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, filled);
+    AnyWindow w(kind);
+    w.view()->setPlainText(QStringLiteral("alias first {\n}\nmenu channel {\n}\n") + QString(300, QLatin1Char(';')));
+    setHeader(w.doc(), 0, QStringLiteral("first"));
+    setHeader(w.doc(), 2, QStringLiteral("channel"));
+    w.window->resize(600, 400);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+
+    QWidget beside;
+    beside.setGeometry(w.window->geometry().translated(0, 450));
+    auto *layout = new QVBoxLayout(&beside);
+    auto *styled = new QComboBox(&beside);
+    layout->addWidget(styled);
+    layout->addStretch();
+    styled->setStyleSheet(QStringLiteral("color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
+    if (kind == Remote) {
+        styled->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        QFont font(QStringLiteral("Helvetica"), 8);
+        font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+        styled->setFont(font);
+    }
+    beside.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&beside));
+    QComboBox *list = w.combo();
+    if (filled) {
+        w.tick();
+        const ScriptWindowTexts texts = ScriptWindowTexts::forWindow(ScriptWindowTexts::Panels::Translated);
+        if (kind == Remote)
+            ScriptNavigator::fillRemoteList(styled, w.doc(), texts);
+        else
+            ScriptNavigator::fillAliasList(styled, w.doc(), texts);
+        QVERIFY(list->count() > 0);
+        QCOMPARE(styled->count(), list->count());
+    }
+    QCOMPARE(list->font().toString(), styled->font().toString());
+    QCOMPARE(list->sizeHint(), styled->sizeHint());
+    QCOMPARE(list->minimumSizeHint(), styled->minimumSizeHint());
+    // In the window the list is as high as it asks to be, and what holds it no higher.
+    QCOMPARE(list->height(), list->sizeHint().height());
+    for (QWidget *holder = list->parentWidget(); holder != w.window->centralWidget(); holder = holder->parentWidget())
+        QCOMPARE(holder->height(), list->height());
+    styled->setFixedSize(list->size());
+    QCoreApplication::processEvents();
+    QCOMPARE(list->grab().toImage(), styled->grab().toImage());
+
+    if (!filled)
+        return; // a list without entries opens no popup
+    list->showPopup();
+    styled->showPopup();
+    QCoreApplication::processEvents();
+    QWidget *popup = list->view()->window();
+    QWidget *styledPopup = styled->view()->window();
+    QVERIFY(popup->isVisible() && styledPopup->isVisible());
+    QCOMPARE(popup->size(), styledPopup->size());
+    QCOMPARE(popup->grab().toImage(), styledPopup->grab().toImage());
+    list->hidePopup();
+    styled->hidePopup();
 }
 
 void TestScriptWindows::remoteBlockList_data()
@@ -1062,7 +1272,7 @@ void TestScriptWindows::readOnlyView()
     w.load(path("ro.mrc"), false, true);
     QVERIFY(w.view()->isReadOnly());
     if (w.remote)
-        QVERIFY(w.remote->splitView->isReadOnly());
+        QVERIFY(w.remote->splitEditor()->isReadOnly());
     QVERIFY(!w.save());
     QVERIFY(script.messages.isEmpty());
     QVERIFY(script.fileRequests.isEmpty());

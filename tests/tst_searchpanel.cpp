@@ -90,11 +90,36 @@ public:
     }
     MslTextEditor *view() const { return both([](auto *w) { return w->mainView; }); }
     QTextDocument *doc() const { return view()->document(); }
-    LineEditBtn *field() const { return both([](auto *w) { return w->searchEdit; }); }
-    QLineEdit *replacement() const { return both([](auto *w) { return w->replaceEdit; }); }
+    // The panels' fields, their panel built first when it was not yet.
+    LineEditBtn *field() const
+    {
+        return both([](auto *w) {
+            w->searchPanel();
+            return w->searchEdit;
+        });
+    }
+    QLineEdit *replacement() const
+    {
+        return both([](auto *w) {
+            w->searchPanel();
+            return w->replaceEdit;
+        });
+    }
     QLabel *matches() const { return both([](auto *w) { return w->matchesLabel; }); }
-    QLineEdit *gotoEdit() const { return both([](auto *w) { return w->gotoEdit; }); }
-    QRadioButton *lineRadio() const { return both([](auto *w) { return w->lineRadio; }); }
+    QLineEdit *gotoEdit() const
+    {
+        return both([](auto *w) {
+            w->gotoPanel();
+            return w->gotoEdit;
+        });
+    }
+    QRadioButton *lineRadio() const
+    {
+        return both([](auto *w) {
+            w->gotoPanel();
+            return w->lineRadio;
+        });
+    }
     int mode() const { return both([](auto *w) { return w->searchMode; }); }
     void setMode(int m) { both([m](auto *w) { w->searchMode = m; }); }
     void call(const char *slot) { QVERIFY(QMetaObject::invokeMethod(window, slot)); }
@@ -203,7 +228,7 @@ public:
     }
     void clickButton(const QString &text)
     {
-        QDockWidget *dock = both([](auto *w) { return w->searchDock; });
+        QDockWidget *dock = both([](auto *w) { return w->searchPanel(); });
         for (QPushButton *b : dock->findChildren<QPushButton *>()) {
             if (b->text() == text)
                 QTest::mouseClick(b, Qt::LeftButton);
@@ -227,6 +252,8 @@ class TestSearchPanel : public QObject
     Q_OBJECT
 
 private slots:
+    void panelKeys_data();
+    void panelKeys();
     void gotoValidator_data();
     void gotoValidator();
     void gotoJump_data();
@@ -283,6 +310,68 @@ void TestSearchPanel::gotoValidator_data()
 }
 
 // The window's field refuses what the table refuses, also in a locale with group separators.
+void TestSearchPanel::panelKeys_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QStringList>("keys"); // key sequences, or "text:" and what is typed
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QString>("panel"); // the panel shown afterwards: "search", "goto" or ""
+    QTest::addColumn<QString>("focus"); // "view", "find", "goto"; "" when not checked
+
+    // "one two\ntwo one": "two" at 4-7 and 8-11; the second line starts at 8.
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = name(kind);
+        // clang-format off
+        QTest::addRow("%s: F3 before any panel", k)       << kind << QStringList{"F3"} << "0-0" << "" << "view";
+        QTest::addRow("%s: Shift+F3 before any panel", k) << kind << QStringList{"Shift+F3"} << "0-0" << "" << "view";
+        QTest::addRow("%s: Esc before any panel", k)      << kind << QStringList{"Esc"} << "0-0" << "" << "view";
+        QTest::addRow("%s: Ctrl+F", k)                    << kind << QStringList{"Ctrl+F"} << "0-0" << "search" << "find";
+        QTest::addRow("%s: Ctrl+F, F3", k)                << kind << QStringList{"Ctrl+F", "text:two", "F3"}
+                                                          << "4-7" << "search" << "view";
+        QTest::addRow("%s: F3, F3, Shift+F3", k)          << kind << QStringList{"Ctrl+F", "text:two", "F3", "F3", "Shift+F3"}
+                                                          << "4-7" << "search" << "view";
+        QTest::addRow("%s: Ctrl+F, Esc", k)               << kind << QStringList{"Ctrl+F", "text:two", "Esc"}
+                                                          << "0-0" << "" << "";
+        QTest::addRow("%s: Ctrl+G", k)                    << kind << QStringList{"Ctrl+G"} << "0-0" << "goto" << "goto";
+        QTest::addRow("%s: Ctrl+G, 2, Return", k)         << kind << QStringList{"Ctrl+G", "text:2", "Return"}
+                                                          << "8-8" << "goto" << "view";
+        QTest::addRow("%s: Ctrl+G, Esc", k)               << kind << QStringList{"Ctrl+G", "Esc"} << "0-0" << "" << "";
+        QTest::addRow("%s: Ctrl+F, Ctrl+G", k)            << kind << QStringList{"Ctrl+F", "Ctrl+G"} << "0-0" << "goto" << "goto";
+        QTest::addRow("%s: Ctrl+G, Ctrl+F", k)            << kind << QStringList{"Ctrl+G", "Ctrl+F"} << "0-0" << "search" << "find";
+        // clang-format on
+    }
+}
+
+// The panels' keys, pressed where the focus is in a shown main window, from a
+// window whose panels were never opened.
+void TestSearchPanel::panelKeys()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, selection);
+    QFETCH(QString, panel);
+    QFETCH(QString, focus);
+    OpenedDocument d(kind, QStringLiteral("one two\ntwo one"));
+    QCOMPARE(QApplication::focusWidget(), d.view);
+    for (const QString &key : keys) {
+        if (key.startsWith(QLatin1String("text:")))
+            d.keys(key.mid(5));
+        else
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(key));
+    }
+    const QTextCursor c = d.view->textCursor();
+    QCOMPARE(QStringLiteral("%1-%2").arg(c.selectionStart()).arg(c.selectionEnd()), selection);
+    const auto shows = [](const QDockWidget *dock) { return dock && dock->isVisible(); };
+    QCOMPARE(d.both([&](auto *w) { return shows(w->searchDock); }), panel == QLatin1String("search"));
+    QCOMPARE(d.both([&](auto *w) { return shows(w->gotoDock); }), panel == QLatin1String("goto"));
+    if (focus == QLatin1String("view"))
+        QCOMPARE(QApplication::focusWidget(), d.view);
+    else if (focus == QLatin1String("find"))
+        QCOMPARE(QApplication::focusWidget(), d.both([](auto *w) { return static_cast<QWidget *>(w->searchEdit); }));
+    else if (focus == QLatin1String("goto"))
+        QCOMPARE(QApplication::focusWidget(), d.both([](auto *w) { return static_cast<QWidget *>(w->gotoEdit); }));
+}
+
 void TestSearchPanel::gotoValidator()
 {
     QFETCH(QString, input);
@@ -388,9 +477,11 @@ void TestSearchPanel::gotoFieldTakesTheNextNumber()
     for (int i = 1; i <= 1100; ++i)
         lines << QStringLiteral("; line %1").arg(i);
     OpenedDocument d(kind, lines.join(QLatin1Char('\n')));
-    QLineEdit *field = d.both([](auto *w) { return w->gotoEdit; });
     for (const QString &number : {QStringLiteral("1047"), QStringLiteral("36")}) {
+        // The first Ctrl+G builds the panel.
         d.key(Qt::Key_G, Qt::ControlModifier);
+        QLineEdit *field = d.both([](auto *w) { return w->gotoEdit; });
+        QVERIFY(field);
         QCOMPARE(QApplication::focusWidget(), field);
         QCOMPARE(field->selectedText(), field->text());
         d.keys(number);
@@ -923,7 +1014,7 @@ void TestSearchPanel::highlighterAndPin()
     QVERIFY(w.marks().isEmpty());
 
     QPushButton *pin = nullptr;
-    for (QPushButton *b : w.remote->searchDock->findChildren<QPushButton *>())
+    for (QPushButton *b : w.remote->searchPanel()->findChildren<QPushButton *>())
         if (b->isCheckable() && b != w.remote->highlightButton)
             pin = b;
     QVERIFY(pin);

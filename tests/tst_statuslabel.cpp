@@ -51,6 +51,8 @@ private slots:
     void textsWithinTheWidest_data();
     void textsWithinTheWidest();
     void widerTextGrowsTheLabel();
+    void sizeFollowsTheFont_data();
+    void sizeFollowsTheFont();
 };
 
 void TestStatusLabel::textsWithinTheWidest_data()
@@ -106,6 +108,43 @@ void TestStatusLabel::widerTextGrowsTheLabel()
     QCoreApplication::processEvents();
     QCOMPARE(label->width(), wider);
     QCOMPARE(requests.count, 1);
+}
+
+void TestStatusLabel::sizeFollowsTheFont_data()
+{
+    QTest::addColumn<int>("pointSize"); // 0: the application's font
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("fontSetAfter"); // on the label once made, else on its parent before
+    QTest::addRow("application font") << 0 << false << false;
+    QTest::addRow("larger") << 24 << false << false;
+    QTest::addRow("larger, bold") << 24 << true << false;
+    QTest::addRow("larger, set on the label") << 24 << false << true;
+}
+
+// Labels of one widest text share its measure only while they share the font:
+// each is as large as a plain label showing that text in its own font.
+void TestStatusLabel::sizeFollowsTheFont()
+{
+    QFETCH(int, pointSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, fontSetAfter);
+    const QString widest = QStringLiteral("Ln 99999, Col 999 ");
+    const StatusLabel first(widest, nullptr); // measured in the application's font
+
+    QFont font;
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    font.setBold(bold);
+    QWidget parent;
+    if (!fontSetAfter)
+        parent.setFont(font);
+    auto *label = new StatusLabel(widest, &parent);
+    if (fontSetAfter)
+        label->setFont(font);
+    QLabel plain(widest, &parent);
+    plain.setFont(label->font());
+    QCOMPARE(label->size(), plain.sizeHint());
+    QCOMPARE(label->size() == first.size(), pointSize == 0 && !bold);
 }
 
 PENDRA_TEST_MAIN(TestStatusLabel)
