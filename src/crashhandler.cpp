@@ -43,7 +43,8 @@ QVector<RecoveryDocument> recoveryDocuments(const MainWindow *window)
     QVector<RecoveryDocument> documents;
     documents.reserve(window->editors.size());
     for (MdiChildEditor *editor : window->editors)
-        documents.append({editor->fileInfo().absoluteFilePath(), editor->currentEditor()->toPlainText()});
+        documents.append({editor->fileInfo().absoluteFilePath(),
+                          editor->scriptFile.written(editor->currentEditor()->toPlainText())});
     return documents;
 }
 

@@ -66,6 +66,9 @@ public:
     const QString &text() const { return documentText; }
     ScriptEncoding encoding() const { return fileEncoding; }
 
+    // A document text with the characters held for U+2029, U+FDD0 and U+FDD1
+    // turned back into them, as the file holds them.
+    QString written(QString documentText) const;
     // The file's bytes in the encoding, with text (lines joined by LF) as the
     // document's text, in the INI form when ini is true.
     QByteArray encode(const QString &text, bool ini, ScriptEncoding encoding) const;
@@ -92,9 +95,8 @@ private:
     // characters a document cannot hold.
     void chooseStandIns(const QString &fileText);
     // The text with the characters a document cannot hold replaced by their
-    // stand-ins, and back.
+    // stand-ins (written() turns them back).
     QString held(QString fileText) const;
-    QString written(QString documentText) const;
 
     QString ownSection;
     ScriptEncoding fileEncoding = ScriptEncoding::Utf8;

@@ -8,6 +8,8 @@
 #include "nomirclink.h"
 #include "testsupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextCursor>
 
 #include <memory>
@@ -82,9 +84,21 @@ void TestRecoveryFile::gathersOpenRemoteScripts()
         auto *named = new MdiChildEditor(nullptr);
         named->loadFile(QFileInfo(QStringLiteral("/s/missing.mrc")), true, false);
         QTextCursor(named->mainView->document()).insertText(QString::fromUtf8("echo \xe2\x82\xac"));
-        window.editors << untitled << named;
+        // A file holding a paragraph separator, which the document holds as
+        // another character: the recovery text has the file's own.
+        QTemporaryDir dir;
+        const QString breaks = dir.filePath(QStringLiteral("breaks.mrc"));
+        const QString breaksText = QString::fromUtf8("echo a\xe2\x80\xa9" "b");
+        QFile file(breaks);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(breaksText.toUtf8()) > 0);
+        file.close();
+        auto *withBreaks = new MdiChildEditor(nullptr);
+        withBreaks->loadFile(QFileInfo(breaks), false, false);
+        QVERIFY(!withBreaks->mainView->toPlainText().contains(QChar(0x2029)));
+        window.editors << untitled << named << withBreaks;
         const QVector<RecoveryDocument> documents = recoveryDocuments(&window);
-        QCOMPARE(documents.size(), 2);
+        QCOMPARE(documents.size(), 3);
+        QCOMPARE(documents[2].text, breaksText);
         QCOMPARE(documents[0].absolutePath, QFileInfo(QStringLiteral("Untitled1")).absoluteFilePath());
         QCOMPARE(documents[0].text, QStringLiteral("a\nb"));
         QCOMPARE(documents[1].absolutePath, QStringLiteral("/s/missing.mrc"));
@@ -92,6 +106,7 @@ void TestRecoveryFile::gathersOpenRemoteScripts()
         window.editors.clear();
         delete untitled;
         delete named;
+        delete withBreaks;
     }
 }
 
