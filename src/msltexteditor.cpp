@@ -910,6 +910,20 @@ void MslTextEditor::gotoLine(int n)
     setTextCursor(c);
 }
 
+void MslTextEditor::setScriptText(const QString &text)
+{
+    setViewportMargins(gutterWidthFor(text.count(QLatin1Char('\n')) + 1), 0, 0, 0);
+    // The marks (current line, matched braces and variables) are made anew
+    // after the text: until then their cursors would be carried along by
+    // every line of it. The caret's move marks this view's.
+    setExtraSelections({});
+    if (partner)
+        partner->setExtraSelections({});
+    setPlainText(text);
+    if (partner)
+        partner->highlightCurrentLine();
+}
+
 void MslTextEditor::openFoldFor(const QTextBlock &block)
 {
     if (!block.isVisible()) {
@@ -976,16 +990,26 @@ namespace {
 const QString foldIconPath = QStringLiteral(":/block/resources/img_assets/editor/block/");
 const QColor gutterInk(160, 160, 160);
 
+int numberColumnWidth(const QFontMetrics &metrics, int lines)
+{
+    return 3 + metrics.horizontalAdvance(QLatin1Char('9')) * digitCount(qMax(1, lines));
+}
+
 } // namespace
 
 int MslTextEditor::lineNumberAreaWidth() const
 {
-    return 3 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digitCount(qMax(1, blockCount()));
+    return numberColumnWidth(fontMetrics(), blockCount());
 }
 
 int MslTextEditor::gutterWidth() const
 {
-    return lineNumberAreaWidth() + 18;
+    return gutterWidthFor(blockCount());
+}
+
+int MslTextEditor::gutterWidthFor(int lines) const
+{
+    return numberColumnWidth(fontMetrics(), lines) + 18;
 }
 
 void MslTextEditor::updatelineNumberWidth(int)
@@ -1007,7 +1031,8 @@ void MslTextEditor::resizeEvent(QResizeEvent *e)
 {
     QPlainTextEdit::resizeEvent(e);
     const QRect cr = contentsRect();
-    lineNumberBar->setGeometry(QRect(cr.left(), cr.top(), gutterWidth(), cr.height()));
+    // The margin, which setScriptText may have sized before the lines came.
+    lineNumberBar->setGeometry(QRect(cr.left(), cr.top(), viewportMargins().left(), cr.height()));
 }
 
 template<class F>
