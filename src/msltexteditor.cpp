@@ -912,16 +912,38 @@ void MslTextEditor::gotoLine(int n)
 
 void MslTextEditor::setScriptText(const QString &text)
 {
-    setViewportMargins(gutterWidthFor(text.count(QLatin1Char('\n')) + 1), 0, 0, 0);
-    // The marks (current line, matched braces and variables) are made anew
-    // after the text: until then their cursors would be carried along by
-    // every line of it. The caret's move marks this view's.
+    const int lines = int(std::count(text.cbegin(), text.cend(), QLatin1Char('\n'))) + 1;
+    setViewportMargins(gutterWidthFor(lines), 0, 0, 0);
+    if (partner)
+        partner->holdCaretAtStart();
+    holdCaretAtStart();
+    // The document takes the text itself: setPlainText would also give every
+    // character the format it has already, a walk over the whole text.
+    document()->setPlainText(text);
+    document()->setModified(false);
+    if (partner)
+        partner->caretBackAtStart();
+    caretBackAtStart();
+}
+
+// Nothing of the view follows a text that comes in line by line: its marks
+// (current line, matched braces and variables) go, to be made anew, and its
+// caret keeps its place at the start.
+void MslTextEditor::holdCaretAtStart()
+{
     setExtraSelections({});
-    if (partner)
-        partner->setExtraSelections({});
-    setPlainText(text);
-    if (partner)
-        partner->highlightCurrentLine();
+    QTextCursor caret(document());
+    caret.setKeepPositionOnInsert(true);
+    setTextCursor(caret);
+}
+
+// The anchor of a caret that kept its place went along with the text: a caret
+// at the start without a selection, announced there.
+void MslTextEditor::caretBackAtStart()
+{
+    setTextCursor(QTextCursor(document()));
+    ensureCursorVisible();
+    emit cursorPositionChanged();
 }
 
 void MslTextEditor::openFoldFor(const QTextBlock &block)

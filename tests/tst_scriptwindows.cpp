@@ -213,6 +213,8 @@ private slots:
     void panelTextsInFrench();
     void titleFollowsModification_data();
     void titleFollowsModification();
+    void loadedTextLeavesCaretsAtStart_data();
+    void loadedTextLeavesCaretsAtStart();
     void closePrompt_data();
     void closePrompt();
     void split_data();
@@ -411,6 +413,37 @@ void TestScriptWindows::titleFollowsModification()
     QVERIFY(!w.modified());
     QCOMPARE(w.titles, w.perView(QStringLiteral("a.mrc")));
     QCOMPARE(readFile(path("a.mrc")), QByteArray("yz;x\r\n"));
+}
+
+void TestScriptWindows::loadedTextLeavesCaretsAtStart_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addRow("remote") << Remote;
+    QTest::addRow("alias") << AliasFile;
+}
+
+// A loaded file's text: every view's caret at its start without a selection,
+// the status bar there, nothing to undo, and a key typed goes before the text.
+void TestScriptWindows::loadedTextLeavesCaretsAtStart()
+{
+    QFETCH(Kind, kind);
+    QVERIFY(writeFile(path("a.mrc"), "alias a {\r\n  echo a\r\n}\r\n"));
+    AnyWindow w(kind);
+    w.load(path("a.mrc"));
+    QList<MslTextEditor *> views{w.view()};
+    if (w.remote)
+        views << w.remote->splitView;
+    for (const MslTextEditor *view : views) {
+        QCOMPARE(view->textCursor().position(), 0);
+        QVERIFY(!view->textCursor().hasSelection());
+    }
+    QCOMPARE(w.position(), QStringLiteral("Ln 1, Col 1 "));
+    QCOMPARE(w.size(), QStringLiteral("  Size: 21 B "));
+    QVERIFY(!w.doc()->isUndoAvailable());
+    QVERIFY(!w.modified());
+    QTest::keyClick(w.view(), Qt::Key_Semicolon, Qt::NoModifier);
+    QCOMPARE(w.doc()->toPlainText(), QStringLiteral(";alias a {\n  echo a\n}\n"));
+    QVERIFY(w.modified());
 }
 
 void TestScriptWindows::closePrompt_data()
