@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <algorithm>
@@ -914,9 +915,15 @@ void MslTextEditor::setScriptText(const QString &text)
 {
     const int lines = int(std::count(text.cbegin(), text.cend(), QLatin1Char('\n'))) + 1;
     setViewportMargins(gutterWidthFor(lines), 0, 0, 0);
+    // While the text comes in, the views' carets wait in an empty document of
+    // their own: a document moves every caret it holds at each line it takes
+    // in, and a caret that kept its place would end with the text selected.
+    // Their marks (current line, matched braces and variables) go meanwhile,
+    // to be made anew.
+    QTextDocument waiting;
     if (partner)
-        partner->holdCaretAtStart();
-    holdCaretAtStart();
+        partner->setTextCursorIn(&waiting);
+    setTextCursorIn(&waiting);
     // The document takes the text itself: setPlainText would also give every
     // character the format it has already, a walk over the whole text.
     document()->setPlainText(text);
@@ -926,19 +933,13 @@ void MslTextEditor::setScriptText(const QString &text)
     caretBackAtStart();
 }
 
-// Nothing of the view follows a text that comes in line by line: its marks
-// (current line, matched braces and variables) go, to be made anew, and its
-// caret keeps its place at the start.
-void MslTextEditor::holdCaretAtStart()
+void MslTextEditor::setTextCursorIn(QTextDocument *doc)
 {
     setExtraSelections({});
-    QTextCursor caret(document());
-    caret.setKeepPositionOnInsert(true);
-    setTextCursor(caret);
+    setTextCursor(QTextCursor(doc));
 }
 
-// The anchor of a caret that kept its place went along with the text: a caret
-// at the start without a selection, announced there.
+// At the start of the view's document without a selection, and announced there.
 void MslTextEditor::caretBackAtStart()
 {
     setTextCursor(QTextCursor(document()));

@@ -132,7 +132,7 @@ private:
     // The gutter's full width, for the document's line count or another.
     int gutterWidth() const;
     int gutterWidthFor(int lines) const;
-    void holdCaretAtStart();
+    void setTextCursorIn(QTextDocument *doc);
     void caretBackAtStart();
     // Calls f(line, top, bottom) for the shown lines from the first one in
     // view for as long as a line's top is not below toY, skipping those whose
