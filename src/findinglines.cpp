@@ -12,7 +12,8 @@ void FindingLines::update(MBlockData *data, const QTextBlock &line)
     }
     if (found != byRecord.end())
         return;
-    byRecord.emplace(data, ordered.insert(Entry{line, data}).first);
+    // A check goes down the lines, so a new line is most often the last one.
+    byRecord.emplace(data, ordered.emplace_hint(ordered.end(), Entry{line, data}));
 }
 
 void FindingLines::forget(MBlockData *data)

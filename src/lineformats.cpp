@@ -97,21 +97,25 @@ void PendingColours::take(const LineFormats &formats, int offset, int length)
         runs.reset();
         return;
     }
-    QVarLengthArray<quint8, 128> bytes;
+    // A run of n positions takes at most 2n bytes: its code, and a byte of
+    // length for every 7 bits of n.
+    QVarLengthArray<quint8, 256> bytes(2 * end + 1);
+    quint8 *out = bytes.data();
     for (int i = 0; i < end;) {
         const qint8 code = c[i];
         int run = 1;
         while (i + run < end && c[i + run] == code)
             ++run;
         i += run;
-        bytes.append(code == LineFormats::defaultCode ? defaultCode : quint8(code));
+        *out++ = code == LineFormats::defaultCode ? defaultCode : quint8(code);
         for (; run >= 0x80; run >>= 7)
-            bytes.append(quint8(0x80 | (run & 0x7f)));
-        bytes.append(quint8(run));
+            *out++ = quint8(0x80 | (run & 0x7f));
+        *out++ = quint8(run);
     }
-    bytes.append(endCode);
-    runs.reset(new quint8[size_t(bytes.size())]);
-    std::memcpy(runs.get(), bytes.constData(), size_t(bytes.size()));
+    *out++ = endCode;
+    const size_t size = size_t(out - bytes.data());
+    runs.reset(new quint8[size]);
+    std::memcpy(runs.get(), bytes.constData(), size);
 }
 
 void PendingColours::restore(int length, LineFormats *formats) const

@@ -157,12 +157,17 @@ bool MainWindow::openDocument(QVector<W *> &list, const QFileInfo &file, bool re
     }
     auto *win = new W(tabWidget);
     wireScriptWindow(win);
-    // A refused file closes its window here; it goes from the event loop later.
-    win->loadFile(file, false, readOnly);
+    // The window is shown at its size before its text comes: a view laid out
+    // at a new width lays every line out again, which costs nothing while the
+    // document is empty, and afterwards only the lines in view are laid out.
     tabWidget->addTab(win, tabIcon(readOnly ? "file-read-only.png" : "file.png"), file.fileName());
     list.append(win);
     showScriptWindow(win);
+    // A refused file closes its window here; it goes from the event loop later.
+    win->loadFile(file, false, readOnly);
     win->currentEditor()->gotoColumn(cursorPos);
+    // The commands followed the window while it was empty.
+    refreshCommandStates();
     return true;
 }
 

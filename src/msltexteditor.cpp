@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <algorithm>
@@ -910,6 +911,42 @@ void MslTextEditor::gotoLine(int n)
     setTextCursor(c);
 }
 
+void MslTextEditor::setScriptText(const QString &text)
+{
+    const int lines = int(std::count(text.cbegin(), text.cend(), QLatin1Char('\n'))) + 1;
+    setViewportMargins(gutterWidthFor(lines), 0, 0, 0);
+    // While the text comes in, the views' carets wait in an empty document of
+    // their own: a document moves every caret it holds at each line it takes
+    // in, and a caret that kept its place would end with the text selected.
+    // Their marks (current line, matched braces and variables) go meanwhile,
+    // to be made anew.
+    QTextDocument waiting;
+    if (partner)
+        partner->setTextCursorIn(&waiting);
+    setTextCursorIn(&waiting);
+    // The document takes the text itself: setPlainText would also give every
+    // character the format it has already, a walk over the whole text.
+    document()->setPlainText(text);
+    document()->setModified(false);
+    if (partner)
+        partner->caretBackAtStart();
+    caretBackAtStart();
+}
+
+void MslTextEditor::setTextCursorIn(QTextDocument *doc)
+{
+    setExtraSelections({});
+    setTextCursor(QTextCursor(doc));
+}
+
+// At the start of the view's document without a selection, and announced there.
+void MslTextEditor::caretBackAtStart()
+{
+    setTextCursor(QTextCursor(document()));
+    ensureCursorVisible();
+    emit cursorPositionChanged();
+}
+
 void MslTextEditor::openFoldFor(const QTextBlock &block)
 {
     if (!block.isVisible()) {
@@ -976,16 +1013,26 @@ namespace {
 const QString foldIconPath = QStringLiteral(":/block/resources/img_assets/editor/block/");
 const QColor gutterInk(160, 160, 160);
 
+int numberColumnWidth(const QFontMetrics &metrics, int lines)
+{
+    return 3 + metrics.horizontalAdvance(QLatin1Char('9')) * digitCount(qMax(1, lines));
+}
+
 } // namespace
 
 int MslTextEditor::lineNumberAreaWidth() const
 {
-    return 3 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * digitCount(qMax(1, blockCount()));
+    return numberColumnWidth(fontMetrics(), blockCount());
 }
 
 int MslTextEditor::gutterWidth() const
 {
-    return lineNumberAreaWidth() + 18;
+    return gutterWidthFor(blockCount());
+}
+
+int MslTextEditor::gutterWidthFor(int lines) const
+{
+    return numberColumnWidth(fontMetrics(), lines) + 18;
 }
 
 void MslTextEditor::updatelineNumberWidth(int)
@@ -1007,7 +1054,8 @@ void MslTextEditor::resizeEvent(QResizeEvent *e)
 {
     QPlainTextEdit::resizeEvent(e);
     const QRect cr = contentsRect();
-    lineNumberBar->setGeometry(QRect(cr.left(), cr.top(), gutterWidth(), cr.height()));
+    // The margin, which setScriptText may have sized before the lines came.
+    lineNumberBar->setGeometry(QRect(cr.left(), cr.top(), viewportMargins().left(), cr.height()));
 }
 
 template<class F>

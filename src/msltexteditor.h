@@ -79,6 +79,15 @@ public:
     // Opens the fold that hides the line, then scrolls it to the top of the view.
     void gotoLine(int n);
 
+    // Gives the document a file's whole text, as setPlainText does (the caret
+    // of this view and of its partner at the start, no undo step, not
+    // modified, one change for the checker).
+    // The gutter takes the width of the text's line count first, so that the
+    // view's width changes while the document is still empty: every change of
+    // that width lays all lines out again. Shown first, the view then lays out
+    // only the lines it shows.
+    void setScriptText(const QString &text);
+
     // Re-indents the whole document by brace depth in one undo step, the checker
     // paused meanwhile, and re-checks it afterwards. Processes pending events
     // after every line, all but input: typing and window closes asked for
@@ -120,8 +129,11 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    // The gutter's full width.
+    // The gutter's full width, for the document's line count or another.
     int gutterWidth() const;
+    int gutterWidthFor(int lines) const;
+    void setTextCursorIn(QTextDocument *doc);
+    void caretBackAtStart();
     // Calls f(line, top, bottom) for the shown lines from the first one in
     // view for as long as a line's top is not below toY, skipping those whose
     // bottom is above fromY; viewport coordinates. f returns false to stop.

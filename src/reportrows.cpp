@@ -42,9 +42,13 @@ void ReportRows::add(const QList<QStandardItem *> &items, qlonglong id)
         model->sort(column, view->header()->sortIndicatorOrder());
         sorted = true;
     } else {
-        // After every row that the new one does not belong before.
+        // After every row that the new one does not belong before. Rows come
+        // mostly in order (a check goes down the lines), so the last row is
+        // asked first.
         int low = 0;
         int high = model->rowCount();
+        if (high > 0 && !before(items.at(column), model->item(high - 1, column)))
+            low = high;
         while (low < high) {
             const int middle = (low + high) / 2;
             if (before(items.at(column), model->item(middle, column)))

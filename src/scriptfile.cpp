@@ -15,11 +15,26 @@
 
 namespace {
 
-// The file's text with every line end (CR LF, LF, lone CR) as one LF.
+// The file's text with every line end (CR LF, LF, lone CR) as one LF, in
+// one pass from the first CR (a text with LF line ends is left as it is).
 QString withLfLineEnds(QString text)
 {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const int first = text.indexOf(QLatin1Char('\r'));
+    if (first < 0)
+        return text;
+    const int n = text.size();
+    QChar *d = text.data();
+    int kept = first;
+    for (int i = first; i < n; ++i) {
+        if (d[i] != QLatin1Char('\r')) {
+            d[kept++] = d[i];
+            continue;
+        }
+        d[kept++] = QLatin1Char('\n');
+        if (i + 1 < n && d[i + 1] == QLatin1Char('\n'))
+            ++i;
+    }
+    text.truncate(kept);
     return text;
 }
 

@@ -599,7 +599,7 @@ void ScriptWindow<W>::loadFile(W *w, const QFileInfo &file, bool isNew, bool rea
     }
     w->syntaxChecker->fileName = file.absoluteFilePath();
     if (status == ScriptFile::Status::Loaded)
-        w->mainView->setPlainText(w->scriptFile.text());
+        w->mainView->setScriptText(w->scriptFile.text());
     showEncoding(w);
     doc->setModified(false);
     for (MslTextEditor *view : w->views())

@@ -137,6 +137,17 @@ void Syntaxer::ensureBlockData()
     curData->watcher = this;
 }
 
+void Syntaxer::startLineCheck()
+{
+    // A line checked for the first time has no rows to withdraw.
+    const bool firstCheck = !curData;
+    ensureBlockData();
+    takeSnapshot();
+    resetBlockData();
+    if (!firstCheck)
+        emit removeErrLine(blockId(curData));
+}
+
 void Syntaxer::takeSnapshot()
 {
     const MBlockData *d = curData;
@@ -293,12 +304,9 @@ void Syntaxer::joinNextBlock()
     formats.resize(len);
     prevData = curData;
     curData = blockData(curBlock);
-    ensureBlockData();
     // The line after the group follows this line, so this line's state before
     // the check is what the run compares the group's end state with.
-    takeSnapshot();
-    resetBlockData();
-    emit removeErrLine(blockId(curData));
+    startLineCheck();
     curData->kind = prevData->kind;
     curData->depth = prevData->depth;
     curData->inGroup = prevData->inGroup;
@@ -405,10 +413,7 @@ void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
             text.setUnicode(documentText.constData() + curPosition, curBlock.length() - 1);
         len = text.length();
         formats.clear(len);
-        ensureBlockData();
-        takeSnapshot();
-        resetBlockData();
-        emit removeErrLine(blockId(curData));
+        startLineCheck();
 
         if (prevData && prevData->kind != Root && prevData->kind != GroupStart && prevData->kind != GroupEnd &&
             !prevData->oneLiner)

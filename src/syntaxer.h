@@ -95,6 +95,10 @@ public:
     void resetBlockData();
     // Creates and attaches curBlock's record when curData is null.
     void ensureBlockData();
+    // Readies curData (curBlock's record, or null) for a check of its line:
+    // created if need be, its old state in the snapshot, reset, and its rows
+    // withdrawn.
+    void startLineCheck();
     // The field-by-field snapshot of curData and the comparison with it; a field
     // added to one is added to the other. The twins' stateChanged use these.
     void takeSnapshot();

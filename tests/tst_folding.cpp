@@ -209,6 +209,8 @@ private slots:
     void gotoLineOpens_data();
     void gotoLineOpens();
     void gutterWidthFollowsDigits();
+    void gutterFitsAScriptText_data();
+    void gutterFitsAScriptText();
     void gutterPaints();
     void caretLineNumberIsBold();
     void foldMarkers_data();
@@ -472,6 +474,39 @@ void TestFolding::gutterWidthFollowsDigits()
     QCOMPARE(view.lineNumberBar->width(), nine + digit);
     view.setPlainText(QString());
     QCOMPARE(leftMargin(view), nine);
+}
+
+void TestFolding::gutterFitsAScriptText_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("digits");
+    QTest::addRow("one line") << 1 << 1;
+    QTest::addRow("nine lines") << 9 << 1;
+    QTest::addRow("ten lines") << 10 << 2;
+    QTest::addRow("1000 lines") << 1000 << 4;
+}
+
+// A file's text in a shown view, whose gutter was sized for the text before
+// the lines came: the number column and the bar both take the text's digits.
+void TestFolding::gutterFitsAScriptText()
+{
+    QFETCH(int, lines);
+    QFETCH(int, digits);
+    MslTextEditor view(nullptr);
+    // As in the script windows: no scroll bar comes with the text to resize the view again.
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    view.resize(300, 200);
+    view.show();
+    QStringList text;
+    for (int i = 1; i <= lines; ++i)
+        text << QStringLiteral("echo %1").arg(i);
+    view.setScriptText(text.join(QLatin1Char('\n')));
+    QCOMPARE(view.blockCount(), lines);
+    const int width = 3 + view.fontMetrics().horizontalAdvance(QLatin1Char('9')) * digits + 18;
+    QCOMPARE(leftMargin(view), width);
+    QCOMPARE(view.lineNumberBar->width(), width);
+    QCOMPARE(view.textCursor().position(), 0);
+    QVERIFY(!view.document()->isUndoAvailable());
 }
 
 void TestFolding::gutterPaints()

@@ -179,6 +179,8 @@ private slots:
     void foldCommandsOnTheMainView();
     void collapseEntriesFollowTheCurrentLine_data();
     void collapseEntriesFollowTheCurrentLine();
+    void openedFileSetsTheCommands_data();
+    void openedFileSetsTheCommands();
     void windowEntriesFollowWithoutHiding();
     void tabbedDockKept();
     void alwaysOnTopRecorded();
@@ -773,6 +775,35 @@ void TestMainWindowMenus::collapseEntriesFollowTheCurrentLine()
         QCOMPARE(window.uncollapseCurrentAction->isEnabled(), enabled);
         QVERIFY(window.foldAllAction->isEnabled() && window.unfoldAllAction->isEnabled());
     }
+}
+
+void TestMainWindowMenus::openedFileSetsTheCommands_data()
+{
+    QTest::addColumn<QString>("before"); // the file open in the window before
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("foldable");
+    const QString header = QStringLiteral("alias one {\n  echo one\n}");
+    const QString comment = QStringLiteral("; note\n") + header;
+    QTest::addRow("block header on the first line") << comment << header << true;
+    QTest::addRow("comment on the first line") << header << comment << false;
+}
+
+// Right after a file opens, before any menu opens (the keys of a command work
+// only while it is enabled), the commands stand as the opened text and its
+// caret at the start call for.
+void TestMainWindowMenus::openedFileSetsTheCommands()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(bool, foldable);
+    MainWindow window;
+    openRemote(window, "before.mrc", before);
+    openRemote(window, "opened.mrc", text);
+    QCOMPARE(window.tabWidget->currentWidget(), window.editors.last());
+    QCOMPARE(window.collapseCurrentAction->isEnabled(), foldable);
+    QCOMPARE(window.uncollapseCurrentAction->isEnabled(), foldable);
+    QVERIFY(window.foldAllAction->isEnabled());
+    QVERIFY(window.selectAllAction->isEnabled());
 }
 
 void TestMainWindowMenus::windowEntriesFollowWithoutHiding()

@@ -230,6 +230,8 @@ private slots:
     void panelTextsInFrench();
     void titleFollowsModification_data();
     void titleFollowsModification();
+    void loadedTextLeavesCaretsAtStart_data();
+    void loadedTextLeavesCaretsAtStart();
     void closePrompt_data();
     void closePrompt();
     void split_data();
@@ -434,6 +436,42 @@ void TestScriptWindows::titleFollowsModification()
     QVERIFY(!w.modified());
     QCOMPARE(w.titles, w.perView(QStringLiteral("a.mrc")));
     QCOMPARE(readFile(path("a.mrc")), QByteArray("yz;x\r\n"));
+}
+
+void TestScriptWindows::loadedTextLeavesCaretsAtStart_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("splitBuiltFirst"); // the remote window's second view made before the load
+    QTest::addRow("remote") << Remote << false;
+    QTest::addRow("remote, split view made before") << Remote << true;
+    QTest::addRow("alias") << AliasFile << false;
+}
+
+// A loaded file's text: every view's caret at its start without a selection,
+// the status bar there, nothing to undo, and a key typed goes before the text.
+void TestScriptWindows::loadedTextLeavesCaretsAtStart()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, splitBuiltFirst);
+    QVERIFY(writeFile(path("a.mrc"), "alias a {\r\n  echo a\r\n}\r\n"));
+    AnyWindow w(kind);
+    if (splitBuiltFirst)
+        w.remote->splitEditor();
+    w.load(path("a.mrc"));
+    QList<MslTextEditor *> views{w.view()};
+    if (w.remote)
+        views << w.remote->splitEditor();
+    for (const MslTextEditor *view : views) {
+        QCOMPARE(view->textCursor().position(), 0);
+        QVERIFY(!view->textCursor().hasSelection());
+    }
+    QCOMPARE(w.position(), QStringLiteral("Ln 1, Col 1 "));
+    QCOMPARE(w.size(), QStringLiteral("  Size: 21 B "));
+    QVERIFY(!w.doc()->isUndoAvailable());
+    QVERIFY(!w.modified());
+    QTest::keyClick(w.view(), Qt::Key_Semicolon, Qt::NoModifier);
+    QCOMPARE(w.doc()->toPlainText(), QStringLiteral(";alias a {\n  echo a\n}\n"));
+    QVERIFY(w.modified());
 }
 
 void TestScriptWindows::closePrompt_data()
@@ -1005,6 +1043,7 @@ void TestScriptWindows::roundTrip_data()
         const QByteArray spelled = kind == Remote ? "[Script]" : "[Aliases]";
         QTest::addRow("%s CR LF", k)          << kind << "a.mrc" << QByteArray("a\r\nb\r\n") << "a\nb\n" << utf8 << "" << none << QByteArray("a\r\nb\r\n");
         QTest::addRow("%s LF and lone CR", k) << kind << "a.mrc" << QByteArray("a\nb\rc") << "a\nb\nc" << utf8 << "" << none << QByteArray("a\r\nb\r\nc");
+        QTest::addRow("%s lone CR before CR LF, CR last", k) << kind << "a.mrc" << QByteArray("a\r\r\nb\r") << "a\n\nb\n" << utf8 << "" << none << QByteArray("a\r\n\r\nb\r\n");
         QTest::addRow("%s BOM kept", k)       << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx\r\n") << "x\n" << "UTF-8 with BOM" << "" << none << QByteArray("\xEF\xBB\xBFx\r\n");
         QTest::addRow("%s BOM kept, edited", k) << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx") << "x" << "UTF-8 with BOM" << "\xC3\xA9" << none << QByteArray("\xEF\xBB\xBF\xC3\xA9x");
         QTest::addRow("%s UTF-8", k)          << kind << "a.mrc" << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0") << QString::fromUtf8("echo \xE2\x82\xAC \xE4\xBD\xA0") << utf8 << "" << none << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0");
