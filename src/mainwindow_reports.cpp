@@ -6,6 +6,7 @@
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "pathitemdelegate.h"
+#include "reportheader.h"
 #include "syncitemrole.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
@@ -84,6 +85,7 @@ void addToCount(StatusLabel *label, int delta)
 QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers)
 {
     auto *view = new QTreeView(tabs);
+    view->setHeader(new ReportHeader(view));
     auto *model = new QStandardItemModel(0, headers.size(), view);
     model->setHorizontalHeaderLabels(headers);
     view->setModel(model);
