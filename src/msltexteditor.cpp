@@ -332,7 +332,6 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, SIGNAL(cursorPositionChanged()), this, SLOT(highlightCurrentLine()));
     updatelineNumberWidth(0);
     highlightCurrentLine();
-    createCompleters();
     connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(scrollBarValueChanged(int)));
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -352,6 +351,7 @@ bool MslTextEditor::mayEdit() const
 
 void MslTextEditor::keyPressEvent(QKeyEvent *e)
 {
+    buildCompleters();
     const int key = e->key();
     if (e->modifiers() == Qt::ControlModifier) {
         switch (key) {
@@ -717,6 +717,7 @@ void MslTextEditor::insertColors()
 {
     if (!insertControlCode(QChar(0x03)))
         return;
+    buildCompleters();
     useColorList(colorCompleter);
     openPopup(colorCompleter, QString(QChar(0x03)), completionOptions & AutoCompleteColors);
 }
