@@ -175,7 +175,7 @@ void MdiChildEditor::buildToolbar()
     QAction *save = bar->addAction(icon("options/main/save.png"), tr("Save"));
     connect(save, SIGNAL(triggered()), this, SLOT(saveFileClicked()));
     QAction *brackets = bar->addAction(icon("editor/toolbar/bchecker.png"), tr("Check Brackets"));
-    brackets->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+    brackets->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     connect(brackets, SIGNAL(triggered()), this, SLOT(checkBrackets()));
     QAction *horizontal = bar->addAction(icon("editor/toolbar/split_horizontal.png"), tr("Split Horizontally"));
     connect(horizontal, SIGNAL(triggered()), this, SLOT(split_horizontally()));

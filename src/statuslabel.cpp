@@ -19,7 +19,7 @@ void StatusLabel::setStatusText(const QString &text)
     if (text == this->text())
         return;
     setText(text);
-    if (text.size() > fittedLength && sizeHint().width() > maximumWidth())
+    if (text.size() > fittedLength && QLabel::sizeHint().width() > maximumWidth())
         fitText(false);
     fittedLength = qMax(fittedLength, text.size());
 }
@@ -27,12 +27,22 @@ void StatusLabel::setStatusText(const QString &text)
 void StatusLabel::fitText(bool anew)
 {
     const QString shown = text();
-    QSize size = shown.isEmpty() ? QSize() : sizeHint();
+    QSize size = shown.isEmpty() ? QSize() : QLabel::sizeHint();
     size = size.expandedTo(widestSize());
     if (!anew)
         size.setWidth(qMax(size.width(), maximumWidth()));
     setFixedSize(size);
     fittedLength = qMax(widest.size(), shown.size());
+}
+
+QSize StatusLabel::sizeHint() const
+{
+    return minimumSize();
+}
+
+QSize StatusLabel::minimumSizeHint() const
+{
+    return minimumSize();
 }
 
 // Texts are measured anew in a new font or style.
@@ -52,7 +62,7 @@ QSize StatusLabel::widestSize()
     if (found == measured.constEnd()) {
         const QString shown = text();
         setText(widest);
-        found = measured.insert(key, sizeHint());
+        found = measured.insert(key, QLabel::sizeHint());
         setText(shown);
     }
     return *found;
