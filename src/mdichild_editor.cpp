@@ -38,9 +38,8 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     auto *layout = new QVBoxLayout(central);
     Shared::buildBlockList(this, layout);
     connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
-    splitter = new QSplitter;
 
-    mainView = new MslTextEditor(this);
+    mainView = new MslTextEditor(central);
     activeView = mainView;
     mainView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -48,8 +47,7 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     mainView->syntaxer = syntaxChecker;
 
     mainView->installEventFilter(this);
-    splitter->addWidget(mainView);
-    layout->addWidget(splitter);
+    layout->addWidget(mainView);
     setCentralWidget(central);
 
     Shared::buildStatusBar(this);
@@ -77,8 +75,28 @@ MslTextEditor *MdiChildEditor::splitEditor()
     return splitView;
 }
 
+void MdiChildEditor::buildSplitter()
+{
+    const bool focused = mainView->hasFocus();
+    auto *layout = static_cast<QVBoxLayout *>(centralWidget()->layout());
+    const int place = layout->indexOf(mainView);
+    splitter = new QSplitter;
+    // The splitter shares its room among the views as their sizes are when it
+    // first lays them out, sizes it takes from their hints unless they were
+    // resized: the main view comes in as one it laid out from the start.
+    mainView->setAttribute(Qt::WA_Resized, false);
+    // Moved to another parent, the view loses the focus; it shows with the
+    // splitter, which the layout would show only from the event loop.
+    splitter->addWidget(mainView);
+    layout->insertWidget(place, splitter);
+    splitter->show();
+    if (focused)
+        mainView->setFocus(Qt::OtherFocusReason);
+}
+
 void MdiChildEditor::buildSplitView()
 {
+    buildSplitter();
     splitView = new MslTextEditor(this);
     splitView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // What the main view was given since the window was made: the wrap mode,
