@@ -37,7 +37,7 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     Shared::buildBlockList(this, layout);
-    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
+    connect(blockCombo, qOverload<int>(&QComboBox::activated), this, &MdiChildEditor::objectSelection);
 
     mainView = new MslTextEditor(central);
     activeView = mainView;
@@ -60,12 +60,12 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     Shared::buildPanelShortcuts(this);
     // The pin keeps the marks alive across navigation: each trigger restores them after moving.
     for (QShortcut *shortcut : {prevShortcut, nextShortcut})
-        connect(shortcut, SIGNAL(activated()), this, SLOT(search_restore_highlight()));
+        connect(shortcut, &QShortcut::activated, this, &MdiChildEditor::search_restore_highlight);
     updateCursorStatus();
 
-    connect(mainView, SIGNAL(cursorPositionChanged()), this, SLOT(updateCursorStatus()));
-    connect(mainView, SIGNAL(modificationChanged(bool)), this, SLOT(documentedModified(bool)));
-    connect(mainView, SIGNAL(blockCountChanged(int)), this, SLOT(blocksChange(int)));
+    connect(mainView, &QPlainTextEdit::cursorPositionChanged, this, &MdiChildEditor::updateCursorStatus);
+    connect(mainView, &QPlainTextEdit::modificationChanged, this, &MdiChildEditor::documentedModified);
+    connect(mainView, &QPlainTextEdit::blockCountChanged, this, &MdiChildEditor::blocksChange);
 }
 
 MslTextEditor *MdiChildEditor::splitEditor()
@@ -191,14 +191,14 @@ void MdiChildEditor::buildToolbar()
                                           + QLatin1String(file));
     };
     QAction *save = bar->addAction(icon("options/main/save.png"), tr("Save"));
-    connect(save, SIGNAL(triggered()), this, SLOT(saveFileClicked()));
+    connect(save, &QAction::triggered, this, [this] { saveFileClicked(); });
     QAction *brackets = bar->addAction(icon("editor/toolbar/bchecker.png"), tr("Check Brackets"));
     brackets->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    connect(brackets, SIGNAL(triggered()), this, SLOT(checkBrackets()));
+    connect(brackets, &QAction::triggered, this, &MdiChildEditor::checkBrackets);
     QAction *horizontal = bar->addAction(icon("editor/toolbar/split_horizontal.png"), tr("Split Horizontally"));
-    connect(horizontal, SIGNAL(triggered()), this, SLOT(split_horizontally()));
+    connect(horizontal, &QAction::triggered, this, &MdiChildEditor::split_horizontally);
     QAction *vertical = bar->addAction(icon("editor/toolbar/split_vertical.png"), tr("Split Vertically"));
-    connect(vertical, SIGNAL(triggered()), this, SLOT(split_vertically()));
+    connect(vertical, &QAction::triggered, this, &MdiChildEditor::split_vertically);
 }
 
 void MdiChildEditor::buildSearchDock()

@@ -100,11 +100,12 @@ QKeySequence keySequence(const QString &key)
     return *found;
 }
 
-QShortcut *windowShortcut(QWidget *w, const QString &key, const char *slot)
+template<class W>
+QShortcut *windowShortcut(W *w, const QString &key, void (W::*slot)())
 {
     auto *shortcut = new QShortcut(keySequence(key), w);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, SIGNAL(activated()), w, slot);
+    QObject::connect(shortcut, &QShortcut::activated, w, slot);
     return shortcut;
 }
 
@@ -272,11 +273,11 @@ template<class W>
 void ScriptWindow<W>::buildPanelShortcuts(W *w)
 {
     const ScriptWindowTexts::PanelKeys keys = ScriptWindowTexts::panelKeys();
-    w->findShortcut = windowShortcut(w, keys.find, SLOT(openSearchBox()));
-    w->closeShortcut = windowShortcut(w, keys.closeFind, SLOT(closExtraBoxes()));
-    w->prevShortcut = windowShortcut(w, keys.previous, SLOT(search_prev()));
-    w->nextShortcut = windowShortcut(w, keys.next, SLOT(search_next()));
-    w->gotoShortcut = windowShortcut(w, keys.gotoLine, SLOT(showGoto()));
+    w->findShortcut = windowShortcut(w, keys.find, &W::openSearchBox);
+    w->closeShortcut = windowShortcut(w, keys.closeFind, &W::closExtraBoxes);
+    w->prevShortcut = windowShortcut(w, keys.previous, &W::search_prev);
+    w->nextShortcut = windowShortcut(w, keys.next, &W::search_next);
+    w->gotoShortcut = windowShortcut(w, keys.gotoLine, &W::showGoto);
 }
 
 template<class W>
