@@ -18,6 +18,7 @@
 #include "scriptfile.h"
 #include "scriptnavigator.h"
 #include "scriptsearch.h"
+#include "sharedsizelabel.h"
 #include "statuslabel.h"
 
 #include <QAbstractItemView>
@@ -238,7 +239,7 @@ void ScriptWindow<W>::buildStatusBar(W *w)
                           static_cast<QLabel *>(w->matchesLabel)})
         row->addWidget(label);
     bar->addWidget(left);
-    w->encodingLabel = new QLabel(bar);
+    w->encodingLabel = new SharedSizeLabel(bar);
     bar->addPermanentWidget(w->encodingLabel);
     w->setStatusBar(bar);
 }

@@ -1,7 +1,9 @@
 #include "statuslabel.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QHash>
+#include <QPair>
 
 StatusLabel::StatusLabel(const QString &widest, QWidget *parent)
     : QLabel(parent), widest(widest)
@@ -56,8 +58,8 @@ void StatusLabel::changeEvent(QEvent *event)
 QSize StatusLabel::widestSize()
 {
     // A plain label's size depends on its text and its font alone.
-    static QHash<QString, QSize> measured;
-    const QString key = font().key() + QLatin1Char('\n') + widest;
+    static QHash<QPair<QFont, QString>, QSize> measured;
+    const QPair<QFont, QString> key(font(), widest);
     auto found = measured.constFind(key);
     if (found == measured.constEnd()) {
         const QString shown = text();
