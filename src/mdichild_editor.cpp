@@ -37,10 +37,9 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     Shared::buildBlockList(this, layout);
-    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
-    splitter = new QSplitter;
+    connect(blockCombo, qOverload<int>(&QComboBox::activated), this, &MdiChildEditor::objectSelection);
 
-    mainView = new MslTextEditor(this);
+    mainView = new MslTextEditor(central);
     activeView = mainView;
     mainView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
@@ -48,8 +47,7 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     mainView->syntaxer = syntaxChecker;
 
     mainView->installEventFilter(this);
-    splitter->addWidget(mainView);
-    layout->addWidget(splitter);
+    layout->addWidget(mainView);
     setCentralWidget(central);
 
     Shared::buildStatusBar(this);
@@ -62,12 +60,12 @@ MdiChildEditor::MdiChildEditor(QWidget *parent) : QMainWindow(nullptr, Qt::Windo
     Shared::buildPanelShortcuts(this);
     // The pin keeps the marks alive across navigation: each trigger restores them after moving.
     for (QShortcut *shortcut : {prevShortcut, nextShortcut})
-        connect(shortcut, SIGNAL(activated()), this, SLOT(search_restore_highlight()));
+        connect(shortcut, &QShortcut::activated, this, &MdiChildEditor::search_restore_highlight);
     updateCursorStatus();
 
-    connect(mainView, SIGNAL(cursorPositionChanged()), this, SLOT(updateCursorStatus()));
-    connect(mainView, SIGNAL(modificationChanged(bool)), this, SLOT(documentedModified(bool)));
-    connect(mainView, SIGNAL(blockCountChanged(int)), this, SLOT(blocksChange(int)));
+    connect(mainView, &QPlainTextEdit::cursorPositionChanged, this, &MdiChildEditor::updateCursorStatus);
+    connect(mainView, &QPlainTextEdit::modificationChanged, this, &MdiChildEditor::documentedModified);
+    connect(mainView, &QPlainTextEdit::blockCountChanged, this, &MdiChildEditor::blocksChange);
 }
 
 MslTextEditor *MdiChildEditor::splitEditor()
@@ -77,8 +75,28 @@ MslTextEditor *MdiChildEditor::splitEditor()
     return splitView;
 }
 
+void MdiChildEditor::buildSplitter()
+{
+    const bool focused = mainView->hasFocus();
+    auto *layout = static_cast<QVBoxLayout *>(centralWidget()->layout());
+    const int place = layout->indexOf(mainView);
+    splitter = new QSplitter;
+    // The splitter shares its room among the views as their sizes are when it
+    // first lays them out, sizes it takes from their hints unless they were
+    // resized: the main view comes in as one it laid out from the start.
+    mainView->setAttribute(Qt::WA_Resized, false);
+    // Moved to another parent, the view loses the focus; it shows with the
+    // splitter, which the layout would show only from the event loop.
+    splitter->addWidget(mainView);
+    layout->insertWidget(place, splitter);
+    splitter->show();
+    if (focused)
+        mainView->setFocus(Qt::OtherFocusReason);
+}
+
 void MdiChildEditor::buildSplitView()
 {
+    buildSplitter();
     splitView = new MslTextEditor(this);
     splitView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // What the main view was given since the window was made: the wrap mode,
@@ -173,14 +191,14 @@ void MdiChildEditor::buildToolbar()
                                           + QLatin1String(file));
     };
     QAction *save = bar->addAction(icon("options/main/save.png"), tr("Save"));
-    connect(save, SIGNAL(triggered()), this, SLOT(saveFileClicked()));
+    connect(save, &QAction::triggered, this, [this] { saveFileClicked(); });
     QAction *brackets = bar->addAction(icon("editor/toolbar/bchecker.png"), tr("Check Brackets"));
-    brackets->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-    connect(brackets, SIGNAL(triggered()), this, SLOT(checkBrackets()));
+    brackets->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(brackets, &QAction::triggered, this, &MdiChildEditor::checkBrackets);
     QAction *horizontal = bar->addAction(icon("editor/toolbar/split_horizontal.png"), tr("Split Horizontally"));
-    connect(horizontal, SIGNAL(triggered()), this, SLOT(split_horizontally()));
+    connect(horizontal, &QAction::triggered, this, &MdiChildEditor::split_horizontally);
     QAction *vertical = bar->addAction(icon("editor/toolbar/split_vertical.png"), tr("Split Vertically"));
-    connect(vertical, SIGNAL(triggered()), this, SLOT(split_vertically()));
+    connect(vertical, &QAction::triggered, this, &MdiChildEditor::split_vertically);
 }
 
 void MdiChildEditor::buildSearchDock()

@@ -65,7 +65,7 @@ public:
     bool modified = false;
     bool isNew = false;
     bool highlightPinned = false;
-    QSplitter *splitter = nullptr;
+    QSplitter *splitter = nullptr; // made with the second view, see splitEditor()
     MslTextEditor *activeView = nullptr;
     MslTextEditor *mainView = nullptr;
     MslTextEditor *splitView = nullptr; // see splitEditor()
@@ -160,6 +160,9 @@ private:
     static std::optional<QFont> blockListFont();
 
     void buildToolbar();
+    // The splitter that holds the main view and the second one, made with the
+    // second: until then the window holds the main view alone.
+    void buildSplitter();
     void buildSplitView();
     void buildSearchDock();
     void buildGotoDock();

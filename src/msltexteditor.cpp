@@ -327,17 +327,16 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     setAcceptDrops(true);
     lineNumberBar = new LineNumberBar(this);
     callTip = new CallTip(this);
-    connect(this, SIGNAL(blockCountChanged(int)), this, SLOT(updatelineNumberWidth(int)));
-    connect(this, SIGNAL(updateRequest(QRect, int)), this, SLOT(updatelineNumber(QRect, int)));
-    connect(this, SIGNAL(cursorPositionChanged()), this, SLOT(highlightCurrentLine()));
+    connect(this, &QPlainTextEdit::blockCountChanged, this, &MslTextEditor::updatelineNumberWidth);
+    connect(this, &QPlainTextEdit::updateRequest, this, &MslTextEditor::updatelineNumber);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::highlightCurrentLine);
     updatelineNumberWidth(0);
     highlightCurrentLine();
-    createCompleters();
-    connect(verticalScrollBar(), SIGNAL(valueChanged(int)), this, SLOT(scrollBarValueChanged(int)));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::scrollBarValueChanged);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(showContextMenu(QPoint)));
+    connect(this, &QWidget::customContextMenuRequested, this, &MslTextEditor::showContextMenu);
     applyTheme();
 }
 
@@ -352,6 +351,7 @@ bool MslTextEditor::mayEdit() const
 
 void MslTextEditor::keyPressEvent(QKeyEvent *e)
 {
+    buildCompleters();
     const int key = e->key();
     if (e->modifiers() == Qt::ControlModifier) {
         switch (key) {
@@ -717,6 +717,7 @@ void MslTextEditor::insertColors()
 {
     if (!insertControlCode(QChar(0x03)))
         return;
+    buildCompleters();
     useColorList(colorCompleter);
     openPopup(colorCompleter, QString(QChar(0x03)), completionOptions & AutoCompleteColors);
 }
@@ -1358,10 +1359,6 @@ void MslTextEditor::paintFoldMarker(QPainter &painter, const QTextBlock &line, i
 void MslTextEditor::applyTheme()
 {
     const QTextCharFormat &format = themeFormats[Default];
-    const QTextCursor remembered = textCursor();
-    QTextCursor all = textCursor();
-    all.select(QTextCursor::Document);
-    setTextCursor(all);
     // A theme without a background leaves the view's own: a view without one
     // would show, and repaint, the widgets behind it.
     if (format.background().style() != Qt::NoBrush) {
@@ -1370,13 +1367,22 @@ void MslTextEditor::applyTheme()
         setPalette(p);
     }
     setFont(format.font());
-    {
+    // The text takes the format through a selection of it all, until the
+    // caret is put back; an empty document has no text to take it (and the
+    // caret put back would keep its own format).
+    const bool hasText = !document()->isEmpty();
+    const QTextCursor remembered = textCursor();
+    if (hasText) {
+        QTextCursor all = textCursor();
+        all.select(QTextCursor::Document);
+        setTextCursor(all);
         const FoldOpener::Pause formatsOnly(document());
         setCurrentCharFormat(format);
     }
     if (syntaxer)
         syntaxer->rehighlight();
-    setTextCursor(remembered);
+    if (hasText)
+        setTextCursor(remembered);
 }
 
 void MslTextEditor::mousePressEvent(QMouseEvent *e)

@@ -155,6 +155,11 @@ public:
     // the edit commands that others send it.
     bool mayEdit() const;
 
+    // Builds the five completers unless they are: each a child of the view
+    // with the view as its widget. A view builds them with its first key or
+    // colour code; the pointers below stay null until then.
+    void buildCompleters();
+
     LineNumberBar *lineNumberBar = nullptr;
     CallTip *callTip = nullptr;
     QCompleter *comCompleter = nullptr;
@@ -209,8 +214,6 @@ private slots:
     void insertColorCompletion(QString completion);
 
 private:
-    // The five completers, each a child of the view with the view as its widget.
-    void createCompleters();
     // Completion popups: each is handed the key by the dispatcher.
     void startIdentCompletion(QKeyEvent *e);
     void startVarCompletion(QKeyEvent *e);

@@ -157,8 +157,10 @@ QString wordAt(const QString &line, int at)
 
 } // namespace
 
-void MslTextEditor::createCompleters()
+void MslTextEditor::buildCompleters()
 {
+    if (comCompleter)
+        return;
     comCompleter = createComCompleter(this);
     propCompleter = createComCompleter(this);
     identCompleter = createCompleter(this);

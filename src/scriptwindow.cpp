@@ -18,6 +18,7 @@
 #include "scriptfile.h"
 #include "scriptnavigator.h"
 #include "scriptsearch.h"
+#include "sharedsizelabel.h"
 #include "statuslabel.h"
 
 #include <QAbstractItemView>
@@ -26,6 +27,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHash>
 #include <QIntValidator>
 #include <QLabel>
@@ -41,6 +43,9 @@
 #include <optional>
 
 namespace {
+
+// The room QStatusBar leaves between the widgets it holds.
+constexpr int statusBarSpacing = 6;
 
 QPalette panelPalette()
 {
@@ -96,11 +101,12 @@ QKeySequence keySequence(const QString &key)
     return *found;
 }
 
-QShortcut *windowShortcut(QWidget *w, const QString &key, const char *slot)
+template<class W>
+QShortcut *windowShortcut(W *w, const QString &key, void (W::*slot)())
 {
     auto *shortcut = new QShortcut(keySequence(key), w);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut, SIGNAL(activated()), w, slot);
+    QObject::connect(shortcut, &QShortcut::activated, w, slot);
     return shortcut;
 }
 
@@ -142,9 +148,6 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.encodingTitle = tr("Save as UTF-8?");
     t.encodingText = tr("The text holds characters that the encoding of `%1' (Windows-1252) cannot store.\n"
                         "Do you want to save the file as UTF-8?");
-    t.utf8 = tr("UTF-8");
-    t.utf8WithBom = tr("UTF-8 with BOM");
-    t.windows1252 = tr("Windows-1252");
     t.gotoLine = panel(QT_TR_NOOP("Goto Line:"));
     t.go = panel(QT_TR_NOOP("Go"));
     t.positioningType = panel(QT_TR_NOOP("Positioning Type:"));
@@ -194,6 +197,19 @@ QString ScriptWindowTexts::totalMatchesText(int count)
     return tr("Total Matches: %1").arg(count);
 }
 
+QString ScriptWindowTexts::encodingName(ScriptEncoding encoding)
+{
+    switch (encoding) {
+    case ScriptEncoding::Utf8WithBom:
+        return tr("UTF-8 with BOM");
+    case ScriptEncoding::Windows1252:
+        return tr("Windows-1252");
+    case ScriptEncoding::Utf8:
+        break;
+    }
+    return tr("UTF-8");
+}
+
 QString scriptSizeText(int n)
 {
     if (n < 1024)
@@ -207,16 +223,23 @@ template<class W>
 void ScriptWindow<W>::buildStatusBar(W *w)
 {
     auto *bar = new QStatusBar(w);
+    // The bar lays itself out anew for every widget added to it: the labels
+    // on the left come in one row, spaced as the bar spaces its widgets.
+    auto *left = new QWidget(bar);
+    auto *row = new QHBoxLayout(left);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(statusBarSpacing);
     // Made in the bar, whose font they show, so that they measure their texts once.
     // Room for a caret on line 99999 and for the largest file mIRC reads.
-    w->positionLabel = new StatusLabel(ScriptWindowTexts::positionText(99999, 999), bar);
-    w->sizeLabel = new StatusLabel(ScriptWindowTexts::sizeText(1048575), bar);
-    w->pathLabel = new QLabel(bar);
-    w->matchesLabel = new StatusLabel(ScriptWindowTexts::totalMatchesText(9999), bar);
+    w->positionLabel = new StatusLabel(ScriptWindowTexts::positionText(99999, 999), left);
+    w->sizeLabel = new StatusLabel(ScriptWindowTexts::sizeText(1048575), left);
+    w->pathLabel = new QLabel(left);
+    w->matchesLabel = new StatusLabel(ScriptWindowTexts::totalMatchesText(9999), left);
     for (QLabel *label : {static_cast<QLabel *>(w->positionLabel), static_cast<QLabel *>(w->sizeLabel), w->pathLabel,
                           static_cast<QLabel *>(w->matchesLabel)})
-        bar->addWidget(label, 0);
-    w->encodingLabel = new QLabel(bar);
+        row->addWidget(label);
+    bar->addWidget(left);
+    w->encodingLabel = new SharedSizeLabel(bar);
     bar->addPermanentWidget(w->encodingLabel);
     w->setStatusBar(bar);
 }
@@ -251,11 +274,11 @@ template<class W>
 void ScriptWindow<W>::buildPanelShortcuts(W *w)
 {
     const ScriptWindowTexts::PanelKeys keys = ScriptWindowTexts::panelKeys();
-    w->findShortcut = windowShortcut(w, keys.find, SLOT(openSearchBox()));
-    w->closeShortcut = windowShortcut(w, keys.closeFind, SLOT(closExtraBoxes()));
-    w->prevShortcut = windowShortcut(w, keys.previous, SLOT(search_prev()));
-    w->nextShortcut = windowShortcut(w, keys.next, SLOT(search_next()));
-    w->gotoShortcut = windowShortcut(w, keys.gotoLine, SLOT(showGoto()));
+    w->findShortcut = windowShortcut(w, keys.find, &W::openSearchBox);
+    w->closeShortcut = windowShortcut(w, keys.closeFind, &W::closExtraBoxes);
+    w->prevShortcut = windowShortcut(w, keys.previous, &W::search_prev);
+    w->nextShortcut = windowShortcut(w, keys.next, &W::search_next);
+    w->gotoShortcut = windowShortcut(w, keys.gotoLine, &W::showGoto);
 }
 
 template<class W>
@@ -692,18 +715,7 @@ void ScriptWindow<W>::reloadEverywhere(const QList<SyncTarget> &targets)
 template<class W>
 void ScriptWindow<W>::showEncoding(W *w)
 {
-    const ScriptWindowTexts t = W::texts();
-    switch (w->scriptFile.encoding()) {
-    case ScriptEncoding::Utf8:
-        w->encodingLabel->setText(t.utf8);
-        break;
-    case ScriptEncoding::Utf8WithBom:
-        w->encodingLabel->setText(t.utf8WithBom);
-        break;
-    case ScriptEncoding::Windows1252:
-        w->encodingLabel->setText(t.windows1252);
-        break;
-    }
+    w->encodingLabel->setText(ScriptWindowTexts::encodingName(w->scriptFile.encoding()));
 }
 
 template<class W>

@@ -31,6 +31,8 @@ public:
     static QString positionText(int line, int column);
     static QString sizeText(int characters);
     static QString totalMatchesText(int count);
+    // The status bar's name of the file's encoding, set with every load and save.
+    static QString encodingName(ScriptEncoding encoding);
 
     // The panels' keys, translated in both windows; made with every window,
     // so without the whole set.
@@ -69,10 +71,6 @@ public:
     QString changedText;        // %1: path
     QString encodingTitle;
     QString encodingText;       // %1: path
-    // Status bar: the file's encoding.
-    QString utf8;
-    QString utf8WithBom;
-    QString windows1252;
     // Go-to panel.
     QString gotoLine;
     QString go;

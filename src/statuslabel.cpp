@@ -1,7 +1,9 @@
 #include "statuslabel.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QHash>
+#include <QPair>
 
 StatusLabel::StatusLabel(const QString &widest, QWidget *parent)
     : QLabel(parent), widest(widest)
@@ -19,7 +21,7 @@ void StatusLabel::setStatusText(const QString &text)
     if (text == this->text())
         return;
     setText(text);
-    if (text.size() > fittedLength && sizeHint().width() > maximumWidth())
+    if (text.size() > fittedLength && QLabel::sizeHint().width() > maximumWidth())
         fitText(false);
     fittedLength = qMax(fittedLength, text.size());
 }
@@ -27,12 +29,22 @@ void StatusLabel::setStatusText(const QString &text)
 void StatusLabel::fitText(bool anew)
 {
     const QString shown = text();
-    QSize size = shown.isEmpty() ? QSize() : sizeHint();
+    QSize size = shown.isEmpty() ? QSize() : QLabel::sizeHint();
     size = size.expandedTo(widestSize());
     if (!anew)
         size.setWidth(qMax(size.width(), maximumWidth()));
     setFixedSize(size);
     fittedLength = qMax(widest.size(), shown.size());
+}
+
+QSize StatusLabel::sizeHint() const
+{
+    return minimumSize();
+}
+
+QSize StatusLabel::minimumSizeHint() const
+{
+    return minimumSize();
 }
 
 // Texts are measured anew in a new font or style.
@@ -46,13 +58,13 @@ void StatusLabel::changeEvent(QEvent *event)
 QSize StatusLabel::widestSize()
 {
     // A plain label's size depends on its text and its font alone.
-    static QHash<QString, QSize> measured;
-    const QString key = font().key() + QLatin1Char('\n') + widest;
+    static QHash<QPair<QFont, QString>, QSize> measured;
+    const QPair<QFont, QString> key(font(), widest);
     auto found = measured.constFind(key);
     if (found == measured.constEnd()) {
         const QString shown = text();
         setText(widest);
-        found = measured.insert(key, sizeHint());
+        found = measured.insert(key, QLabel::sizeHint());
         setText(shown);
     }
     return *found;

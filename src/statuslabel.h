@@ -20,6 +20,11 @@ public:
     // Shows the text; the one shown already is not set again.
     void setStatusText(const QString &text);
 
+    // The fixed size: a layout asking for the label's hints gets it without
+    // the text being measured again.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -494,6 +494,7 @@ void TestCodeView::colorCodePreparesPopup()
     MslTextEditor view(nullptr);
     view.show();
     const QString code(QChar(0x03));
+    view.buildCompleters();
     view.colorCompleter = new QCompleter(QStringList{code + "00", code + "01", code + "02"}, &view);
     view.colorCompleter->setWidget(&view);
     view.colorCompleter->setCompletionPrefix(QStringLiteral("x"));

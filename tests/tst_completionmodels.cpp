@@ -451,6 +451,12 @@ void TestCompletionModels::viewCompleters()
 {
     MslTextEditor view(nullptr);
     MslTextEditor other(nullptr);
+    // A view builds its completers with its first key, whatever key it is.
+    for (MslTextEditor *v : {&view, &other}) {
+        QVERIFY(!v->comCompleter && !v->propCompleter && !v->identCompleter && !v->colorCompleter &&
+                !v->varCompleter);
+        QTest::keyClick(v, Qt::Key_Right);
+    }
     const QList<QCompleter *> all = {view.comCompleter, view.propCompleter, view.identCompleter, view.colorCompleter,
                                      view.varCompleter};
     for (QCompleter *completer : all) {
@@ -477,6 +483,13 @@ void TestCompletionModels::viewCompleters()
     QCOMPARE(view.colorCompleter->model(), sharedColorModel());
     QCOMPARE(other.colorCompleter->model(), sharedColorModel());
     QCOMPARE(sharedColorModel()->rowCount(), 702);
+
+    // The menu's colour command, on a view that had no key yet.
+    MslTextEditor fresh(nullptr);
+    fresh.insertColors();
+    QVERIFY(fresh.colorCompleter);
+    QCOMPARE(fresh.colorCompleter->model(), sharedColorModel());
+    QCOMPARE(fresh.colorCompleter->completionPrefix(), QString(QChar(0x03)));
 }
 
 PENDRA_TEST_MAIN(TestCompletionModels)

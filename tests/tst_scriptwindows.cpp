@@ -237,6 +237,8 @@ private slots:
     void split_data();
     void split();
     void splitViewEditsSharedDocument();
+    void firstSplitKeepsTheMainView_data();
+    void firstSplitKeepsTheMainView();
     void lateSplitViewFollowsTheMainView_data();
     void lateSplitViewFollowsTheMainView();
     void hiddenPartsBuiltOnFirstNeed_data();
@@ -566,6 +568,57 @@ void TestScriptWindows::split()
     QVERIFY(!w.remote->mainView->isHidden());
 }
 
+void TestScriptWindows::firstSplitKeepsTheMainView_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<bool>("shownFirst"); // the window shown before the split, or after it
+    QTest::addRow("horizontal") << "split_horizontally" << true;
+    QTest::addRow("vertical") << "split_vertically" << true;
+    QTest::addRow("horizontal, before the window shows") << "split_horizontally" << false;
+    QTest::addRow("vertical, before the window shows") << "split_vertically" << false;
+}
+
+// The window holds its main view alone until the first split puts it in a
+// splitter beside the second: the view stays shown, where it was in the
+// window, with its focus and caret, and the second view gets a fair part.
+void TestScriptWindows::firstSplitKeepsTheMainView()
+{
+    QFETCH(QString, slot);
+    QFETCH(bool, shownFirst);
+    AnyWindow w(Remote);
+    MdiChildEditor *e = w.remote;
+    e->resize(800, 600);
+    e->mainView->setPlainText(QStringLiteral("alias a {\n  echo 1\n}"));
+    e->mainView->moveCursor(QTextCursor::Down);
+    if (shownFirst) {
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e, 5000));
+        e->mainView->setFocus(Qt::OtherFocusReason);
+        QVERIFY(e->mainView->hasFocus());
+    }
+    const QRect shownAlone(e->mainView->mapTo(e, QPoint(0, 0)), e->mainView->size());
+    QVERIFY(!e->splitter);
+    QVERIFY(w.call(slot.toLatin1().constData()));
+    if (!shownFirst) {
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e, 5000));
+    }
+    QCoreApplication::processEvents(); // the splitter's layout
+    QVERIFY(e->splitter);
+    QCOMPARE(e->splitter->widget(0), e->mainView);
+    QCOMPARE(e->splitter->widget(1), e->splitView);
+    QVERIFY(e->mainView->isVisible() && e->splitView->isVisible());
+    QCOMPARE(e->mainView->hasFocus(), shownFirst);
+    QCOMPARE(e->mainView->textCursor().blockNumber(), 1);
+    if (shownFirst)
+        QCOMPARE(QRect(e->splitter->mapTo(e, QPoint(0, 0)), e->splitter->size()), shownAlone);
+    const bool across = e->splitter->orientation() == Qt::Horizontal;
+    const auto extent = [across](const QWidget *part) { return across ? part->width() : part->height(); };
+    QCOMPARE(extent(e->mainView) + extent(e->splitView) + e->splitter->handleWidth(), extent(e->splitter));
+    QVERIFY2(extent(e->splitView) * 5 >= extent(e->mainView) * 2,
+             qPrintable(QStringLiteral("%1 beside %2").arg(extent(e->splitView)).arg(extent(e->mainView))));
+}
+
 void TestScriptWindows::splitViewEditsSharedDocument()
 {
     AnyWindow w(Remote);
@@ -659,7 +712,8 @@ void TestScriptWindows::hiddenPartsBuiltOnFirstNeed_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("slot");
-    // s: search panel, g: go-to panel, p: the block list's popup, v: split view
+    // s: search panel, g: go-to panel, p: the block list's popup, v: split view,
+    // l: the splitter that holds the two views
     QTest::addColumn<QString>("built");
     QTest::addColumn<QString>("shown");
     for (Kind kind : {Remote, AliasFile}) {
@@ -672,7 +726,7 @@ void TestScriptWindows::hiddenPartsBuiltOnFirstNeed_data()
         QTest::addRow("%s: Ctrl+G", k) << kind << "showGoto" << "g" << "g";
         QTest::addRow("%s: Go", k) << kind << "runGoto" << "g" << "";
     }
-    QTest::addRow("remote: split") << Remote << "split_horizontally" << "v" << "v";
+    QTest::addRow("remote: split") << Remote << "split_horizontally" << "vl" << "vl";
 }
 
 // A new window, shown, builds neither panel, nor the block list's popup, nor
@@ -694,7 +748,7 @@ void TestScriptWindows::hiddenPartsBuiltOnFirstNeed()
                    return take(x->searchDock, 's') + take(x->gotoDock, 'g')
                           + take(x->blockCombo->template findChild<QAbstractItemView *>(), 'p');
                })
-               + (w.remote ? take(w.remote->splitView, 'v') : QString());
+               + (w.remote ? take(w.remote->splitView, 'v') + take(w.remote->splitter, 'l') : QString());
     };
     QCOMPARE(parts(false), QString());
     // The panels' shortcuts are there before the panels.

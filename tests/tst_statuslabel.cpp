@@ -1,6 +1,7 @@
 // A status label that changes with every keystroke must not make the window
 // lay itself out again: its size stays fixed while its texts fit, and grows
 // (once) when a text needs more room.
+#include "sharedsizelabel.h"
 #include "statuslabel.h"
 #include "testsupport.h"
 
@@ -53,6 +54,8 @@ private slots:
     void widerTextGrowsTheLabel();
     void sizeFollowsTheFont_data();
     void sizeFollowsTheFont();
+    void sharedSizesAreAPlainLabels_data();
+    void sharedSizesAreAPlainLabels();
 };
 
 void TestStatusLabel::textsWithinTheWidest_data()
@@ -145,6 +148,42 @@ void TestStatusLabel::sizeFollowsTheFont()
     plain.setFont(label->font());
     QCOMPARE(label->size(), plain.sizeHint());
     QCOMPARE(label->size() == first.size(), pointSize == 0 && !bold);
+}
+
+void TestStatusLabel::sharedSizesAreAPlainLabels_data()
+{
+    QTest::addColumn<QString>("before"); // what the label showed first
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pointSize"); // 0: the default font
+    // The rows run in one process: later ones find the sizes measured before.
+    QTest::addRow("first shown") << "" << "UTF-8" << 0;
+    QTest::addRow("shown before") << "" << "UTF-8" << 0;
+    QTest::addRow("after a longer text") << "UTF-8 with BOM" << "UTF-8" << 0;
+    QTest::addRow("after a shorter text") << "UTF-8" << "Windows-1252" << 0;
+    QTest::addRow("in a larger font") << "" << "UTF-8" << 20;
+    QTest::addRow("empty") << "UTF-8" << "" << 0;
+}
+
+// A label whose sizes every window shares gives each text and font the
+// sizes a plain label measures for them.
+void TestStatusLabel::sharedSizesAreAPlainLabels()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, text);
+    QFETCH(int, pointSize);
+    QWidget bar;
+    if (pointSize) {
+        QFont font = bar.font();
+        font.setPointSize(pointSize);
+        bar.setFont(font);
+    }
+    auto *shared = new SharedSizeLabel(&bar);
+    shared->setText(before);
+    QVERIFY(shared->sizeHint().isValid());
+    shared->setText(text);
+    QLabel plain(text, &bar);
+    QCOMPARE(shared->sizeHint(), plain.sizeHint());
+    QCOMPARE(shared->minimumSizeHint(), plain.minimumSizeHint());
 }
 
 PENDRA_TEST_MAIN(TestStatusLabel)

@@ -224,8 +224,8 @@ void LiveCheck::create(Side &side)
     side.view = std::make_unique<MslTextEditor>(nullptr);
     // The current-line band is the view's, not the checker's; without it a
     // view that is never shown lays out no lines, which keeps the run quick.
-    QObject::disconnect(side.view.get(), SIGNAL(cursorPositionChanged()), side.view.get(),
-                        SLOT(highlightCurrentLine()));
+    QObject::disconnect(side.view.get(), &QPlainTextEdit::cursorPositionChanged, side.view.get(),
+                        &MslTextEditor::highlightCurrentLine);
     if (kind == AliasFile)
         side.syntaxer = new ASyntaxer(side.view.get());
     else
