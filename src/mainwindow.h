@@ -344,6 +344,10 @@ private:
     // The same, adding each closed script window to recorded with the file name
     // it has after its close prompt; untitled ones are not recorded.
     template<class W> bool closeRecorded(const QVector<W *> &list, ReopenList *recorded);
+    // The documents to reopen at the next start, kept in the window state file:
+    // forgotten when an exit begins, recorded by an exit that closed them all.
+    void forgetReopenLists();
+    void recordReopenLists(const ReopenList &remote, const ReopenList &alias);
     void closeAllExcept(const QWidget *kept);
     // Closes one document; true when it closed. A designer goes from its list and
     // its tab here, as it does not go by itself.

@@ -74,6 +74,26 @@ void MainWindow::loadSettings()
     general->remove(aliasGroup);
 }
 
+void MainWindow::forgetReopenLists()
+{
+    std::unique_ptr<QSettings> general = openSettings(windowStateFile);
+    general->remove(remoteGroup);
+    general->remove(aliasGroup);
+}
+
+void MainWindow::recordReopenLists(const ReopenList &remote, const ReopenList &alias)
+{
+    std::unique_ptr<QSettings> general = openSettings(windowStateFile);
+    const auto record = [&general](const QString &group, const ReopenList &documents) {
+        for (int i = 0; i < documents.size(); ++i) {
+            general->setValue(indexedKey(group, "file_", i), documents.at(i).first);
+            general->setValue(indexedKey(group, "file_pos_", i), documents.at(i).second);
+        }
+    };
+    record(remoteGroup, remote);
+    record(aliasGroup, alias);
+}
+
 void MainWindow::restoreWindowState()
 {
     std::unique_ptr<QSettings> general = openSettings(windowStateFile);

@@ -433,12 +433,8 @@ bool MainWindow::closeRecorded(const QVector<W *> &list, ReopenList *recorded)
 // closes every document, so a refused exit leaves none behind.
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    const QString remoteGroup = QStringLiteral("rmt_saved");
-    const QString aliasGroup = QStringLiteral("als_saved");
-    std::unique_ptr<QSettings> general = openSettings(QStringLiteral("general"));
     saveSettings();
-    general->remove(remoteGroup);
-    general->remove(aliasGroup);
+    forgetReopenLists();
     ReopenList remote;
     ReopenList alias;
     const bool closed = closeRecorded(editors, &remote) && closeRecorded(aliasEditors, &alias)
@@ -447,14 +443,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    const auto record = [&general](const QString &group, const ReopenList &documents) {
-        for (int i = 0; i < documents.size(); ++i) {
-            general->setValue(QStringLiteral("%1/file_%2").arg(group).arg(i), documents.at(i).first);
-            general->setValue(QStringLiteral("%1/file_pos_%2").arg(group).arg(i), documents.at(i).second);
-        }
-    };
-    record(remoteGroup, remote);
-    record(aliasGroup, alias);
+    recordReopenLists(remote, alias);
     QMainWindow::closeEvent(event);
 }
 
