@@ -1,7 +1,7 @@
 // Start-up: a whole process, from its start until its window is shown and the
 // event loop has turned once, for the workbench and for a bare Qt window, with
 // the same offscreen platform and empty user settings. The goal: the workbench
-// starts within 10% of the bare window.
+// starts within 1.5 times the bare window's time.
 
 #include "benchsupport.h"
 
