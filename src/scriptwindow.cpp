@@ -223,6 +223,11 @@ template<class W>
 void ScriptWindow<W>::buildStatusBar(W *w)
 {
     auto *bar = new QStatusBar(w);
+    // The status labels fill their background so that a new text repaints
+    // them alone; the bar fills its own with the same colour, so that they
+    // show no box on whatever the window lies on (a tab page's frame is
+    // lighter than a window).
+    bar->setAutoFillBackground(true);
     // The bar lays itself out anew for every widget added to it: the labels
     // on the left come in one row, spaced as the bar spaces its widgets.
     auto *left = new QWidget(bar);

@@ -3,10 +3,13 @@
 #include "linenumberbar.h"
 #include "mainwindow.h"
 #include "mblockdata.h"
+#include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "mirclink.h"
 #include "msltexteditor.h"
+#include "newprojectdialog.h"
 #include "platformlink.h"
+#include "statuslabel.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
 #include "testsupport.h"
@@ -14,6 +17,7 @@
 #include <QComboBox>
 #include <QDockWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <QNetworkAccessManager>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -150,6 +154,8 @@ private slots:
     void titleInEveryLanguage();
     void keystrokeRepaintsOnlyWhatChanged_data();
     void keystrokeRepaintsOnlyWhatChanged();
+    void statusLabelsShowNoBox_data();
+    void statusLabelsShowNoBox();
 
 private:
     std::unique_ptr<CountingPlatform> platform;
@@ -551,6 +557,57 @@ void TestMainWindowFrame::keystrokeRepaintsOnlyWhatChanged()
     QCOMPARE(paints.of(window.formatToolbar), 0);
     QCOMPARE(renumbered.count(), 0);
     QCOMPARE(rowLines(window.errorModel), rowsBefore);
+}
+
+void TestMainWindowFrame::statusLabelsShowNoBox_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addRow("remote script") << int(DocumentKind::RemoteScript);
+    QTest::addRow("alias file") << int(DocumentKind::AliasScript);
+}
+
+// A document window's status labels, which fill their own background, show
+// the colour of the bar around them, as the window paints it in its tab.
+void TestMainWindowFrame::statusLabelsShowNoBox()
+{
+    QFETCH(int, kind);
+    MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.createDocument(DocumentKind(kind));
+    QWidget *document = window.tabWidget->currentWidget();
+    QVERIFY(document);
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    const QStatusBar *bar = document->findChild<QStatusBar *>();
+    QVERIFY(bar);
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+    const auto colourAt = [&](const QWidget *widget, QPoint point) {
+        return shot.pixelColor(widget->mapTo(&window, point));
+    };
+    // A point of the bar that no widget in it covers.
+    const int middle = bar->height() / 2;
+    QPoint uncovered(-1, middle);
+    for (int x = bar->width() / 2; x < bar->width() && uncovered.x() < 0; ++x) {
+        if (!bar->childAt(x, middle))
+            uncovered.setX(x);
+    }
+    QVERIFY(uncovered.x() >= 0);
+    const QColor barColour = colourAt(bar, uncovered);
+    QList<const StatusLabel *> labels;
+    if (auto *remote = qobject_cast<MdiChildEditor *>(document))
+        labels = {remote->positionLabel, remote->sizeLabel, remote->matchesLabel};
+    else if (auto *alias = qobject_cast<MdiChildAliasEditor *>(document))
+        labels = {alias->positionLabel, alias->sizeLabel, alias->matchesLabel};
+    QCOMPARE(labels.size(), 3);
+    for (const StatusLabel *label : labels) {
+        QVERIFY(bar->isAncestorOf(label));
+        // Its right end, which its texts leave empty.
+        const QColor inside = colourAt(label, QPoint(label->width() - 2, label->height() / 2));
+        QVERIFY2(inside == barColour,
+                 qPrintable(QStringLiteral("%1 inside a label, %2 on the bar").arg(inside.name(), barColour.name())));
+    }
 }
 
 PENDRA_TEST_MAIN(TestMainWindowFrame)
