@@ -3,8 +3,9 @@
 // filled; one typed character in that window at several sizes and numbers of
 // findings, with the event pass that lays out and paints it, beside the same
 // keystroke in a plain QPlainTextEdit; the checker's part of that keystroke; a
-// paste of 5,000 lines into an open 1 MiB script; a new remote-script window;
-// and the memory an open 1 MiB script takes.
+// paste of 5,000 lines into an open 1 MiB script; a new remote-script window,
+// also among many open ones; a switch between tabs; and the memory an open
+// 1 MiB script takes.
 #include "benchsupport.h"
 #include "configstore.h"
 #include "mainwindow.h"
@@ -258,6 +259,53 @@ void newRemoteScriptWindowWithFirstPaint(benchmark::State &state)
     newRemoteScriptWindow(state, true);
 }
 
+// A main window with `count` remote-script windows open, the last one
+// current, each laid out and painted.
+struct CrowdedWorkbench : Workbench {
+    explicit CrowdedWorkbench(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            window.createDocument(DocumentKind::RemoteScript);
+            eventPass();
+        }
+    }
+};
+
+// File > New, remote script with more windows already open, before its first
+// paint; each is closed again, untimed. What a new window costs beyond the
+// same with one window open is what the open windows add.
+void newRemoteScriptWindowAmongOpen(benchmark::State &state)
+{
+    CrowdedWorkbench bench(int(state.range(0)));
+    for (auto _ : state) {
+        bench.window.createDocument(DocumentKind::RemoteScript);
+        state.PauseTiming();
+        eventPass();
+        bench.window.tabCloseRequested(bench.window.tabWidget->currentIndex());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        eventPass();
+        state.ResumeTiming();
+    }
+    state.SetLabel("before its first paint");
+}
+
+// A click on another tab among the open windows, from the last to the first
+// and back, each switch with the event pass that lays out and paints the page
+// it shows.
+void switchTabAmongOpen(benchmark::State &state)
+{
+    CrowdedWorkbench bench(int(state.range(0)));
+    TabWidget *tabs = bench.window.tabWidget;
+    for (auto _ : state) {
+        tabs->setCurrentIndex(0);
+        eventPass();
+        tabs->setCurrentIndex(tabs->count() - 1);
+        eventPass();
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * 2);
+    state.SetLabel("two switches, each with its event pass");
+}
+
 // Peak resident memory while a 1 MiB script opens into a shown main window,
 // beyond what the window took before, per byte of the file.
 void memoryOfOpenScript(benchmark::State &state)
@@ -316,6 +364,21 @@ BENCHMARK(pasteIntoOpenScript)
     ->ReportAggregatesOnly(true);
 BENCHMARK(newRemoteScriptWindowBeforePaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(newRemoteScriptWindowWithFirstPaint)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(newRemoteScriptWindowAmongOpen)
+    ->ArgName("open")
+    ->Arg(10)
+    ->Arg(30)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(switchTabAmongOpen)
+    ->ArgName("open")
+    ->Arg(2)
+    ->Arg(10)
+    ->Arg(30)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

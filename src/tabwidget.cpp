@@ -1,12 +1,15 @@
 #include "tabwidget.h"
 
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QTabBar>
 
 TabWidget::TabWidget(QWidget *parent)
     : QTabWidget(parent)
 {
     tabBar()->installEventFilter(this);
+    pages = findChild<QStackedWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    connect(this, &QTabWidget::currentChanged, this, &TabWidget::pageShown);
 }
 
 TabWidget::~TabWidget() = default;
@@ -21,4 +24,31 @@ bool TabWidget::eventFilter(QObject *obj, QEvent *event)
         }
     }
     return QTabWidget::eventFilter(obj, event);
+}
+
+void TabWidget::tabInserted(int index)
+{
+    QWidget *page = widget(index);
+    if (page != currentWidget())
+        page->setUpdatesEnabled(false);
+}
+
+void TabWidget::tabRemoved(int)
+{
+    // A page taken out of the stack is no longer a hidden tab: it gets its
+    // updates back wherever it goes next. Every page is a child of the stack.
+    for (QWidget *child : pages->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->updatesEnabled() && indexOf(child) < 0)
+            child->setUpdatesEnabled(true);
+    }
+}
+
+void TabWidget::pageShown(int index)
+{
+    QWidget *page = widget(index);
+    if (shownPage && shownPage != page && indexOf(shownPage) >= 0)
+        shownPage->setUpdatesEnabled(false);
+    if (page)
+        page->setUpdatesEnabled(true);
+    shownPage = page;
 }

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QNetworkAccessManager>
@@ -144,6 +145,8 @@ private slots:
     void tabArea();
     void middleClickAsksToClose_data();
     void middleClickAsksToClose();
+    void shownTabPaintsAndTakesFocus_data();
+    void shownTabPaintsAndTakesFocus();
     void debugPaneHeightLimit();
     void rescanChain();
     void hotkeyFollowsOption_data();
@@ -355,6 +358,97 @@ void TestMainWindowFrame::middleClickAsksToClose()
         seen << call.at(0).toInt();
     QCOMPARE(seen, requests);
     QCOMPARE(tabs.count(), 2); // only asked, nothing closed
+}
+
+// A page of the tab area: a line edit that takes the focus.
+QWidget *tabPage(const QString &name)
+{
+    auto *page = new QWidget;
+    page->setObjectName(name);
+    auto *edit = new QLineEdit(page);
+    edit->setObjectName(name + QStringLiteral(" edit"));
+    return page;
+}
+
+bool updatesOnThroughout(QWidget *widget)
+{
+    if (!widget->updatesEnabled())
+        return false;
+    for (QWidget *child : widget->findChildren<QWidget *>())
+        if (!child->updatesEnabled())
+            return false;
+    return true;
+}
+
+void TestMainWindowFrame::shownTabPaintsAndTakesFocus_data()
+{
+    // Steps: "add" (a tab at the end, in the background once one is current),
+    // "insert N", "show N", "close N" (taken out, kept), "move A B".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addRow("tabs added in the background") << QStringList{"add", "add", "add"};
+    QTest::addRow("a background tab shown") << QStringList{"add", "add", "add", "show 2"};
+    QTest::addRow("back and forth") << QStringList{"add", "add", "add", "show 2", "show 0", "show 1"};
+    QTest::addRow("the current tab closed") << QStringList{"add", "add", "add", "show 1", "close 1"};
+    QTest::addRow("a hidden tab closed") << QStringList{"add", "add", "add", "close 2"};
+    QTest::addRow("the last tab closed, a new one added") << QStringList{"add", "add", "close 1", "close 0", "add", "add"};
+    QTest::addRow("tabs moved") << QStringList{"add", "add", "add", "show 2", "move 2 0", "show 1"};
+    QTest::addRow("a tab inserted before the current")
+        << QStringList{"add", "add", "show 1", "insert 0", "show 0", "show 2"};
+}
+
+// Whatever way the tabs came and went, the current page is the one shown and
+// it repaints, a page taken out paints again wherever it goes, and Ctrl+Tab
+// shows the next page with the focus in it.
+void TestMainWindowFrame::shownTabPaintsAndTakesFocus()
+{
+    QFETCH(QStringList, steps);
+
+    TabWidget tabs;
+    tabs.resize(400, 200);
+    tabs.show();
+    QVERIFY(QTest::qWaitForWindowActive(&tabs));
+    std::vector<std::unique_ptr<QWidget>> closed;
+    int added = 0;
+    for (const QString &step : qAsConst(steps)) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const int a = words.value(1).toInt();
+        if (words[0] == QLatin1String("add"))
+            tabs.addTab(tabPage(QString::number(++added)), QString::number(added));
+        else if (words[0] == QLatin1String("insert"))
+            tabs.insertTab(a, tabPage(QString::number(++added)), QString::number(added));
+        else if (words[0] == QLatin1String("show"))
+            tabs.setCurrentIndex(a);
+        else if (words[0] == QLatin1String("close")) {
+            closed.emplace_back(tabs.widget(a));
+            tabs.removeTab(a);
+        } else if (words[0] == QLatin1String("move"))
+            tabs.tabBar()->moveTab(a, words.value(2).toInt());
+        QApplication::processEvents();
+    }
+    QVERIFY(tabs.count() >= 2);
+
+    for (int i = 0; i < tabs.count(); ++i)
+        QCOMPARE(tabs.widget(i)->isVisible(), i == tabs.currentIndex());
+    QWidget *current = tabs.currentWidget();
+    QVERIFY(updatesOnThroughout(current));
+    for (const std::unique_ptr<QWidget> &page : closed)
+        QVERIFY2(updatesOnThroughout(page.get()), qPrintable(page->objectName()));
+
+    PaintCounter paints;
+    auto *edit = current->findChild<QLineEdit *>();
+    edit->update();
+    QApplication::processEvents();
+    QVERIFY(paints.of(edit) > 0);
+
+    edit->setFocus();
+    const int next = (tabs.currentIndex() + 1) % tabs.count();
+    QTest::keyClick(edit, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs.currentIndex(), next);
+    current = tabs.currentWidget();
+    QCOMPARE(QApplication::focusWidget(), current->findChild<QLineEdit *>());
+    QVERIFY(updatesOnThroughout(current));
+    QApplication::processEvents();
+    QVERIFY(paints.of(current->findChild<QLineEdit *>()) > 0);
 }
 
 void TestMainWindowFrame::debugPaneHeightLimit()
