@@ -31,7 +31,7 @@ MdiChildAliasEditor::MdiChildAliasEditor(QWidget *parent) : QMainWindow(nullptr,
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);
     Shared::buildBlockList(this, layout);
-    connect(blockCombo, SIGNAL(activated(int)), this, SLOT(objectSelection(int)));
+    connect(blockCombo, qOverload<int>(&QComboBox::activated), this, &MdiChildAliasEditor::objectSelection);
     layout->addWidget(mainView);
     setCentralWidget(central);
 
@@ -45,9 +45,9 @@ MdiChildAliasEditor::MdiChildAliasEditor(QWidget *parent) : QMainWindow(nullptr,
     Shared::buildPanelShortcuts(this);
     updateCursorStatus();
 
-    connect(mainView, SIGNAL(cursorPositionChanged()), this, SLOT(updateCursorStatus()));
-    connect(mainView, SIGNAL(modificationChanged(bool)), this, SLOT(documentedModified(bool)));
-    connect(mainView, SIGNAL(blockCountChanged(int)), this, SLOT(blocksChange(int)));
+    connect(mainView, &QPlainTextEdit::cursorPositionChanged, this, &MdiChildAliasEditor::updateCursorStatus);
+    connect(mainView, &QPlainTextEdit::modificationChanged, this, &MdiChildAliasEditor::documentedModified);
+    connect(mainView, &QPlainTextEdit::blockCountChanged, this, &MdiChildAliasEditor::blocksChange);
 }
 
 MdiChildAliasEditor::~MdiChildAliasEditor()
@@ -97,11 +97,11 @@ void MdiChildAliasEditor::buildToolbar()
     const QString icons = QStringLiteral(":/general/toolbar/resources/img_assets/");
     QAction *save =
         bar->addAction(DeferredIconEngine::shared(icons + QLatin1String("options/main/save.png")), tr("Save"));
-    connect(save, SIGNAL(triggered()), this, SLOT(saveFileClicked()));
+    connect(save, &QAction::triggered, this, [this] { saveFileClicked(); });
     QAction *brackets = bar->addAction(DeferredIconEngine::shared(icons + QLatin1String("editor/toolbar/bchecker.png")),
                                        tr("Check Brackets"));
-    brackets->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-    connect(brackets, SIGNAL(triggered()), this, SLOT(checkBrackets()));
+    brackets->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    connect(brackets, &QAction::triggered, this, &MdiChildAliasEditor::checkBrackets);
 }
 
 QDockWidget *MdiChildAliasEditor::searchPanel()

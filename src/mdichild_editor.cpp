@@ -111,9 +111,9 @@ void MdiChildEditor::buildSplitView()
     // Hidden before it is added, so that the splitter leaves it so.
     splitView->hide();
     splitter->addWidget(splitView);
-    connect(splitView, SIGNAL(cursorPositionChanged()), this, SLOT(updateCursorStatus2()));
-    connect(splitView, SIGNAL(modificationChanged(bool)), this, SLOT(documentedModified(bool)));
-    connect(splitView, SIGNAL(blockCountChanged(int)), this, SLOT(blocksChange(int)));
+    connect(splitView, &QPlainTextEdit::cursorPositionChanged, this, &MdiChildEditor::updateCursorStatus2);
+    connect(splitView, &QPlainTextEdit::modificationChanged, this, &MdiChildEditor::documentedModified);
+    connect(splitView, &QPlainTextEdit::blockCountChanged, this, &MdiChildEditor::blocksChange);
 }
 
 QDockWidget *MdiChildEditor::searchPanel()
