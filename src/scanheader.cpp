@@ -179,13 +179,8 @@ bool ctcpFields(MSyntaxer &s)
 // lines up to the "}" are checked as the block's body.
 void openRejectedBlock(MSyntaxer &s)
 {
-    int brace = s.len - 1;
-    while (brace > 0 && s.text.at(brace) == QLatin1Char(' '))
-        --brace;
-    if (brace < 1 || s.text.at(brace) != QLatin1Char('{'))
-        return;
-    const QChar before = s.text.at(brace - 1);
-    if (before != QLatin1Char(' ') && before != QLatin1Char(':'))
+    const int brace = s.endingBrace(true);
+    if (brace < 0)
         return;
     s.curData->depth += 1;
     s.curData->openBraces.append(brace);

@@ -14,6 +14,32 @@ void copyGroupState(Syntaxer &s)
         s.curData->inGroup = s.prevData->inGroup;
 }
 
+struct Header {
+    const char *keyword;
+    void (MSyntaxer::*check)();
+    int kind;
+};
+const Header headers[] = {
+    {"alias ", &MSyntaxer::checkAliasHeader, Alias}, {"dialog ", &MSyntaxer::checkDialogHeader, Dialog},
+    {"on ", &MSyntaxer::checkOnHeader, Event},       {"menu ", &MSyntaxer::checkMenuHeader, Menu},
+    {"raw ", &MSyntaxer::checkRawHeader, Raw},       {"ctcp ", &MSyntaxer::checkCtcpHeader, Ctcp},
+};
+
+// A line of a block (not of a comment) that is a block header opening a
+// block, written from the line's first column: no command reads so, so the
+// blocks above it were left open, and it starts a block of its own.
+bool headerInBlock(MSyntaxer &s)
+{
+    if (s.prevData->inComment == 1 || s.len == 0 || s.text.at(0) == QLatin1Char(' ') ||
+        s.text.at(0) == QLatin1Char('\t'))
+        return false;
+    for (const Header &h : headers) {
+        if (s.matchesAt(h.keyword))
+            return s.endingBrace(true) >= 0;
+    }
+    return false;
+}
+
 // After a block header: the block opens on the record the header ended on.
 void openBlock(Syntaxer &s, int kind)
 {
@@ -116,17 +142,7 @@ void MSyntaxer::checkRootLine()
         return;
     }
 
-    struct Header {
-        const char *keyword;
-        void (MSyntaxer::*check)();
-        int kind;
-    };
-    static const Header headers[] = {
-        {"alias ", &MSyntaxer::checkAliasHeader, Alias}, {"dialog ", &MSyntaxer::checkDialogHeader, Dialog},
-        {"on ", &MSyntaxer::checkOnHeader, Event},       {"menu ", &MSyntaxer::checkMenuHeader, Menu},
-        {"raw ", &MSyntaxer::checkRawHeader, Raw},       {"ctcp ", &MSyntaxer::checkCtcpHeader, Ctcp},
-    };
-    for (const Header &h : headers) {
+    for (const ScanRoot::Header &h : ScanRoot::headers) {
         if (matchesAt(h.keyword)) {
             (this->*h.check)();
             ScanRoot::openBlock(*this, h.kind);
@@ -141,6 +157,11 @@ void MSyntaxer::checkRootLine()
 
 void MSyntaxer::checkContinuation()
 {
+    if (prevData->kind != MultiLineComment && prevData->depth > 0 && ScanRoot::headerInBlock(*this)) {
+        emitFinding(bracketsMissingBefore(prevData->depth), Error, blockName(prevData));
+        checkRootLine();
+        return;
+    }
     ScanRoot::continuation(*this);
 }
 

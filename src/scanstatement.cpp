@@ -118,6 +118,12 @@ bool conditional(Twin &s)
         }
     }
 
+    // A condition left open took the rest of the line, its findings made; a
+    // "{" that ends the line still opens the block, as mIRC reads it, so that
+    // its body and its "}" are checked as such and not as the lines after.
+    const int brace = s.pos >= s.len ? s.endingBrace(false) : -1;
+    if (brace >= 0)
+        s.pos = brace;
     if (s.tokenAt(s.pos, QLatin1Char('{'))) {
         // The remote-script checker records the brace by its column.
         if constexpr (std::is_same_v<Twin, MSyntaxer>)

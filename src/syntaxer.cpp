@@ -313,10 +313,29 @@ void Syntaxer::joinNextBlock()
     lineStart = pos;
 }
 
+int Syntaxer::endingBrace(bool colonToo) const
+{
+    int last = len - 1;
+    while (last >= 0 && text.at(last) == QLatin1Char(' '))
+        --last;
+    if (last < 0 || text.at(last) != QLatin1Char('{'))
+        return -1;
+    const QChar before = at(last - 1);
+    if (last == 0 || before == QLatin1Char(' ') || (colonToo && before == QLatin1Char(':')))
+        return last;
+    return -1;
+}
+
 void Syntaxer::emitFinding(const QString &msg, int type, const QString &block)
 {
     curData->severity = type;
     emit updateError(fileName, curBlock.blockNumber() + 1, pos - lineStart, block, blockId(curData), msg, type);
+}
+
+QString Syntaxer::bracketsMissingBefore(int count)
+{
+    return count == 1 ? tr("Missing a closing bracket before this line")
+                      : tr("Missing %1 closing brackets before this line").arg(count);
 }
 
 void Syntaxer::checkDocumentEndWith(QString (*blockName)(const MBlockData *))

@@ -88,6 +88,9 @@ public:
     bool isDollarAmp() const;
     // The character at pos, or a null QChar at the end of the text.
     QChar at(int i) const { return i >= 0 && i < len ? text.at(i) : QChar(); }
+    // The "{" that ends the text (trailing spaces aside), at its start or after
+    // a space, or after a ":" when colonToo (a header's brace); -1 when none.
+    int endingBrace(bool colonToo) const;
     // A token "c": the character c at i, followed by a space or the end of the text.
     bool tokenAt(int i, QChar c) const { return at(i) == c && (i + 1 >= len || text.at(i + 1) == QLatin1Char(' ')); }
 
@@ -114,6 +117,8 @@ public:
     // Shared by the twins: the "$&" join and the two halves of a report.
     void joinNextBlock();
     void emitFinding(const QString &msg, int type, const QString &block);
+    // The finding on a block header met inside count open blocks.
+    static QString bracketsMissingBefore(int count);
     // The end-of-document check; blockName maps a record to its block name.
     void checkDocumentEndWith(QString (*blockName)(const MBlockData *));
 

@@ -412,10 +412,11 @@ void TestMainWindowFrame::shownTabPaintsAndTakesFocus()
     for (const QString &step : qAsConst(steps)) {
         const QStringList words = step.split(QLatin1Char(' '));
         const int a = words.value(1).toInt();
+        const QString name = QString::number(added + 1);
         if (words[0] == QLatin1String("add"))
-            tabs.addTab(tabPage(QString::number(++added)), QString::number(added));
+            tabs.addTab(tabPage(name), QString::number(++added));
         else if (words[0] == QLatin1String("insert"))
-            tabs.insertTab(a, tabPage(QString::number(++added)), QString::number(added));
+            tabs.insertTab(a, tabPage(name), QString::number(++added));
         else if (words[0] == QLatin1String("show"))
             tabs.setCurrentIndex(a);
         else if (words[0] == QLatin1String("close")) {

@@ -171,7 +171,7 @@ void TestMatching::variableMatch_data()
     QTest::addRow("caret right after the name") << QString(two).insert(two.indexOf(QLatin1String("%COUNT")) + 6,
                                                                        QLatin1Char('|'))
                                                 << true << "1:6-12 3:7-13 3:14-20";
-    QTest::addRow("caret right before the %") << QString(two).insert(two.indexOf(QLatin1String("%COUNT")),
+    QTest::addRow("caret right before the %%") << QString(two).insert(two.indexOf(QLatin1String("%COUNT")),
                                                                      QLatin1Char('|'))
                                               << true << "1:6-12 3:7-13 3:14-20";
     QTest::addRow("not on the caret's own line") << QString(two).insert(two.indexOf(QLatin1String("%Count")) + 1,
@@ -195,7 +195,7 @@ void TestMatching::variableMatch()
     QFETCH(QString, text);
     QFETCH(bool, option);
     QFETCH(QString, vars);
-    editorOptions = option ? VarMatchHighlight : 0;
+    editorOptions = option ? quint32(VarMatchHighlight) : 0u;
     CheckedView v(text);
     QCOMPARE(marked(v.view, Variable_Match), vars);
 }

@@ -343,6 +343,38 @@ void TestRootDispatch::workingForms_data()
         << false << "on *:TEXT:*:#:{\n  ctcp 1:PING:{\n}"
         << QStringList{"Event:text 1 opened {14}", "Event 1", "Root 0 closed {0}"} << QStringList{}
         << QVector<int>{1, 2, Command_Custom, 1, 13, -1};
+    // A header from the first column inside open blocks: the blocks above
+    // were left open; it is reported once and starts a block of its own.
+    const QString missingBefore = QStringLiteral("Missing a closing bracket before this line");
+    QTest::addRow("header from the first column after an unclosed event")
+        << false << "on *:TEXT:*:#:{\n  if ($1 == hi) {\n    msg # hello\n  }\nalias next {\n  echo -a $1\n}\nalias last {\n}"
+        << QStringList{"Event:text 1 opened {14}", "Event 2 {16}", "Event 2", "Event 1 {2}", "Alias:next 1 opened {11}",
+                       "Alias 1", "Root 0 closed {0}", "Alias:last 1 opened {11}", "Root 0 closed {0}"}
+        << QStringList{"5:0:3:Event:" + missingBefore}
+        << QVector<int>{4, 0, Alias_Keyword, 4, 11, Bracket_Open, 5, 2, Command_BuiltIn, 6, 0, Bracket_Close};
+    QTest::addRow("header from the first column inside two open blocks")
+        << false << "alias a {\n  if (%x) {\n    echo -a x\nmenu channel {\n  Hi:echo -a hi\n}"
+        << QStringList{"Alias:a 1 opened {8}", "Alias 2 {10}", "Alias 2", "Menu:channel 1 opened", "Menu 1", "Root 0 closed {0}"}
+        << QStringList{"4:0:3:Alias:Missing 2 closing brackets before this line"}
+        << QVector<int>{3, 0, On_Keyword};
+    QTest::addRow("command from the first column stays a command")
+        << false << "alias send {\nraw -q PRIVMSG #c :hi\ndialog -m d d\n}"
+        << QStringList{"Alias:send 1 opened {11}", "Alias 1", "Alias 1", "Root 0 closed {0}"} << QStringList{}
+        << QVector<int>{1, 0, Command_BuiltIn, 2, 0, Command_BuiltIn};
+    // A condition left open takes the rest of its line; a "{" that ends it
+    // still opens the block, so the "}" below closes that and not the alias.
+    const QString incomplete = QStringLiteral("Incomplete conditional statement. (Missing a closing paren? (')'))");
+    const QString excess = QStringLiteral("Excess characters or incomplete condition");
+    QTest::addRow("remote: open condition keeps its block")
+        << false << "alias a {\n  if ($1 == 2 {\n    echo -a x\n  }\n  echo -a ok\n}"
+        << QStringList{"Alias:a 1 opened {8}", "Alias 2 {14}", "Alias 2", "Alias 1 {2}", "Alias 1", "Root 0 closed {0}"}
+        << QStringList{"2:14:3:Alias:" + incomplete, "2:15:3:Alias:" + excess}
+        << QVector<int>{1, 14, Bracket_Open, 3, 2, Bracket_Close, 4, 2, Command_BuiltIn, 5, 0, Bracket_Close};
+    QTest::addRow("alias file: open while condition keeps its block")
+        << true << "a {\n  while (%i < 3 {\n    inc %i\n  }\n}\nb echo -a fine"
+        << QStringList{"Alias:a 1 opened {2}", "Alias 2 {16}", "Alias 2", "Alias 1 {2}", "Root 0 closed {0}", "Alias:b 0 opened oneLiner"}
+        << QStringList{"2:16:3:Alias:" + incomplete, "2:17:3:Alias:" + excess}
+        << QVector<int>{1, 16, Bracket_Open, 3, 2, Bracket_Close, 5, 0, Alias_Name};
     QTest::addRow("parseline event")
         << false << "on *:PARSELINE:in:*:{\n  echo -a $parseline\n}"
         << QStringList{"Event:parseline 1 opened {20}", "Event 1", "Root 0 closed {0}"} << QStringList{}

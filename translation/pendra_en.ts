@@ -862,6 +862,14 @@ The document starts empty, and saving it creates the file.</translation>
         <source>Missing %1 closing brackets</source>
         <translation>Missing %1 closing brackets</translation>
     </message>
+    <message>
+        <source>Missing a closing bracket before this line</source>
+        <translation>Missing a closing bracket before this line</translation>
+    </message>
+    <message>
+        <source>Missing %1 closing brackets before this line</source>
+        <translation>Missing %1 closing brackets before this line</translation>
+    </message>
 </context>
 <context>
     <name>options</name>

@@ -862,6 +862,14 @@ Le document commence vide, et l&apos;enregistrer crée le fichier.</translation>
         <source>Missing %1 closing brackets</source>
         <translation>Il manque %1 accolades fermantes</translation>
     </message>
+    <message>
+        <source>Missing a closing bracket before this line</source>
+        <translation>Il manque une accolade fermante avant cette ligne</translation>
+    </message>
+    <message>
+        <source>Missing %1 closing brackets before this line</source>
+        <translation>Il manque %1 accolades fermantes avant cette ligne</translation>
+    </message>
 </context>
 <context>
     <name>options</name>

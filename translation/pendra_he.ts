@@ -862,6 +862,14 @@ The document starts empty, and saving it creates the file.</source>
         <source>Missing %1 closing brackets</source>
         <translation>חסרים %1 סוגרים מסולסלים סוגרים</translation>
     </message>
+    <message>
+        <source>Missing a closing bracket before this line</source>
+        <translation>חסר סוגר מסולסל סוגר אחד לפני שורה זו</translation>
+    </message>
+    <message>
+        <source>Missing %1 closing brackets before this line</source>
+        <translation>חסרים %1 סוגרים מסולסלים סוגרים לפני שורה זו</translation>
+    </message>
 </context>
 <context>
     <name>options</name>

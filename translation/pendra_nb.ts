@@ -862,6 +862,14 @@ Dokumentet starter tomt, og når du lagrer det, opprettes filen.</translation>
         <source>Missing %1 closing brackets</source>
         <translation>Mangler %1 avsluttende klammeparenteser</translation>
     </message>
+    <message>
+        <source>Missing a closing bracket before this line</source>
+        <translation>Mangler en avsluttende klammeparentes før denne linjen</translation>
+    </message>
+    <message>
+        <source>Missing %1 closing brackets before this line</source>
+        <translation>Mangler %1 avsluttende klammeparenteser før denne linjen</translation>
+    </message>
 </context>
 <context>
     <name>options</name>

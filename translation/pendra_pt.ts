@@ -862,6 +862,14 @@ O documento começa vazio, e guardá-lo cria o ficheiro.</translation>
         <source>Missing %1 closing brackets</source>
         <translation>Faltam %1 chaves de fechamento</translation>
     </message>
+    <message>
+        <source>Missing a closing bracket before this line</source>
+        <translation>Falta uma chave de fechamento antes desta linha</translation>
+    </message>
+    <message>
+        <source>Missing %1 closing brackets before this line</source>
+        <translation>Faltam %1 chaves de fechamento antes desta linha</translation>
+    </message>
 </context>
 <context>
     <name>options</name>

@@ -862,6 +862,14 @@ The document starts empty, and saving it creates the file.</source>
         <source>Missing %1 closing brackets</source>
         <translation>缺少 %1 个右花括号</translation>
     </message>
+    <message>
+        <source>Missing a closing bracket before this line</source>
+        <translation>此行之前缺少一个右花括号</translation>
+    </message>
+    <message>
+        <source>Missing %1 closing brackets before this line</source>
+        <translation>此行之前缺少 %1 个右花括号</translation>
+    </message>
 </context>
 <context>
     <name>options</name>
