@@ -25,13 +25,16 @@ const Header headers[] = {
     {"raw ", &MSyntaxer::checkRawHeader, Raw},       {"ctcp ", &MSyntaxer::checkCtcpHeader, Ctcp},
 };
 
-// A line of a block (not of a comment) that is a block header opening a
-// block, written from the line's first column: no command reads so, so the
-// blocks above it were left open, and it starts a block of its own.
+// A line of an open block that is a block header opening a block, written
+// from the line's first column: no command reads so, so the blocks above it
+// were left open, and it starts a block of its own. A menu's items stand in
+// the first column and may begin with any word, so a menu keeps its lines.
 bool headerInBlock(MSyntaxer &s)
 {
-    if (s.prevData->inComment == 1 || s.len == 0 || s.text.at(0) == QLatin1Char(' ') ||
-        s.text.at(0) == QLatin1Char('\t'))
+    const MBlockData *above = s.prevData;
+    if (above->kind == MultiLineComment || above->kind == Menu || above->inComment == 1 || above->depth == 0)
+        return false;
+    if (s.len == 0 || s.text.at(0) == QLatin1Char(' ') || s.text.at(0) == QLatin1Char('\t'))
         return false;
     for (const Header &h : headers) {
         if (s.matchesAt(h.keyword))
@@ -157,7 +160,7 @@ void MSyntaxer::checkRootLine()
 
 void MSyntaxer::checkContinuation()
 {
-    if (prevData->kind != MultiLineComment && prevData->depth > 0 && ScanRoot::headerInBlock(*this)) {
+    if (ScanRoot::headerInBlock(*this)) {
         emitFinding(bracketsMissingBefore(prevData->depth), Error, blockName(prevData));
         checkRootLine();
         return;

@@ -361,6 +361,10 @@ void TestRootDispatch::workingForms_data()
         << false << "alias send {\nraw -q PRIVMSG #c :hi\ndialog -m d d\n}"
         << QStringList{"Alias:send 1 opened {11}", "Alias 1", "Alias 1", "Root 0 closed {0}"} << QStringList{}
         << QVector<int>{1, 0, Command_BuiltIn, 2, 0, Command_BuiltIn};
+    QTest::addRow("menu item from the first column stays an item")
+        << false << "menu menubar {\nDialog settings:{\n  dialog -m settings settings\n}\nAlias list:{ echo -a list }\n}"
+        << QStringList{"Menu:menubar 1 opened", "Menu 2 {16}", "Menu 2", "Menu 1 {0}", "Menu 1 {11,26}", "Root 0 closed {0}"}
+        << QStringList{} << QVector<int>{1, 16, Constructs_Cntrl, 2, 2, Command_BuiltIn};
     // A condition left open takes the rest of its line; a "{" that ends it
     // still opens the block, so the "}" below closes that and not the alias.
     const QString incomplete = QStringLiteral("Incomplete conditional statement. (Missing a closing paren? (')'))");
