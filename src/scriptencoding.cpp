@@ -1,5 +1,7 @@
 #include "scriptencoding.h"
 
+#include <QTextCodec>
+
 namespace {
 
 const char bom[] = "\xEF\xBB\xBF";
@@ -29,36 +31,34 @@ int windows1252Byte(QChar c)
     return -1;
 }
 
-} // namespace
-
-ScriptEncoding ScriptCodec::detect(const QByteArray &bytes)
+bool hasBom(ScriptEncoding encoding)
 {
-    const bool hasBom = bytes.startsWith(bom);
-    const QByteArray body = hasBom ? bytes.mid(3) : bytes;
-    // With its size, so that a NUL does not end the text.
-    if (QString::fromUtf8(body.constData(), body.size()).toUtf8() != body)
-        return ScriptEncoding::Windows1252;
-    return hasBom ? ScriptEncoding::Utf8WithBom : ScriptEncoding::Utf8;
+    return encoding == ScriptEncoding::Utf8WithBom || encoding == ScriptEncoding::Windows1252WithBom;
 }
 
-QString ScriptCodec::decode(const QByteArray &bytes, ScriptEncoding encoding)
+bool isWindows1252(ScriptEncoding encoding)
 {
-    if (encoding != ScriptEncoding::Windows1252) {
-        const int skip = encoding == ScriptEncoding::Utf8WithBom && bytes.startsWith(bom) ? 3 : 0;
-        return QString::fromUtf8(bytes.constData() + skip, bytes.size() - skip);
-    }
+    return encoding == ScriptEncoding::Windows1252 || encoding == ScriptEncoding::Windows1252WithBom;
+}
+
+// The UTF-8 bytes as text, NULs included, and a byte-order mark at the start
+// as the character it is (QString::fromUtf8 drops it).
+QString utf8Text(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
+}
+
+QString windows1252Text(const QByteArray &bytes)
+{
     QString text(bytes.size(), Qt::Uninitialized);
     for (int i = 0; i < bytes.size(); ++i)
         text[i] = windows1252Char(uchar(bytes.at(i)));
     return text;
 }
 
-QByteArray ScriptCodec::encode(const QString &text, ScriptEncoding encoding)
+QByteArray windows1252Bytes(const QString &text)
 {
-    if (encoding == ScriptEncoding::Utf8)
-        return text.toUtf8();
-    if (encoding == ScriptEncoding::Utf8WithBom)
-        return QByteArray(bom) + text.toUtf8();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     for (int i = 0; i < text.size(); ++i) {
         const int byte = windows1252Byte(text.at(i));
@@ -67,12 +67,40 @@ QByteArray ScriptCodec::encode(const QString &text, ScriptEncoding encoding)
     return bytes;
 }
 
+} // namespace
+
+ScriptEncoding ScriptCodec::detect(const QByteArray &bytes)
+{
+    const bool withBom = bytes.startsWith(bom);
+    const QByteArray body = withBom ? bytes.mid(3) : bytes;
+    if (utf8Text(body).toUtf8() != body)
+        return withBom ? ScriptEncoding::Windows1252WithBom : ScriptEncoding::Windows1252;
+    return withBom ? ScriptEncoding::Utf8WithBom : ScriptEncoding::Utf8;
+}
+
+QString ScriptCodec::decode(const QByteArray &bytes, ScriptEncoding encoding)
+{
+    const QByteArray body = hasBom(encoding) && bytes.startsWith(bom) ? bytes.mid(3) : bytes;
+    return isWindows1252(encoding) ? windows1252Text(body) : utf8Text(body);
+}
+
+QByteArray ScriptCodec::encode(const QString &text, ScriptEncoding encoding)
+{
+    const QByteArray body = isWindows1252(encoding) ? windows1252Bytes(text) : text.toUtf8();
+    return hasBom(encoding) ? QByteArray(bom) + body : body;
+}
+
 bool ScriptCodec::fits(const QString &text, ScriptEncoding encoding)
 {
-    if (encoding != ScriptEncoding::Windows1252)
+    if (!isWindows1252(encoding))
         return true;
     for (const QChar c : text)
         if (windows1252Byte(c) < 0)
             return false;
     return true;
+}
+
+ScriptEncoding ScriptCodec::utf8Of(ScriptEncoding encoding)
+{
+    return hasBom(encoding) ? ScriptEncoding::Utf8WithBom : ScriptEncoding::Utf8;
 }

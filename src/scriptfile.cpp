@@ -207,6 +207,11 @@ void ScriptFile::takeIn(const QString &fileText, bool ini)
     }
     const int at = ownAt >= 0 ? ownAt : others.size() == 1 ? otherAt : -1;
     if (at < 0 && others.isEmpty()) { // no section at all: every line is the document's
+        // Kept as the file has them while the document holds what they gave;
+        // an edit writes the section line and the entries, as it does for an
+        // empty file.
+        body = lines.text(0, n);
+        bodyFromFile = n > 0;
         documentText = lines.entryText(0, n);
         return;
     }

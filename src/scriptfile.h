@@ -108,7 +108,7 @@ private:
     // The INI form around the document's lines (LF line ends).
     QString head;         // the file's lines up to and with the document's section line
     QString addedSection; // the section line written before the entries when head holds none
-    QString body;         // the section's lines as the file has them
+    QString body;         // the section's lines as the file has them (all lines of a file without sections)
     bool bodyFromFile = false;
     QString tail;         // from the section line after the document's on
 };

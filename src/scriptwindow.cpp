@@ -203,6 +203,7 @@ QString ScriptWindowTexts::encodingName(ScriptEncoding encoding)
     case ScriptEncoding::Utf8WithBom:
         return tr("UTF-8 with BOM");
     case ScriptEncoding::Windows1252:
+    case ScriptEncoding::Windows1252WithBom:
         return tr("Windows-1252");
     case ScriptEncoding::Utf8:
         break;
@@ -672,7 +673,7 @@ bool ScriptWindow<W>::chooseEncoding(W *w, const QString &text, ScriptEncoding *
     const QMessageBox::StandardButton answer =
         DialogSeam::question(w, t.encodingTitle, t.encodingText.arg(w->currentFile.absoluteFilePath()),
                              QMessageBox::Yes | QMessageBox::No);
-    *encoding = ScriptEncoding::Utf8;
+    *encoding = ScriptCodec::utf8Of(*encoding);
     return answer == QMessageBox::Yes;
 }
 

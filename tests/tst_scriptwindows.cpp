@@ -1113,7 +1113,9 @@ void TestScriptWindows::roundTrip_data()
         QTest::addRow("%s name ini is plain", k) << kind << "ini" << QByteArray("n0=x") << "n0=x" << utf8 << "" << none << QByteArray("n0=x");
         QTest::addRow("%s INI", k)            << kind << "a.ini" << QByteArray(ini).replace("[script]", section) << "alias a {\n  echo x\n}\n" << utf8 << "" << none << QByteArray(ini).replace("[script]", section);
         QTest::addRow("%s INI any case", k)   << kind << "x.INI" << QByteArray(ini).replace("[script]", section) << "alias a {\n  echo x\n}\n" << utf8 << "" << none << QByteArray(ini).replace("[script]", section);
-        QTest::addRow("%s INI without a section", k) << kind << "a.ini" << QByteArray("n0=x\r\necho y\r\n") << "x\necho y\n" << utf8 << "" << none << section + "\r\nn0=x\r\nn1=echo y\r\n";
+        // Every byte stays until the text changes: what comes before "=" in a line is no part of the text.
+        QTest::addRow("%s INI without a section", k) << kind << "a.ini" << QByteArray("n0=x\r\necho y\r\n  if (%x == 1) {\r\n") << "x\necho y\n= 1) {\n" << utf8 << "" << none << QByteArray("n0=x\r\necho y\r\n  if (%x == 1) {\r\n");
+        QTest::addRow("%s INI without a section, edited", k) << kind << "a.ini" << QByteArray("n0=x\r\necho y\r\n") << "x\necho y\n" << utf8 << ";" << none << section + "\r\nn0=;x\r\nn1=echo y\r\n";
         QTest::addRow("%s INI odd lines kept", k) << kind << "a.ini" << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\r\n\r\n" << "a=b\necho x\n[foo]\n\n" << utf8 << "" << none << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\r\n\r\n";
         QTest::addRow("%s INI line rules, edited", k) << kind << "a.ini" << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\rn1=\r\n\r\nq=\xC3\xA9"
                                               << QString::fromUtf8("a=b\necho x\n[foo]\n\n\n\xC3\xA9\n") << utf8 << ";" << none
