@@ -15,6 +15,8 @@
 #include <QInputDialog>
 #include <QItemSelection>
 #include <QMenu>
+#include <QMetaProperty>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -42,6 +44,36 @@ protected:
     }
 };
 
+// An editor closed as it was opened writes nothing back. mIRC takes a command
+// word by word, so a value rewritten unchanged could still lose its runs of
+// spaces, and a value longer than an answer can carry would be cut to what
+// the cell shows.
+class ChangesOnlyDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        editor->setProperty(openedWith, editedValue(editor));
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (editedValue(editor) != editor->property(openedWith))
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    static constexpr const char *openedWith = "pendraOpenedWith";
+
+    static QVariant editedValue(const QWidget *editor)
+    {
+        return editor->metaObject()->userProperty().read(editor);
+    }
+};
+
 } // namespace
 
 MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
@@ -58,6 +90,7 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     model = new HashTableListModel(this);
     view = new BatchPaintedTableView(centralArea);
     view->setModel(model);
+    view->setItemDelegate(new ChangesOnlyDelegate(view));
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setEditTriggers(QAbstractItemView::DoubleClicked);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
