@@ -176,6 +176,8 @@ private slots:
     void hashViewerOfPeerThatStops_data();
     void hashViewerOfPeerThatStops();
     void stoppedPeerCostsOneWaitPerRefresh();
+    void quitPeerCostsNoWait_data();
+    void quitPeerCostsNoWait();
     void socketRemovedOnTermination_data();
     void socketRemovedOnTermination();
 };
@@ -704,6 +706,49 @@ void TestBadPeers::stoppedPeerCostsOneWaitPerRefresh()
     viewer.model->refresh();
     QCOMPARE(viewer.model->rowCount(), 40);
     QCOMPARE(viewer.model->index(3, 1).data(), QVariant(QStringLiteral("v3")));
+}
+
+void TestBadPeers::quitPeerCostsNoWait_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addRow("quit, socket removed") << int(SIGTERM);
+    QTest::addRow("killed, socket left behind") << int(SIGKILL);
+}
+
+// The table's mIRC quits while the viewer shows it, and a silent peer is about:
+// a window that is gone fails at once, as on the desktop, and is not searched
+// for among every peer (the silent one included) on each cell of each paint.
+void TestBadPeers::quitPeerCostsNoWait()
+{
+    QFETCH(int, signalNumber);
+    StandinProcess silent(dir.path(), QStringLiteral("silent"), QJsonObject());
+    QVERIFY(silent.start(registry, {"--silent"}));
+    QJsonObject state = namedState(QStringLiteral("Work"), {});
+    state.insert(QStringLiteral("tables"),
+                 QJsonArray{StandinProcess::table(QStringLiteral("t"), {"a=1", "b=2", "c=3", "d=4"})});
+    StandinProcess work(dir.path(), QStringLiteral("work"), state);
+    QVERIFY(work.start(registry));
+    makeLink();
+    link->rescan();
+    QCOMPARE(names(link->instances()), QStringList{"Work"});
+    MdiHashTableViewer viewer(nullptr);
+    viewer.resize(400, 300);
+    viewer.tableChooser->setCurrentIndex(1);
+    QCOMPARE(viewer.model->rowCount(), 4);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.view->viewport()->repaint();
+    QCOMPARE(viewer.model->index(3, 1).data(), QVariant(QStringLiteral("4")));
+    ::kill(pid_t(work.pid()), signalNumber);
+    QVERIFY(work.waitForExit());
+
+    QElapsedTimer blocked;
+    blocked.start();
+    viewer.view->viewport()->repaint();
+    viewer.view->viewport()->repaint();
+    QCOMPARE(viewer.model->index(3, 1).data(), QVariant(QString()));
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs / 2, qPrintable(QString::number(took)));
 }
 
 void TestBadPeers::socketRemovedOnTermination_data()
