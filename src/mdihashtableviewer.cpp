@@ -1,5 +1,6 @@
 #include "mdihashtableviewer.h"
 
+#include "configstore.h"
 #include "dialogseam.h"
 #include "hashtablelistmodel.h"
 #include "menuseam.h"
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QItemSelection>
@@ -147,22 +149,27 @@ void MdiHashTableViewer::fillTableChooser()
         windows << instance->hwnd;
     const QList<HWND> answering = link->stillAnswering(windows);
     for (MircInstance *instance : instances) {
-        if (!answering.contains(instance->hwnd))
+        if (answering.contains(instance->hwnd))
+            addTableEntries(link, instance);
+    }
+}
+
+void MdiHashTableViewer::addTableEntries(MircLink *link, MircInstance *instance)
+{
+    bool isNumber = false;
+    const int tables = link->evaluate(instance, QStringLiteral("$hget(0)")).toInt(&isNumber, 10);
+    if (!isNumber)
+        return;
+    // The count comes from the other program: never let it keep us here for
+    // long, neither by its size nor by answers that each come just in time.
+    const QDeadlineTimer listing(qint64(peerTimeoutMs), Qt::PreciseTimer);
+    bool cutOff = false;
+    for (int n = 1; n <= std::min(tables, int(MircLink::MaxListedFiles)) && !cutOff && !listing.hasExpired(); ++n) {
+        const QString name = link->evaluate(instance->hwnd, QStringLiteral("$hget(%1)").arg(n), &cutOff);
+        if (name.isEmpty())
             continue;
-        bool isNumber = false;
-        const int tables = link->evaluate(instance, QStringLiteral("$hget(0)")).toInt(&isNumber, 10);
-        if (!isNumber)
-            continue;
-        // The count comes from the other program: never let it keep us here for long.
-        bool cutOff = false;
-        for (int n = 1; n <= std::min(tables, int(MircLink::MaxListedFiles)) && !cutOff; ++n) {
-            const QString name = link->evaluate(instance->hwnd, QStringLiteral("$hget(%1)").arg(n), &cutOff);
-            if (name.isEmpty())
-                continue;
-            const QString entry =
-                instance->name.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, instance->name);
-            tableChooser->addItem(entry, windowHandleData(instance->hwnd));
-        }
+        const QString entry = instance->name.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, instance->name);
+        tableChooser->addItem(entry, windowHandleData(instance->hwnd));
     }
 }
 

@@ -175,6 +175,7 @@ private slots:
     void saveWithStoppedPeers();
     void hashViewerOfPeerThatStops_data();
     void hashViewerOfPeerThatStops();
+    void hashViewerOfSlowPeer();
     void stoppedPeerCostsOneWaitPerRefresh();
     void quitPeerCostsNoWait_data();
     void quitPeerCostsNoWait();
@@ -657,6 +658,31 @@ void TestBadPeers::hashViewerOfPeerThatStops()
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().at(0).toString(), QStringLiteral("Bad"));
     resume(bad);
+}
+
+// A peer that claims 10,000 tables and answers every question, each a little
+// late: its list is given one wait's time, and the others are listed.
+void TestBadPeers::hashViewerOfSlowPeer()
+{
+    QJsonObject badState = namedState(QStringLiteral("Bad"), {});
+    badState.insert(QStringLiteral("answers"), QJsonObject{{"$hget(0)", "10000"}});
+    StandinProcess bad(dir.path(), QStringLiteral("bad"), badState);
+    QJsonObject goodState = namedState(QStringLiteral("Good"), {});
+    goodState.insert(QStringLiteral("tables"), QJsonArray{StandinProcess::table(QStringLiteral("t"), {"a=1"})});
+    StandinProcess good(dir.path(), QStringLiteral("good"), goodState);
+    QVERIFY(bad.start(registry, {"--delay", "5"}));
+    QVERIFY(good.start(registry));
+    makeLink();
+    link->rescan();
+    QCOMPARE(names(link->instances()), QStringList({"Bad", "Good"}));
+
+    QElapsedTimer blocked;
+    blocked.start();
+    MdiHashTableViewer viewer(nullptr);
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs + SlackMs, qPrintable(QString::number(took)));
+    QCOMPARE(viewer.tableChooser->count(), 2);
+    QCOMPARE(viewer.tableChooser->itemText(1), QStringLiteral("t (Good)"));
 }
 
 // The table's peer stops after it was chosen: the first paint waits for it
