@@ -1,5 +1,6 @@
 #include "mdihashtableviewer.h"
 
+#include "configstore.h"
 #include "dialogseam.h"
 #include "hashtablelistmodel.h"
 #include "menuseam.h"
@@ -11,10 +12,13 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QItemSelection>
 #include <QMenu>
+#include <QMetaProperty>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -42,6 +46,36 @@ protected:
     }
 };
 
+// An editor closed as it was opened writes nothing back. mIRC takes a command
+// word by word, so a value rewritten unchanged could still lose its runs of
+// spaces, and a value longer than an answer can carry would be cut to what
+// the cell shows.
+class ChangesOnlyDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::setEditorData(editor, index);
+        editor->setProperty(openedWith, editedValue(editor));
+    }
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (editedValue(editor) != editor->property(openedWith))
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    static constexpr const char *openedWith = "pendraOpenedWith";
+
+    static QVariant editedValue(const QWidget *editor)
+    {
+        return editor->metaObject()->userProperty().read(editor);
+    }
+};
+
 } // namespace
 
 MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
@@ -58,6 +92,7 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     model = new HashTableListModel(this);
     view = new BatchPaintedTableView(centralArea);
     view->setModel(model);
+    view->setItemDelegate(new ChangesOnlyDelegate(view));
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setEditTriggers(QAbstractItemView::DoubleClicked);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -114,22 +149,27 @@ void MdiHashTableViewer::fillTableChooser()
         windows << instance->hwnd;
     const QList<HWND> answering = link->stillAnswering(windows);
     for (MircInstance *instance : instances) {
-        if (!answering.contains(instance->hwnd))
+        if (answering.contains(instance->hwnd))
+            addTableEntries(link, instance);
+    }
+}
+
+void MdiHashTableViewer::addTableEntries(MircLink *link, MircInstance *instance)
+{
+    bool isNumber = false;
+    const int tables = link->evaluate(instance, QStringLiteral("$hget(0)")).toInt(&isNumber, 10);
+    if (!isNumber)
+        return;
+    // The count comes from the other program: never let it keep us here for
+    // long, neither by its size nor by answers that each come just in time.
+    const QDeadlineTimer listing(qint64(peerTimeoutMs), Qt::PreciseTimer);
+    bool cutOff = false;
+    for (int n = 1; n <= std::min(tables, int(MircLink::MaxListedFiles)) && !cutOff && !listing.hasExpired(); ++n) {
+        const QString name = link->evaluate(instance->hwnd, QStringLiteral("$hget(%1)").arg(n), &cutOff);
+        if (name.isEmpty())
             continue;
-        bool isNumber = false;
-        const int tables = link->evaluate(instance, QStringLiteral("$hget(0)")).toInt(&isNumber, 10);
-        if (!isNumber)
-            continue;
-        // The count comes from the other program: never let it keep us here for long.
-        bool cutOff = false;
-        for (int n = 1; n <= std::min(tables, int(MircLink::MaxListedFiles)) && !cutOff; ++n) {
-            const QString name = link->evaluate(instance->hwnd, QStringLiteral("$hget(%1)").arg(n), &cutOff);
-            if (name.isEmpty())
-                continue;
-            const QString entry =
-                instance->name.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, instance->name);
-            tableChooser->addItem(entry, windowHandleData(instance->hwnd));
-        }
+        const QString entry = instance->name.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, instance->name);
+        tableChooser->addItem(entry, windowHandleData(instance->hwnd));
     }
 }
 

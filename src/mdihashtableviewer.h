@@ -6,6 +6,8 @@
 #include <QPoint>
 
 class HashTableListModel;
+struct MircInstance;
+class MircLink;
 class QAction;
 class QCloseEvent;
 class QComboBox;
@@ -40,6 +42,8 @@ protected:
 private:
     // Lists every table of every usable mIRC, once.
     void fillTableChooser();
+    // The tables of one instance, for peerTimeoutMs at most.
+    void addTableEntries(MircLink *link, MircInstance *instance);
     void chooseTable(int index);
     void trackSelection(const QItemSelection &selected, const QItemSelection &deselected);
     void dispatch(QAction *action);

@@ -175,7 +175,10 @@ private slots:
     void saveWithStoppedPeers();
     void hashViewerOfPeerThatStops_data();
     void hashViewerOfPeerThatStops();
+    void hashViewerOfSlowPeer();
     void stoppedPeerCostsOneWaitPerRefresh();
+    void quitPeerCostsNoWait_data();
+    void quitPeerCostsNoWait();
     void socketRemovedOnTermination_data();
     void socketRemovedOnTermination();
 };
@@ -657,6 +660,31 @@ void TestBadPeers::hashViewerOfPeerThatStops()
     resume(bad);
 }
 
+// A peer that claims 10,000 tables and answers every question, each a little
+// late: its list is given one wait's time, and the others are listed.
+void TestBadPeers::hashViewerOfSlowPeer()
+{
+    QJsonObject badState = namedState(QStringLiteral("Bad"), {});
+    badState.insert(QStringLiteral("answers"), QJsonObject{{"$hget(0)", "10000"}});
+    StandinProcess bad(dir.path(), QStringLiteral("bad"), badState);
+    QJsonObject goodState = namedState(QStringLiteral("Good"), {});
+    goodState.insert(QStringLiteral("tables"), QJsonArray{StandinProcess::table(QStringLiteral("t"), {"a=1"})});
+    StandinProcess good(dir.path(), QStringLiteral("good"), goodState);
+    QVERIFY(bad.start(registry, {"--delay", "5"}));
+    QVERIFY(good.start(registry));
+    makeLink();
+    link->rescan();
+    QCOMPARE(names(link->instances()), QStringList({"Bad", "Good"}));
+
+    QElapsedTimer blocked;
+    blocked.start();
+    MdiHashTableViewer viewer(nullptr);
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs + SlackMs, qPrintable(QString::number(took)));
+    QCOMPARE(viewer.tableChooser->count(), 2);
+    QCOMPARE(viewer.tableChooser->itemText(1), QStringLiteral("t (Good)"));
+}
+
 // The table's peer stops after it was chosen: the first paint waits for it
 // once, and nothing more is asked of it (nor reported) until a refresh.
 void TestBadPeers::stoppedPeerCostsOneWaitPerRefresh()
@@ -704,6 +732,49 @@ void TestBadPeers::stoppedPeerCostsOneWaitPerRefresh()
     viewer.model->refresh();
     QCOMPARE(viewer.model->rowCount(), 40);
     QCOMPARE(viewer.model->index(3, 1).data(), QVariant(QStringLiteral("v3")));
+}
+
+void TestBadPeers::quitPeerCostsNoWait_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::addRow("quit, socket removed") << int(SIGTERM);
+    QTest::addRow("killed, socket left behind") << int(SIGKILL);
+}
+
+// The table's mIRC quits while the viewer shows it, and a silent peer is about:
+// a window that is gone fails at once, as on the desktop, and is not searched
+// for among every peer (the silent one included) on each cell of each paint.
+void TestBadPeers::quitPeerCostsNoWait()
+{
+    QFETCH(int, signalNumber);
+    StandinProcess silent(dir.path(), QStringLiteral("silent"), QJsonObject());
+    QVERIFY(silent.start(registry, {"--silent"}));
+    QJsonObject state = namedState(QStringLiteral("Work"), {});
+    state.insert(QStringLiteral("tables"),
+                 QJsonArray{StandinProcess::table(QStringLiteral("t"), {"a=1", "b=2", "c=3", "d=4"})});
+    StandinProcess work(dir.path(), QStringLiteral("work"), state);
+    QVERIFY(work.start(registry));
+    makeLink();
+    link->rescan();
+    QCOMPARE(names(link->instances()), QStringList{"Work"});
+    MdiHashTableViewer viewer(nullptr);
+    viewer.resize(400, 300);
+    viewer.tableChooser->setCurrentIndex(1);
+    QCOMPARE(viewer.model->rowCount(), 4);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    viewer.view->viewport()->repaint();
+    QCOMPARE(viewer.model->index(3, 1).data(), QVariant(QStringLiteral("4")));
+    ::kill(pid_t(work.pid()), signalNumber);
+    QVERIFY(work.waitForExit());
+
+    QElapsedTimer blocked;
+    blocked.start();
+    viewer.view->viewport()->repaint();
+    viewer.view->viewport()->repaint();
+    QCOMPARE(viewer.model->index(3, 1).data(), QVariant(QString()));
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs / 2, qPrintable(QString::number(took)));
 }
 
 void TestBadPeers::socketRemovedOnTermination_data()

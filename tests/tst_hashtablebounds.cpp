@@ -6,6 +6,7 @@
 // The odd answers come from the stand-in's "answers", which stand in for the
 // value of an identifier call.
 
+#include "configstore.h"
 #include "hashtablelistmodel.h"
 #include "mdihashtableviewer.h"
 #include "mirclink.h"
@@ -36,12 +37,18 @@ class TestHashTableBounds : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void itemCounts_data();
     void itemCounts();
     void tableCounts_data();
     void tableCounts();
     void freeNameSearch();
 };
+
+void TestHashTableBounds::cleanup()
+{
+    peerTimeoutMs = peerTimeoutDefault;
+}
 
 void TestHashTableBounds::itemCounts_data()
 {
@@ -92,6 +99,9 @@ void TestHashTableBounds::tableCounts()
 {
     QFETCH(QString, count);
     QFETCH(int, nameQueries);
+    // An instance's list also ends when it has taken one wait's time: made
+    // long here, so that the count's bound is the one that ends it.
+    peerTimeoutMs = 60000;
     StandinDesktop desktop;
     QJsonObject odd = tableState({"t", "u"}, {{"$hget(0)", count}});
     odd.insert("aliases", QJsonObject{{"pendra_get_name", "Odd"}});

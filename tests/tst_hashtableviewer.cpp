@@ -118,6 +118,8 @@ private slots:
     void editingInTheView();
     void editTooLongIsRefused_data();
     void editTooLongIsRefused();
+    void unchangedEditSendsNothing_data();
+    void unchangedEditSendsNothing();
     void selectionTracking();
     void addAnItem_data();
     void addAnItem();
@@ -371,6 +373,42 @@ void TestHashTableViewer::editTooLongIsRefused()
     QCOMPARE(work->commands().size(), commands);
     QCOMPARE(items(work), (QStringList{"a=1", "b=2"}));
     QCOMPARE(viewer->model->index(0, column).data(), QVariant(column == 0 ? QStringLiteral("a") : QStringLiteral("1")));
+}
+
+void TestHashTableViewer::unchangedEditSendsNothing_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    // mIRC splits a command into words: written back, these would lose spaces.
+    QTest::addRow("value with a run of spaces") << 1 << "a   b";
+    QTest::addRow("value with a trailing space") << 1 << "x ";
+    // The answer is cut to the block: written back, the value would be refused
+    // as too long, or shortened.
+    QTest::addRow("value longer than the block") << 1 << QString(MircLink::BlockSize + 100, QLatin1Char('v'));
+}
+
+// Opening a cell's editor and leaving it as it was writes nothing to mIRC and
+// says nothing: the value stays exactly as mIRC had it.
+void TestHashTableViewer::unchangedEditSendsNothing()
+{
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    const QStringList before{"a=" + value, "b=2"};
+    StandinProcess *work = standin("work", named("Work", {table("t", before)}));
+    openViewer();
+    choose("t (Work)");
+    QTableView *view = viewer->view;
+    const int commands = work->commands().size();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, column));
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, column));
+    auto *editor = view->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor && editor->isVisible());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then a refusal would be told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(work->commands().size(), commands);
+    QCOMPARE(dialogs->messages.size(), 0);
+    QCOMPARE(items(work), before);
 }
 
 void TestHashTableViewer::selectionTracking()

@@ -152,14 +152,16 @@ QVector<HWND> StandinLink::windowsOf(const QString &socket)
 
 void StandinLink::learnOwner(const QString &socket, const QVector<HWND> &pairs)
 {
-    for (int i = 0; i + 1 < pairs.size(); i += 2)
+    for (int i = 0; i + 1 < pairs.size(); i += 2) {
         owners.insert(pairs[i], socket);
+        gone.remove(pairs[i]);
+    }
 }
 
 QString StandinLink::ownerOf(HWND window)
 {
     const QString known = owners.value(window);
-    if (!known.isEmpty())
+    if (!known.isEmpty() || gone.contains(window))
         return known;
     windowsOfAll();
     return owners.value(window);
@@ -170,7 +172,7 @@ QString StandinLink::ownerOf(HWND window)
 QList<HWND> StandinLink::answering(const QList<HWND> &windows)
 {
     for (HWND window : windows) {
-        if (!owners.contains(window)) {
+        if (!owners.contains(window) && !gone.contains(window)) {
             windowsOfAll();
             break;
         }
@@ -229,8 +231,10 @@ bool StandinLink::ask(HWND window, const StandinWire::Request &request, StandinW
     }
     if (exchange(socket, request, reply))
         return true;
-    if (last == Delivery::Gone)
+    if (last == Delivery::Gone) {
         owners.remove(window);
+        gone.insert(window);
+    }
     return false;
 }
 

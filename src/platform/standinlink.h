@@ -7,6 +7,7 @@
 #include "standinwire.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <map>
 #include <memory>
@@ -54,7 +55,8 @@ private:
     // One owner's windows, the same way; empty when it does not answer.
     QVector<HWND> windowsOf(const QString &socket);
     void learnOwner(const QString &socket, const QVector<HWND> &pairs);
-    // The socket of the process that owns the window; empty when no process has it.
+    // The socket of the process that owns the window; empty when no process has
+    // it or the window is known to be gone.
     QString ownerOf(HWND window);
     bool exchange(const QString &socket, const StandinWire::Request &request, StandinWire::Reply *reply);
     // The replies of the owners that answered, by socket.
@@ -71,6 +73,10 @@ private:
     QList<HWND> knownWindowsOf(const QString &socket) const;
 
     QHash<HWND, QString> owners;          // learnt from every window list read
+    // Windows whose process was gone when last asked: they fail at once, as a
+    // destroyed window does, rather than being searched for among every
+    // owner, until a window list shows them again.
+    QSet<HWND> gone;
     QHash<QString, qint64> processOf;     // the process behind each socket, once connected
     std::map<QString, std::unique_ptr<Peer>> peers; // the current batch's owners
     bool inBatch = false;

@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTextStream>
+#include <QThread>
 
 #include <csignal>
 
@@ -30,6 +31,11 @@ bool PeerRole::take(QStringList *args)
             extraWindows = first.toInt(&ok);
             if (!ok || extraWindows < 0)
                 return false;
+        } else if (option == QLatin1String("--delay") && value(&first)) {
+            bool ok = false;
+            delayMs = first.toInt(&ok);
+            if (!ok || delayMs < 0)
+                return false;
         } else if (option == QLatin1String("--stop-on") && value(&first)) {
             stopOn = first;
         } else if (option == QLatin1String("--kill-on") && value(&first)) {
@@ -43,6 +49,8 @@ bool PeerRole::take(QStringList *args)
 
 void PeerRole::actOn(const QString &request)
 {
+    if (delayMs > 0)
+        QThread::msleep(ulong(delayMs));
     if (!killOn.isEmpty() && request.startsWith(killOn))
         ::raise(SIGKILL);
     if (!stopOn.isEmpty() && request.startsWith(stopOn)) {
