@@ -4,6 +4,8 @@
 #include "msyntaxer.h"
 #include "scanstatement.h"
 
+#include <QRegularExpression>
+
 namespace ScanRoot {
 
 namespace {
@@ -25,14 +27,34 @@ const Header headers[] = {
     {"raw ", &MSyntaxer::checkRawHeader, Raw},       {"ctcp ", &MSyntaxer::checkCtcpHeader, Ctcp},
 };
 
-// A line of a block (not of a comment) that is a block header opening a
-// block, written from the line's first column: no command reads so, so the
-// blocks above it were left open, and it starts a block of its own.
+// "#name on", "#name off" or "#name end": a group line, not a command.
+bool isGroupLine(const QString &text)
+{
+    static const QRegularExpression groupLine(QStringLiteral("^#\\S+ +(on|off|end) *$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return groupLine.match(text).hasMatch();
+}
+
+// "on level:event:...": there is no command "on", so this is an on header
+// even when its commands follow on the same line.
+bool isOnHeader(const QString &text)
+{
+    static const QRegularExpression onHeader(QStringLiteral("^on +[^ :]+:[^ :]+:"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return onHeader.match(text).hasMatch();
+}
+
+// A line of a block (not of a comment), written from the line's first column,
+// that is a block header opening a block, an on header or a group line: no
+// command reads so, so the blocks above it were left open, and it is checked
+// as the root line it is.
 bool headerInBlock(MSyntaxer &s)
 {
     if (s.prevData->inComment == 1 || s.len == 0 || s.text.at(0) == QLatin1Char(' ') ||
         s.text.at(0) == QLatin1Char('\t'))
         return false;
+    if (isGroupLine(s.text) || isOnHeader(s.text))
+        return true;
     for (const Header &h : headers) {
         if (s.matchesAt(h.keyword))
             return s.endingBrace(true) >= 0;
@@ -46,6 +68,27 @@ void openBlock(Syntaxer &s, int kind)
     s.curData->blockOpened = true;
     s.curData->kind = kind;
     s.curData->oneLiner = s.curData->depth == 0;
+}
+
+// A header just above that opened no block and was reported (short of its
+// commands or of its "{"): its "{" may stand on the line below.
+bool openingHeaderAbove(const MSyntaxer &s)
+{
+    const MBlockData *p = s.prevData;
+    return p && p->blockOpened && p->oneLiner && p->depth == 0 && p->kind != Root && p->severity > 0;
+}
+
+// A root line reported as invalid that is a lone "{" below a header that
+// opened no block: that header's "{", written on the next line. It opens the
+// header's block, so that the body and its "}" are read as such and not each
+// reported as code at root level.
+void openBlockBelowHeader(MSyntaxer &s)
+{
+    if (!openingHeaderAbove(s) || s.text.midRef(s.pos).trimmed() != QLatin1String("{"))
+        return;
+    s.curData->kind = s.prevData->kind;
+    s.curData->depth = 1;
+    s.curData->openBraces.append(s.text.indexOf(QLatin1Char('{'), s.pos));
 }
 
 } // namespace
@@ -153,6 +196,7 @@ void MSyntaxer::checkRootLine()
     reportError(QStringLiteral("Invalid code at root level. If comment, consider prefixing with ';' or '/*'."), Error);
     setFormat(pos, len - pos, Debug_Err);
     curData->kind = Root;
+    ScanRoot::openBlockBelowHeader(*this);
 }
 
 void MSyntaxer::checkContinuation()
