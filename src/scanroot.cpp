@@ -36,16 +36,17 @@ bool isGroupLine(const QString &text)
 }
 
 // "on level:event:...": there is no command "on", so this is an on header
-// even when its commands follow on the same line.
-bool isOnHeader(const QString &text)
+// even when its commands follow on the same line; so is "alias name { ...",
+// which the command alias does not take.
+bool isOneLineHeader(const QString &text)
 {
-    static const QRegularExpression onHeader(QStringLiteral("^on +[^ :]+:[^ :]+:"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    return onHeader.match(text).hasMatch();
+    static const QRegularExpression oneLineHeader(
+        QStringLiteral("^(on +[^ :]+:[^ :]+:|alias +(-l +)?[^ ]+ +\\{( |$))"), QRegularExpression::CaseInsensitiveOption);
+    return oneLineHeader.match(text).hasMatch();
 }
 
 // A line of a block (not of a comment), written from the line's first column,
-// that is a block header opening a block, an on header or a group line: no
+// that is a block header opening a block, a one-line header or a group line: no
 // command reads so, so the blocks above it were left open, and it is checked
 // as the root line it is.
 bool headerInBlock(MSyntaxer &s)
@@ -53,13 +54,27 @@ bool headerInBlock(MSyntaxer &s)
     if (s.prevData->inComment == 1 || s.len == 0 || s.text.at(0) == QLatin1Char(' ') ||
         s.text.at(0) == QLatin1Char('\t'))
         return false;
-    if (isGroupLine(s.text) || isOnHeader(s.text))
+    if (isGroupLine(s.text) || isOneLineHeader(s.text))
         return true;
     for (const Header &h : headers) {
         if (s.matchesAt(h.keyword))
             return s.endingBrace(true) >= 0;
     }
     return false;
+}
+
+// An alias-file line "name {" (or "/name {"), written from the first column
+// inside open blocks: no command reads so (a construct's keyword aside), so
+// the blocks above it were left open, and it starts a definition of its own.
+bool definitionInBlock(const ASyntaxer &s)
+{
+    static const QRegularExpression definition(QStringLiteral("^/{0,2}([^ ]+) +\\{ *$"));
+    static const QRegularExpression construct(QStringLiteral("^(if|elseif|else|while|\\})$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (s.prevData->inComment == 1)
+        return false;
+    const QRegularExpressionMatch m = definition.match(s.text);
+    return m.hasMatch() && !construct.match(m.captured(1)).hasMatch();
 }
 
 // After a block header: the block opens on the record the header ended on.
@@ -223,6 +238,11 @@ void ASyntaxer::checkRootLine()
 
 void ASyntaxer::checkContinuation()
 {
+    if (prevData->kind != MultiLineComment && prevData->depth > 0 && ScanRoot::definitionInBlock(*this)) {
+        emitFinding(bracketsMissingBefore(prevData->depth), Error, blockName(prevData));
+        checkRootLine();
+        return;
+    }
     ScanRoot::continuation(*this);
 }
 

@@ -383,6 +383,22 @@ void TestRootDispatch::workingForms_data()
                        "Root 0 closed {0}"}
         << QStringList{"3:0:3:Event:" + missingBefore}
         << QVector<int>{2, 0, On_Keyword, 2, 14, Command_BuiltIn};
+    QTest::addRow("alias one-liner block from the first column after an unclosed alias")
+        << false << "alias a {\n  echo -a x\nalias b { echo -a b }\nalias c echo -a c"
+        << QStringList{"Alias:a 1 opened {8}", "Alias 1", "Alias:b 0 opened oneLiner {8,20}", "Alias:c 0 opened oneLiner"}
+        << QStringList{"3:0:3:Alias:" + missingBefore}
+        << QVector<int>{2, 0, Alias_Keyword, 2, 8, Bracket_Open};
+    QTest::addRow("alias file: definition from the first column after an unclosed one")
+        << true << "a {\n  echo -a x\nmass {\n  if ($1) {\n    echo -a y\n  }\n}\n/b {\n}"
+        << QStringList{"Alias:a 1 opened {2}", "Alias 1", "Alias:mass 1 opened {5}", "Alias 2 {10}", "Alias 2",
+                       "Alias 1 {2}", "Root 0 closed {0}", "Alias:b 1 opened {3}", "Root 0 closed {0}"}
+        << QStringList{"3:0:3:Alias:" + missingBefore}
+        << QVector<int>{2, 0, Alias_Name, 2, 5, Bracket_Open, 7, 1, Alias_Name};
+    QTest::addRow("alias file: a construct from the first column stays in its block")
+        << true << "a {\nif ($1) {\n  echo -a x\n}\nelse {\n}\n}"
+        << QStringList{"Alias:a 1 opened {2}", "Alias 2 {8}", "Alias 2", "Alias 1 {0}", "Alias 2 {5}", "Alias 1 {0}",
+                       "Root 0 closed {0}"}
+        << QStringList{} << QVector<int>{1, 0, Constructs_Cntrl, 4, 0, Constructs_Cntrl};
     QTest::addRow("group end from the first column after an unclosed alias")
         << false << "#g on\nalias a {\n  echo -a x\n#g end\n#h off\nalias b {\n}\n#h end"
         << QStringList{"GroupStart 0", "Alias:a 1 opened {8}", "Alias 1", "GroupEnd 0", "GroupStart 0",
