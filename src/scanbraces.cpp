@@ -145,7 +145,10 @@ void braces(Twin &s)
             passOver();
         } else if (c == QLatin1Char('$')) {
             const bool continuation = s.isDollarAmp();
+            const int identStart = s.pos;
             s.parseIdentifier();
+            if (s.pos >= s.len)
+                s.closeBlocksAfterOpenIdentifier(identStart);
             // After a "$&" join pos already stands on the joined text.
             if (!continuation)
                 s.pos = qMin(s.pos + 1, s.len);

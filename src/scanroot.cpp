@@ -4,6 +4,8 @@
 #include "msyntaxer.h"
 #include "scanstatement.h"
 
+#include <QRegularExpression>
+
 namespace ScanRoot {
 
 namespace {
@@ -25,10 +27,30 @@ const Header headers[] = {
     {"raw ", &MSyntaxer::checkRawHeader, Raw},       {"ctcp ", &MSyntaxer::checkCtcpHeader, Ctcp},
 };
 
-// A line of an open block that is a block header opening a block, written
-// from the line's first column: no command reads so, so the blocks above it
-// were left open, and it starts a block of its own. A menu's items stand in
-// the first column and may begin with any word, so a menu keeps its lines.
+// "#name on", "#name off" or "#name end": a group line, not a command.
+bool isGroupLine(const QString &text)
+{
+    static const QRegularExpression groupLine(QStringLiteral("^#\\S+ +(on|off|end) *$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return text.startsWith(QLatin1Char('#')) && groupLine.match(text).hasMatch();
+}
+
+// "on level:event:...": there is no command "on", so this is an on header
+// even when its commands follow on the same line; so is "alias name { ...",
+// which the command alias does not take.
+bool isOneLineHeader(const QString &text)
+{
+    static const QRegularExpression oneLineHeader(
+        QStringLiteral("^(on +[^ :]+:[^ :]+:|alias +(-l +)?[^ ]+ +\\{( |$))"), QRegularExpression::CaseInsensitiveOption);
+    const QChar first = text.at(0).toLower();
+    return (first == QLatin1Char('o') || first == QLatin1Char('a')) && oneLineHeader.match(text).hasMatch();
+}
+
+// A line of an open block, written from the line's first column, that is a
+// block header opening a block, a one-line header or a group line: no command
+// reads so, so the blocks above it were left open, and it is checked as the
+// root line it is. A menu's items stand in the first column and may begin
+// with any word, so a menu keeps its lines.
 bool headerInBlock(MSyntaxer &s)
 {
     const MBlockData *above = s.prevData;
@@ -36,11 +58,28 @@ bool headerInBlock(MSyntaxer &s)
         return false;
     if (s.len == 0 || s.text.at(0) == QLatin1Char(' ') || s.text.at(0) == QLatin1Char('\t'))
         return false;
+    if (isGroupLine(s.text) || isOneLineHeader(s.text))
+        return true;
     for (const Header &h : headers) {
         if (s.matchesAt(h.keyword))
             return s.endingBrace(true) >= 0;
     }
     return false;
+}
+
+// An alias-file line "name {" (or "/name {"), written from the first column
+// inside open blocks: no command reads so (a construct's keyword aside), so
+// the blocks above it were left open, and it starts a definition of its own.
+bool definitionInBlock(const ASyntaxer &s)
+{
+    static const QRegularExpression definition(QStringLiteral("^/{0,2}([^ ]+) +\\{ *$"));
+    static const QRegularExpression construct(QStringLiteral("^(if|elseif|else|while|\\})$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (s.prevData->inComment == 1 || s.len == 0 || s.text.at(0) == QLatin1Char(' ') ||
+        s.text.at(0) == QLatin1Char('\t') || s.endingBrace(false) < 0)
+        return false;
+    const QRegularExpressionMatch m = definition.match(s.text);
+    return m.hasMatch() && !construct.match(m.captured(1)).hasMatch();
 }
 
 // After a block header: the block opens on the record the header ended on.
@@ -49,6 +88,27 @@ void openBlock(Syntaxer &s, int kind)
     s.curData->blockOpened = true;
     s.curData->kind = kind;
     s.curData->oneLiner = s.curData->depth == 0;
+}
+
+// A header just above that opened no block and was reported (short of its
+// commands or of its "{"): its "{" may stand on the line below.
+bool openingHeaderAbove(const MSyntaxer &s)
+{
+    const MBlockData *p = s.prevData;
+    return p && p->blockOpened && p->oneLiner && p->depth == 0 && p->kind != Root && p->severity > 0;
+}
+
+// A root line reported as invalid that is a lone "{" below a header that
+// opened no block: that header's "{", written on the next line. It opens the
+// header's block, so that the body and its "}" are read as such and not each
+// reported as code at root level.
+void openBlockBelowHeader(MSyntaxer &s)
+{
+    if (!openingHeaderAbove(s) || s.text.midRef(s.pos).trimmed() != QLatin1String("{"))
+        return;
+    s.curData->kind = s.prevData->kind;
+    s.curData->depth = 1;
+    s.curData->openBraces.append(s.text.indexOf(QLatin1Char('{'), s.pos));
 }
 
 } // namespace
@@ -156,6 +216,7 @@ void MSyntaxer::checkRootLine()
     reportError(QStringLiteral("Invalid code at root level. If comment, consider prefixing with ';' or '/*'."), Error);
     setFormat(pos, len - pos, Debug_Err);
     curData->kind = Root;
+    ScanRoot::openBlockBelowHeader(*this);
 }
 
 void MSyntaxer::checkContinuation()
@@ -182,6 +243,11 @@ void ASyntaxer::checkRootLine()
 
 void ASyntaxer::checkContinuation()
 {
+    if (prevData->kind != MultiLineComment && prevData->depth > 0 && ScanRoot::definitionInBlock(*this)) {
+        emitFinding(bracketsMissingBefore(prevData->depth), Error, blockName(prevData));
+        checkRootLine();
+        return;
+    }
     ScanRoot::continuation(*this);
 }
 

@@ -81,6 +81,28 @@ void openBrace(Syntaxer &s, int recorded)
     s.pos += 1;
 }
 
+// A condition left open took the text from `from` to the end: the braces in
+// it still open and close blocks as mIRC reads the line (a "{" there and its
+// "}" pair off), so that the lines after are not read inside or outside them.
+template<class Twin>
+void keepBlocksOfOpenCondition(Twin &s, int from)
+{
+    QVector<int> opened;
+    for (const int brace : s.braceTokens(from)) {
+        if (s.text.at(brace) == QLatin1Char('{'))
+            opened.append(brace);
+        else if (!opened.isEmpty())
+            opened.removeLast();
+        else
+            s.closeBlockAt(brace);
+    }
+    for (const int brace : opened) {
+        // The remote-script checker records an opening brace by its column.
+        s.curData->openBraces.append(std::is_same_v<Twin, MSyntaxer> ? brace - s.lineStart : brace);
+        s.curData->depth += 1;
+    }
+}
+
 // if, elseif and while with pos on the keyword. Returns whether the rest of the
 // text is to be read as the next statement.
 template<class Twin>
@@ -93,6 +115,7 @@ bool conditional(Twin &s)
     s.skipSpaces();
     if (s.pos >= s.len)
         return false;
+    const int conditionStart = s.pos;
 
     for (bool another = true; another;) {
         another = false;
@@ -124,6 +147,8 @@ bool conditional(Twin &s)
     const int brace = s.pos >= s.len ? s.endingBrace(false) : -1;
     if (brace >= 0)
         s.pos = brace;
+    else if (s.pos >= s.len)
+        keepBlocksOfOpenCondition(s, conditionStart);
     if (s.tokenAt(s.pos, QLatin1Char('{'))) {
         // The remote-script checker records the brace by its column.
         if constexpr (std::is_same_v<Twin, MSyntaxer>)
@@ -186,6 +211,8 @@ bool statementStep(Twin &s)
         s.pos = start;
         const bool continuation = s.isDollarAmp();
         s.parseIdentifier();
+        if (s.pos >= s.len)
+            s.closeBlocksAfterOpenIdentifier(start);
         // After a "$&" join pos already stands on the joined text.
         if (!continuation)
             s.pos = qMin(s.pos + 1, s.len);

@@ -326,6 +326,34 @@ int Syntaxer::endingBrace(bool colonToo) const
     return -1;
 }
 
+QVector<int> Syntaxer::braceTokens(int i) const
+{
+    QVector<int> tokens;
+    for (; i < len; ++i) {
+        const QChar c = text.at(i);
+        if ((c == QLatin1Char('{') || c == QLatin1Char('}')) && (i == 0 || text.at(i - 1) == QLatin1Char(' ')) &&
+            tokenAt(i, c))
+            tokens.append(i);
+    }
+    return tokens;
+}
+
+void Syntaxer::closeBlockAt(int i)
+{
+    if (curData->depth == 0)
+        return;
+    curData->depth -= 1;
+    curData->openBraces.append(i);
+}
+
+void Syntaxer::closeBlocksAfterOpenIdentifier(int i)
+{
+    for (const int brace : braceTokens(i)) {
+        if (text.at(brace) == QLatin1Char('}'))
+            closeBlockAt(brace);
+    }
+}
+
 void Syntaxer::emitFinding(const QString &msg, int type, const QString &block)
 {
     curData->severity = type;

@@ -379,6 +379,58 @@ void TestRootDispatch::workingForms_data()
         << QStringList{"Alias:a 1 opened {2}", "Alias 2 {16}", "Alias 2", "Alias 1 {2}", "Root 0 closed {0}", "Alias:b 0 opened oneLiner"}
         << QStringList{"2:16:3:Alias:" + incomplete, "2:17:3:Alias:" + excess}
         << QVector<int>{1, 16, Bracket_Open, 3, 2, Bracket_Close, 5, 0, Alias_Name};
+    // A line that no command reads so, from the first column inside an open
+    // block: an on header with its commands, or a group line.
+    QTest::addRow("on one-liner from the first column after an unclosed event")
+        << false << "on *:OPEN:?:*:{\n  echo -a hi\non *:CLOSE:@w:echo -a closed\non *:PART:#:{\n}"
+        << QStringList{"Event:open 1 opened {14}", "Event 1", "Event:close 0 opened oneLiner", "Event:part 1 opened {12}",
+                       "Root 0 closed {0}"}
+        << QStringList{"3:0:3:Event:" + missingBefore}
+        << QVector<int>{2, 0, On_Keyword, 2, 14, Command_BuiltIn};
+    QTest::addRow("alias one-liner block from the first column after an unclosed alias")
+        << false << "alias a {\n  echo -a x\nalias b { echo -a b }\nalias c echo -a c"
+        << QStringList{"Alias:a 1 opened {8}", "Alias 1", "Alias:b 0 opened oneLiner {8,20}", "Alias:c 0 opened oneLiner"}
+        << QStringList{"3:0:3:Alias:" + missingBefore}
+        << QVector<int>{2, 0, Alias_Keyword, 2, 8, Bracket_Open};
+    QTest::addRow("alias file: definition from the first column after an unclosed one")
+        << true << "a {\n  echo -a x\nmass {\n  if ($1) {\n    echo -a y\n  }\n}\n/b {\n}"
+        << QStringList{"Alias:a 1 opened {2}", "Alias 1", "Alias:mass 1 opened {5}", "Alias 2 {10}", "Alias 2",
+                       "Alias 1 {2}", "Root 0 closed {0}", "Alias:b 1 opened {3}", "Root 0 closed {0}"}
+        << QStringList{"3:0:3:Alias:" + missingBefore}
+        << QVector<int>{2, 0, Alias_Name, 2, 5, Bracket_Open, 7, 1, Alias_Name};
+    QTest::addRow("alias file: a construct from the first column stays in its block")
+        << true << "a {\nif ($1) {\n  echo -a x\n}\nelse {\n}\n}"
+        << QStringList{"Alias:a 1 opened {2}", "Alias 2 {8}", "Alias 2", "Alias 1 {0}", "Alias 2 {5}", "Alias 1 {0}",
+                       "Root 0 closed {0}"}
+        << QStringList{} << QVector<int>{1, 0, Constructs_Cntrl, 4, 0, Constructs_Cntrl};
+    QTest::addRow("group end from the first column after an unclosed alias")
+        << false << "#g on\nalias a {\n  echo -a x\n#g end\n#h off\nalias b {\n}\n#h end"
+        << QStringList{"GroupStart 0", "Alias:a 1 opened {8}", "Alias 1", "GroupEnd 0", "GroupStart 0",
+                       "Alias:b 1 opened {8}", "Root 0 closed {0}", "GroupEnd 0"}
+        << QStringList{"4:0:3:Alias:" + missingBefore}
+        << QVector<int>{3, 0, Group_Name, 3, 3, Group_Cntrl, 4, 3, Group_Cntrl, 7, 3, Group_Cntrl};
+    QTest::addRow("group line inside a block, indented, stays a command")
+        << false << "alias a {\n  #g on\n}"
+        << QStringList{"Alias:a 1 opened {8}", "Alias 1", "Root 0 closed {0}"} << QStringList{}
+        << QVector<int>{1, 2, Command_Custom};
+    // A header's "{" written on the line below: reported there, and it opens
+    // the header's block, so that the body and its "}" are read as such.
+    QTest::addRow("brace below an alias header")
+        << false << "alias a\n{\n  echo -a hi\n}\nalias b {\n}"
+        << QStringList{"Alias:a 0 opened oneLiner", "Alias 1 {0}", "Alias 1", "Root 0 closed {0}", "Alias:b 1 opened {8}",
+                       "Root 0 closed {0}"}
+        << QStringList{"1:7:1:Alias:Alias missing actual commands.", "2:0:3:Root:" + invalidRoot}
+        << QVector<int>{1, 0, Debug_Err, 2, 2, Command_BuiltIn, 3, 0, Bracket_Close};
+    QTest::addRow("brace below a dialog header")
+        << false << "dialog d\n  {\n  button \"OK\", 1, 5 5 40 12, ok\n}"
+        << QStringList{"Dialog 0 opened oneLiner", "Dialog 1 {2}", "Dialog 1", "Root 0 closed {0}"}
+        << QStringList{"1:7:3:Dialog:Dialog missing opening bracket, will result in `creation error'", "2:2:3:Root:" + invalidRoot}
+        << QVector<int>{2, 2, Dialog_Command, 3, 0, Bracket_Close};
+    QTest::addRow("brace below a one-liner with its commands stays invalid")
+        << false << "alias a echo -a hi\n{\n}"
+        << QStringList{"Alias:a 0 opened oneLiner", "Root 0", "Root 0"}
+        << QStringList{"2:0:3:Root:" + invalidRoot, "3:0:3:Root:" + invalidRoot}
+        << QVector<int>{1, 0, Debug_Err};
     QTest::addRow("parseline event")
         << false << "on *:PARSELINE:in:*:{\n  echo -a $parseline\n}"
         << QStringList{"Event:parseline 1 opened {20}", "Event 1", "Root 0 closed {0}"} << QStringList{}
@@ -480,6 +532,27 @@ void TestRootDispatch::workingForms_data()
                                 "  return $inrect(%x,%y, [ [ %r ] ])\n}",
          {"Alias 1", "Alias 1", "Alias 1", "Root 0 closed {0}"}, {},
          {1, 17, -1, 1, 35, Calc_Opers, 2, 6, Variable, 3, 9, Identifier_Iden}},
+        // Text left to an open condition or identifier: its "}" still closes
+        // the block it closes in mIRC, and a "{" in it still opens one.
+        {"open identifier before the closing brace", "  if (%x) { nick $+($me,[away] }\n  echo -a ok\n}",
+         {"Alias 1 {10,31}", "Alias 1", "Root 0 closed {0}"},
+         {"2:32:3:Alias:No closing brace (')') found on identifier `$+'"},
+         {2, 2, Command_BuiltIn, 3, 0, Bracket_Close}},
+        {"open identifier with a pipe before the closing brace", "  if (%b > 1) { %b = $round(%b,2 | %u = MB }\n  return %b\n}",
+         {"Alias 1 {14,43}", "Alias 1", "Root 0 closed {0}"},
+         {"2:33:3:Alias:Invalid format: $round. Unexpected pipe ('|'). (Use $chr(124) instead?)",
+          "2:45:3:Alias:No closing brace (')') found on identifier `$round'"},
+         {2, 2, Command_BuiltIn, 3, 0, Bracket_Close}},
+        {"open condition before the closing brace", "  if (%a) {\n    if ($nick == $me echo -s new }\n  echo -a ok\n}",
+         {"Alias 2 {10}", "Alias 1 {33}", "Alias 1", "Root 0 closed {0}"},
+         {"3:33:3:Alias:Stray '}' bracket found inside condition. (Meant a closing paren? (')'))",
+          "3:34:3:Alias:Excess characters or incomplete condition"},
+         {3, 2, Command_BuiltIn, 4, 0, Bracket_Close}},
+        {"open condition with its block inside the line", "  if ($1 == 2 { echo -a x\n  }\n  echo -a ok\n}",
+         {"Alias 2 {14}", "Alias 1 {2}", "Alias 1", "Root 0 closed {0}"},
+         {"2:14:3:Alias:Incomplete conditional statement. (Missing a closing paren? (')'))",
+          "2:25:3:Alias:Excess characters or incomplete condition"},
+         {3, 2, Command_BuiltIn, 4, 0, Bracket_Close}},
         {"too many parameters even with brackets", "  return $inrect(1,2,3,4,5,6, [ %r ])\n}",
          {"Alias 1", "Root 0 closed {0}"}, {"2:36:3:Alias:Ident: $inrect: Too many parameters"},
          {1, 9, Debug_Err}},

@@ -407,7 +407,10 @@ private:
 
     void plainEvents()
     {
-        line(QStringLiteral("on *:TEXT:!time:#:{ msg $chan The time is $time }"));
+        // The fault: an identifier left open before the block's "}", which
+        // still closes the block.
+        statement(QStringLiteral("on *:TEXT:!time:#:{ msg $chan The time is $time }"),
+                  QStringLiteral("on *:TEXT:!time:#:{ msg $chan The time is $time(HH:nn }"));
         line(QStringLiteral("on *:TEXT:!op:#:if ($nick isop #) { msg # you are an op } elseif ($nick isvoice #) "
                             "{ msg # you have a voice } else { msg # you are a regular }"));
         line(QStringLiteral("on *:NOTICE:*:?:{"));
