@@ -32,7 +32,7 @@ Syntaxer::Syntaxer(QObject *parent, QTextDocument *doc)
             findingLines.update(data, b);
         }
     }
-    connect(doc, SIGNAL(contentsChange(int, int, int)), this, SLOT(highlightChangedSegment(int, int, int)));
+    connect(doc, &QTextDocument::contentsChange, this, &Syntaxer::highlightChangedSegment);
 }
 
 void Syntaxer::rehighlight()
