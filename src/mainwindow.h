@@ -35,6 +35,7 @@ class QMenu;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSettings;
+class QTextDocument;
 class QStandardItemModel;
 class QStatusBar;
 class QTabWidget;
@@ -320,6 +321,7 @@ private:
     StatusLabel *countLabel(int type) const;
     // Lowers the counts by the types of removed rows.
     void uncount(const QVector<int> &types);
+    void findingsFollowFile(const QTextDocument *document, const QFileInfo &file);
     // Brings the windows of the row's file forward with the caret on the row's finding.
     void goToFindingAt(const QModelIndex &index);
     void goToFinding(const QString &path, int line, int col);
