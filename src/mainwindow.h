@@ -35,10 +35,10 @@ class QMenu;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSettings;
-class QTextDocument;
 class QStandardItemModel;
 class QStatusBar;
 class QTabWidget;
+class QTextDocument;
 class QToolBar;
 class QTreeView;
 class QTreeWidget;
@@ -321,6 +321,7 @@ private:
     StatusLabel *countLabel(int type) const;
     // Lowers the counts by the types of removed rows.
     void uncount(const QVector<int> &types);
+    // Gives the rows of the document's lines the file's path, once its window took a new name.
     void findingsFollowFile(const QTextDocument *document, const QFileInfo &file);
     // Brings the windows of the row's file forward with the caret on the row's finding.
     void goToFindingAt(const QModelIndex &index);
