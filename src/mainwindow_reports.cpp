@@ -3,6 +3,7 @@
 #include "configstore.h"
 #include "deferrediconengine.h"
 #include "findingjump.h"
+#include "mblockdata.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "pathitemdelegate.h"
@@ -22,6 +23,8 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTreeView>
 #include <iterator>
 
@@ -225,6 +228,19 @@ void MainWindow::editorFclosed(QFileInfo filename)
     const QString path = filename.absoluteFilePath();
     uncount(errorRows->removeFile(path, Qt::UserRole));
     uncount(messageRows->removeFile(path, Qt::UserRole));
+}
+
+// The rows of a window's lines follow it to the name it was saved under; rows of
+// another window on the old name keep theirs.
+void MainWindow::findingsFollowFile(const QTextDocument *document, const QFileInfo &file)
+{
+    const QString path = file.absoluteFilePath();
+    for (QTextBlock line = document->begin(); line.isValid(); line = line.next()) {
+        if (const MBlockData *data = blockData(line)) {
+            errorRows->moveToFile(blockId(data), path);
+            messageRows->moveToFile(blockId(data), path);
+        }
+    }
 }
 
 void MainWindow::editorErrUpdate(QFileInfo, MdiChildEditor *) {}

@@ -119,6 +119,20 @@ QVector<int> ReportRows::remove(qlonglong id, int role)
     return removed;
 }
 
+void ReportRows::moveToFile(qlonglong id, const QString &path)
+{
+    const auto found = rowsOfId.find(id);
+    if (found == rowsOfId.end())
+        return;
+    for (QStandardItem *first : qAsConst(found->firsts)) {
+        if (first->text() == path)
+            continue;
+        first->setText(path);
+        if (sorted && sortColumn() == 0)
+            sorted = inOrderAt(first->row());
+    }
+}
+
 QVector<int> ReportRows::removeFile(const QString &path, int role)
 {
     QVector<int> removed;

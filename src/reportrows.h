@@ -39,6 +39,9 @@ public:
     // path, and returns each removed row's first item's data of role.
     QVector<int> remove(qlonglong id, int role);
     QVector<int> removeFile(const QString &path, int role);
+    // Gives every row of the id the path as its file (the window that checked
+    // the line was saved under a new name).
+    void moveToFile(qlonglong id, const QString &path);
 
 private:
     // True when row a belongs before row b in the sort indicator's order.

@@ -11,9 +11,11 @@
 #include "platformlink.h"
 #include "nomirclink.h"
 #include "testsupport.h"
+#include "dialogseam.h"
 
 #include <QClipboard>
 #include <QHeaderView>
+#include <QSet>
 #include <QSignalSpy>
 #include <QLabel>
 #include <QLayout>
@@ -256,6 +258,8 @@ private slots:
     void rowsAsTheWalkLeavesThem_data();
     void rowsAsTheWalkLeavesThem();
     void twoWindowsOnOnePath();
+    void rowsFollowSaveAs_data();
+    void rowsFollowSaveAs();
 
 private:
     std::unique_ptr<NoMircLink> noMirc;
@@ -915,6 +919,97 @@ void TestErrorList::twoWindowsOnOnePath()
     delete window.editors.first();
     QCOMPARE(window.errorModel->rowCount(), 0);
     QCOMPARE(counts(window), (QStringList{"0", "0", "0"}));
+}
+
+// The rows of a line carry the path of the window that checked it.
+QStringList filesOfWindowRows(const QStandardItemModel *model, const MslTextEditor *view)
+{
+    QSet<qlonglong> ids;
+    for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next()) {
+        if (const MBlockData *data = blockData(b))
+            ids << blockId(data);
+    }
+    QStringList files;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (ids.contains(model->item(row, 4)->data(Qt::DisplayRole).toLongLong()))
+            files << model->item(row, 0)->text();
+    }
+    return files;
+}
+
+// A window saved under a new name: its rows show the new name, a double-click
+// on them reaches it, and closing it takes them away; a second window still on
+// the old name keeps its rows as they were.
+void TestErrorList::rowsFollowSaveAs_data()
+{
+    QTest::addColumn<bool>("aliasWindow");
+    QTest::addColumn<bool>("otherWindowOnOldName");
+    QTest::newRow("remote script") << false << false;
+    QTest::newRow("alias file") << true << false;
+    QTest::newRow("remote script beside an alias window") << false << true;
+    QTest::newRow("alias file beside a remote-script window") << true << true;
+}
+
+void TestErrorList::rowsFollowSaveAs()
+{
+    QFETCH(bool, aliasWindow);
+    QFETCH(bool, otherWindowOnOldName);
+
+    QTemporaryDir folder;
+    const QString oldPath = QFileInfo(folder.filePath(QStringLiteral("old.mrc"))).absoluteFilePath();
+    const QString newPath = QFileInfo(folder.filePath(QStringLiteral("new.mrc"))).absoluteFilePath();
+    QFile file(oldPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("stray one\r\nx {\r\n  rem old\r\n}\r\n");
+    file.close();
+
+    MainWindow window;
+    DialogScript script;
+    if (otherWindowOnOldName) {
+        if (aliasWindow)
+            window.openScriptFile(QFileInfo(oldPath), false, 0);
+        else
+            window.openAliasFile(QFileInfo(oldPath), false, 0);
+    }
+    const int otherRows = window.errorModel->rowCount();
+    const QStringList otherCounts = counts(window);
+    QWidget *renamed = nullptr;
+    MslTextEditor *view = nullptr;
+    if (aliasWindow) {
+        window.openAliasFile(QFileInfo(oldPath), false, 0);
+        renamed = window.aliasEditors.last();
+        view = window.aliasEditors.last()->currentEditor();
+    } else {
+        window.openScriptFile(QFileInfo(oldPath), false, 0);
+        renamed = window.editors.last();
+        view = window.editors.last()->currentEditor();
+    }
+    QVERIFY(window.errorModel->rowCount() > otherRows);
+
+    script.answerFile(newPath);
+    const bool saved = aliasWindow ? window.aliasEditors.last()->saveFileClicked(true)
+                                   : window.editors.last()->saveFileClicked(true);
+    QVERIFY(saved);
+    const QStringList files = filesOfWindowRows(window.errorModel, view);
+    QCOMPARE(files.count(newPath), files.size());
+    QVERIFY(!files.isEmpty());
+
+    // Every row of the renamed window takes the caret there.
+    for (int row = 0; row < window.errorModel->rowCount(); ++row) {
+        if (window.errorModel->item(row, 0)->text() != newPath)
+            continue;
+        view->setTextCursor(QTextCursor(view->document()));
+        window.tabWidget->setCurrentIndex(0);
+        QVERIFY(QMetaObject::invokeMethod(&window, "debugDClick", Q_ARG(QModelIndex, window.errorModel->index(row, 0))));
+        QCOMPARE(window.tabWidget->currentWidget(), renamed);
+        QCOMPARE(view->textCursor().blockNumber() + 1, window.errorModel->item(row, 1)->data(Qt::DisplayRole).toInt());
+    }
+
+    delete renamed;
+    QCOMPARE(window.errorModel->rowCount(), otherRows);
+    QCOMPARE(counts(window), otherCounts);
+    for (int row = 0; row < window.errorModel->rowCount(); ++row)
+        QCOMPARE(window.errorModel->item(row, 0)->text(), oldPath);
 }
 
 PENDRA_TEST_MAIN(TestErrorList)
