@@ -38,11 +38,11 @@ class QSettings;
 class QStandardItemModel;
 class QStatusBar;
 class QTabWidget;
-class QTextDocument;
 class QToolBar;
 class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
+class Syntaxer;
 class TabWidget;
 
 // The workbench's one top-level window: the document tabs in the middle, the
@@ -321,8 +321,8 @@ private:
     StatusLabel *countLabel(int type) const;
     // Lowers the counts by the types of removed rows.
     void uncount(const QVector<int> &types);
-    // Gives the rows of the document's lines the file's path, once its window took a new name.
-    void findingsFollowFile(const QTextDocument *document, const QFileInfo &file);
+    // Gives the rows of the checker's findings the file's path, once its window took a new name.
+    void findingsFollowFile(const Syntaxer *checker, const QFileInfo &file);
     // Brings the windows of the row's file forward with the caret on the row's finding.
     void goToFindingAt(const QModelIndex &index);
     void goToFinding(const QString &path, int line, int col);

@@ -3,7 +3,6 @@
 #include "configstore.h"
 #include "deferrediconengine.h"
 #include "findingjump.h"
-#include "mblockdata.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "pathitemdelegate.h"
@@ -23,8 +22,6 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <QTreeView>
 #include <iterator>
 
@@ -230,16 +227,15 @@ void MainWindow::editorFclosed(QFileInfo filename)
     uncount(messageRows->removeFile(path, Qt::UserRole));
 }
 
-// The rows of a window's lines follow it to the name it was saved under; rows of
-// another window on the old name keep theirs.
-void MainWindow::findingsFollowFile(const QTextDocument *document, const QFileInfo &file)
+// The rows of a window's findings follow it to the name it was saved under;
+// rows of another window on the old name keep theirs. Only the lines with
+// findings have rows, and the checker keeps those in an index.
+void MainWindow::findingsFollowFile(const Syntaxer *checker, const QFileInfo &file)
 {
     const QString path = file.absoluteFilePath();
-    for (QTextBlock line = document->begin(); line.isValid(); line = line.next()) {
-        if (const MBlockData *data = blockData(line)) {
-            errorRows->moveToFile(blockId(data), path);
-            messageRows->moveToFile(blockId(data), path);
-        }
+    for (const auto &line : checker->linesWithFindings().linesFrom(0)) {
+        errorRows->moveToFile(line.first, path);
+        messageRows->moveToFile(line.first, path);
     }
 }
 

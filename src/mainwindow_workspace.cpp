@@ -469,13 +469,13 @@ void MainWindow::refreshCommandStates()
 void MainWindow::editorTitleChange(MdiChildEditor *win, QString title)
 {
     tabWidget->setTabText(tabWidget->indexOf(win), title);
-    findingsFollowFile(win->currentEditor()->document(), win->fileInfo());
+    findingsFollowFile(win->syntaxer(), win->fileInfo());
 }
 
 void MainWindow::editorTitleChange(MdiChildAliasEditor *win, QString title)
 {
     tabWidget->setTabText(tabWidget->indexOf(win), title);
-    findingsFollowFile(win->currentEditor()->document(), win->fileInfo());
+    findingsFollowFile(win->syntaxer(), win->fileInfo());
 }
 
 void MainWindow::save()

@@ -149,6 +149,8 @@ public slots:
 public:
     // A record of this checker went with its line: its rows are withdrawn.
     void recordGone(MBlockData *data);
+    // The lines whose records hold findings, each with its rows' identity.
+    const FindingLines &linesWithFindings() const { return findingLines; }
     // Hands the line's layout the colours its check left in the record, if the
     // layout does not hold them yet. The code view's document layout calls it
     // whenever a view lays a line out (MslTextEditor::DocumentLayout).
