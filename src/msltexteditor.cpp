@@ -881,12 +881,17 @@ void MslTextEditor::addVariableMatch(QList<QTextEdit::ExtraSelection> &selection
 
 // --- go-to -------------------------------------------------------------------
 
+// An offset inside a fold opens it: the caret never lands out of sight.
 void MslTextEditor::gotoPosition(int n)
 {
     QTextCursor c = textCursor();
     c.movePosition(QTextCursor::Start);
     if (n > 1)
         c.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, qMin(n - 1, document()->characterCount()));
+    if (!c.block().isVisible()) {
+        showLine(c.block());
+        relayout();
+    }
     setTextCursor(c);
 }
 

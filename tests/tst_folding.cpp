@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScopeGuard>
 #include <QPainter>
@@ -208,6 +209,8 @@ private slots:
     void linesWithoutRecords();
     void gotoLineOpens_data();
     void gotoLineOpens();
+    void gotoOffsetShowsItsLine_data();
+    void gotoOffsetShowsItsLine();
     void gutterWidthFollowsDigits();
     void gutterFitsAScriptText_data();
     void gutterFitsAScriptText();
@@ -452,6 +455,48 @@ void TestFolding::gotoLineOpens()
     QCOMPARE(shown(v.view.document()), after);
     QCOMPARE(v.view.textCursor().blockNumber(), n - 1);
 
+}
+
+void TestFolding::gotoOffsetShowsItsLine_data()
+{
+    QTest::addColumn<bool>("foldGroup");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("after");
+
+    // groupScript folded all: "..xx..xx"; "  echo 1" starts at 16, "  echo 2" at 44.
+    QTest::addRow("inside a folded alias") << false << "19" << 18 << "......xx";
+    QTest::addRow("inside the last folded alias") << false << "46" << 45 << "..xx....";
+    QTest::addRow("on a folded header") << false << "8" << 7 << "..xx..xx";
+    QTest::addRow("inside a folded alias inside a folded group") << true << "19" << 18 << "......xx";
+}
+
+// The go-to panel's Offset choice, through its keys: an offset inside a fold
+// puts the caret on a line that is shown.
+void TestFolding::gotoOffsetShowsItsLine()
+{
+    QFETCH(bool, foldGroup);
+    QFETCH(QString, offset);
+    QFETCH(int, position);
+    QFETCH(QString, after);
+
+    TypingFixture f;
+    f.setState(QStringLiteral("¦") + groupScript);
+    f.view->foldAll();
+    if (foldGroup)
+        clickFoldBox(*f.view, 0);
+    auto *window = qobject_cast<MdiChildEditor *>(f.view->window());
+    QVERIFY(window);
+    f.key(Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), window->gotoEdit);
+    for (QRadioButton *b : window->gotoDock->findChildren<QRadioButton *>())
+        b->setChecked(b != window->lineRadio);
+    window->gotoEdit->clear();
+    QTest::keyClicks(window->gotoEdit, offset);
+    QTest::keyClick(window->gotoEdit, Qt::Key_Return);
+    QCOMPARE(f.view->textCursor().position(), position);
+    QVERIFY(f.view->textCursor().block().isVisible());
+    QCOMPARE(shown(f.view->document()), after);
 }
 
 void TestFolding::gutterWidthFollowsDigits()
