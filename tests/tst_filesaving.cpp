@@ -17,17 +17,8 @@
 // window's Open and Save, with the bytes on disk compared afterwards.
 namespace {
 
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using TestSupport::readFile;
+using TestSupport::writeFile;
 
 // The current page's document and the encoding its status bar shows.
 struct OpenDocument {
@@ -98,7 +89,7 @@ void TestFileSaving::byteOrderMarkKeptApart()
     QFETCH(int, answer);
     QFETCH(QByteArray, saved);
     const QString path = fixture.filePath(name);
-    QVERIFY(writeBytes(path, bytes));
+    QVERIFY(writeFile(path, bytes));
     DialogScript script;
     if (answer != QMessageBox::NoButton)
         script.answerMessage(QMessageBox::StandardButton(answer));
@@ -111,7 +102,7 @@ void TestFileSaving::byteOrderMarkKeptApart()
     QTextCursor(opened.doc->findBlockByNumber(1)).insertText(typed);
     window.save();
     QCOMPARE(script.messages.size(), answer == QMessageBox::NoButton ? 0 : 1);
-    QCOMPARE(readBytes(path).toHex(' '), saved.toHex(' '));
+    QCOMPARE(readFile(path).toHex(' '), saved.toHex(' '));
 }
 
 PENDRA_TEST_MAIN(TestFileSaving)

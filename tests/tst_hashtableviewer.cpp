@@ -138,6 +138,9 @@ private:
     void trigger(const QString &action);
     QAction *action(const QString &text) const;
     QPoint cellCentre(int row, int column) const;
+    // Opens the cell's editor as a mouse does (the first click, then the
+    // double click); null when none opened.
+    QLineEdit *openCellEditor(int row, int column);
     void rightClick(const QPoint &point);
     QItemSelectionModel *selection() const { return viewer->view->selectionModel(); }
     // The items of the stand-in's table "t", "key=value".
@@ -204,6 +207,14 @@ void TestHashTableViewer::trigger(const QString &text)
 QPoint TestHashTableViewer::cellCentre(int row, int column) const
 {
     return viewer->view->visualRect(viewer->model->index(row, column)).center();
+}
+
+QLineEdit *TestHashTableViewer::openCellEditor(int row, int column)
+{
+    QWidget *cells = viewer->view->viewport();
+    QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier, cellCentre(row, column));
+    QTest::mouseDClick(cells, Qt::LeftButton, Qt::NoModifier, cellCentre(row, column));
+    return cells->findChild<QLineEdit *>();
 }
 
 void TestHashTableViewer::rightClick(const QPoint &point)
@@ -314,10 +325,7 @@ void TestHashTableViewer::editingInTheView()
     QTableView *view = viewer->view;
 
     const auto edit = [&](int row, int column, const QString &text) {
-        // As a mouse sends it: the first click, then the double click.
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(row, column));
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(row, column));
-        auto *editor = view->viewport()->findChild<QLineEdit *>();
+        QLineEdit *editor = openCellEditor(row, column);
         QVERIFY(editor && editor->isVisible());
         QCOMPARE(editor->text(), viewer->model->index(row, column).data().toString());
         editor->setText(text);
@@ -355,11 +363,8 @@ void TestHashTableViewer::editTooLongIsRefused()
     StandinProcess *work = standin("work", named("Work", {table("t", {"a=1", "b=2"})}));
     openViewer();
     choose("t (Work)");
-    QTableView *view = viewer->view;
     const int commands = work->commands().size();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, column));
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, column));
-    auto *editor = view->viewport()->findChild<QLineEdit *>();
+    QLineEdit *editor = openCellEditor(0, column);
     QVERIFY(editor && editor->isVisible());
     editor->setText(text);
     QTest::keyClick(editor, Qt::Key_Return);
@@ -397,11 +402,8 @@ void TestHashTableViewer::unchangedEditSendsNothing()
     StandinProcess *work = standin("work", named("Work", {table("t", before)}));
     openViewer();
     choose("t (Work)");
-    QTableView *view = viewer->view;
     const int commands = work->commands().size();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, column));
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, column));
-    auto *editor = view->viewport()->findChild<QLineEdit *>();
+    QLineEdit *editor = openCellEditor(0, column);
     QVERIFY(editor && editor->isVisible());
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(); // the delegate commits, then a refusal would be told

@@ -54,6 +54,10 @@ namespace TestSupport {
 // a settings sandbox that lasts for the whole run.
 void prepareProcess();
 QString sourcePath(const QString &relative);
+// A file's bytes, or "<unreadable>" when it cannot be opened.
+QByteArray readFile(const QString &path);
+// Writes the bytes as the whole file; false when that failed.
+bool writeFile(const QString &path, const QByteArray &bytes);
 } // namespace TestSupport
 
 // Like QTEST_MAIN, with the process prepared first.
