@@ -147,8 +147,7 @@ void braces(Twin &s)
             const bool continuation = s.isDollarAmp();
             const int identStart = s.pos;
             s.parseIdentifier();
-            if (s.pos >= s.len)
-                s.closeBlocksAfterOpenIdentifier(identStart);
+            s.closeBlocksAfterOpenIdentifier(identStart);
             // After a "$&" join pos already stands on the joined text.
             if (!continuation)
                 s.pos = qMin(s.pos + 1, s.len);

@@ -46,17 +46,22 @@ bool isOneLineHeader(const QString &text)
     return (first == QLatin1Char('o') || first == QLatin1Char('a')) && oneLineHeader.match(text).hasMatch();
 }
 
-// A line of an open block, written from the line's first column, that is a
-// block header opening a block, a one-line header or a group line: no command
-// reads so, so the blocks above it were left open, and it is checked as the
-// root line it is. A menu's items stand in the first column and may begin
-// with any word, so a menu keeps its lines.
-bool headerInBlock(MSyntaxer &s)
+// A line of an open block (not of a comment) written from its first column,
+// the only lines a twin reads as a definition written after blocks left open.
+bool firstColumnInOpenBlock(const Syntaxer &s)
 {
     const MBlockData *above = s.prevData;
-    if (above->kind == MultiLineComment || above->kind == Menu || above->inComment == 1 || above->depth == 0)
-        return false;
-    if (s.len == 0 || s.text.at(0) == QLatin1Char(' ') || s.text.at(0) == QLatin1Char('\t'))
+    return above->kind != MultiLineComment && above->inComment != 1 && above->depth > 0 && s.len > 0 &&
+           s.text.at(0) != QLatin1Char(' ') && s.text.at(0) != QLatin1Char('\t');
+}
+
+// Of such a line: a block header opening a block, a one-line header or a
+// group line. No command reads so, so the blocks above it were left open. A
+// menu's items stand in the first column and may begin with any word, so a
+// menu keeps its lines.
+bool headerInBlock(MSyntaxer &s)
+{
+    if (s.prevData->kind == Menu)
         return false;
     if (isGroupLine(s.text) || isOneLineHeader(s.text))
         return true;
@@ -67,19 +72,26 @@ bool headerInBlock(MSyntaxer &s)
     return false;
 }
 
-// An alias-file line "name {" (or "/name {"), written from the first column
-// inside open blocks: no command reads so (a construct's keyword aside), so
-// the blocks above it were left open, and it starts a definition of its own.
+// Of such a line in an alias file: "name {" (or "/name {"). No command reads
+// so (a construct's keyword aside), so the blocks above it were left open.
 bool definitionInBlock(const ASyntaxer &s)
 {
     static const QRegularExpression definition(QStringLiteral("^/{0,2}([^ ]+) +\\{ *$"));
     static const QRegularExpression construct(QStringLiteral("^(if|elseif|else|while|\\})$"),
                                               QRegularExpression::CaseInsensitiveOption);
-    if (s.prevData->inComment == 1 || s.len == 0 || s.text.at(0) == QLatin1Char(' ') ||
-        s.text.at(0) == QLatin1Char('\t') || s.endingBrace(false) < 0)
+    if (s.endingBrace(false) < 0)
         return false;
     const QRegularExpressionMatch m = definition.match(s.text);
     return m.hasMatch() && !construct.match(m.captured(1)).hasMatch();
+}
+
+// The blocks above the line were left open: said once, on the line, which is
+// then checked as the root line it is.
+template<class Twin>
+void restartAtRoot(Twin &s)
+{
+    s.emitFinding(Syntaxer::bracketsMissingBefore(s.prevData->depth), Error, Twin::blockName(s.prevData));
+    s.checkRootLine();
 }
 
 // After a block header: the block opens on the record the header ended on.
@@ -221,12 +233,10 @@ void MSyntaxer::checkRootLine()
 
 void MSyntaxer::checkContinuation()
 {
-    if (ScanRoot::headerInBlock(*this)) {
-        emitFinding(bracketsMissingBefore(prevData->depth), Error, blockName(prevData));
-        checkRootLine();
-        return;
-    }
-    ScanRoot::continuation(*this);
+    if (ScanRoot::firstColumnInOpenBlock(*this) && ScanRoot::headerInBlock(*this))
+        ScanRoot::restartAtRoot(*this);
+    else
+        ScanRoot::continuation(*this);
 }
 
 void ASyntaxer::checkRootLine()
@@ -243,12 +253,10 @@ void ASyntaxer::checkRootLine()
 
 void ASyntaxer::checkContinuation()
 {
-    if (prevData->kind != MultiLineComment && prevData->depth > 0 && ScanRoot::definitionInBlock(*this)) {
-        emitFinding(bracketsMissingBefore(prevData->depth), Error, blockName(prevData));
-        checkRootLine();
-        return;
-    }
-    ScanRoot::continuation(*this);
+    if (ScanRoot::firstColumnInOpenBlock(*this) && ScanRoot::definitionInBlock(*this))
+        ScanRoot::restartAtRoot(*this);
+    else
+        ScanRoot::continuation(*this);
 }
 
 void ASyntaxer::checkAliasLine()

@@ -81,6 +81,14 @@ void openBrace(Syntaxer &s, int recorded)
     s.pos += 1;
 }
 
+// How the twin records an opening brace at i: the remote-script checker by
+// its column, the alias-file checker by its place in the text.
+template<class Twin>
+int braceRecord(const Twin &s, int i)
+{
+    return std::is_same_v<Twin, MSyntaxer> ? i - s.lineStart : i;
+}
+
 // A condition left open took the text from `from` to the end: the braces in
 // it still open and close blocks as mIRC reads the line (a "{" there and its
 // "}" pair off), so that the lines after are not read inside or outside them.
@@ -97,8 +105,7 @@ void keepBlocksOfOpenCondition(Twin &s, int from)
             s.closeBlockAt(brace);
     }
     for (const int brace : opened) {
-        // The remote-script checker records an opening brace by its column.
-        s.curData->openBraces.append(std::is_same_v<Twin, MSyntaxer> ? brace - s.lineStart : brace);
+        s.curData->openBraces.append(braceRecord(s, brace));
         s.curData->depth += 1;
     }
 }
@@ -149,13 +156,8 @@ bool conditional(Twin &s)
         s.pos = brace;
     else if (s.pos >= s.len)
         keepBlocksOfOpenCondition(s, conditionStart);
-    if (s.tokenAt(s.pos, QLatin1Char('{'))) {
-        // The remote-script checker records the brace by its column.
-        if constexpr (std::is_same_v<Twin, MSyntaxer>)
-            openBrace(s, s.pos - s.lineStart);
-        else
-            openBrace(s, s.pos);
-    }
+    if (s.tokenAt(s.pos, QLatin1Char('{')))
+        openBrace(s, braceRecord(s, s.pos));
     return s.pos < s.len;
 }
 
@@ -211,8 +213,7 @@ bool statementStep(Twin &s)
         s.pos = start;
         const bool continuation = s.isDollarAmp();
         s.parseIdentifier();
-        if (s.pos >= s.len)
-            s.closeBlocksAfterOpenIdentifier(start);
+        s.closeBlocksAfterOpenIdentifier(start);
         // After a "$&" join pos already stands on the joined text.
         if (!continuation)
             s.pos = qMin(s.pos + 1, s.len);

@@ -348,6 +348,8 @@ void Syntaxer::closeBlockAt(int i)
 
 void Syntaxer::closeBlocksAfterOpenIdentifier(int i)
 {
+    if (pos < len)
+        return;
     for (const int brace : braceTokens(i)) {
         if (text.at(brace) == QLatin1Char('}'))
             closeBlockAt(brace);

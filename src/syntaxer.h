@@ -96,10 +96,10 @@ public:
     // A "}" at i that closes a block open on the line: recorded, and the
     // depth lowered; nothing when none is open.
     void closeBlockAt(int i);
-    // The text from i on was taken by an identifier left open, its findings
-    // made: its "}" tokens still close the blocks they close as mIRC reads the
-    // line (a "{" in it was counted already), so the lines after are not read
-    // inside them.
+    // After the identifier from i was read: when it was left open and took
+    // the rest of the text (pos at the end), its findings made, its "}" tokens
+    // still close the blocks they close as mIRC reads the line (a "{" in it
+    // was counted already), so the lines after are not read inside them.
     void closeBlocksAfterOpenIdentifier(int i);
     // A token "c": the character c at i, followed by a space or the end of the text.
     bool tokenAt(int i, QChar c) const { return at(i) == c && (i + 1 >= len || text.at(i + 1) == QLatin1Char(' ')); }
