@@ -23,7 +23,9 @@ void FoldOpener::note(int from, int charsAdded)
 }
 
 // A line the edit only ends in front of (text typed at the end of a folded
-// block's first line) is not reached: the range stops at the last character put in.
+// block's first line) is not reached: the range stops at the last character put
+// in. An edited line that no fold can hang from any more (a header that lost
+// its "{") shows the lines folded below it.
 void FoldOpener::openNoted()
 {
     if (first < 0)
@@ -34,6 +36,7 @@ void FoldOpener::openNoted()
     for (; line.isValid(); line = line.next()) {
         if (!line.isVisible())
             MslTextEditor::showLine(line);
+        MslTextEditor::showLinesFoldedUnderPlainLine(line);
         if (line == end)
             break;
     }

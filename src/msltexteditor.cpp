@@ -138,6 +138,13 @@ bool endsFold(const MBlockData *d)
     return closesRegion(d) || endsGroup(d);
 }
 
+// A line lines can be folded below: a header, a group's start line or a line
+// inside a block; not a root line or a one-liner.
+bool canFoldBelow(const MBlockData *d)
+{
+    return d && d->kind != Root && !d->oneLiner;
+}
+
 // Has every view of the document lay the lines from `first` to `last` out
 // again after their visibility changed. Without it a view that did not run
 // the relayout itself (the other view of a split window) keeps its old scroll
@@ -985,6 +992,12 @@ void MslTextEditor::showLine(const QTextBlock &line)
     }
 }
 
+void MslTextEditor::showLinesFoldedUnderPlainLine(const QTextBlock &line)
+{
+    if (line.isVisible() && !nextLineShown(line) && !canFoldBelow(blockData(line)))
+        showHiddenFrom(line.next(), [](const MBlockData *) { return false; });
+}
+
 // The caret goes to the end of the line the fold hangs from: the nearest
 // shown line above its own.
 void MslTextEditor::moveCaretOffHiddenLine()
@@ -1219,7 +1232,7 @@ void MslTextEditor::foldCurrent()
             start = start.next();
     }
     const MBlockData *d = blockData(tested);
-    if (!d || d->kind == Root || d->oneLiner)
+    if (!canFoldBelow(d))
         return;
     if (d->kind == GroupStart)
         setVisibleThrough(tested.next(), false, endsGroup);

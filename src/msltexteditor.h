@@ -117,6 +117,9 @@ public:
     // Opens every fold that hides the line. (A fold that would hide the
     // caret's line leaves the caret at the end of the shown line above.)
     static void showLine(const QTextBlock &line);
+    // Shows the lines folded below a shown line that no fold can hang from
+    // any more (a header that lost its "{"): nothing else would open them.
+    static void showLinesFoldedUnderPlainLine(const QTextBlock &line);
 
 public slots:
     void updatelineNumberWidth(int newBlockCount);

@@ -871,16 +871,31 @@ void TestFolding::noEditChangesAHiddenLine_data()
     // 0 echo before, 1 alias x {, 2 echo 1, 3 echo 2, 4 }, 5 echo after
     const QString caretInBody = QStringLiteral("echo before\nalias x {\n  echo 1\n  ec¦ho 2\n}\necho after");
     const QString caretBelow = QStringLiteral("echo before\nalias x {\n  echo 1\n  echo 2\n}\n¦echo after");
-    const QString typedOnHeader = QStringLiteral("echo before\nalias x {zz¦\n  echo 1\n  echo 2\n}\necho after");
-    QTest::addRow("fold all, then typing") << caretInBody << "fold all" << "zz" << typedOnHeader << "..xxx.";
-    QTest::addRow("gutter fold, then typing") << caretInBody << "gutter" << "zz" << typedOnHeader << "..xxx.";
+    const QString typedOnHeader = QStringLiteral("echo before\nalias x { zz¦\n  echo 1\n  echo 2\n}\necho after");
+    QTest::addRow("fold all, then typing") << caretInBody << "fold all" << " zz" << typedOnHeader << "..xxx.";
+    QTest::addRow("gutter fold, then typing") << caretInBody << "gutter" << " zz" << typedOnHeader << "..xxx.";
     QTest::addRow("fold current from a body line, then typing")
         << caretInBody << "fold current" << "zz"
         << "echo before\nalias x {\n  echo 1zz¦\n  echo 2\n}\necho after" << "...xx.";
     QTest::addRow("Right steps over the fold") << caretInBody << "fold all" << "<Right>zz"
                                                << "echo before\nalias x {\n  echo 1\n  echo 2\n}\nzz¦echo after"
                                                << "..xxx.";
-    QTest::addRow("Left steps back over it") << caretBelow << "fold all" << "<Left>zz" << typedOnHeader << "..xxx.";
+    QTest::addRow("Left steps back over it") << caretBelow << "fold all" << "<Left> zz" << typedOnHeader << "..xxx.";
+    // A header that no longer opens its block holds no fold, and has no icon
+    // to open one: the lines it hid are shown.
+    QTest::addRow("text glued to the header's brace")
+        << caretInBody << "fold all" << "zz" << "echo before\nalias x {zz¦\n  echo 1\n  echo 2\n}\necho after"
+        << "......";
+    QTest::addRow("Backspace over the header's brace")
+        << caretInBody << "fold all" << "<Backspace>" << "echo before\nalias x ¦\n  echo 1\n  echo 2\n}\necho after"
+        << "......";
+    QTest::addRow("header's text cut")
+        << caretInBody << "fold all" << "<Shift+Home><Ctrl+X>" << "echo before\n¦\n  echo 1\n  echo 2\n}\necho after"
+        << "......";
+    QTest::addRow("group line deleted")
+        << QStringLiteral("#g on\n¦alias x {\n  echo 1\n}\n#g end\necho after") << "gutter group"
+        << "<Shift+Home><Backspace>" << QStringLiteral("¦\nalias x {\n  echo 1\n}\n#g end\necho after")
+        << "......";
     QTest::addRow("Ctrl+Right steps over it") << caretInBody << "fold all" << "<Ctrl+Right>zz"
                                               << "echo before\nalias x {\n  echo 1\n  echo 2\n}\nzz¦echo after"
                                               << "..xxx.";
