@@ -1,10 +1,13 @@
 // Start-up: a whole process, from its start until its window is shown and the
-// event loop has turned once, for the workbench and for a bare Qt window, with
-// the same offscreen platform and empty user settings. The goal: the workbench
-// starts within 1.5 times the bare window's time.
+// event loop has turned once (the first paint done), for the workbench and for
+// a bare Qt window, with the same offscreen platform and empty user settings.
+// The child says so on its standard output at that moment; the clock stops
+// there, so what the process does at exit is not counted as its start. The
+// goal: the workbench starts within 1.5 times the bare window's time.
 
 #include "benchsupport.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -20,11 +23,15 @@ void startChild(benchmark::State &state, const QString &mode)
     for (auto _ : state) {
         QProcess child;
         child.setProcessEnvironment(environment);
-        // The offscreen platform warns on every start; what the child says is not read.
-        child.setStandardOutputFile(QProcess::nullDevice());
+        // The offscreen platform warns on every start; what the child says there is not read.
         child.setStandardErrorFile(QProcess::nullDevice());
+        QElapsedTimer clock;
+        clock.start();
         child.start(QStringLiteral(PENDRA_STARTUP_CHILD), {mode});
-        if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        const bool shown = child.waitForReadyRead(60000);
+        state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
+        if (!shown || !child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit
+            || child.exitCode() != 0 || !child.readAll().startsWith("shown")) {
             state.SkipWithError("the start-up child did not end well");
             return;
         }
@@ -35,13 +42,13 @@ void BM_StartBareWindow(benchmark::State &state)
 {
     startChild(state, QStringLiteral("bare"));
 }
-BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_StartBareWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 void BM_StartWorkbench(benchmark::State &state)
 {
     startChild(state, QStringLiteral("workbench"));
 }
-BENCHMARK(BM_StartWorkbench)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_StartWorkbench)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Started by bench_startup: one start of a process up to its first turn of the
-// event loop with its window shown, then it quits. "bare" shows an empty
-// QMainWindow; "workbench" makes the same steps as the workbench's main().
+// event loop with its window shown, which it tells on standard output, then it
+// quits. "bare" shows an empty QMainWindow; "workbench" makes the same steps as
+// the workbench's main().
 // A second argument "split" prints the time of each step in the process on
 // standard error, to see where a start goes.
 
@@ -78,6 +79,9 @@ int main(int argc, char *argv[])
     clock.step("show");
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int result = app.exec();
+    // The parent's clock stops here; what follows is the process's exit.
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
     clock.step("event loop");
     crashWindow = nullptr;
     return result;
