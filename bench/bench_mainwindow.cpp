@@ -3,9 +3,9 @@
 // filled; one typed character in that window at several sizes and numbers of
 // findings, with the event pass that lays out and paints it, beside the same
 // keystroke in a plain QPlainTextEdit; the checker's part of that keystroke; a
-// paste of 5,000 lines into an open 1 MiB script; a new remote-script window,
-// also among many open ones; a switch between tabs; and the memory an open
-// 1 MiB script takes.
+// paste of 5,000 lines into an open 1 MiB script; Select All and Delete in an
+// open script; a new remote-script window, also among many open ones; a switch
+// between tabs; and the memory an open 1 MiB script takes.
 #include "benchsupport.h"
 #include "configstore.h"
 #include "mainwindow.h"
@@ -289,6 +289,29 @@ void newRemoteScriptWindowAmongOpen(benchmark::State &state)
     state.SetLabel("before its first paint");
 }
 
+// Select All and Delete in an open script, with the event pass after it: the
+// rows of every finding leave the error list at once. Each is undone, untimed.
+void deleteWholeScript(benchmark::State &state)
+{
+    TypingWorkbench bench(int(state.range(0)), int(state.range(1)));
+    const int rows = bench.window.errorModel->rowCount();
+    for (auto _ : state) {
+        bench.view->selectAll();
+        key(bench.view, Qt::Key_Delete, QString());
+        eventPass();
+        state.PauseTiming();
+        if (bench.window.errorModel->rowCount() != 0) {
+            state.SkipWithError("rows stayed behind");
+            return;
+        }
+        bench.view->undo();
+        eventPass();
+        state.ResumeTiming();
+    }
+    state.SetLabel("Select All + Delete, with its event pass");
+    state.counters["rows"] = rows;
+}
+
 // A click on another tab among the open windows, from the last to the first
 // and back, each switch with the event pass that lays out and paints the page
 // it shows.
@@ -356,6 +379,11 @@ BENCHMARK(keystrokeWithPaint)->Apply(typingSizes);
 BENCHMARK(keystrokeWithPaintPlainEditor)->Apply(typingSizes);
 BENCHMARK(keystrokeWithoutEventPass)->Apply(typingSizes);
 BENCHMARK(checkerPartOfKeystroke)->Apply(typingSizes);
+BENCHMARK(deleteWholeScript)
+    ->ArgNames({"lines", "findings"})
+    ->Args({20000, 2000})
+    ->Args({20000, 20000})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(pasteIntoOpenScript)
     ->ArgNames({"bytes", "lines"})
     ->Args({1 << 20, 5000})

@@ -255,6 +255,8 @@ protected slots:
     void updateActiveError(QString &fname, int line, int col, QString block, qlonglong id, QString err, int type);
     void updateErrLine(qlonglong id, int line);
     void removeErrLine(qlonglong id);
+    // The rows withdrawn one line after another leave the lists together.
+    void settleRemovedRows();
     // Double clicks in the Error List and the Messages list go to the finding.
     void debugDClick(QModelIndex index);
     void statusDClick(QModelIndex index);

@@ -220,6 +220,12 @@ void MainWindow::removeErrLine(qlonglong id)
     uncount(messageRows->remove(id, Qt::UserRole));
 }
 
+void MainWindow::settleRemovedRows()
+{
+    errorRows->settle();
+    messageRows->settle();
+}
+
 void MainWindow::editorFclosed(QFileInfo filename)
 {
     const QString path = filename.absoluteFilePath();

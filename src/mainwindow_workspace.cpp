@@ -77,6 +77,7 @@ void MainWindow::wireScriptWindow(W *win)
     connect(checker, &Syntaxer::updateError, this, &MainWindow::updateActiveError);
     connect(checker, &Syntaxer::updateErrLine, this, &MainWindow::updateErrLine);
     connect(checker, &Syntaxer::removeErrLine, this, &MainWindow::removeErrLine);
+    connect(checker, &Syntaxer::runEnded, this, &MainWindow::settleRemovedRows);
     MslTextEditor *view = win->mainView;
     connect(win, &W::fclosing, this, [this, win, view](const QFileInfo &file) { scriptWindowGoing(win, view, file); });
     connect(win, &W::closing, this, qOverload<W *>(&MainWindow::editorClosed));
@@ -392,6 +393,7 @@ void MainWindow::scriptWindowGoing(QWidget *win, MslTextEditor *view, const QFil
         if (const MBlockData *data = blockData(line))
             removeErrLine(blockId(data));
     }
+    settleRemovedRows();
 }
 
 template<class W>

@@ -5,6 +5,9 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
+#include <algorithm>
+#include <functional>
+
 ReportRows::ReportRows(QTreeView *view, int idColumn, int lineColumn)
     : view(view), model(static_cast<QStandardItemModel *>(view->model())), idColumn(idColumn),
       lineColumn(lineColumn)
@@ -34,6 +37,7 @@ bool ReportRows::inOrderAt(int row) const
 
 void ReportRows::add(const QList<QStandardItem *> &items, qlonglong id)
 {
+    settle();
     const int column = sortColumn();
     if (column < 0) {
         model->appendRow(items);
@@ -66,6 +70,7 @@ void ReportRows::add(const QList<QStandardItem *> &items, qlonglong id)
 
 void ReportRows::renumber(qlonglong id, int line)
 {
+    settle();
     const auto found = rowsOfId.find(id);
     if (found == rowsOfId.end() || found->line == line)
         return;
@@ -110,17 +115,45 @@ QVector<int> ReportRows::remove(qlonglong id, int role)
     const auto found = rowsOfId.find(id);
     if (found == rowsOfId.end())
         return removed;
-    const QVector<QStandardItem *> firsts = found->firsts;
-    rowsOfId.erase(found);
-    for (QStandardItem *first : firsts) {
-        removed.append(first->data(role).toInt());
-        model->removeRow(first->row());
+    if (leaving.isEmpty()) {
+        // The model is the context: a list that goes away takes the call with it.
+        QMetaObject::invokeMethod(
+            model, [this] { settle(); }, Qt::QueuedConnection);
     }
+    for (QStandardItem *first : qAsConst(found->firsts)) {
+        removed.append(first->data(role).toInt());
+        leaving.append(first);
+    }
+    rowsOfId.erase(found);
     return removed;
+}
+
+// A removed row moves every row below it up, and Qt finds an item's row by
+// searching from where it last saw it: taken one by one from the top, each
+// row would cost a search as long as the rows removed before it. Taken from
+// the bottom up, no row still to go has moved.
+void ReportRows::settle()
+{
+    if (leaving.isEmpty())
+        return;
+    QVector<int> rows;
+    rows.reserve(leaving.size());
+    for (const QStandardItem *first : qAsConst(leaving))
+        rows.append(first->row());
+    leaving.clear();
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    for (int i = 0; i < rows.size();) {
+        int end = i + 1;
+        while (end < rows.size() && rows.at(end) == rows.at(end - 1) - 1)
+            ++end;
+        model->removeRows(rows.at(end - 1), end - i);
+        i = end;
+    }
 }
 
 void ReportRows::moveToFile(qlonglong id, const QString &path)
 {
+    settle();
     const auto found = rowsOfId.find(id);
     if (found == rowsOfId.end())
         return;
@@ -135,6 +168,7 @@ void ReportRows::moveToFile(qlonglong id, const QString &path)
 
 QVector<int> ReportRows::removeFile(const QString &path, int role)
 {
+    settle();
     QVector<int> removed;
     for (int row = model->rowCount() - 1; row >= 0; --row) {
         QStandardItem *first = model->item(row, 0);

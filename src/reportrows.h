@@ -35,9 +35,15 @@ public:
     // (a change renumbers the rows below it one line after another), not once
     // per row.
     void renumber(qlonglong id, int line);
-    // Removes every row of the id, or every row whose first column shows the
-    // path, and returns each removed row's first item's data of role.
+    // Withdraws every row of the id and returns each row's first item's data
+    // of role. The rows leave the model at the next settle(): rows withdrawn
+    // one after another (a re-check going down a thousand lines) then leave
+    // together, from the bottom up, at the cost of each row alone. Every other
+    // change of the list, and the event loop's next turn, settles first.
     QVector<int> remove(qlonglong id, int role);
+    void settle();
+    // Removes every row whose first column shows the path, and returns each
+    // removed row's first item's data of role.
     QVector<int> removeFile(const QString &path, int role);
     // Gives every row of the id the path as its file (the window that checked
     // the line was saved under a new name).
@@ -64,6 +70,8 @@ private:
         int line = -1;
     };
     QHash<qlonglong, Rows> rowsOfId;
+    // The first items of the rows withdrawn since the last settle.
+    QVector<QStandardItem *> leaving;
     bool sorted = true; // the rows stand in the order of the sort indicator
     bool lineNumbersPending = false; // the view has not heard of every renumbering yet
 };

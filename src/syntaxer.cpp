@@ -385,6 +385,13 @@ void Syntaxer::checkDocumentEndWith(QString (*blockName)(const MBlockData *))
 template<class Twin>
 void Syntaxer::runChangedSegment(int from, int charsRemoves, int charsAdded)
 {
+    checkChangedSegment<Twin>(from, charsRemoves, charsAdded);
+    emit runEnded();
+}
+
+template<class Twin>
+void Syntaxer::checkChangedSegment(int from, int charsRemoves, int charsAdded)
+{
     Twin &twin = static_cast<Twin &>(*this);
     // Counted on every change, also while paused, so that the next run knows
     // how many lines its change added or removed.

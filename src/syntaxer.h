@@ -136,11 +136,16 @@ public:
     // checkRootLine(), checkContinuation() and stateChanged().
     template<class Twin>
     void runChangedSegment(int from, int charsRemoves, int charsAdded);
+    template<class Twin>
+    void checkChangedSegment(int from, int charsRemoves, int charsAdded);
 
 signals:
     void updateError(QString &fname, int line, int col, QString block, qlonglong id, QString err, int type);
     void updateErrLine(qlonglong id, int line);
     void removeErrLine(qlonglong id);
+    // A re-check run is over: every finding it withdrew, renumbered or gave
+    // was sent.
+    void runEnded();
 
 public slots:
     virtual void highlightChangedSegment(int from, int charsRemoves, int charsAdded);

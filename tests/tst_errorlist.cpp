@@ -13,6 +13,7 @@
 #include "testsupport.h"
 #include "dialogseam.h"
 
+#include <algorithm>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QSet>
@@ -44,9 +45,10 @@ public:
         QVERIFY(connect(this, SIGNAL(fclosing(QFileInfo)), window, SLOT(editorFclosed(QFileInfo))));
     }
 
-    // The three finding signals of a checker (or of this source) to the window's slots.
+    // The finding signals of a checker (or of this source) to the window's slots.
     static void connectTo(QObject *checker, QObject *window)
     {
+        QVERIFY(connect(checker, SIGNAL(runEnded()), window, SLOT(settleRemovedRows())));
         QVERIFY(connect(checker, SIGNAL(updateError(QString &, int, int, QString, qlonglong, QString, int)), window,
                         SLOT(updateActiveError(QString &, int, int, QString, qlonglong, QString, int))));
         QVERIFY(connect(checker, SIGNAL(updateErrLine(qlonglong, int)), window, SLOT(updateErrLine(qlonglong, int))));
@@ -59,10 +61,20 @@ public:
         emit updateError(file, line, col, block, id, text, type);
     }
 
+    // The rows of the ids withdrawn in one run, as a checker does going down
+    // the lines it checks again.
+    void withdraw(const QList<qlonglong> &ids)
+    {
+        for (qlonglong id : ids)
+            emit removeErrLine(id);
+        emit runEnded();
+    }
+
 signals:
     void updateError(QString &fname, int line, int col, QString block, qlonglong id, QString err, int type);
     void updateErrLine(qlonglong id, int line);
     void removeErrLine(qlonglong id);
+    void runEnded();
     void fclosing(QFileInfo fileName);
 };
 
@@ -254,6 +266,7 @@ private slots:
     void jumpToFinding();
     void jumpMovesBothKinds();
     void typingKeepsRowsLive();
+    void commentingOutWithdrawsItsRows();
     void doubleClickReachesMovedLineInWindow();
     void rowsAsTheWalkLeavesThem_data();
     void rowsAsTheWalkLeavesThem();
@@ -447,7 +460,7 @@ void TestErrorList::removal()
     for (const Finding &f : findings)
         source.add(f.file, 1, 0, f.id, f.type);
     if (how == QLatin1String("id"))
-        emit source.removeErrLine(what.toLongLong());
+        source.withdraw({what.toLongLong()});
     else
         emit source.fclosing(QFileInfo(what.toString()));
 
@@ -763,6 +776,49 @@ void TestErrorList::typingKeepsRowsLive()
     QCOMPARE(window.messageModel->rowCount(), 0);
 }
 
+// A "/*" typed on top of a script turns every line below into comment: one
+// re-check withdraws every row of its file, which stand between the rows of
+// another file in the list's order, and leaves those alone. Taking the "/*"
+// back gives the rows a fresh check gives.
+void TestErrorList::commentingOutWithdrawsItsRows()
+{
+    MainWindow window;
+    window.errorView->sortByColumn(1, Qt::AscendingOrder);
+    QString script;
+    for (int i = 0; i < 300; ++i)
+        script += QStringLiteral("alias a%1 {\n  echo -a %1\n}\nstray line %1\n").arg(i);
+    MslTextEditor views[2] = {MslTextEditor(nullptr), MslTextEditor(nullptr)};
+    const QString files[2] = {QStringLiteral("/scripts/one.mrc"), QStringLiteral("/scripts/two.mrc")};
+    for (int i = 0; i < 2; ++i) {
+        views[i].syntaxer = new MSyntaxer(&views[i]);
+        views[i].syntaxer->fileName = files[i];
+        FindingSource::connectTo(views[i].syntaxer, &window);
+        views[i].setPlainText(script);
+    }
+    const QStringList bothChecked = rowsOf(window.errorModel);
+    QCOMPARE(bothChecked.size(), 600);
+
+    QTextCursor top(views[0].document());
+    top.insertText(QStringLiteral("/*\n"));
+    QCOMPARE(window.errorModel->rowCount(), 300);
+    for (int row = 0; row < 300; ++row)
+        QCOMPARE(window.errorModel->item(row, 0)->text(), files[1]);
+    QCOMPARE(window.errorCountLabel->text(), QStringLiteral("300"));
+
+    top.deletePreviousChar();
+    top.deletePreviousChar();
+    top.deletePreviousChar();
+    // The rows come back after the other file's rows of the same line.
+    QStringList rows = rowsOf(window.errorModel);
+    QList<int> shownLines = lines(window.errorModel);
+    QVERIFY(std::is_sorted(shownLines.begin(), shownLines.end()));
+    QStringList expected = bothChecked;
+    rows.sort();
+    expected.sort();
+    QCOMPARE(rows, expected);
+    QCOMPARE(window.errorCountLabel->text(), QStringLiteral("600"));
+}
+
 void TestErrorList::doubleClickReachesMovedLineInWindow()
 {
     QTemporaryDir folder;
@@ -794,7 +850,8 @@ void TestErrorList::doubleClickReachesMovedLineInWindow()
 }
 
 // Steps: "+file:line:col:id:type" adds a finding, "~id:line" renumbers,
-// "-id" withdraws, "xfile" closes a file. The files are /s/<file>.mrc.
+// "-id,id,..." withdraws in one run, "xfile" closes a file. The files are
+// /s/<file>.mrc.
 void TestErrorList::rowsAsTheWalkLeavesThem_data()
 {
     QTest::addColumn<int>("column");
@@ -806,6 +863,8 @@ void TestErrorList::rowsAsTheWalkLeavesThem_data()
     const QStringList lineShifts{"~30:4", "~50:6", "~10:2", "~90:9", "~31:3", "+a:7:0:70:2", "~11:8",
                                  "+b:2:0:20:1", "-30", "~70:1", "+a:1:0:15:3"};
     const QStringList withdrawals{"-31", "-77", "~77:5", "xb", "+b:4:0:40:2", "-50", "xc", "xa"};
+    // Rows apart and side by side, of both lists, leaving in one run.
+    const QStringList withdrawnTogether{"-30,90,11", "+a:2:0:21:3", "+a:2:0:22:3", "-20,15,77,21,10", "-22,50,31,70"};
     const struct {
         const char *name;
         int column;
@@ -821,6 +880,8 @@ void TestErrorList::rowsAsTheWalkLeavesThem_data()
             << sort.column << int(sort.order) << mixed + lineShifts;
         QTest::addRow("%s: withdrawn and closed", sort.name)
             << sort.column << int(sort.order) << mixed + lineShifts + withdrawals;
+        QTest::addRow("%s: withdrawn together", sort.name)
+            << sort.column << int(sort.order) << mixed + lineShifts + withdrawnTogether;
     }
 }
 
@@ -855,10 +916,15 @@ void TestErrorList::rowsAsTheWalkLeavesThem()
             emit source.updateErrLine(f[0].toLongLong(), f[1].toInt());
             walked.renumber(f[0].toLongLong(), f[1].toInt());
             break;
-        case '-':
-            emit source.removeErrLine(f[0].toLongLong());
-            walked.remove(-1, f[0].toLongLong());
+        case '-': {
+            QList<qlonglong> ids;
+            for (const QString &id : f[0].split(QLatin1Char(','))) {
+                ids << id.toLongLong();
+                walked.remove(-1, id.toLongLong());
+            }
+            source.withdraw(ids);
             break;
+        }
         default:
             emit source.fclosing(QFileInfo(file(f[0])));
             walked.remove(0, file(f[0]));
