@@ -680,19 +680,33 @@ bool MslTextEditor::insertControlCode(QChar code)
     if (!mayEdit())
         return false;
     QTextCursor c = textCursor();
-    if (c.hasSelection()) {
-        const int s = c.selectionStart();
-        const int e = c.selectionEnd();
+    if (c.hasSelection())
+        putAroundSelection(c, code);
+    else
+        c.insertText(code);
+    setTextCursor(c);
+    return true;
+}
+
+// One edit block, so that one undo takes both codes away. The document reports
+// it as one change from the first code to the second; only the folds of the
+// two lines that get a code open, not those between.
+void MslTextEditor::putAroundSelection(QTextCursor &c, QChar code)
+{
+    const int s = c.selectionStart();
+    const int e = c.selectionEnd();
+    {
+        const FoldOpener::Pause opensItsOwnLines(document());
+        c.beginEditBlock();
         c.setPosition(s);
         c.insertText(code);
         c.setPosition(e + 1);
         c.insertText(code);
-        c.setPosition(s + 1);
-    } else {
-        c.insertText(code);
+        c.endEditBlock();
     }
-    setTextCursor(c);
-    return true;
+    showLine(document()->findBlock(s));
+    showLine(document()->findBlock(e + 1));
+    c.setPosition(s + 1);
 }
 
 void MslTextEditor::insertBold()

@@ -255,6 +255,9 @@ private:
 
     // Returns false when the view is read-only and nothing was inserted.
     bool insertControlCode(QChar code);
+    // The code before and after the cursor's selection; the cursor ends
+    // directly after the first one.
+    void putAroundSelection(QTextCursor &c, QChar code);
     void pasteChecked(QKeyEvent *e);
     void braceKey(QKeyEvent *e);
     void returnKey(QKeyEvent *e);

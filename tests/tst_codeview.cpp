@@ -475,8 +475,12 @@ void TestCodeView::controlCodes()
     QFETCH(QString, after);
     MslTextEditor view(nullptr);
     setState(view, before);
+    const QString text = view.toPlainText();
     QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(state(view), after);
+    // Both codes around a selection go with one undo.
+    view.undo();
+    QCOMPARE(view.toPlainText(), text);
 }
 
 void TestCodeView::colorCodePreparesPopup_data()

@@ -227,6 +227,7 @@ private slots:
     void replaceAllOpensTheFoldsItReaches_data();
     void replaceAllOpensTheFoldsItReaches();
     void reindentOpensOnlyTheFoldsItChanges();
+    void codesAroundASelectionOpenOnlyTheirLines();
     void themeKeepsTheFolds();
 
 private:
@@ -903,6 +904,10 @@ void TestFolding::noEditChangesAHiddenLine_data()
     QTest::addRow("paste over a selection across the fold")
         << caretBelow << "fold all" << "<Shift+Left><Ctrl+V>" << "echo before\nalias x {pasted\nline¦echo after"
         << "...";
+    // The codes go on the shown lines at the selection's ends; the folded lines between keep their text.
+    QTest::addRow("bold over a selection across the fold")
+        << caretBelow << "fold all" << "<Shift+Up><Shift+Up><Ctrl+B>"
+        << "\x02¦echo before\nalias x {\n  echo 1\n  echo 2\n}\n\x02" "echo after" << "..xxx.";
     QTest::addRow("undo of an edit in the fold opens it")
         << QStringLiteral("echo before\nalias x {\n  echo 1\n  echo 2¦\n}\necho after") << "fold all after q"
         << "<Ctrl+Z>" << QStringLiteral("echo before\nalias x {\n  echo 1\n  echo 2¦\n}\necho after") << "......";
@@ -1024,6 +1029,19 @@ void TestFolding::reindentOpensOnlyTheFoldsItChanges()
     QCOMPARE(f.view->toPlainText(),
              QStringLiteral("alias x {\n  echo 1\n}\nalias y {\n  echo 2\n}\nalias z {\n  echo 3\n}"));
     QCOMPARE(shown(f.view->document()), QStringLiteral("....xx..."));
+}
+
+// Select All (as the Edit menu's) ends in the folded last line: the closing
+// code opens that fold; the one between the codes stays.
+void TestFolding::codesAroundASelectionOpenOnlyTheirLines()
+{
+    TypingFixture f;
+    f.setState(QStringLiteral("¦alias x {\n  echo 1\n}\nalias y {\n  echo 2\n}"));
+    f.view->foldAll();
+    f.view->selectAll();
+    f.view->insertBold(); // as the main window's Bold does
+    QCOMPARE(f.view->toPlainText(), QStringLiteral("\x02" "alias x {\n  echo 1\n}\nalias y {\n  echo 2\n}\x02"));
+    QCOMPARE(shown(f.view->document()), QStringLiteral(".xx..."));
 }
 
 // A theme applied to the whole text changes its formats, not its lines.

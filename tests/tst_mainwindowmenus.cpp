@@ -486,6 +486,12 @@ void TestMainWindowMenus::forwardedFromMenu()
     action->trigger();
     QCOMPARE(view->toPlainText(), text);
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
+    if (entry == "&Undo" || entry == "&Redo")
+        return;
+    // One Undo takes the command back whole.
+    openMenu(edit);
+    window.undoAction->trigger();
+    QCOMPARE(view->toPlainText(), QStringLiteral("echo one two"));
 }
 
 // The edit and format commands act on the view that last had the focus: the
