@@ -242,6 +242,7 @@ ScriptFile::Status ScriptFile::read(const QFileInfo &file, bool plainRefusesNul)
     case RegularFile::Outcome::Missing:
         stamp = FileStamp::of(path, QByteArray());
         fileEncoding = ScriptEncoding::Utf8;
+        lineBreak = QStringLiteral("\r\n");
         standIns.clear();
         takeIn(QString(), ini);
         return Status::Missing;
@@ -255,11 +256,13 @@ ScriptFile::Status ScriptFile::read(const QFileInfo &file, bool plainRefusesNul)
         return Status::Unreadable;
     }
     const ScriptEncoding encoding = ScriptCodec::detect(bytes);
+    const bool lfAlone = bytes.contains('\n') && !bytes.contains('\r');
     const QString text = withLfLineEnds(ScriptCodec::decode(bytes, encoding));
     if ((ini || plainRefusesNul) && text.contains(QChar(0)))
         return Status::Invalid;
     stamp = FileStamp::of(path, bytes);
     fileEncoding = encoding;
+    lineBreak = lfAlone ? QStringLiteral("\n") : QStringLiteral("\r\n");
     chooseStandIns(text);
     takeIn(held(text), ini);
     return Status::Loaded;
@@ -284,7 +287,8 @@ QByteArray ScriptFile::encode(const QString &text, bool ini, ScriptEncoding enco
         out += lines + tail;
     }
     out = written(out);
-    out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    if (lineBreak != QLatin1String("\n"))
+        out.replace(QLatin1Char('\n'), lineBreak);
     return ScriptCodec::encode(out, encoding);
 }
 

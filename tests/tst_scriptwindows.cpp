@@ -1087,6 +1087,11 @@ void TestScriptWindows::roundTrip_data()
         const QByteArray section = kind == Remote ? "[script]" : "[aliases]";
         const QByteArray spelled = kind == Remote ? "[Script]" : "[Aliases]";
         QTest::addRow("%s CR LF", k)          << kind << "a.mrc" << QByteArray("a\r\nb\r\n") << "a\nb\n" << utf8 << "" << none << QByteArray("a\r\nb\r\n");
+        // A file with LF alone keeps LF: a save changes no line the user left.
+        QTest::addRow("%s LF", k)             << kind << "a.mrc" << QByteArray("a\nb\n") << "a\nb\n" << utf8 << "" << none << QByteArray("a\nb\n");
+        QTest::addRow("%s LF, edited", k)     << kind << "a.mrc" << QByteArray("a\nb\n") << "a\nb\n" << utf8 << ";\n" << none << QByteArray(";\na\nb\n");
+        QTest::addRow("%s LF INI", k)         << kind << "a.ini" << section + "\nn0=x\n" << "x\n" << utf8 << "" << none << section + "\nn0=x\n";
+        QTest::addRow("%s LF INI, edited", k) << kind << "a.ini" << section + "\nn0=x\n" << "x\n" << utf8 << ";" << none << section + "\nn0=;x\n";
         QTest::addRow("%s LF and lone CR", k) << kind << "a.mrc" << QByteArray("a\nb\rc") << "a\nb\nc" << utf8 << "" << none << QByteArray("a\r\nb\r\nc");
         QTest::addRow("%s lone CR before CR LF, CR last", k) << kind << "a.mrc" << QByteArray("a\r\r\nb\r") << "a\n\nb\n" << utf8 << "" << none << QByteArray("a\r\n\r\nb\r\n");
         QTest::addRow("%s BOM kept", k)       << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx\r\n") << "x\n" << "UTF-8 with BOM" << "" << none << QByteArray("\xEF\xBB\xBFx\r\n");
