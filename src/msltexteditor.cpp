@@ -1392,12 +1392,16 @@ void MslTextEditor::applyTheme()
 {
     const QTextCharFormat &format = themeFormats[Default];
     // A theme without a background leaves the view's own: a view without one
-    // would show, and repaint, the widgets behind it.
-    if (format.background().style() != Qt::NoBrush) {
-        QPalette p = palette();
+    // would show, and repaint, the widgets behind it. The text colour goes
+    // with the background: text that carries no colour of its own (a file's
+    // text as it loads, what is typed into an empty document) and the caret
+    // are drawn in it.
+    QPalette p = palette();
+    if (format.background().style() != Qt::NoBrush)
         p.setBrush(QPalette::Active, QPalette::Base, format.background());
-        setPalette(p);
-    }
+    if (format.foreground().style() != Qt::NoBrush)
+        p.setBrush(QPalette::Active, QPalette::Text, format.foreground());
+    setPalette(p);
     setFont(format.font());
     // The text takes the format through a selection of it all, until the
     // caret is put back; an empty document has no text to take it (and the

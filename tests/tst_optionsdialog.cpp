@@ -14,6 +14,7 @@
 #include "themestore.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTextBlock>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -106,6 +108,32 @@ public:
 
 const quint32 allBits = 0xFFFFFFFFu;
 
+// The pixels of an area drawn in light ink (yellow), in dark ink (near black)
+// and in the paper's own colour.
+struct Inks {
+    int light = 0;
+    int dark = 0;
+    int paper = 0;
+};
+
+Inks inksIn(const QImage &drawn, const QRect &area, const QColor &paper)
+{
+    const QImage image = drawn.convertToFormat(QImage::Format_RGB32);
+    Inks inks;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == paper)
+                ++inks.paper;
+            else if (pixel.red() > 120 && pixel.green() > 100 && pixel.blue() < 90)
+                ++inks.light;
+            else if (qMax(pixel.red(), qMax(pixel.green(), pixel.blue())) < 40)
+                ++inks.dark;
+        }
+    }
+    return inks;
+}
+
 } // namespace
 
 class TestOptionsDialog : public QObject
@@ -140,6 +168,8 @@ private slots:
     void exitsWriteNothing_data();
     void exitsWriteNothing();
     void okFromTheToolsEntry();
+    void plainTextInTheThemeColours_data();
+    void plainTextInTheThemeColours();
 };
 
 void TestOptionsDialog::initTestCase()
@@ -646,6 +676,88 @@ void TestOptionsDialog::okFromTheToolsEntry()
     QCOMPARE(evalLine, QStringLiteral("$ddename"));
 
     window->closeAllFiles();
+}
+
+void TestOptionsDialog::plainTextInTheThemeColours_data()
+{
+    QTest::addColumn<bool>("typed");      // a new document typed into, else a file opened
+    QTest::addColumn<bool>("beforeTheme"); // there when OK is pressed, else made afterwards
+
+    QTest::addRow("file open at OK") << false << true;
+    QTest::addRow("file opened after OK") << false << false;
+    QTest::addRow("new document typed into at OK") << true << true;
+    QTest::addRow("new document typed into after OK") << true << false;
+}
+
+// Text that no category colours is drawn in the Default Text colours the user
+// chose, in a document open when the choice is confirmed and in every one
+// opened or begun after it, as after a restart.
+void TestOptionsDialog::plainTextInTheThemeColours()
+{
+    QFETCH(bool, typed);
+    QFETCH(bool, beforeTheme);
+
+    const QColor ink(250, 200, 0), paper(0, 0, 90);
+    const QString path = sandbox.path() + QStringLiteral("/plain.mrc");
+    QVERIFY(TestSupport::writeFile(path, "alias x {\r\n  echo hi there\r\n}\r\n"));
+    window->resize(800, 600);
+    window->show();
+    DialogScript script;
+    const auto closeAll = qScopeGuard([&] {
+        script.answerMessage(QMessageBox::Discard); // the typed document is not kept
+        window->closeAllFiles();
+    });
+    const auto makeDocument = [&] {
+        if (!typed) {
+            window->openScriptFile(QFileInfo(path), false, 0);
+            return;
+        }
+        script.answerDialog([](QDialog *) { return int(DocumentKind::RemoteScript); });
+        window->newFile();
+        MslTextEditor *view = window->editors.last()->mainView;
+        QTest::keyClicks(view, QStringLiteral("alias x {"));
+        QTest::keyClick(view, Qt::Key_Return);
+        QTest::keyClicks(view, QStringLiteral("echo hi there"));
+    };
+    if (beforeTheme)
+        makeDocument();
+    script.answerDialog([&](QDialog *dialog) {
+        dialog->show();
+        script.answerDialog([&](QDialog *colours) {
+            qobject_cast<QColorDialog *>(colours)->setCurrentColor(ink);
+            return int(QDialog::Accepted);
+        });
+        script.answerDialog([&](QDialog *colours) {
+            qobject_cast<QColorDialog *>(colours)->setCurrentColor(paper);
+            return int(QDialog::Accepted);
+        });
+        control<QPushButton>(dialog, "format_foreground")->click(); // Default Text is shown
+        control<QPushButton>(dialog, "format_background")->click();
+        auto *sizes = control<QComboBox>(dialog, "format_fontsize");
+        chooseEntry(sizes, sizes->findText(QStringLiteral("16")));
+        control<QPushButton>(dialog, "okButton")->click();
+        return dialog->result();
+    });
+    window->showOptions();
+    if (!beforeTheme)
+        makeDocument();
+
+    MslTextEditor *view = window->editors.last()->mainView;
+    view->moveCursor(QTextCursor::Start); // the current line's band is elsewhere
+    QApplication::setActiveWindow(window);
+    QVERIFY(view->isActiveWindow());
+    const QTextBlock line = view->document()->findBlockByNumber(1);
+    const int plain = line.text().indexOf(QStringLiteral("hi there"));
+    QVERIFY(plain > 0);
+    QTextCursor from(line), to(line);
+    from.setPosition(line.position() + plain);
+    to.setPosition(line.position() + plain + 8);
+    const QRect area = view->cursorRect(from).united(view->cursorRect(to)).adjusted(1, 0, -1, 0);
+    const Inks inks = inksIn(view->viewport()->grab().toImage(), area, paper);
+    const QByteArray counts =
+        QStringLiteral("ink %1, dark %2, paper %3").arg(inks.light).arg(inks.dark).arg(inks.paper).toLatin1();
+    QVERIFY2(inks.light > 30 && inks.dark < inks.light / 10 && inks.paper > area.width() * area.height() / 3,
+             counts.constData());
 }
 
 PENDRA_TEST_MAIN(TestOptionsDialog)
