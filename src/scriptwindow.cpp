@@ -15,6 +15,7 @@
 #include "mirclink.h"
 #include "msltexteditor.h"
 #include "msyntaxer.h"
+#include "pathlabel.h"
 #include "scriptfile.h"
 #include "scriptnavigator.h"
 #include "scriptsearch.h"
@@ -239,7 +240,7 @@ void ScriptWindow<W>::buildStatusBar(W *w)
     // Room for a caret on line 99999 and for the largest file mIRC reads.
     w->positionLabel = new StatusLabel(ScriptWindowTexts::positionText(99999, 999), left);
     w->sizeLabel = new StatusLabel(ScriptWindowTexts::sizeText(1048575), left);
-    w->pathLabel = new QLabel(left);
+    w->pathLabel = new PathLabel(left);
     w->matchesLabel = new StatusLabel(ScriptWindowTexts::totalMatchesText(9999), left);
     for (QLabel *label : {static_cast<QLabel *>(w->positionLabel), static_cast<QLabel *>(w->sizeLabel), w->pathLabel,
                           static_cast<QLabel *>(w->matchesLabel)})

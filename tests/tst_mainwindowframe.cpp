@@ -15,6 +15,7 @@
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -24,6 +25,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolBar>
@@ -159,6 +161,8 @@ private slots:
     void keystrokeRepaintsOnlyWhatChanged();
     void statusLabelsShowNoBox_data();
     void statusLabelsShowNoBox();
+    void longPathFitsTheWindow_data();
+    void longPathFitsTheWindow();
 
 private:
     std::unique_ptr<CountingPlatform> platform;
@@ -703,6 +707,49 @@ void TestMainWindowFrame::statusLabelsShowNoBox()
         QVERIFY2(inside == barColour,
                  qPrintable(QStringLiteral("%1 inside a label, %2 on the bar").arg(inside.name(), barColour.name())));
     }
+}
+
+void TestMainWindowFrame::longPathFitsTheWindow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addRow("remote script") << "greetings.mrc";
+    QTest::addRow("alias file") << "greetings.als";
+}
+
+// A file deep in folders, in a window narrower than its path: the window
+// keeps its width, the document window stays within it (its code view's
+// scroll bar in sight), and the path label, narrower than the path, keeps the
+// whole path as its text.
+void TestMainWindowFrame::longPathFitsTheWindow()
+{
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QString deep = folder.path();
+    for (int i = 0; i < 8; ++i)
+        deep += QStringLiteral("/scripts for the channel bots, written over years");
+    QVERIFY(QDir().mkpath(deep));
+    const QString path = deep + QLatin1Char('/') + name;
+    QVERIFY(TestSupport::writeFile(path, "alias greet { echo -a hello }\r\n"));
+    MainWindow window;
+    window.resize(1000, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openScriptFile(QFileInfo(path), false, 0);
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+    QWidget *document = window.tabWidget->currentWidget();
+    QVERIFY(document);
+    QCOMPARE(window.width(), 1000);
+    QVERIFY(document->mapTo(&window, QPoint(document->width(), 0)).x() <= window.width());
+    QLabel *pathLabel = nullptr;
+    if (auto *remote = qobject_cast<MdiChildEditor *>(document))
+        pathLabel = remote->pathLabel;
+    else if (auto *alias = qobject_cast<MdiChildAliasEditor *>(document))
+        pathLabel = alias->pathLabel;
+    QVERIFY(pathLabel);
+    QCOMPARE(pathLabel->text(), QFileInfo(path).filePath());
+    QVERIFY(pathLabel->isVisible());
+    QVERIFY(pathLabel->width() < pathLabel->fontMetrics().horizontalAdvance(path));
 }
 
 PENDRA_TEST_MAIN(TestMainWindowFrame)
