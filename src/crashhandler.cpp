@@ -1,6 +1,7 @@
 #include "crashhandler.h"
 
 #include "crashguard.h"
+#include "documenttext.h"
 #include "mainwindow.h"
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
@@ -44,7 +45,7 @@ QVector<RecoveryDocument> recoveryDocuments(const MainWindow *window)
     documents.reserve(window->editors.size());
     for (MdiChildEditor *editor : window->editors)
         documents.append({editor->fileInfo().absoluteFilePath(),
-                          editor->scriptFile.written(editor->currentEditor()->toPlainText())});
+                          editor->scriptFile.written(documentText(editor->currentEditor()->document()))});
     return documents;
 }
 

@@ -24,7 +24,8 @@ void refreshRecoveryText();
 // the user and then opens that file in the desktop's text editor.
 void crashHandler();
 
-// Path and text of each remote-script window of the main window, in opening order.
+// Path and text of each remote-script window of the main window, in opening
+// order; the text holds every character as the document does.
 QVector<RecoveryDocument> recoveryDocuments(const MainWindow *window);
 
 #endif // CRASHHANDLER_H

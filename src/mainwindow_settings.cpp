@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "windowstatecheck.h"
+
 #include <QAction>
 #include <QDockWidget>
 #include <QScreen>
@@ -100,8 +102,10 @@ void MainWindow::restoreWindowState()
     if (!restoreGeometry(general->value(QStringLiteral("initGeo")).toByteArray()))
         applyFirstStartGeometry();
     // A stored arrangement brings the docks' sizes: the Debug Pane's start-up
-    // limit would cut its height back, so it goes at once.
-    if (restoreState(general->value(QStringLiteral("initState")).toByteArray(), stateVersion))
+    // limit would cut its height back, so it goes at once. A damaged one is
+    // not given to the toolkit, which would crash or hang on it.
+    const QByteArray state = general->value(QStringLiteral("initState")).toByteArray();
+    if (WindowStateCheck::intact(state) && restoreState(state, stateVersion))
         resizeBar();
     // The restored arrangement decides what is hidden; the entries follow it.
     syncBarAction->setChecked(!syncDock->isHidden());

@@ -40,6 +40,8 @@ private slots:
     void layout_data();
     void layout();
     void gathersOpenRemoteScripts();
+    void documentCharactersKept_data();
+    void documentCharactersKept();
 };
 
 void TestRecoveryFile::bannerIs355Bytes()
@@ -108,6 +110,44 @@ void TestRecoveryFile::gathersOpenRemoteScripts()
         delete named;
         delete withBreaks;
     }
+}
+
+// Characters that a plain-text export of a document turns into others (a
+// no-break space into a space, a line separator into a line break) stay as
+// the document holds them, whether read from the file or typed.
+void TestRecoveryFile::documentCharactersKept_data()
+{
+    QTest::addColumn<QString>("fileText");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+
+    const QString nbsp(QChar(0x00A0));
+    const QString lineSeparator(QChar(0x2028));
+    QTest::addRow("no-break space read") << "echo a" + nbsp + "b" << QString() << "echo a" + nbsp + "b";
+    QTest::addRow("no-break space typed") << "echo b" << "a" + nbsp << "a" + nbsp + "echo b";
+    QTest::addRow("line separator read") << "echo a" + lineSeparator + "b\nc" << QString()
+                                         << "echo a" + lineSeparator + "b\nc";
+    QTest::addRow("line separator typed") << "echo b" << lineSeparator << lineSeparator + "echo b";
+}
+
+void TestRecoveryFile::documentCharactersKept()
+{
+    QFETCH(QString, fileText);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+
+    NoMircLink noMirc;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.mrc"));
+    QVERIFY(TestSupport::writeFile(path, fileText.toUtf8()));
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 1);
+    window.editors[0]->mainView->insertPlainText(typed);
+    const QVector<RecoveryDocument> documents = recoveryDocuments(&window);
+    QCOMPARE(documents.size(), 1);
+    QCOMPARE(documents[0].absolutePath, path);
+    QCOMPARE(documents[0].text, expected);
 }
 
 PENDRA_TEST_MAIN(TestRecoveryFile)

@@ -58,6 +58,42 @@ struct ViewFlags {
     bool wordWrap, syncBar, msgBar, chkup, mainToolBar, formatToolBar;
 };
 
+// Dock arrangements a user makes, each different from the one of a first start.
+enum class Arrangement { SyncBarRight, Tabbed, SyncBarFloating, SplitInOneArea };
+
+void arrange(MainWindow &w, Arrangement arrangement)
+{
+    switch (arrangement) {
+    case Arrangement::SyncBarRight:
+        w.addDockWidget(Qt::RightDockWidgetArea, w.syncDock);
+        break;
+    case Arrangement::Tabbed:
+        w.tabifyDockWidget(w.syncDock, w.reportDock);
+        break;
+    case Arrangement::SyncBarFloating:
+        w.syncDock->setFloating(true);
+        break;
+    case Arrangement::SplitInOneArea:
+        w.addDockWidget(Qt::LeftDockWidgetArea, w.reportDock);
+        w.splitDockWidget(w.syncDock, w.reportDock, Qt::Horizontal);
+        break;
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+// Where the two docks are: "area floating tabbed-with-the-other" for each.
+QString dockLayout(const MainWindow &w)
+{
+    QString out;
+    for (QDockWidget *dock : {w.syncDock, w.reportDock}) {
+        out += QStringLiteral("%1%2%3 ")
+                   .arg(int(w.dockWidgetArea(dock)))
+                   .arg(dock->isFloating() ? "F" : "")
+                   .arg(w.tabifiedDockWidgets(dock).isEmpty() ? "" : "T");
+    }
+    return out;
+}
+
 QString flagsShown(const MainWindow &w)
 {
     const auto bit = [](bool on) { return on ? QLatin1Char('1') : QLatin1Char('0'); };
@@ -72,6 +108,8 @@ QString flagsShown(const MainWindow &w)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Arrangement)
 
 class TestViewSettings : public QObject
 {
@@ -88,6 +126,8 @@ private slots:
     void geometryRoundTrip();
     void dockSizesRoundTrip();
     void unusableGeometry();
+    void storedDockState_data();
+    void storedDockState();
     void documentsRoundTrip();
     void missingFileSkipped();
     void recentFilesStopAtAGap();
@@ -247,6 +287,72 @@ void TestViewSettings::unusableGeometry()
     std::unique_ptr<MainWindow> window = start();
     window->show();
     QCOMPARE(window->geometry().size(), window->screen()->availableGeometry().size() * 2 / 3);
+}
+
+void TestViewSettings::storedDockState_data()
+{
+    QTest::addColumn<Arrangement>("arrangement");
+    QTest::addColumn<int>("damagedAt"); // offset of four bytes replaced, -1 for none
+    QTest::addColumn<QByteArray>("intact"); // the bytes there as stored
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<bool>("restored");
+
+    QTest::addRow("sync bar on the right") << Arrangement::SyncBarRight << -1 << QByteArray() << QByteArray() << true;
+    QTest::addRow("tabbed") << Arrangement::Tabbed << -1 << QByteArray() << QByteArray() << true;
+    QTest::addRow("floating") << Arrangement::SyncBarFloating << -1 << QByteArray() << QByteArray() << true;
+    QTest::addRow("split in one area") << Arrangement::SplitInOneArea << -1 << QByteArray() << QByteArray() << true;
+
+    // With the sync bar on the right: the count of dock areas at 9, the
+    // number of the first area (right) at 13 and of the second (bottom) at 69;
+    // the count of toolbar lines at 148 and of the first line's toolbars at 156.
+    const auto bytes = [](const char *hex) { return QByteArray::fromHex(hex); };
+    QTest::addRow("too many areas")
+        << Arrangement::SyncBarRight << 9 << bytes("00000002") << bytes("00000005") << false;
+    QTest::addRow("first area past the last")
+        << Arrangement::SyncBarRight << 13 << bytes("00000001") << bytes("00000004") << false;
+    QTest::addRow("first area negative")
+        << Arrangement::SyncBarRight << 13 << bytes("00000001") << bytes("ffffffff") << false;
+    QTest::addRow("first area far off")
+        << Arrangement::SyncBarRight << 13 << bytes("00000001") << bytes("000002ff") << false;
+    QTest::addRow("second area far off")
+        << Arrangement::SyncBarRight << 69 << bytes("00000003") << bytes("ff000003") << false;
+    QTest::addRow("toolbar lines without end")
+        << Arrangement::SyncBarRight << 148 << bytes("00000001") << bytes("7f000001") << false;
+    QTest::addRow("toolbars without end")
+        << Arrangement::SyncBarRight << 156 << bytes("00000002") << bytes("7f000002") << false;
+}
+
+// A stored dock arrangement comes back; one damaged in the file leaves the
+// docks as at a first start, and the program starts all the same.
+void TestViewSettings::storedDockState()
+{
+    QFETCH(Arrangement, arrangement);
+    QFETCH(int, damagedAt);
+    QFETCH(QByteArray, intact);
+    QFETCH(QByteArray, damage);
+    QFETCH(bool, restored);
+
+    QString firstStart;
+    QString arranged;
+    QByteArray state;
+    {
+        std::unique_ptr<MainWindow> window = start();
+        window->show();
+        firstStart = dockLayout(*window);
+        arrange(*window, arrangement);
+        arranged = dockLayout(*window);
+        state = window->saveState(0);
+    }
+    QVERIFY(arranged != firstStart);
+    if (damagedAt >= 0) {
+        QCOMPARE(state.mid(damagedAt, 4), intact);
+        state.replace(damagedAt, 4, damage);
+    }
+    settingsFile("general")->setValue("initState", state);
+
+    std::unique_ptr<MainWindow> window = start();
+    window->show();
+    QCOMPARE(dockLayout(*window), restored ? arranged : firstStart);
 }
 
 // Closed with a remote script, an alias file, a read-only script and an
