@@ -28,6 +28,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -188,6 +189,8 @@ private slots:
     void language();
     void mnemonicsTakeNoKey_data();
     void mnemonicsTakeNoKey();
+    void entriesOfAMenuHaveMnemonicsApart_data();
+    void entriesOfAMenuHaveMnemonicsApart();
     void recentFilesSubmenu();
     void recentFilesSubmenuReplaced();
     void pluginEntries();
@@ -968,6 +971,71 @@ void TestMainWindowMenus::mnemonicsTakeNoKey()
     }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1String("; "))));
     QCOMPARE(mnemonics.size(), 6);
+}
+
+namespace {
+
+// The entries of every menu of a main window with a script open, as a menu
+// shows them, that share a mnemonic with an entry above them in the same
+// menu: "menu path: entry index = entry index", paths and indices that two
+// catalogues share, each with the two texts.
+QMap<QString, QString> sharedMnemonics()
+{
+    MainWindow window;
+    window.createDocument(DocumentKind::RemoteScript);
+    QMap<QString, QString> shared;
+    std::function<void(QMenu *, const QString &)> walk = [&](QMenu *menu, const QString &path) {
+        openMenu(menu);
+        QMap<QKeySequence, int> firstWith;
+        const QList<QAction *> actions = menu->actions();
+        for (int i = 0; i < actions.size(); ++i) {
+            const QAction *action = actions.at(i);
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+            if (!mnemonic.isEmpty() && firstWith.contains(mnemonic))
+                shared.insert(QStringLiteral("%1: %2 = %3").arg(path).arg(firstWith.value(mnemonic)).arg(i),
+                              actions.at(firstWith.value(mnemonic))->text() + QStringLiteral(" = ") + action->text());
+            else if (!mnemonic.isEmpty())
+                firstWith.insert(mnemonic, i);
+            if (action->menu())
+                walk(action->menu(), path + QLatin1Char('/') + QString::number(i));
+        }
+    };
+    const QList<QAction *> menus = window.menuBar()->actions();
+    for (int i = 0; i < menus.size(); ++i) {
+        if (menus.at(i)->menu())
+            walk(menus.at(i)->menu(), QString::number(i));
+    }
+    return shared;
+}
+
+} // namespace
+
+void TestMainWindowMenus::entriesOfAMenuHaveMnemonicsApart_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    for (const QString &code : catalogueCodes())
+        QTest::addRow("%s", qPrintable(code)) << code;
+}
+
+// Alt with an entry's letter in an open menu runs the entry when no other
+// entry of that menu has the letter; with two, the first press only selects.
+// A catalogue shares no letter between entries that the program's own texts
+// keep apart.
+void TestMainWindowMenus::entriesOfAMenuHaveMnemonicsApart()
+{
+    QFETCH(QString, catalogue);
+    const QMap<QString, QString> ownTexts = sharedMnemonics();
+    InstalledCatalogue installed(catalogue);
+    QVERIFY(installed.isLoaded());
+    QStringList added;
+    const QMap<QString, QString> translated = sharedMnemonics();
+    for (auto pair = translated.begin(); pair != translated.end(); ++pair) {
+        if (!ownTexts.contains(pair.key()))
+            added << pair.value();
+    }
+    QVERIFY2(added.isEmpty(), qPrintable(added.join(QLatin1String("; "))));
 }
 
 void TestMainWindowMenus::recentFilesSubmenu()

@@ -217,11 +217,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fer&amp;mer</translation>
     </message>
     <message>
         <source>Clos&amp;e All</source>
-        <translation>Fermer t&amp;out</translation>
+        <translation>Fermer to&amp;ut</translation>
     </message>
     <message>
         <source>Close &amp;All But Active</source>

@@ -221,7 +221,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Clos&amp;e All</source>
-        <translation>סגור &amp;הכול</translation>
+        <translation>סגור ה&amp;כול</translation>
     </message>
     <message>
         <source>Close &amp;All But Active</source>

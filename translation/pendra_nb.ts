@@ -213,7 +213,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Save A&amp;ll</source>
-        <translation>Lagre &amp;alle</translation>
+        <translation>La&amp;gre alle</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -221,7 +221,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Clos&amp;e All</source>
-        <translation>Lukk a&amp;lle</translation>
+        <translation>Lukk all&amp;e</translation>
     </message>
     <message>
         <source>Close &amp;All But Active</source>
@@ -257,7 +257,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Merk &amp;alt</translation>
+        <translation>&amp;Merk alt</translation>
     </message>
     <message>
         <source>Insert Control Codes</source>
@@ -289,7 +289,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Unfold All Blocks</source>
-        <translation>&amp;Brett ut alle blokker</translation>
+        <translation>Brett &amp;ut alle blokker</translation>
     </message>
     <message>
         <source>&amp;Collapse Current Block</source>

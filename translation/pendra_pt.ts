@@ -217,11 +217,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fechar</translation>
+        <translation>Fec&amp;har</translation>
     </message>
     <message>
         <source>Clos&amp;e All</source>
-        <translation>Fechar &amp;todos</translation>
+        <translation>Fechar t&amp;odos</translation>
     </message>
     <message>
         <source>Close &amp;All But Active</source>
@@ -253,11 +253,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation>E&amp;liminar</translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Selecionar &amp;tudo</translation>
+        <translation>&amp;Selecionar tudo</translation>
     </message>
     <message>
         <source>Insert Control Codes</source>
