@@ -20,6 +20,7 @@
 #include "scriptnavigator.h"
 #include "scriptsearch.h"
 #include "sharedsizelabel.h"
+#include "statusrow.h"
 #include "statuslabel.h"
 
 #include <QAbstractItemView>
@@ -232,16 +233,17 @@ void ScriptWindow<W>::buildStatusBar(W *w)
     bar->setAutoFillBackground(true);
     // The bar lays itself out anew for every widget added to it: the labels
     // on the left come in one row, spaced as the bar spaces its widgets.
-    auto *left = new QWidget(bar);
-    auto *row = new QHBoxLayout(left);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto *left = new StatusRow(bar);
+    QHBoxLayout *row = left->labels();
     row->setSpacing(statusBarSpacing);
-    // Made in the bar, whose font they show, so that they measure their texts once.
-    // Room for a caret on line 99999 and for the largest file mIRC reads.
-    w->positionLabel = new StatusLabel(ScriptWindowTexts::positionText(99999, 999), left);
-    w->sizeLabel = new StatusLabel(ScriptWindowTexts::sizeText(1048575), left);
-    w->pathLabel = new PathLabel(left);
-    w->matchesLabel = new StatusLabel(ScriptWindowTexts::totalMatchesText(9999), left);
+    // Made in their place in the bar, whose font they show, so that they
+    // measure their texts once. Room for a caret on line 99999 and for the
+    // largest file mIRC reads.
+    QWidget *place = row->parentWidget();
+    w->positionLabel = new StatusLabel(ScriptWindowTexts::positionText(99999, 999), place);
+    w->sizeLabel = new StatusLabel(ScriptWindowTexts::sizeText(1048575), place);
+    w->pathLabel = new PathLabel(place);
+    w->matchesLabel = new StatusLabel(ScriptWindowTexts::totalMatchesText(9999), place);
     for (QLabel *label : {static_cast<QLabel *>(w->positionLabel), static_cast<QLabel *>(w->sizeLabel), w->pathLabel,
                           static_cast<QLabel *>(w->matchesLabel)})
         row->addWidget(label);

@@ -712,17 +712,22 @@ void TestMainWindowFrame::statusLabelsShowNoBox()
 void TestMainWindowFrame::longPathFitsTheWindow_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addRow("remote script") << "greetings.mrc";
-    QTest::addRow("alias file") << "greetings.als";
+    QTest::addColumn<int>("width");
+    for (int width : {1000, 640}) {
+        QTest::addRow("remote script, %d px", width) << "greetings.mrc" << width;
+        QTest::addRow("alias file, %d px", width) << "greetings.als" << width;
+    }
 }
 
-// A file deep in folders, in a window narrower than its path: the window
-// keeps its width, the document window stays within it (its code view's
-// scroll bar in sight), and the path label, narrower than the path, keeps the
-// whole path as its text.
+// A file deep in folders, in a window narrower than its path, and narrower
+// still than all the status labels at their smallest: the window keeps its
+// width, the document window stays within it (its code view's scroll bar in
+// sight), and the path label, narrower than the path, keeps the whole path as
+// its text.
 void TestMainWindowFrame::longPathFitsTheWindow()
 {
     QFETCH(QString, name);
+    QFETCH(int, width);
     QTemporaryDir folder;
     QString deep = folder.path();
     for (int i = 0; i < 8; ++i)
@@ -731,7 +736,7 @@ void TestMainWindowFrame::longPathFitsTheWindow()
     const QString path = deep + QLatin1Char('/') + name;
     QVERIFY(TestSupport::writeFile(path, "alias greet { echo -a hello }\r\n"));
     MainWindow window;
-    window.resize(1000, 600);
+    window.resize(width, 600);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.openScriptFile(QFileInfo(path), false, 0);
@@ -739,7 +744,7 @@ void TestMainWindowFrame::longPathFitsTheWindow()
         QCoreApplication::processEvents();
     QWidget *document = window.tabWidget->currentWidget();
     QVERIFY(document);
-    QCOMPARE(window.width(), 1000);
+    QCOMPARE(window.width(), width);
     QVERIFY(document->mapTo(&window, QPoint(document->width(), 0)).x() <= window.width());
     QLabel *pathLabel = nullptr;
     if (auto *remote = qobject_cast<MdiChildEditor *>(document))
