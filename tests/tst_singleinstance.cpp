@@ -1,6 +1,7 @@
 #include "singleinstance.h"
 #include "testsupport.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 #include <csignal>
@@ -48,6 +49,7 @@ class TestSingleInstance : public QObject
 
 private slots:
     void secondHolderIsRefused();
+    void linkInTheLocksPlaceIsNotFollowed();
     void killedHolderDoesNotBlockTheNext_data();
     void killedHolderDoesNotBlockTheNext();
     void secondWorkbenchExitsAtOnce();
@@ -64,6 +66,19 @@ void TestSingleInstance::secondHolderIsRefused()
     QCOMPARE(second.exitCode(), 1);
     first.closeWriteChannel();
     QVERIFY(first.waitForFinished());
+}
+
+// A link where the lock belongs, as another user could leave in a shared
+// folder: the start is refused and nothing is made where the link points.
+void TestSingleInstance::linkInTheLocksPlaceIsNotFollowed()
+{
+    QTemporaryDir folder;
+    SingleInstance::setLockFolderForTesting(folder.path());
+    const QString target = folder.filePath(QStringLiteral("made-through-the-link"));
+    QVERIFY(QFile::link(target, SingleInstance::lockPath(guardName)));
+    QVERIFY(!SingleInstance::acquire(guardName));
+    QVERIFY(!QFileInfo::exists(target));
+    SingleInstance::setLockFolderForTesting(QString());
 }
 
 void TestSingleInstance::killedHolderDoesNotBlockTheNext_data()

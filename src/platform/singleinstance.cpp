@@ -25,19 +25,26 @@ QString SingleInstance::lockPath(const QString &name)
     QString folder = lockFolderOverride;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
+    QString owner;
+    if (folder.isEmpty()) {
+        // Every user's folder: the lock carries this user's id, so that
+        // another user's lock does not turn this user's start away.
         folder = QDir::tempPath();
+        owner = QStringLiteral("-%1").arg(::getuid());
+    }
     // The name may hold characters that do not belong in a file name.
     const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QDir(folder).filePath(QStringLiteral("pendra-%1.lock").arg(QString::fromLatin1(digest)));
+    return QDir(folder).filePath(QStringLiteral("pendra-%1%2.lock").arg(QString::fromLatin1(digest), owner));
 }
 
 bool SingleInstance::acquire(const QString &name)
 {
     // An exclusive lock on the open file: the system gives it back when the
     // process ends, however it ends, and taking it writes nothing to the disk.
+    // A link in the lock's place is not followed: it would have the start
+    // make a file wherever the link points.
     const QByteArray path = QFile::encodeName(lockPath(name));
-    const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor < 0)
         return false;
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
