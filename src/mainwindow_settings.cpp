@@ -99,7 +99,12 @@ void MainWindow::recordReopenLists(const ReopenList &remote, const ReopenList &a
 void MainWindow::restoreWindowState()
 {
     std::unique_ptr<QSettings> general = openSettings(windowStateFile);
-    if (!restoreGeometry(general->value(QStringLiteral("initGeo")).toByteArray()))
+    // A damaged geometry can ask for a window larger than any screen, whose
+    // drawing buffer would not fit in memory: 32767 pixels a side is the most
+    // a window system gives a window.
+    const int largestSide = 32767;
+    if (!restoreGeometry(general->value(QStringLiteral("initGeo")).toByteArray())
+        || width() > largestSide || height() > largestSide)
         applyFirstStartGeometry();
     // A stored arrangement brings the docks' sizes: the Debug Pane's start-up
     // limit would cut its height back, so it goes at once. A damaged one is

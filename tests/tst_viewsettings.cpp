@@ -8,6 +8,7 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QDataStream>
 #include <QDockWidget>
 #include <QPointer>
 #include <QScreen>
@@ -126,6 +127,8 @@ private slots:
     void geometryRoundTrip();
     void dockSizesRoundTrip();
     void unusableGeometry();
+    void geometryBeyondAnyScreen_data();
+    void geometryBeyondAnyScreen();
     void storedDockState_data();
     void storedDockState();
     void documentsRoundTrip();
@@ -287,6 +290,38 @@ void TestViewSettings::unusableGeometry()
     std::unique_ptr<MainWindow> window = start();
     window->show();
     QCOMPARE(window->geometry().size(), window->screen()->availableGeometry().size() * 2 / 3);
+}
+
+void TestViewSettings::geometryBeyondAnyScreen_data()
+{
+    QTest::addColumn<QRect>("stored");
+    QTest::addColumn<bool>("kept");
+    QTest::addRow("as wide as a widget may be") << QRect(0, 0, QWIDGETSIZE_MAX, 500) << false;
+    QTest::addRow("as high as a widget may be") << QRect(10, 10, 600, QWIDGETSIZE_MAX) << false;
+    QTest::addRow("wider than the screen, within reason") << QRect(20, 30, 900, 700) << true;
+}
+
+// A geometry in the settings file that asks for a window larger than any
+// screen could show (a damaged byte): its drawing buffer would not fit in
+// memory at the first paint. The window takes its first start's geometry.
+void TestViewSettings::geometryBeyondAnyScreen()
+{
+    QFETCH(QRect, stored);
+    QFETCH(bool, kept);
+    QByteArray geometry;
+    {
+        // The layout QWidget::saveGeometry writes.
+        QDataStream out(&geometry, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_0);
+        out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << stored << stored << qint32(0) << quint8(0)
+            << quint8(0) << qint32(800) << stored;
+    }
+    settingsFile("general")->setValue("initGeo", geometry);
+    std::unique_ptr<MainWindow> window = start();
+    if (kept)
+        QCOMPARE(window->geometry().size(), stored.size());
+    else
+        QCOMPARE(window->geometry().size(), window->screen()->availableGeometry().size() * 2 / 3);
 }
 
 void TestViewSettings::storedDockState_data()
