@@ -5,11 +5,6 @@
 #include <QStyle>
 #include <QToolTip>
 
-PathLabel::PathLabel(QWidget *parent) : QLabel(parent)
-{
-    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
-}
-
 // Room for the ellipsis and the end of a file's name.
 QSize PathLabel::minimumSizeHint() const
 {

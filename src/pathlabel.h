@@ -11,7 +11,7 @@
 class PathLabel : public QLabel
 {
 public:
-    explicit PathLabel(QWidget *parent);
+    using QLabel::QLabel;
 
     QSize minimumSizeHint() const override;
 

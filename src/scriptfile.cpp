@@ -242,7 +242,7 @@ ScriptFile::Status ScriptFile::read(const QFileInfo &file, bool plainRefusesNul)
     case RegularFile::Outcome::Missing:
         stamp = FileStamp::of(path, QByteArray());
         fileEncoding = ScriptEncoding::Utf8;
-        lineBreak = QStringLiteral("\r\n");
+        lfAlone = false;
         standIns.clear();
         takeIn(QString(), ini);
         return Status::Missing;
@@ -256,13 +256,12 @@ ScriptFile::Status ScriptFile::read(const QFileInfo &file, bool plainRefusesNul)
         return Status::Unreadable;
     }
     const ScriptEncoding encoding = ScriptCodec::detect(bytes);
-    const bool lfAlone = bytes.contains('\n') && !bytes.contains('\r');
     const QString text = withLfLineEnds(ScriptCodec::decode(bytes, encoding));
     if ((ini || plainRefusesNul) && text.contains(QChar(0)))
         return Status::Invalid;
     stamp = FileStamp::of(path, bytes);
     fileEncoding = encoding;
-    lineBreak = lfAlone ? QStringLiteral("\n") : QStringLiteral("\r\n");
+    lfAlone = bytes.contains('\n') && !bytes.contains('\r');
     chooseStandIns(text);
     takeIn(held(text), ini);
     return Status::Loaded;
@@ -287,8 +286,8 @@ QByteArray ScriptFile::encode(const QString &text, bool ini, ScriptEncoding enco
         out += lines + tail;
     }
     out = written(out);
-    if (lineBreak != QLatin1String("\n"))
-        out.replace(QLatin1Char('\n'), lineBreak);
+    if (!lfAlone)
+        out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return ScriptCodec::encode(out, encoding);
 }
 

@@ -100,9 +100,9 @@ private:
 
     QString ownSection;
     ScriptEncoding fileEncoding = ScriptEncoding::Utf8;
-    // What ends the lines written: LF for a file read with LF alone, so that
-    // a save leaves the lines the user did not touch as they were; else CR LF.
-    QString lineBreak = QStringLiteral("\r\n");
+    // Lines written end in LF for a file read with LF alone, so that a save
+    // leaves the lines the user did not touch as they were; else in CR LF.
+    bool lfAlone = false;
     FileStamp stamp;
     QString documentText;
     // For each character a document cannot hold, the private-use character that

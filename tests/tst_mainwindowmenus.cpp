@@ -1014,9 +1014,7 @@ QMap<QString, QString> sharedMnemonics()
 
 void TestMainWindowMenus::entriesOfAMenuHaveMnemonicsApart_data()
 {
-    QTest::addColumn<QString>("catalogue");
-    for (const QString &code : catalogueCodes())
-        QTest::addRow("%s", qPrintable(code)) << code;
+    mnemonicsTakeNoKey_data();
 }
 
 // Alt with an entry's letter in an open menu runs the entry when no other
