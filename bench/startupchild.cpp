@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
         if (!SingleInstance::acquire(QStringLiteral("pendra-bench-%1").arg(QCoreApplication::applicationPid())))
             return 1;
         clock.step("acquire");
-        loadPlugins();
+        loadPlugins(QCoreApplication::applicationDirPath());
         clock.step("loadPlugins");
         loadAllSettings();
         clock.step("loadAllSettings");

@@ -16,7 +16,7 @@ int main(int argc, char *argv[])
     // at once, shows nothing and does not tell the first.
     if (!SingleInstance::acquire(QStringLiteral("{Pendra-01DX-4359-92FA-92B2EAA02FB-Pendra}")))
         return 0;
-    loadPlugins();
+    loadPlugins(QCoreApplication::applicationDirPath());
     loadAllSettings();
     WorkbenchStyle::install();
     MainWindow window(nullptr);

@@ -1,5 +1,6 @@
 #include "plugindll.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLibrary>
@@ -39,15 +40,17 @@ QStringList PluginDll::noteLines() const
     return lines;
 }
 
-void loadPlugins()
+void loadPlugins(const QString &programFolder)
 {
-    QDirIterator it(QStringLiteral("plugins"), QDirIterator::Subdirectories);
+    const QDir home(programFolder);
+    QDirIterator it(home.filePath(QStringLiteral("plugins")), QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString path = it.next();
+        const QString found = it.next();
+        const QString path = home.relativeFilePath(found);
         if (!it.fileInfo().isFile() || !hasPluginSuffix(path))
             continue;
         // An absolute name keeps QLibrary from trying other prefixes and suffixes first.
-        auto library = std::make_shared<QLibrary>(QFileInfo(path).absoluteFilePath());
+        auto library = std::make_shared<QLibrary>(it.fileInfo().absoluteFilePath());
         if (!library->load())
             continue;
         auto syntaxFn = reinterpret_cast<GetIdentsSyntaxListFn>(library->resolve("getIdentsSyntaxList"));

@@ -39,11 +39,15 @@ private:
 // The plugins in load order; filled once by loadPlugins.
 extern QList<PluginDll> loadedPlugins;
 
-// Walks the folder "plugins" below the current working folder, subfolders
-// included, loads every file whose path ends in ".dll" or ".so" (exact case)
-// and appends a record for each one that exports all four plugin functions,
-// after calling them once each. Nothing is reported; a missing folder, a file
-// that does not load and a library short of an export are skipped.
-void loadPlugins();
+// Walks the folder "plugins" below programFolder, subfolders included, loads
+// every file whose path ends in ".dll" or ".so" (exact case) and appends a
+// record for each one that exports all four plugin functions, after calling
+// them once each. Nothing is reported; a missing folder, a file that does not
+// load and a library short of an export are skipped.
+//
+// The program passes its own folder, never the working folder: a "plugins"
+// folder in whatever folder the program was started from (a downloaded
+// archive, a shared folder) would otherwise run its libraries' code.
+void loadPlugins(const QString &programFolder);
 
 #endif // PLUGINDLL_H

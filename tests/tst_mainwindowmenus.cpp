@@ -221,10 +221,7 @@ void TestMainWindowMenus::initTestCase()
         QVERIFY(QDir().mkpath(QFileInfo(target).path()));
         QVERIFY2(QFile::copy(built + QLatin1String(copy.from), target), copy.from);
     }
-    const QString cwd = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(pluginDir.path()));
-    loadPlugins();
-    QVERIFY(QDir::setCurrent(cwd));
+    loadPlugins(pluginDir.path());
     QCOMPARE(loadedPlugins.size(), 3);
 }
 

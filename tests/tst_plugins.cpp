@@ -52,17 +52,13 @@ private slots:
     void nullListsReadAsEmpty();
     void recordsReadWithinTheirSlots();
     void noPluginsFolder();
-
-private:
-    QString savedCwd;
 };
 
 void TestPlugins::initTestCase()
 {
-    savedCwd = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(layoutDir()));
-    loadPlugins();
-    QVERIFY(QDir::setCurrent(savedCwd));
+    // Paths are taken below the folder given, whatever the working folder is.
+    QVERIFY(QDir::currentPath() != layoutDir());
+    loadPlugins(layoutDir());
 }
 
 void TestPlugins::loadsOnlyLibrariesWithPluginNames()
@@ -208,14 +204,17 @@ void TestPlugins::recordsReadWithinTheirSlots()
     QCOMPARE(parameterCount(tip->signatures[1]), 3);
 }
 
+// The working folder holds a "plugins" folder full of libraries, the program's
+// folder none: nothing is loaded, as a start from a folder of downloads must not.
 void TestPlugins::noPluginsFolder()
 {
     const QList<PluginDll> saved = loadedPlugins;
     loadedPlugins.clear();
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
-    QVERIFY(QDir::setCurrent(empty.path()));
-    loadPlugins();
+    const QString savedCwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(layoutDir()));
+    loadPlugins(empty.path());
     QVERIFY(QDir::setCurrent(savedCwd));
     const bool wasEmpty = loadedPlugins.isEmpty();
     QString plugin = QStringLiteral("$plugtest");

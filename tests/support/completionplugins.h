@@ -3,18 +3,14 @@
 
 #include "plugindll.h"
 
-#include <QDir>
 #include <QtTest>
 
 // Loads the plugins of the completion and call-tip tests (tests/plugins:
 // tips.so and nulls/nulllists.so) as the workbench loads its own at start:
-// from "plugins" below the working folder.
+// from "plugins" below the program's folder.
 inline void loadCompletionPlugins()
 {
-    const QString saved = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(QStringLiteral(PENDRA_BINARY_DIR "/tests/plugins/completion")));
-    loadPlugins();
-    QVERIFY(QDir::setCurrent(saved));
+    loadPlugins(QStringLiteral(PENDRA_BINARY_DIR "/tests/plugins/completion"));
     QCOMPARE(loadedPlugins.size(), 2);
 }
 
