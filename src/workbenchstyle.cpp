@@ -3,6 +3,7 @@
 #include "deferrediconengine.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -36,4 +37,21 @@ QIcon WorkbenchStyle::standardIcon(StandardPixmap standardIcon, const QStyleOpti
                              })));
     }
     return *found;
+}
+
+int WorkbenchStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                              QStyleHintReturn *returnData) const
+{
+    // While the style gives animations a length, a main window places each of
+    // its bars, docks and central widget through an animation, one of no
+    // length when nothing is dragged, made and deleted again for every widget
+    // at every layout. A document window, a main window shown as a tab page,
+    // places them at once: its panels cannot be dragged, and its toolbar lands
+    // where it is dropped without sliding there.
+    if (hint == SH_Widget_Animation_Duration && widget) {
+        const auto *window = qobject_cast<const QMainWindow *>(widget->parentWidget());
+        if (window && !window->isWindow())
+            return 0;
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

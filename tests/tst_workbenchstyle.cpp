@@ -6,10 +6,14 @@
 
 #include <QDockWidget>
 #include <QMainWindow>
+#include <QLayout>
 #include <QMap>
+#include <QPropertyAnimation>
+#include <QStatusBar>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -46,6 +50,8 @@ private slots:
     void sameIconsAsTheBase_data();
     void sameIconsAsTheBase();
     void windowsReadEachIconOnce();
+    void pagesPlaceTheirBarsAtOnce_data();
+    void pagesPlaceTheirBarsAtOnce();
 };
 
 void TestWorkbenchStyle::installKeepsTheChosenStyle()
@@ -127,6 +133,55 @@ void TestWorkbenchStyle::windowsReadEachIconOnce()
     QVERIFY(!counting->made.isEmpty());
     for (auto it = counting->made.cbegin(); it != counting->made.cend(); ++it)
         QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("icon %1 made %2 times").arg(it.key()).arg(it.value())));
+}
+
+void TestWorkbenchStyle::pagesPlaceTheirBarsAtOnce_data()
+{
+    QTest::addColumn<bool>("page");
+    QTest::addRow("main window shown as a page") << true;
+    QTest::addRow("main window of its own") << false;
+}
+
+// A main window shown inside another window, as a document window is on its
+// tab, places its toolbar, central widget and status bar without an animation
+// for each; one that is a window of its own keeps the style's animations, so
+// its docks still slide into place when dropped.
+void TestWorkbenchStyle::pagesPlaceTheirBarsAtOnce()
+{
+    QFETCH(bool, page);
+    QApplication::setStyle(new WorkbenchStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    QWidget holder;
+    auto *window = new QMainWindow;
+    const std::unique_ptr<QMainWindow> owner(window);
+    if (page) {
+        // As a tab page: a layout's widget, no longer a window.
+        (new QVBoxLayout(&holder))->addWidget(window);
+        QVERIFY(!window->isWindow());
+    }
+    QToolBar *bar = window->addToolBar(QStringLiteral("bar"));
+    bar->addAction(QStringLiteral("x"));
+    auto *central = new QWidget(window);
+    window->setCentralWidget(central);
+    window->statusBar()->showMessage(QStringLiteral("ready"));
+    QWidget *shown = page ? &holder : window;
+    shown->resize(400, 300);
+    window->resize(400, 300);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    window->resize(420, 320);
+    window->layout()->activate();
+
+    // Placing by animation leaves one, stopped and waiting for its deletion, on each widget placed.
+    const int animations = window->findChildren<QPropertyAnimation *>().size();
+    if (page)
+        QCOMPARE(animations, 0);
+    else
+        QVERIFY(animations > 0);
+    // Either way every part is where the layout puts it.
+    QCOMPARE(bar->geometry().top(), 0);
+    QCOMPARE(central->geometry().top(), bar->geometry().bottom() + 1);
+    QCOMPARE(window->statusBar()->geometry().bottom(), window->height() - 1);
+    QCOMPARE(central->width(), 420);
 }
 
 PENDRA_TEST_MAIN(TestWorkbenchStyle)
