@@ -59,21 +59,33 @@ void MainWindow::loadSettings()
     }
 
     std::unique_ptr<QSettings> general = openSettings(windowStateFile);
-    const auto reopen = [&](const QString &group, auto open) {
-        for (int i = 0; general->contains(indexedKey(group, "file_", i)); ++i) {
-            const QFileInfo file(general->value(indexedKey(group, "file_", i)).toString());
-            const int cursorPos = general->value(indexedKey(group, "file_pos_", i), 0).toInt();
+    const auto recorded = [&general](const QString &group) {
+        ReopenList documents;
+        for (int i = 0; general->contains(indexedKey(group, "file_", i)); ++i)
+            documents.append({general->value(indexedKey(group, "file_", i)).toString(),
+                              general->value(indexedKey(group, "file_pos_", i), 0).toInt()});
+        return documents;
+    };
+    const ReopenList remote = recorded(remoteGroup);
+    const ReopenList alias = recorded(aliasGroup);
+    // The lists leave the file before the first document opens: a document
+    // that brings the program down as it opens is not opened again at the
+    // next start, and at every start after it.
+    general->remove(remoteGroup);
+    general->remove(aliasGroup);
+    general->sync();
+    const auto reopen = [this](const ReopenList &documents, auto open) {
+        for (const auto &document : documents) {
+            const QFileInfo file(document.first);
             // A file gone since the last exit is skipped without a word.
             if (file.exists() && file.isFile() && file.isReadable())
-                (this->*open)(file, false, cursorPos);
+                (this->*open)(file, false, document.second);
         }
     };
     // Entries of scripts in either form: an alias file opened as a script by an
     // earlier run comes back in an alias-file window.
-    reopen(remoteGroup, &MainWindow::openFile);
-    reopen(aliasGroup, &MainWindow::openAliasFile);
-    general->remove(remoteGroup);
-    general->remove(aliasGroup);
+    reopen(remote, &MainWindow::openFile);
+    reopen(alias, &MainWindow::openAliasFile);
 }
 
 void MainWindow::forgetReopenLists()

@@ -108,6 +108,25 @@ QString flagsShown(const MainWindow &w)
     return out;
 }
 
+// Reads the groups of the window-state file on disk as the first remote-script
+// window is being made, where a crash in opening it would leave the file.
+class GroupsAtFirstWindow : public QObject
+{
+public:
+    QStringList groups;
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *) override
+    {
+        if (!seen && qobject_cast<MdiChildEditor *>(watched)) {
+            seen = true;
+            groups = settingsFile("general")->childGroups();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Arrangement)
@@ -133,6 +152,7 @@ private slots:
     void storedDockState();
     void documentsRoundTrip();
     void missingFileSkipped();
+    void listsGoneBeforeTheFirstDocumentOpens();
     void recentFilesStopAtAGap();
     void closeRefusedAtSecondOfThree();
     void refusedExitThenEmptyExit();
@@ -456,6 +476,29 @@ void TestViewSettings::missingFileSkipped()
     std::unique_ptr<MainWindow> window = start();
     QCOMPARE(documents(*window), (QStringList{"remote " + kept + " 5 writable", "alias " + alias + " 0 writable"}));
     QCOMPARE(recentFiles, QStringList{kept});
+}
+
+// A document that brought the program down as it reopened would otherwise be
+// reopened, and bring it down, at every start after.
+void TestViewSettings::listsGoneBeforeTheFirstDocumentOpens()
+{
+    const QString first = fixture.writeFile("first.mrc", "alias one {\n  echo one\n}\n");
+    const QString alias = fixture.writeFile("kept.ini", "[aliases]\nn0=kept echo kept\n");
+    {
+        std::unique_ptr<QSettings> general = settingsFile("general");
+        general->setValue("rmt_saved/file_0", first);
+        general->setValue("rmt_saved/file_pos_0", 4);
+        general->setValue("als_saved/file_0", alias);
+    }
+    GroupsAtFirstWindow watch;
+    qApp->installEventFilter(&watch);
+    std::unique_ptr<MainWindow> window = start();
+    qApp->removeEventFilter(&watch);
+    QVERIFY(watch.seen);
+    QVERIFY2(!watch.groups.contains("rmt_saved") && !watch.groups.contains("als_saved"),
+             qPrintable(watch.groups.join(' ')));
+    // Both are still reopened, each at its place (offset 4 is the caret after the fourth character).
+    QCOMPARE(documents(*window), (QStringList{"remote " + first + " 3 writable", "alias " + alias + " 0 writable"}));
 }
 
 void TestViewSettings::recentFilesStopAtAGap()
