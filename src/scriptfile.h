@@ -2,6 +2,7 @@
 #define SCRIPTFILE_H
 
 #include "filestamp.h"
+#include "lineends.h"
 #include "scriptencoding.h"
 
 #include <QByteArray>
@@ -13,10 +14,10 @@ class QFileInfo;
 // One script file of a document window, in its two forms: plain text, or the
 // INI form (a section line, then one n<i>=<line> entry per text line) chosen
 // by a ".ini" name. It keeps what the document does not show, so that a save
-// changes only what the user changed: the file's encoding and, in the INI
-// form, every line outside the document's section, and that section's lines
-// as they stand while the document holds what they gave. Written files have
-// CR LF line ends.
+// changes only what the user changed: the file's encoding, the end of each
+// line (LineEnds) and, in the INI form, every line outside the document's
+// section, and that section's lines as they stand while the document holds
+// what they gave.
 class ScriptFile
 {
 public:
@@ -100,9 +101,7 @@ private:
 
     QString ownSection;
     ScriptEncoding fileEncoding = ScriptEncoding::Utf8;
-    // Lines written end in LF for a file read with LF alone, so that a save
-    // leaves the lines the user did not touch as they were; else in CR LF.
-    bool lfAlone = false;
+    LineEnds lineEnds;
     FileStamp stamp;
     QString documentText;
     // For each character a document cannot hold, the private-use character that

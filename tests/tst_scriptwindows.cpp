@@ -1092,8 +1092,9 @@ void TestScriptWindows::roundTrip_data()
         QTest::addRow("%s LF, edited", k)     << kind << "a.mrc" << QByteArray("a\nb\n") << "a\nb\n" << utf8 << ";\n" << none << QByteArray(";\na\nb\n");
         QTest::addRow("%s LF INI", k)         << kind << "a.ini" << section + "\nn0=x\n" << "x\n" << utf8 << "" << none << section + "\nn0=x\n";
         QTest::addRow("%s LF INI, edited", k) << kind << "a.ini" << section + "\nn0=x\n" << "x\n" << utf8 << ";" << none << section + "\nn0=;x\n";
-        QTest::addRow("%s LF and lone CR", k) << kind << "a.mrc" << QByteArray("a\nb\rc") << "a\nb\nc" << utf8 << "" << none << QByteArray("a\r\nb\r\nc");
-        QTest::addRow("%s lone CR before CR LF, CR last", k) << kind << "a.mrc" << QByteArray("a\r\r\nb\r") << "a\n\nb\n" << utf8 << "" << none << QByteArray("a\r\n\r\nb\r\n");
+        // Each end is a line break in the document, and written back as the file has it.
+        QTest::addRow("%s LF and lone CR", k) << kind << "a.mrc" << QByteArray("a\nb\rc") << "a\nb\nc" << utf8 << "" << none << QByteArray("a\nb\rc");
+        QTest::addRow("%s lone CR before CR LF, CR last", k) << kind << "a.mrc" << QByteArray("a\r\r\nb\r") << "a\n\nb\n" << utf8 << "" << none << QByteArray("a\r\r\nb\r");
         QTest::addRow("%s BOM kept", k)       << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx\r\n") << "x\n" << "UTF-8 with BOM" << "" << none << QByteArray("\xEF\xBB\xBFx\r\n");
         QTest::addRow("%s BOM kept, edited", k) << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx") << "x" << "UTF-8 with BOM" << "\xC3\xA9" << none << QByteArray("\xEF\xBB\xBF\xC3\xA9x");
         QTest::addRow("%s UTF-8", k)          << kind << "a.mrc" << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0") << QString::fromUtf8("echo \xE2\x82\xAC \xE4\xBD\xA0") << utf8 << "" << none << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0");
