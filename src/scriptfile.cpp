@@ -160,6 +160,7 @@ void ScriptFile::takeIn(const QString &fileText, bool ini)
     tail.clear();
     bodyFromFile = false;
     addedSection = ownSection;
+    lastLineEnded = fileText.isEmpty() || fileText.endsWith(QLatin1Char('\n'));
     if (!ini) {
         documentText = fileText;
         return;
@@ -263,6 +264,9 @@ QByteArray ScriptFile::encode(const QString &text, bool ini, ScriptEncoding enco
             endLine(&out);
         }
         out += lines + tail;
+        // The entries end in a line end that the document does not show.
+        if (tail.isEmpty() && !lastLineEnded && out.endsWith(QLatin1Char('\n')))
+            out.chop(1);
     }
     return ScriptCodec::encode(lineEnds.applied(written(out)), encoding);
 }

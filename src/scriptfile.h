@@ -112,6 +112,7 @@ private:
     QString addedSection; // the section line written before the entries when head holds none
     QString body;         // the section's lines as the file has them (all lines of a file without sections)
     bool bodyFromFile = false;
+    bool lastLineEnded = true; // the file's last line has a line end (or the file is empty)
     QString tail;         // from the section line after the document's on
 };
 

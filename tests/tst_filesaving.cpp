@@ -135,6 +135,9 @@ void TestFileSaving::lineEndsKept_data()
     QTest::addRow("INI, mixed, edited") << "a.ini" << false << QByteArray("[script]\r\nn0=a\nn1=b\r\n") << QStringList{"1:;"} << QByteArray("[script]\r\nn0=a\nn1=;b\r\n");
     QTest::addRow("INI amid other sections, mixed, edited") << "a.ini" << false << QByteArray("[x]\nk=v\r[script]\r\nn0=a\r\n[y]\nk=w\n")
                                         << QStringList{"0:;"} << QByteArray("[x]\nk=v\r[script]\r\nn0=;a\r\n[y]\nk=w\n");
+    // The document of an INI file always ends in an empty line; the file keeps its own last line without an end.
+    QTest::addRow("INI, no end at the end, edited") << "a.ini" << false << QByteArray("[script]\r\nn0=x\r\nn1=y") << QStringList{"0:;"} << QByteArray("[script]\r\nn0=;x\r\nn1=y");
+    QTest::addRow("INI, no end at the end, a line added") << "a.ini" << false << QByteArray("[script]\r\nn0=x\r\nn1=y") << QStringList{"2:z"} << QByteArray("[script]\r\nn0=x\r\nn1=y\r\nn2=z");
     // Read as Windows-1252, every 0D 00 0A 00 holds a lone CR and a LF.
     QTest::addRow("UTF-16 in an alias window, unedited") << "a.mrc" << true << QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0\r\0\n\0", 14)
                                         << QStringList() << QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0\r\0\n\0", 14);
