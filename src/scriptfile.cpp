@@ -15,29 +15,6 @@
 
 namespace {
 
-// The file's text with every line end (CR LF, LF, lone CR) as one LF, in
-// one pass from the first CR (a text with LF line ends is left as it is).
-QString withLfLineEnds(QString text)
-{
-    const int first = text.indexOf(QLatin1Char('\r'));
-    if (first < 0)
-        return text;
-    const int n = text.size();
-    QChar *d = text.data();
-    int kept = first;
-    for (int i = first; i < n; ++i) {
-        if (d[i] != QLatin1Char('\r')) {
-            d[kept++] = d[i];
-            continue;
-        }
-        d[kept++] = QLatin1Char('\n');
-        if (i + 1 < n && d[i + 1] == QLatin1Char('\n'))
-            ++i;
-    }
-    text.truncate(kept);
-    return text;
-}
-
 bool isSectionLine(const QString &line)
 {
     return line.startsWith(QLatin1Char('['));
@@ -167,7 +144,8 @@ QStringList ScriptFile::sectionNames(const QFileInfo &file)
     QByteArray bytes;
     if (RegularFile::read(file.absoluteFilePath(), sizeLimit, &bytes) != RegularFile::Outcome::Read)
         return names;
-    const QString text = withLfLineEnds(ScriptCodec::decode(bytes, ScriptCodec::detect(bytes)));
+    QString text;
+    LineEnds::of(ScriptCodec::decode(bytes, ScriptCodec::detect(bytes)), &text);
     for (const QString &line : text.split(QLatin1Char('\n'))) {
         if (isSectionLine(line) && !names.contains(sectionName(line), Qt::CaseInsensitive))
             names << sectionName(line);
@@ -182,6 +160,7 @@ void ScriptFile::takeIn(const QString &fileText, bool ini)
     tail.clear();
     bodyFromFile = false;
     addedSection = ownSection;
+    lastLineEnded = fileText.isEmpty() || fileText.endsWith(QLatin1Char('\n'));
     if (!ini) {
         documentText = fileText;
         return;
@@ -242,7 +221,7 @@ ScriptFile::Status ScriptFile::read(const QFileInfo &file, bool plainRefusesNul)
     case RegularFile::Outcome::Missing:
         stamp = FileStamp::of(path, QByteArray());
         fileEncoding = ScriptEncoding::Utf8;
-        lfAlone = false;
+        lineEnds = LineEnds();
         standIns.clear();
         takeIn(QString(), ini);
         return Status::Missing;
@@ -256,12 +235,13 @@ ScriptFile::Status ScriptFile::read(const QFileInfo &file, bool plainRefusesNul)
         return Status::Unreadable;
     }
     const ScriptEncoding encoding = ScriptCodec::detect(bytes);
-    const QString text = withLfLineEnds(ScriptCodec::decode(bytes, encoding));
+    QString text;
+    const LineEnds ends = LineEnds::of(ScriptCodec::decode(bytes, encoding), &text);
     if ((ini || plainRefusesNul) && text.contains(QChar(0)))
         return Status::Invalid;
     stamp = FileStamp::of(path, bytes);
     fileEncoding = encoding;
-    lfAlone = bytes.contains('\n') && !bytes.contains('\r');
+    lineEnds = ends;
     chooseStandIns(text);
     takeIn(held(text), ini);
     return Status::Loaded;
@@ -284,11 +264,11 @@ QByteArray ScriptFile::encode(const QString &text, bool ini, ScriptEncoding enco
             endLine(&out);
         }
         out += lines + tail;
+        // The entries end in a line end that the document does not show.
+        if (tail.isEmpty() && !lastLineEnded && out.endsWith(QLatin1Char('\n')))
+            out.chop(1);
     }
-    out = written(out);
-    if (!lfAlone)
-        out.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return ScriptCodec::encode(out, encoding);
+    return ScriptCodec::encode(lineEnds.applied(written(out)), encoding);
 }
 
 void ScriptFile::chooseStandIns(const QString &fileText)
@@ -324,7 +304,9 @@ bool ScriptFile::save(const QString &path, const QByteArray &bytes, ScriptEncodi
         return false;
     stamp = FileStamp::of(path, bytes);
     fileEncoding = encoding;
-    takeIn(held(withLfLineEnds(ScriptCodec::decode(bytes, encoding))), isIniName(QFileInfo(path).fileName()));
+    QString text;
+    lineEnds = LineEnds::of(ScriptCodec::decode(bytes, encoding), &text);
+    takeIn(held(text), isIniName(QFileInfo(path).fileName()));
     return true;
 }
 

@@ -2,6 +2,7 @@
 #define SCRIPTFILE_H
 
 #include "filestamp.h"
+#include "lineends.h"
 #include "scriptencoding.h"
 
 #include <QByteArray>
@@ -13,10 +14,10 @@ class QFileInfo;
 // One script file of a document window, in its two forms: plain text, or the
 // INI form (a section line, then one n<i>=<line> entry per text line) chosen
 // by a ".ini" name. It keeps what the document does not show, so that a save
-// changes only what the user changed: the file's encoding and, in the INI
-// form, every line outside the document's section, and that section's lines
-// as they stand while the document holds what they gave. Written files have
-// CR LF line ends.
+// changes only what the user changed: the file's encoding, the end of each
+// line (LineEnds) and, in the INI form, every line outside the document's
+// section, and that section's lines as they stand while the document holds
+// what they gave.
 class ScriptFile
 {
 public:
@@ -100,9 +101,7 @@ private:
 
     QString ownSection;
     ScriptEncoding fileEncoding = ScriptEncoding::Utf8;
-    // Lines written end in LF for a file read with LF alone, so that a save
-    // leaves the lines the user did not touch as they were; else in CR LF.
-    bool lfAlone = false;
+    LineEnds lineEnds;
     FileStamp stamp;
     QString documentText;
     // For each character a document cannot hold, the private-use character that
@@ -113,6 +112,7 @@ private:
     QString addedSection; // the section line written before the entries when head holds none
     QString body;         // the section's lines as the file has them (all lines of a file without sections)
     bool bodyFromFile = false;
+    bool lastLineEnded = true; // the file's last line has a line end (or the file is empty)
     QString tail;         // from the section line after the document's on
 };
 

@@ -1092,8 +1092,9 @@ void TestScriptWindows::roundTrip_data()
         QTest::addRow("%s LF, edited", k)     << kind << "a.mrc" << QByteArray("a\nb\n") << "a\nb\n" << utf8 << ";\n" << none << QByteArray(";\na\nb\n");
         QTest::addRow("%s LF INI", k)         << kind << "a.ini" << section + "\nn0=x\n" << "x\n" << utf8 << "" << none << section + "\nn0=x\n";
         QTest::addRow("%s LF INI, edited", k) << kind << "a.ini" << section + "\nn0=x\n" << "x\n" << utf8 << ";" << none << section + "\nn0=;x\n";
-        QTest::addRow("%s LF and lone CR", k) << kind << "a.mrc" << QByteArray("a\nb\rc") << "a\nb\nc" << utf8 << "" << none << QByteArray("a\r\nb\r\nc");
-        QTest::addRow("%s lone CR before CR LF, CR last", k) << kind << "a.mrc" << QByteArray("a\r\r\nb\r") << "a\n\nb\n" << utf8 << "" << none << QByteArray("a\r\n\r\nb\r\n");
+        // Each end is a line break in the document, and written back as the file has it.
+        QTest::addRow("%s LF and lone CR", k) << kind << "a.mrc" << QByteArray("a\nb\rc") << "a\nb\nc" << utf8 << "" << none << QByteArray("a\nb\rc");
+        QTest::addRow("%s lone CR before CR LF, CR last", k) << kind << "a.mrc" << QByteArray("a\r\r\nb\r") << "a\n\nb\n" << utf8 << "" << none << QByteArray("a\r\r\nb\r");
         QTest::addRow("%s BOM kept", k)       << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx\r\n") << "x\n" << "UTF-8 with BOM" << "" << none << QByteArray("\xEF\xBB\xBFx\r\n");
         QTest::addRow("%s BOM kept, edited", k) << kind << "a.mrc" << QByteArray("\xEF\xBB\xBFx") << "x" << "UTF-8 with BOM" << "\xC3\xA9" << none << QByteArray("\xEF\xBB\xBF\xC3\xA9x");
         QTest::addRow("%s UTF-8", k)          << kind << "a.mrc" << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0") << QString::fromUtf8("echo \xE2\x82\xAC \xE4\xBD\xA0") << utf8 << "" << none << QByteArray("echo \xE2\x82\xAC \xE4\xBD\xA0");
@@ -1113,9 +1114,10 @@ void TestScriptWindows::roundTrip_data()
         QTest::addRow("%s INI without a section", k) << kind << "a.ini" << QByteArray("n0=x\r\necho y\r\n  if (%x == 1) {\r\n") << "x\necho y\n= 1) {\n" << utf8 << "" << none << QByteArray("n0=x\r\necho y\r\n  if (%x == 1) {\r\n");
         QTest::addRow("%s INI without a section, edited", k) << kind << "a.ini" << QByteArray("n0=x\r\necho y\r\n") << "x\necho y\n" << utf8 << ";" << none << section + "\r\nn0=;x\r\nn1=echo y\r\n";
         QTest::addRow("%s INI odd lines kept", k) << kind << "a.ini" << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\r\n\r\n" << "a=b\necho x\n[foo]\n\n" << utf8 << "" << none << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\r\n\r\n";
+        // Renumbered entries keep their lines' ends, and a file without an end at its end gets none.
         QTest::addRow("%s INI line rules, edited", k) << kind << "a.ini" << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\rn1=\r\n\r\nq=\xC3\xA9"
                                               << QString::fromUtf8("a=b\necho x\n[foo]\n\n\n\xC3\xA9\n") << utf8 << ";" << none
-                                              << section + "\r\nn0=;a=b\r\nn1=echo x\r\nn2=[foo]\r\nn3=\r\nn4=\r\nn5=\xC3\xA9\r\n";
+                                              << section + "\r\nn0=;a=b\r\nn1=echo x\r\nn2=[foo]\rn3=\r\nn4=\r\nn5=\xC3\xA9";
         QTest::addRow("%s INI empty", k)      << kind << "a.ini" << QByteArray() << "" << utf8 << "" << none << section + "\r\n";
         QTest::addRow("%s INI BOM kept", k)   << kind << "a.ini" << "\xEF\xBB\xBF" + section + "\r\nn0=x\r\n" << "x\n" << "UTF-8 with BOM" << "" << none << "\xEF\xBB\xBF" + section + "\r\nn0=x\r\n";
         // A settings file that also holds the script: only the script's lines are the document's.
@@ -1128,8 +1130,8 @@ void TestScriptWindows::roundTrip_data()
         QTest::addRow("%s INI of other sections only", k) << kind << "a.ini" << QByteArray("[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me")
                                               << "" << utf8 << "" << none << QByteArray("[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me");
         QTest::addRow("%s INI of other sections only, edited", k) << kind << "a.ini" << QByteArray("[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me")
-                                              << "" << utf8 << ";x" << none << "[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me\r\n" + section + "\r\nn0=;x\r\n";
-        QTest::addRow("%s INI section line at the end, edited", k) << kind << "a.ini" << spelled << "" << utf8 << "x" << none << spelled + "\r\nn0=x\r\n";
+                                              << "" << utf8 << ";x" << none << "[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me\r\n" + section + "\r\nn0=;x";
+        QTest::addRow("%s INI section line at the end, edited", k) << kind << "a.ini" << spelled << "" << utf8 << "x" << none << spelled + "\r\nn0=x";
     }
     // The file keeps its kind: an alias file opened as a remote script is still an alias file.
     QTest::addRow("alias INI in a remote window") << Remote << "a.ini" << QByteArray("[aliases]\r\nn0=/a echo a\r\n") << "/a echo a\n" << utf8 << "" << none << QByteArray("[aliases]\r\nn0=/a echo a\r\n");
