@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QHeaderView>
 #include <QIcon>
 #include <QTabWidget>
 #include <QThreadPool>
@@ -196,6 +197,10 @@ void MainWindow::buildSyncDock()
     layout->addWidget(syncTree);
 
     syncTree->setHeaderHidden(true);
+    // The column is as wide as the widest row shown, so that the scroll bar
+    // reaches the end of a long name instead of the name being cut short.
+    syncTree->header()->setStretchLastSection(false);
+    syncTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     syncTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     syncTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(syncTree, &QTreeWidget::doubleClicked, this, &MainWindow::openFromDDE);

@@ -122,6 +122,7 @@ private:
     static constexpr int searchCloseColumn = 6;
     static ScriptWindowTexts texts();
     static const QStringList &syncedFiles(const MircInstance &instance);
+    static constexpr const char *syncedList = "$alias";
     static QString unloadCommand(const QString &path);
     static QString loadCommand(int place, const QString &path);
     QList<MslTextEditor *> views() const { return {mainView}; }

@@ -151,6 +151,7 @@ private:
     static constexpr int searchCloseColumn = 7;
     static ScriptWindowTexts texts();
     static const QStringList &syncedFiles(const MircInstance &instance);
+    static constexpr const char *syncedList = "$script";
     static QString unloadCommand(const QString &path);
     static QString loadCommand(int place, const QString &path);
     QList<MslTextEditor *> views() const;

@@ -230,22 +230,50 @@ void MircLink::probeWindow(HWND window)
 
 MircLink::Answer MircLink::readFileList(HWND window, const QString &list, QStringList *files)
 {
+    return walkFileList(window, list, QDeadlineTimer(QDeadlineTimer::Forever), [files](int, const QString &file) {
+        if (!file.isEmpty())
+            *files << file;
+        return true;
+    });
+}
+
+MircLink::Answer MircLink::walkFileList(HWND window, const QString &list, const QDeadlineTimer &until,
+                                        const std::function<bool(int, const QString &)> &entry)
+{
     QString answer;
     const Answer count = ask(window, list + QStringLiteral("(0)"), &answer);
     if (count != Answer::Given)
         return count;
     // The count comes from the other program: never let it keep us here for long.
     const int total = std::min(answer.toInt(), MaxListedFiles);
-    for (int n = 1; n <= total; ++n) {
+    for (int n = 1; n <= total && !until.hasExpired(); ++n) {
         const Answer item = ask(window, list + QStringLiteral("(%1)").arg(n), &answer);
         if (item == Answer::CutOff)
             return item;
-        if (item == Answer::Refused)
+        if (item == Answer::Refused || !entry(n, answer))
             break;
-        if (!answer.isEmpty())
-            *files << answer;
     }
     return Answer::Given;
+}
+
+int MircLink::placeOf(HWND window, const QString &list, const QString &path, int lastSeen)
+{
+    Batch batch(this);
+    QString answer;
+    const Answer seen = ask(window, list + QStringLiteral("(%1)").arg(lastSeen), &answer);
+    if (seen == Answer::CutOff)
+        return 0;
+    if (seen == Answer::Given && answer == path)
+        return lastSeen;
+    // Moved or gone since the rescan.
+    int place = 0;
+    walkFileList(window, list, QDeadlineTimer(RescanBudgetMs), [&](int n, const QString &file) {
+        if (file != path)
+            return true;
+        place = n;
+        return false;
+    });
+    return place;
 }
 
 void MircLink::pollDebugWindows()

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class PlatformLink;
 
 // The one object that talks to the running mIRC instances: it finds them,
@@ -80,6 +82,12 @@ public:
     // null message does): one peerTimeoutMs at most however many do not. In a
     // batch, those that did not answer are skipped until it ends.
     QList<HWND> stillAnswering(const QList<HWND> &windows);
+    // The place, counted from 1 as mIRC numbers the list ("$script" or
+    // "$alias"), at which the instance lists the file now: lastSeen when that
+    // entry still names it (one question), else the first entry that does,
+    // the list read for RescanBudgetMs at most; 0 when none does or the
+    // instance stopped answering. A rescan's lists may be 15 seconds old.
+    int placeOf(HWND window, const QString &list, const QString &path, int lastSeen);
     void command(HWND window, const QString &line);
     // Flashes the window once, inverting its title bar, so the user sees which it is.
     void flash(HWND window);
@@ -111,6 +119,11 @@ private:
     void probeWindow(HWND window);
     // "<list>(0)" gives the count, "<list>(N)" the files; Refused when the count is unanswered.
     Answer readFileList(HWND window, const QString &list, QStringList *files);
+    // Asks for the count and then for entry 1, 2 ... in turn, handing each
+    // answer with its number to `entry` until it returns false, the count is
+    // reached, an entry is not answered or `until` expires.
+    Answer walkFileList(HWND window, const QString &list, const QDeadlineTimer &until,
+                        const std::function<bool(int, const QString &)> &entry);
     void checkDebugWindow(HWND window);
     void drainListBox(HWND listBox);
 

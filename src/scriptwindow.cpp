@@ -705,8 +705,13 @@ QList<typename ScriptWindow<W>::SyncTarget> ScriptWindow<W>::unloadEverywhere(W 
     for (const SyncTarget &holder : qAsConst(holders))
         windows << holder.hwnd;
     const QList<HWND> answering = link->stillAnswering(windows);
-    for (const SyncTarget &holder : qAsConst(holders)) {
+    for (SyncTarget holder : qAsConst(holders)) {
         if (!answering.contains(holder.hwnd))
+            continue;
+        // The lists are the last rescan's: since then the user may have
+        // unloaded the file, which must stay so, or loaded others before it.
+        holder.position = link->placeOf(holder.hwnd, QLatin1String(W::syncedList), holder.path, holder.position);
+        if (holder.position == 0)
             continue;
         targets << holder;
         link->command(holder.hwnd, W::unloadCommand(holder.path));

@@ -112,6 +112,7 @@ QString scriptSizeText(int n);
 //   W::defaultSuffix               the suffix a chosen name without one gets
 //   W::plainRefusesNul             whether a plain text with NUL is refused
 //   W::syncedFiles(instance)       the instance's list that holds such files
+//   W::syncedList                  the identifier that numbers that list in mIRC
 //   W::unloadCommand(path)         the command that takes the file out of mIRC
 //   W::loadCommand(place, path)    the command that puts it back at its place
 //   W::views()                     every view of the window

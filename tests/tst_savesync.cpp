@@ -52,6 +52,8 @@ private slots:
     void cleanup();
     void saveReloadsInEveryInstance_data();
     void saveReloadsInEveryInstance();
+    void placeIsAskedAfreshBeforeUnloading_data();
+    void placeIsAskedAfreshBeforeUnloading();
 };
 
 void TestSaveSync::init()
@@ -197,6 +199,72 @@ void TestSaveSync::saveReloadsInEveryInstance()
         QVERIFY(script.messages.isEmpty());
         QCOMPARE(back.readAll(), alias ? QByteArray("[aliases]\r\nn0=new old\r\n") : QByteArray("new ;old\r\n"));
     }
+}
+
+// The lists of a rescan are up to 15 seconds old: what the user did in mIRC
+// since (through the mIRC Sync menu or mIRC itself) counts at the save.
+void TestSaveSync::placeIsAskedAfreshBeforeUnloading_data()
+{
+    QTest::addColumn<bool>("alias");
+    QTest::addColumn<QString>("sinceRescan"); // %F: the saved file
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<QStringList>("listAfter");
+    QTest::addRow("unloaded since: stays unloaded") << false << "/!.unload -rs \"%F\"" << QStringList()
+                                                    << QStringList{"/x/one", "/x/two"};
+    QTest::addRow("another loaded before it: back at its own place")
+        << false << "/!.load -rs1 \"/x/new\"" << QStringList{"/!.unload -nrs \"%F\"", "/!.reload -rs4 \"%F\""}
+        << QStringList{"/x/new", "/x/one", "/x/two", "%F"};
+    QTest::addRow("one before it unloaded: back at its own place")
+        << false << "/!.unload -rs \"/x/one\"" << QStringList{"/!.unload -nrs \"%F\"", "/!.reload -rs2 \"%F\""}
+        << QStringList{"/x/two", "%F"};
+    QTest::addRow("alias file unloaded since: stays unloaded") << true << "/!.unload -a \"%F\"" << QStringList()
+                                                               << QStringList{"/x/one", "/x/two"};
+    QTest::addRow("alias file, another loaded before it")
+        << true << "/!.load -a1 \"/x/new\"" << QStringList{"/!.unload -a \"%F\"", "/!.load -a4 \"%F\""}
+        << QStringList{"/x/new", "/x/one", "/x/two", "%F"};
+}
+
+void TestSaveSync::placeIsAskedAfreshBeforeUnloading()
+{
+    QFETCH(bool, alias);
+    QFETCH(QString, sinceRescan);
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, listAfter);
+    QTemporaryDir files;
+    const QString file = files.filePath(alias ? QStringLiteral("a.ini") : QStringLiteral("s.mrc"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(alias ? "[aliases]\r\nn0=old\r\n" : ";old\r\n");
+    old.close();
+    const auto fill = [&file](QStringList list) { return list.replaceInStrings(QLatin1String("%F"), file); };
+    const QString key = alias ? QStringLiteral("aliasFiles") : QStringLiteral("scripts");
+    Standin mirc(files.path(), QStringLiteral("mirc"), {{key, array(fill({"/x/one", "/x/two", "%F"}))}});
+    QVERIFY(mirc.start(registry));
+    StandinLink platform;
+    MircLink link(&platform);
+    link.rescan();
+    MircLink::setInstanceForTesting(&link);
+    editorOptions = SyncOnSave;
+    link.command(mirc.hwnd, fill({sinceRescan}).first());
+
+    DialogScript script;
+    std::unique_ptr<QMainWindow> window;
+    std::function<bool()> save;
+    if (alias) {
+        auto *w = new MdiChildAliasEditor(nullptr);
+        window.reset(w);
+        w->loadFile(QFileInfo(file), false, false);
+        save = [w] { return w->saveFileClicked(); };
+    } else {
+        auto *w = new MdiChildEditor(nullptr);
+        window.reset(w);
+        w->loadFile(QFileInfo(file), false, false);
+        save = [w] { return w->saveFileClicked(); };
+    }
+    QVERIFY(save());
+    QCOMPARE(mirc.commands().mid(1), fill(sent));
+    QCOMPARE(strings(mirc.reported().value(key)), fill(listAfter));
+    QVERIFY(script.messages.isEmpty());
 }
 
 PENDRA_TEST_MAIN(TestSaveSync)

@@ -30,6 +30,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTreeWidget>
@@ -260,6 +261,7 @@ private slots:
     void cleanup();
     void treeShape();
     void rebuildKeepsExpansionByWindow();
+    void longNamesCanBeScrolledTo();
     void openMenuHoldsTheTree();
     void menuEntries_data();
     void menuEntries();
@@ -463,6 +465,29 @@ void TestSyncDock::rebuildKeepsExpansionByWindow()
     QCOMPARE(lines[4], QStringLiteral("  Variables <variables folder> expanded"));
     QCOMPARE(lines[6], QStringLiteral("Work <instance> 100=true h=%1").arg(work->hwnd));
     QCOMPARE(lines.filter(QStringLiteral("expanded")).size(), 1);
+}
+
+void TestSyncDock::longNamesCanBeScrolledTo()
+{
+    const QString name = QStringLiteral("A rather long instance name on ExampleNet (me)");
+    const QString file = QStringLiteral("channel_protection_and_flood_control_with_logging.mrc");
+    standin("work", {{"aliases", QJsonObject{{"pendra_get_name", name}}}, {"scripts", QJsonArray{"/m/" + file}}});
+    startWindow();
+    QTreeWidget *tree = window->syncTree;
+    tree->setFixedWidth(160);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    const int needed = tree->fontMetrics().horizontalAdvance(name);
+    QVERIFY2(tree->columnWidth(0) > needed, qPrintable(QStringLiteral("%1 <= %2").arg(tree->columnWidth(0)).arg(needed)));
+
+    // Rows shown later widen the column too.
+    tree->expandAll();
+    QCoreApplication::processEvents();
+    const int deeper = 2 * tree->indentation() + tree->fontMetrics().horizontalAdvance(file);
+    QVERIFY2(tree->columnWidth(0) > deeper, qPrintable(QStringLiteral("%1 <= %2").arg(tree->columnWidth(0)).arg(deeper)));
+    QScrollBar *bar = tree->horizontalScrollBar();
+    QCOMPARE(bar->maximum(), tree->columnWidth(0) - tree->viewport()->width());
 }
 
 void TestSyncDock::openMenuHoldsTheTree()
