@@ -10,6 +10,7 @@
 #include "syncitemrole.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
+#include "textdirectiondelegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,7 +83,7 @@ void addToCount(StatusLabel *label, int delta)
     label->setStatusText(QString::number(label->text().toInt(nullptr, 10) + delta));
 }
 
-QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers)
+QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers, int textColumn)
 {
     auto *view = new QTreeView(tabs);
     view->setHeader(new ReportHeader(view));
@@ -96,6 +97,8 @@ QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers)
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     // Paths of one folder differ at their end: cut them at the start.
     view->setItemDelegateForColumn(FileColumn, new PathItemDelegate(view));
+    // A finding is English with mSL in it, whatever the interface's direction.
+    view->setItemDelegateForColumn(textColumn, new TextDirectionDelegate(view));
     return view;
 }
 } // namespace
@@ -110,7 +113,8 @@ void MainWindow::buildReportDock()
     reportTabs = new QTabWidget(reportDock);
     reportDock->setWidget(reportTabs);
 
-    errorView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("Block"), tr("ID"), tr("Error")});
+    errorView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("Block"), tr("ID"), tr("Error")},
+                                ErrorTextColumn);
     errorModel = static_cast<QStandardItemModel *>(errorView->model());
     errorView->setWordWrap(true);
     errorView->setColumnHidden(ErrorIdColumn, true);
@@ -119,7 +123,8 @@ void MainWindow::buildReportDock()
     connect(errorView, &QTreeView::doubleClicked, this, &MainWindow::debugDClick);
     connect(errorView, &QWidget::customContextMenuRequested, this, &MainWindow::customDebugMenu);
 
-    messageView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("ID"), tr("Message")});
+    messageView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("ID"), tr("Message")},
+                                  MessageTextColumn);
     messageModel = static_cast<QStandardItemModel *>(messageView->model());
     messageRows = std::make_unique<ReportRows>(messageView, MessageIdColumn, LineColumn);
     reportTabs->addTab(messageView, tr("Messages"));

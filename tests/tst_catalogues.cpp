@@ -31,7 +31,7 @@ struct Entry {
     QString name() const
     {
         return context + QStringLiteral(" \"") + source.left(60) + QLatin1Char('"')
-               + (comment.isEmpty() ? QString() : QStringLiteral(" (") + comment + QLatin1Char(')'));
+               + (comment.isEmpty() ? QString() : QStringLiteral(" (") + comment.left(40) + QLatin1Char(')'));
     }
 };
 
