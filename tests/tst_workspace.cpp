@@ -14,6 +14,7 @@
 #include "testsupport.h"
 #include "windowfixture.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -194,6 +195,8 @@ private slots:
     void pageGoneWhileMenuRuns();
     void contextMenu_data();
     void contextMenu();
+    void contextMenuFromKeyboard_data();
+    void contextMenuFromKeyboard();
     void designerDeletedAfterTabRemoved_data();
     void designerDeletedAfterTabRemoved();
     void hashViewerLeavesItsList();
@@ -922,6 +925,45 @@ void TestWorkspace::contextMenu()
     QCOMPARE(tabTexts(window), left);
     QVERIFY(listsHoldOnlyPages(window));
     QCOMPARE(window.editors.size(), left.size());
+}
+
+void TestWorkspace::contextMenuFromKeyboard_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("left");
+    QTest::addRow("first tab") << 0 << QStringList{"Untitled2", "Untitled3", "Untitled4"};
+    QTest::addRow("last tab") << 3 << QStringList{"Untitled1", "Untitled2", "Untitled3"};
+}
+
+// The menu key (Shift+F10) with the focus on the tab bar: the window system
+// asks for a menu at the middle of the bar, and the menu is the current tab's.
+void TestWorkspace::contextMenuFromKeyboard()
+{
+    QFETCH(int, current);
+    QFETCH(QStringList, left);
+
+    MainWindow window;
+    showWide(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    DialogScript script;
+    for (int i = 0; i < 4; ++i) {
+        choose(script, 0);
+        window.newFile();
+    }
+    window.tabWidget->setCurrentIndex(current);
+    QTabBar *bar = window.tabWidget->tabBar();
+    bar->setFocus();
+    QCOMPARE(QApplication::focusWidget(), bar);
+    bool menuShown = false;
+    pickInMenu(window, QStringLiteral("Close"), [&] {
+        menuShown = window.findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    });
+    const QPoint middle = bar->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, bar->mapToGlobal(middle));
+    QApplication::sendEvent(bar, &request);
+    runDeferredDeletes();
+    QVERIFY(menuShown);
+    QCOMPARE(tabTexts(window), left);
 }
 
 void TestWorkspace::designerDeletedAfterTabRemoved_data()
