@@ -7,6 +7,7 @@
 #include "globalhotkey.h"
 #include "mirclink.h"
 #include "options.h"
+#include "returnkeyrows.h"
 #include "tabwidget.h"
 #include "windowhints.h"
 
@@ -199,6 +200,7 @@ void MainWindow::buildSyncDock()
     syncTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     syncTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(syncTree, &QTreeWidget::doubleClicked, this, &MainWindow::openFromDDE);
+    new ReturnKeyRows(syncTree, [this](const QModelIndex &item) { openFromDDE(item); });
     connect(syncTree, &QWidget::customContextMenuRequested, this, &MainWindow::mircRightclickMenu);
 }
 

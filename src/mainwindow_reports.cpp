@@ -7,6 +7,7 @@
 #include "mdichild_editor.h"
 #include "pathitemdelegate.h"
 #include "reportheader.h"
+#include "returnkeyrows.h"
 #include "syncitemrole.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
@@ -121,6 +122,7 @@ void MainWindow::buildReportDock()
     errorRows = std::make_unique<ReportRows>(errorView, ErrorIdColumn, LineColumn);
     reportTabs->addTab(errorView, tr("Error List"));
     connect(errorView, &QTreeView::doubleClicked, this, &MainWindow::debugDClick);
+    new ReturnKeyRows(errorView, [this](const QModelIndex &row) { debugDClick(row); });
     connect(errorView, &QWidget::customContextMenuRequested, this, &MainWindow::customDebugMenu);
 
     messageView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("ID"), tr("Message")},
@@ -129,6 +131,7 @@ void MainWindow::buildReportDock()
     messageRows = std::make_unique<ReportRows>(messageView, MessageIdColumn, LineColumn);
     reportTabs->addTab(messageView, tr("Messages"));
     connect(messageView, &QTreeView::doubleClicked, this, &MainWindow::statusDClick);
+    new ReturnKeyRows(messageView, [this](const QModelIndex &row) { statusDClick(row); });
     connect(messageView, &QWidget::customContextMenuRequested, this, &MainWindow::customMessageMenu);
 
     addDockWidget(Qt::BottomDockWidgetArea, reportDock);
