@@ -104,6 +104,11 @@ void MainWindow::updateHotkey()
     }
 }
 
+QString MainWindow::literalText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 void MainWindow::startSingleShot(int msec, void (MainWindow::*slot)())
 {
     auto *timer = new QTimer(this);

@@ -68,12 +68,6 @@ void addToggle(MainWindow *window, QMenu *menu, const QString &text, QAction **m
     QObject::connect(action, signal, window, slot);
 }
 
-// A path or file name in an entry's text shows its "&" as written.
-QString literalText(QString text)
-{
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 void enableAll(const QList<QAction *> &actions, bool enabled)
 {
     for (QAction *action : actions)

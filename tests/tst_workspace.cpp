@@ -183,6 +183,8 @@ private slots:
     void refusedFileLeavesItsTab();
     void recentFilesKeepTen();
     void titleFollowsChanges();
+    void ampersandInTabName_data();
+    void ampersandInTabName();
     void saveAndSaveAs();
     void saveAllSavesEveryWritable();
     void closeWithPromptAnswer_data();
@@ -624,6 +626,35 @@ void TestWorkspace::titleFollowsChanges()
     window.tabWidget->setCurrentIndex(0);
     window.save();
     QCOMPARE(tabTexts(window), (QStringList{"title.mrc", "Untitled1*"}));
+}
+
+void TestWorkspace::ampersandInTabName_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addRow("as opened") << false;
+    QTest::addRow("marked changed") << true;
+}
+
+// The tab of R&D.mrc shows the name as written, also once it is marked
+// changed: the D is no key of the tab, and Alt+D leaves the current tab where
+// it is.
+void TestWorkspace::ampersandInTabName()
+{
+    QFETCH(bool, changed);
+    const QString name = QStringLiteral("R&D.mrc");
+    MainWindow window;
+    showWide(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.openScriptFile(QFileInfo(fixture.writeFile(name, QStringLiteral("alias a { }\n"))), false, 0);
+    if (changed)
+        window.editors.first()->mainView->insertPlainText(QStringLiteral("; more\n"));
+    window.openScriptFile(QFileInfo(fixture.writeFile(QStringLiteral("other.mrc"), QStringLiteral("alias b { }\n"))),
+                          false, 0);
+    QWidget *other = window.tabWidget->currentWidget();
+    QCOMPARE(other, window.editors.last());
+    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(window.tabWidget->currentWidget(), other);
+    QCOMPARE(window.editors.first()->fileInfo().fileName(), name);
 }
 
 void TestWorkspace::saveAndSaveAs()
