@@ -28,8 +28,9 @@ QMessageBox::StandardButton DialogSeam::message(QWidget *parent, const Message &
         break;
     }
     QMessageBox box(icon, message.title, message.text, message.buttons, parent);
-    // The texts hold paths and what files and peers said: markup in them is shown, not drawn.
-    box.setTextFormat(Qt::PlainText);
+    // The texts hold paths and what files and peers said: markup in them is
+    // shown, not drawn, unless the program wrote the text as markup.
+    box.setTextFormat(message.format);
     box.setDefaultButton(message.defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }
@@ -53,6 +54,11 @@ QMessageBox::StandardButton DialogSeam::question(QWidget *parent, const QString 
                                                  QMessageBox::StandardButton defaultButton)
 {
     return message(parent, {MessageKind::Question, title, text, buttons, defaultButton});
+}
+
+void DialogSeam::informationMarkup(QWidget *parent, const QString &title, const QString &markup)
+{
+    message(parent, {MessageKind::Information, title, markup, QMessageBox::Ok, QMessageBox::NoButton, Qt::RichText});
 }
 
 QMessageBox::StandardButton DialogSeam::critical(QWidget *parent, const QString &title, const QString &text,
