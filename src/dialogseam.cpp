@@ -7,6 +7,16 @@ namespace {
 DialogSeam::MessageResponder messageResponder;
 DialogSeam::FileResponder fileResponder;
 DialogSeam::DialogResponder dialogResponder;
+
+// The boxes' buttons take their names from the toolkit's own catalogue, which
+// the program does not carry. The program's catalogues hold these entries of
+// it, so that the buttons of a question speak its language (a prompt to save
+// showed "Save", "Discard" and "Cancel" in every language).
+const char *const standardButtonNames[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),      QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Discard"), QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+};
 } // namespace
 
 QMessageBox::StandardButton DialogSeam::message(QWidget *parent, const Message &message)
