@@ -35,6 +35,18 @@ const int peerTimeoutMost = 60000;
 
 QTranslator *installedTranslator = nullptr;
 
+// The toolkit asks every catalogue installed which way its language is
+// written, under this entry of its own: the Hebrew catalogue answers "RTL" and
+// lays every window out right to left, the others answer "LTR". The mark keeps
+// the entry in the catalogues.
+const struct {
+    const char *source;
+    const char *comment;
+} layoutDirectionEntry = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                            "Translate this string to the string 'LTR' in left-to-right languages or "
+                                            "to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get "
+                                            "proper widget layout.");
+
 QSettings *openOptionsFile()
 {
     return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"),

@@ -7,6 +7,16 @@ namespace {
 DialogSeam::MessageResponder messageResponder;
 DialogSeam::FileResponder fileResponder;
 DialogSeam::DialogResponder dialogResponder;
+
+// The boxes' buttons take their names from the toolkit's own catalogue, which
+// the program does not carry. The program's catalogues hold these entries of
+// it, so that the buttons of a question speak its language (a prompt to save
+// showed "Save", "Discard" and "Cancel" in every language).
+const char *const standardButtonNames[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),      QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Discard"), QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),    QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+};
 } // namespace
 
 QMessageBox::StandardButton DialogSeam::message(QWidget *parent, const Message &message)
@@ -28,8 +38,9 @@ QMessageBox::StandardButton DialogSeam::message(QWidget *parent, const Message &
         break;
     }
     QMessageBox box(icon, message.title, message.text, message.buttons, parent);
-    // The texts hold paths and what files and peers said: markup in them is shown, not drawn.
-    box.setTextFormat(Qt::PlainText);
+    // The texts hold paths and what files and peers said: markup in them is
+    // shown, not drawn, unless the program wrote the text as markup.
+    box.setTextFormat(message.format);
     box.setDefaultButton(message.defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }
@@ -53,6 +64,11 @@ QMessageBox::StandardButton DialogSeam::question(QWidget *parent, const QString 
                                                  QMessageBox::StandardButton defaultButton)
 {
     return message(parent, {MessageKind::Question, title, text, buttons, defaultButton});
+}
+
+void DialogSeam::informationMarkup(QWidget *parent, const QString &title, const QString &markup)
+{
+    message(parent, {MessageKind::Information, title, markup, QMessageBox::Ok, QMessageBox::NoButton, Qt::RichText});
 }
 
 QMessageBox::StandardButton DialogSeam::critical(QWidget *parent, const QString &title, const QString &text,

@@ -12,7 +12,7 @@ class QWidget;
 // Every modal message box, file dialog and dialog run of the program goes
 // through here, so that tests can answer them without a person. Without a
 // responder each call shows the real modal dialog; message boxes show their
-// text as plain text.
+// text as plain text, but for those the program writes as markup.
 class DialogSeam
 {
 public:
@@ -23,6 +23,7 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton;
+        Qt::TextFormat format = Qt::PlainText;
     };
     enum class FileKind { Open, OpenMany, Save, Directory };
     struct FileRequest {
@@ -47,6 +48,9 @@ public:
     static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // An information box with the OK button whose text is markup, drawn as such;
+    // what the markup holds from outside must be escaped by the caller.
+    static void informationMarkup(QWidget *parent, const QString &title, const QString &markup);
     static QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

@@ -7,6 +7,7 @@
 #include "globalhotkey.h"
 #include "mirclink.h"
 #include "options.h"
+#include "returnkeyrows.h"
 #include "tabwidget.h"
 #include "windowhints.h"
 
@@ -102,6 +103,11 @@ void MainWindow::updateHotkey()
         hotkeys->unregisterHotkey(winId(), hotkeys->findAtom(hotkeyAtomName));
         hotkeyRegistered = false;
     }
+}
+
+QString MainWindow::literalText(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 void MainWindow::startSingleShot(int msec, void (MainWindow::*slot)())
@@ -204,6 +210,7 @@ void MainWindow::buildSyncDock()
     syncTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     syncTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(syncTree, &QTreeWidget::doubleClicked, this, &MainWindow::openFromDDE);
+    new ReturnKeyRows(syncTree, [this](const QModelIndex &item) { openFromDDE(item); });
     connect(syncTree, &QWidget::customContextMenuRequested, this, &MainWindow::mircRightclickMenu);
 }
 

@@ -385,6 +385,9 @@ private:
 
     // The user's settings file of the application ("settings" or "general").
     static std::unique_ptr<QSettings> openSettings(const QString &application);
+    // A path or file name as a menu entry or a tab shows it: each "&" shown as
+    // written rather than marking the next letter as the entry's key.
+    static QString literalText(QString text);
 
     // Starts a one-shot timer, a child of the window, that calls the slot once
     // after msec milliseconds and then goes away.

@@ -68,12 +68,6 @@ void addToggle(MainWindow *window, QMenu *menu, const QString &text, QAction **m
     QObject::connect(action, signal, window, slot);
 }
 
-// A path or file name in an entry's text shows its "&" as written.
-QString literalText(QString text)
-{
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 void enableAll(const QList<QAction *> &actions, bool enabled)
 {
     for (QAction *action : actions)
@@ -598,17 +592,19 @@ void MainWindow::showDllInfo(QAction *entry)
     if (!ok || index < 0 || index >= loadedPlugins.size())
         return;
     const PluginDll &plugin = loadedPlugins.at(index);
+    // The plugin's texts are shown as written: markup, "&" and "<" in them are text.
     QString notes;
     for (const QString &line : plugin.noteLines())
-        notes += line + QStringLiteral("<br />");
+        notes += line.toHtmlEscaped() + QStringLiteral("<br />");
     // One pass: a "%3" inside a path or an entry stays as written.
     const QString text =
         QStringLiteral("<html><body><h3>DLL Info: %1</h3><br /><table><tr><th>Attribute</th><th>Value</th></tr>"
                        "<tr><td>Version</td><td>%2</td></tr><tr><td>Author</td><td>%3</td></tr>"
                        "<tr><td>URL</td><td>%4</td></tr><tr><td>Email</td><td>%5</td></tr>"
                        "<tr><td>Note</td><td>%6</td></tr></table></body></html>")
-            .arg(plugin.path, plugin.version(), plugin.author(), plugin.webAddress(), plugin.emailAddress(), notes);
-    DialogSeam::information(this, QStringLiteral("DLL Info:"), text);
+            .arg(plugin.path.toHtmlEscaped(), plugin.version().toHtmlEscaped(), plugin.author().toHtmlEscaped(),
+                 plugin.webAddress().toHtmlEscaped(), plugin.emailAddress().toHtmlEscaped(), notes);
+    DialogSeam::informationMarkup(this, QStringLiteral("DLL Info:"), text);
 }
 
 // ---- end of the menu bar ----

@@ -7,9 +7,11 @@
 #include "mdichild_editor.h"
 #include "pathitemdelegate.h"
 #include "reportheader.h"
+#include "returnkeyrows.h"
 #include "syncitemrole.h"
 #include "syntaxer.h"
 #include "tabwidget.h"
+#include "textdirectiondelegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,7 +84,7 @@ void addToCount(StatusLabel *label, int delta)
     label->setStatusText(QString::number(label->text().toInt(nullptr, 10) + delta));
 }
 
-QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers)
+QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers, int textColumn)
 {
     auto *view = new QTreeView(tabs);
     view->setHeader(new ReportHeader(view));
@@ -96,6 +98,8 @@ QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers)
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     // Paths of one folder differ at their end: cut them at the start.
     view->setItemDelegateForColumn(FileColumn, new PathItemDelegate(view));
+    // A finding is English with mSL in it, whatever the interface's direction.
+    view->setItemDelegateForColumn(textColumn, new TextDirectionDelegate(view));
     return view;
 }
 } // namespace
@@ -110,20 +114,24 @@ void MainWindow::buildReportDock()
     reportTabs = new QTabWidget(reportDock);
     reportDock->setWidget(reportTabs);
 
-    errorView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("Block"), tr("ID"), tr("Error")});
+    errorView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("Block"), tr("ID"), tr("Error")},
+                                ErrorTextColumn);
     errorModel = static_cast<QStandardItemModel *>(errorView->model());
     errorView->setWordWrap(true);
     errorView->setColumnHidden(ErrorIdColumn, true);
     errorRows = std::make_unique<ReportRows>(errorView, ErrorIdColumn, LineColumn);
     reportTabs->addTab(errorView, tr("Error List"));
     connect(errorView, &QTreeView::doubleClicked, this, &MainWindow::debugDClick);
+    new ReturnKeyRows(errorView, [this](const QModelIndex &row) { debugDClick(row); });
     connect(errorView, &QWidget::customContextMenuRequested, this, &MainWindow::customDebugMenu);
 
-    messageView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("ID"), tr("Message")});
+    messageView = buildReportList(reportTabs, {tr("File"), tr("Line"), tr("Col"), tr("ID"), tr("Message")},
+                                  MessageTextColumn);
     messageModel = static_cast<QStandardItemModel *>(messageView->model());
     messageRows = std::make_unique<ReportRows>(messageView, MessageIdColumn, LineColumn);
     reportTabs->addTab(messageView, tr("Messages"));
     connect(messageView, &QTreeView::doubleClicked, this, &MainWindow::statusDClick);
+    new ReturnKeyRows(messageView, [this](const QModelIndex &row) { statusDClick(row); });
     connect(messageView, &QWidget::customContextMenuRequested, this, &MainWindow::customMessageMenu);
 
     addDockWidget(Qt::BottomDockWidgetArea, reportDock);

@@ -83,12 +83,6 @@ QTreeWidgetItem *instanceItem(const MircInstance &instance)
     return item;
 }
 
-// A file name as a menu shows it: an "&" stays an "&" rather than marking the next letter.
-QString menuName(const QFileInfo &file)
-{
-    return file.fileName().replace(QLatin1Char('&'), QLatin1String("&&"));
-}
-
 QAction *addEntry(QMenu *menu, MainWindow::MenuDeeds *deeds, const QString &icon, const QString &text,
                   std::function<void()> deed)
 {
@@ -202,7 +196,7 @@ void MainWindow::mircRightclickMenu(QPoint point)
 void MainWindow::fillRemoteFileMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *item)
 {
     const QFileInfo file = fileOf(item);
-    const QString name = menuName(file);
+    const QString name = literalText(file.fileName());
     const QString path = file.absoluteFilePath();
     const HWND window = handleOf(item->parent()->parent());
     const auto send = [this, window, path](const QString &command) {
@@ -226,7 +220,7 @@ void MainWindow::fillAliasFileMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetIte
 {
     const QFileInfo file = fileOf(item);
     const HWND window = handleOf(item->parent()->parent());
-    addEntry(menu, deeds, QString(), QStringLiteral("Open ") + menuName(file),
+    addEntry(menu, deeds, QString(), QStringLiteral("Open ") + literalText(file.fileName()),
              [this, file] { openAliasFile(file, false, 0); });
     addClipboardEntries(menu, deeds, file);
     addEntry(menu, deeds, QString(), QStringLiteral("Open containing folder"),

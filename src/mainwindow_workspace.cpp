@@ -161,7 +161,7 @@ bool MainWindow::openDocument(QVector<W *> &list, const QFileInfo &file, bool re
     // The window is shown at its size before its text comes: a view laid out
     // at a new width lays every line out again, which costs nothing while the
     // document is empty, and afterwards only the lines in view are laid out.
-    tabWidget->addTab(win, tabIcon(readOnly ? "file-read-only.png" : "file.png"), file.fileName());
+    tabWidget->addTab(win, tabIcon(readOnly ? "file-read-only.png" : "file.png"), literalText(file.fileName()));
     list.append(win);
     showScriptWindow(win);
     // A refused file closes its window here; it goes from the event loop later.
@@ -470,13 +470,13 @@ void MainWindow::refreshCommandStates()
 
 void MainWindow::editorTitleChange(MdiChildEditor *win, QString title)
 {
-    tabWidget->setTabText(tabWidget->indexOf(win), title);
+    tabWidget->setTabText(tabWidget->indexOf(win), literalText(title));
     findingsFollowFile(win->syntaxer(), win->fileInfo());
 }
 
 void MainWindow::editorTitleChange(MdiChildAliasEditor *win, QString title)
 {
-    tabWidget->setTabText(tabWidget->indexOf(win), title);
+    tabWidget->setTabText(tabWidget->indexOf(win), literalText(title));
     findingsFollowFile(win->syntaxer(), win->fileInfo());
 }
 

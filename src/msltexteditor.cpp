@@ -330,6 +330,9 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     doc->setDocumentLayout(layout);
     doc->setDefaultFont(font());
     setDocument(doc);
+    // mSL is written left to right whatever the interface's direction: the
+    // lines, the gutter beside them and the call tip keep that direction.
+    setLayoutDirection(Qt::LeftToRight);
     new FoldOpener(doc);
     setAcceptDrops(true);
     lineNumberBar = new LineNumberBar(this);

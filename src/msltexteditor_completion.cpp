@@ -209,6 +209,9 @@ void MslTextEditor::setPopupPrefix(QCompleter *completer, const QString &prefix)
 void MslTextEditor::showPopup(QCompleter *completer)
 {
     QAbstractItemView *popup = completer->popup();
+    // A window of its own, it would take the interface's direction; its rows
+    // are mSL, as the lines are.
+    popup->setLayoutDirection(layoutDirection());
     QRect r = cursorRect();
     r.setWidth(popup->sizeHintForColumn(0) + popup->verticalScrollBar()->sizeHint().width());
     completer->complete(r);

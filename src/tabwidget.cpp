@@ -1,7 +1,9 @@
 #include "tabwidget.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 
 TabWidget::TabWidget(QWidget *parent)
@@ -13,6 +15,25 @@ TabWidget::TabWidget(QWidget *parent)
 }
 
 TabWidget::~TabWidget() = default;
+
+// A request from the keyboard comes at the middle of the focused tab bar,
+// which may be any tab or a close button; it is moved onto the current tab,
+// beside its text on the side away from its close button.
+bool TabWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        const auto *request = static_cast<QContextMenuEvent *>(event);
+        QTabBar *bar = tabBar();
+        if (request->reason() == QContextMenuEvent::Keyboard && bar->hasFocus() && currentIndex() >= 0) {
+            const QRect tab = bar->tabRect(currentIndex());
+            const QPoint inTab = QStyle::visualPos(bar->layoutDirection(), tab, QPoint(tab.left() + 3, tab.center().y()));
+            const QPoint at = bar->mapTo(this, inTab);
+            QContextMenuEvent onTab(QContextMenuEvent::Keyboard, at, mapToGlobal(at), request->modifiers());
+            return QTabWidget::event(&onTab);
+        }
+    }
+    return QTabWidget::event(event);
+}
 
 bool TabWidget::eventFilter(QObject *obj, QEvent *event)
 {

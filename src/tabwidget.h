@@ -7,7 +7,8 @@
 class QStackedWidget;
 
 // The central tab area of the main window. A middle click on a tab asks for
-// that tab to be closed, like its close button does.
+// that tab to be closed, like its close button does. The menu key (Shift+F10)
+// on the tab bar asks for the current tab's menu.
 //
 // Every page but the current one has its updates turned off. Switching the
 // stack of pages turns the stack's updates off and on again, which walks
@@ -24,6 +25,7 @@ public:
     ~TabWidget() override;
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *obj, QEvent *event) override;
     void tabInserted(int index) override;
     void tabRemoved(int index) override;

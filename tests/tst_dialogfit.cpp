@@ -93,10 +93,13 @@ void entryFaults(const QAbstractItemView *view, const QModelIndex &parent, QStri
     for (int row = 0; row < model->rowCount(parent); ++row) {
         const QModelIndex index = model->index(row, 0, parent);
         const QRect rect = view->visualRect(index);
-        const int right = rect.left() + view->sizeHintForIndex(index).width();
-        if (rect.isValid() && right > view->viewport()->width())
+        // A right-to-left view lays an entry out from its cell's right edge.
+        const int width = view->sizeHintForIndex(index).width();
+        const int left = view->isRightToLeft() ? rect.right() + 1 - width : rect.left();
+        const int right = left + width;
+        if (rect.isValid() && (left < 0 || right > view->viewport()->width()))
             *faults << describe(view, index.data().toString())
-                           + QStringLiteral(" ends at %1 of %2").arg(right).arg(view->viewport()->width());
+                           + QStringLiteral(" spans %1 to %2 of %3").arg(left).arg(right).arg(view->viewport()->width());
         entryFaults(view, index, faults);
     }
 }

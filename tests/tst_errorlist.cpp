@@ -268,6 +268,8 @@ private slots:
     void typingKeepsRowsLive();
     void commentingOutWithdrawsItsRows();
     void doubleClickReachesMovedLineInWindow();
+    void returnKeyGoesToFinding_data();
+    void returnKeyGoesToFinding();
     void rowsAsTheWalkLeavesThem_data();
     void rowsAsTheWalkLeavesThem();
     void twoWindowsOnOnePath();
@@ -847,6 +849,54 @@ void TestErrorList::doubleClickReachesMovedLineInWindow()
     QCOMPARE(caret.blockNumber() + 1, 7);
     QCOMPARE(caret.positionInBlock(), window.errorModel->index(0, 2).data().toInt());
     QCOMPARE(window.tabWidget->currentWidget(), editor);
+}
+
+void TestErrorList::returnKeyGoesToFinding_data()
+{
+    QTest::addColumn<bool>("messages");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addRow("Return in the Error List") << false << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::addRow("Enter in the Error List") << false << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::addRow("Return in the Messages list") << true << int(Qt::Key_Return) << int(Qt::NoModifier);
+}
+
+// A user of the keyboard, in a list with the focus, presses Return on the
+// current row: the caret goes to the finding, as a double click takes it.
+void TestErrorList::returnKeyGoesToFinding()
+{
+    QFETCH(bool, messages);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("keys.mrc"));
+    QVERIFY(TestSupport::writeFile(path, "; a comment\r\nalias x {\r\n  return\r\n}\r\nstray\r\n"));
+
+    MainWindow window;
+    window.resize(1000, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.openScriptFile(QFileInfo(path), false, 0);
+    MdiChildEditor *editor = window.editors.value(0);
+    QVERIFY(editor);
+    FindingSource source(&window);
+    source.add(QFileInfo(path).absoluteFilePath(), 3, 2, 77, 10);
+    QTreeView *view = messages ? window.messageView : window.errorView;
+    const QStandardItemModel *model = messages ? window.messageModel : window.errorModel;
+    QCOMPARE(model->rowCount(), 1);
+    const int line = model->index(0, 1).data().toInt();
+    const int col = model->index(0, 2).data().toInt();
+    QCOMPARE(line, messages ? 3 : 5);
+    window.reportTabs->setCurrentWidget(view);
+    view->setFocus();
+    view->setCurrentIndex(model->index(0, 0));
+    QCOMPARE(editor->currentEditor()->textCursor().blockNumber(), 0);
+
+    QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    const QTextCursor caret = editor->currentEditor()->textCursor();
+    QCOMPARE(caret.blockNumber() + 1, line);
+    QCOMPARE(caret.positionInBlock(), col);
+    QCOMPARE(QApplication::focusWidget(), editor->currentEditor());
 }
 
 // Steps: "+file:line:col:id:type" adds a finding, "~id:line" renumbers,

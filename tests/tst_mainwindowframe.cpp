@@ -1,3 +1,4 @@
+#include "catalogues.h"
 #include "configstore.h"
 #include "globalhotkey.h"
 #include "linenumberbar.h"
@@ -15,6 +16,7 @@
 #include "testsupport.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QDockWidget>
 #include <QLineEdit>
@@ -30,6 +32,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
@@ -157,6 +160,8 @@ private slots:
     void hotkeyMessageBringsWindowBack();
     void titleInEveryLanguage_data();
     void titleInEveryLanguage();
+    void directionInEveryLanguage_data();
+    void directionInEveryLanguage();
     void keystrokeRepaintsOnlyWhatChanged_data();
     void keystrokeRepaintsOnlyWhatChanged();
     void statusLabelsShowNoBox_data();
@@ -569,6 +574,71 @@ void TestMainWindowFrame::titleInEveryLanguage()
     const bool english = catalogue.endsWith(QLatin1String("_en.qm"));
     QCOMPARE(window.mainToolbar->windowTitle() == QLatin1String("Main Menubar"), english);
     QCOMPARE(window.reportDock->windowTitle() == QLatin1String("Debug Pane"), english);
+}
+
+void TestMainWindowFrame::directionInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : catalogueCodes())
+        QTest::addRow("%s", qPrintable(code)) << code;
+}
+
+// The Hebrew interface is laid out right to left, the others left to right.
+// In every one the code view stays left to right, as mSL is written: its
+// gutter left of the lines, its first column at the left, its completion
+// popup left to right too; and a finding, English with mSL in it, reads left
+// to right in the Error List.
+void TestMainWindowFrame::directionInEveryLanguage()
+{
+    QFETCH(QString, code);
+    InstalledCatalogue catalogue(code);
+    QVERIFY(catalogue.isLoaded());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("direction.mrc"));
+    QVERIFY(TestSupport::writeFile(path, "alias greet {\r\n  echo -a hello\r\n}\r\nalias y { if ( }\r\n"));
+    completionOptions = AutoCompleteIdent;
+    MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openScriptFile(QFileInfo(path), false, 0);
+    for (int pass = 0; pass < 5; ++pass)
+        QCoreApplication::processEvents();
+
+    const Qt::LayoutDirection interface = code == QLatin1String("he") ? Qt::RightToLeft : Qt::LeftToRight;
+    QCOMPARE(window.layoutDirection(), interface);
+    QCOMPARE(window.errorView->layoutDirection(), interface);
+
+    MslTextEditor *view = window.editors.first()->mainView;
+    QCOMPARE(view->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(view->lineNumberBar->geometry().right() < view->viewport()->geometry().left());
+    QTextCursor lineStart(view->document()->findBlockByNumber(1));
+    QVERIFY(view->cursorRect(lineStart).left() < view->viewport()->width() / 4);
+    QTextCursor lineEnd = lineStart;
+    lineEnd.movePosition(QTextCursor::EndOfBlock);
+    view->setTextCursor(lineEnd);
+    view->setFocus();
+    QTest::keyClicks(view, QStringLiteral(" $ni"));
+    QAbstractItemView *popup = view->identCompleter->popup();
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->layoutDirection(), Qt::LeftToRight);
+    popup->hide();
+
+    // The finding's icon and text begin at the left of their cell.
+    const QModelIndex finding = window.errorModel->index(0, 5);
+    QVERIFY(!finding.data().toString().isEmpty() && !finding.data().toString().isRightToLeft());
+    const QRect cell = window.errorView->visualRect(finding);
+    QVERIFY(cell.width() > 500);
+    const QImage shot = window.errorView->viewport()->grab().toImage();
+    const QColor base = shot.pixelColor(cell.right() - 2, cell.center().y());
+    int ink = -1;
+    for (int x = cell.left(); x <= cell.right() && ink < 0; ++x) {
+        for (int y = cell.top(); y <= cell.bottom() && ink < 0; ++y) {
+            if (shot.pixelColor(x, y) != base)
+                ink = x - cell.left();
+        }
+    }
+    QVERIFY2(ink >= 0 && ink < 20, qPrintable(QString::number(ink)));
 }
 
 void TestMainWindowFrame::keystrokeRepaintsOnlyWhatChanged_data()

@@ -1109,12 +1109,12 @@ void TestMainWindowMenus::pluginInfo_data()
 
     QTest::addRow("place markers and ampersands")
         << "plugins/R&D %3/markers.so"
-        << QStringList{"plugins/R&D %3/markers.so", QString::fromUtf8("2.%3 é"), QString::fromUtf8("François & %1"),
-                       "https://example.org/?a=1&b=%5", "markers@%2.example",
-                       QString::fromUtf8("%6 first line<br />naïve & second<br />")};
+        << QStringList{"plugins/R&amp;D %3/markers.so", QString::fromUtf8("2.%3 é"),
+                       QString::fromUtf8("François &amp; %1"), "https://example.org/?a=1&amp;b=%5",
+                       "markers@%2.example", QString::fromUtf8("%6 first line<br />naïve &amp; second<br />")};
     QTest::addRow("no e-mail address")
         << "plugins/good & co.dll"
-        << QStringList{"plugins/good & co.dll", QString::fromUtf8("1.0 é"), QString::fromUtf8("René Author"),
+        << QStringList{"plugins/good &amp; co.dll", QString::fromUtf8("1.0 é"), QString::fromUtf8("René Author"),
                        "https://example.org/plug", "", QString::fromUtf8("Café notes<br />second line<br />")};
     QTest::addRow("no description at all") << "plugins/nulls.so"
                                            << QStringList{"plugins/nulls.so", "", "", "", "", ""};
@@ -1138,6 +1138,8 @@ void TestMainWindowMenus::pluginInfo()
     QCOMPARE(script.messages.size(), 1);
     QCOMPARE(script.messages[0].kind, DialogSeam::MessageKind::Information);
     QCOMPARE(script.messages[0].title, QStringLiteral("DLL Info:"));
+    // Drawn as the table it is, each of the plugin's texts in it as written.
+    QCOMPARE(script.messages[0].format, Qt::RichText);
     QCOMPARE(script.messages[0].text, pluginInfoText(values));
 }
 

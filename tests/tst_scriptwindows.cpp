@@ -1,4 +1,5 @@
 #include "calltip.h"
+#include "catalogues.h"
 #include "configstore.h"
 #include "mblockdata.h"
 #include "mdichild_alias_editor.h"
@@ -225,6 +226,8 @@ private slots:
     void loadedTextLeavesCaretsAtStart();
     void closePrompt_data();
     void closePrompt();
+    void closePromptSpeaksItsLanguage_data();
+    void closePromptSpeaksItsLanguage();
     void split_data();
     void split();
     void splitViewEditsSharedDocument();
@@ -523,6 +526,46 @@ void TestScriptWindows::closePrompt()
         QCOMPARE(readFile(path("other.mrc")), QByteArray(";new;old\r\n"));
     if (!closes)
         QVERIFY(w.modified());
+}
+
+void TestScriptWindows::closePromptSpeaksItsLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : catalogueCodes())
+        QTest::addRow("%s", qPrintable(code)) << code;
+}
+
+// The prompt to save a changed document, as it opens: its buttons are named
+// in the language of its question, each in the catalogue's own words.
+void TestScriptWindows::closePromptSpeaksItsLanguage()
+{
+    QFETCH(QString, code);
+    InstalledCatalogue catalogue(code);
+    QVERIFY(catalogue.isLoaded());
+    QVERIFY(writeFile(path("a.mrc"), ";old\r\n"));
+    AnyWindow w(Remote);
+    w.load(path("a.mrc"));
+    QTextCursor(w.doc()).insertText(QStringLiteral(";new"));
+    QString title;
+    QStringList names;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        for (QMessageBox::StandardButton button : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            names << box->button(button)->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!w.window->close());
+    QVERIFY(w.modified());
+    const QStringList english{"Save", "Discard", "Cancel"};
+    QCOMPARE(title == QLatin1String("Save Changes?"), code == QLatin1String("en"));
+    QCOMPARE(names.size(), english.size());
+    for (int i = 0; i < english.size(); ++i) {
+        QVERIFY(!names[i].isEmpty());
+        QVERIFY2((names[i] == english[i]) == (code == QLatin1String("en")), qPrintable(names[i]));
+    }
 }
 
 void TestScriptWindows::split_data()

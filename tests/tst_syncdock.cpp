@@ -814,7 +814,7 @@ void TestSyncDock::identifyFlashesTheWindow()
 void TestSyncDock::opening_data()
 {
     QTest::addColumn<QStringList>("item");
-    QTest::addColumn<QString>("entry"); // empty: a double click
+    QTest::addColumn<QString>("entry"); // empty: a double click; "<Return>", "<Enter>": that key on the item
     QTest::addColumn<int>("times");
     QTest::addColumn<QStringList>("scripts");
     QTest::addColumn<QStringList>("aliases");
@@ -828,6 +828,10 @@ void TestSyncDock::opening_data()
     QTest::addRow("double click on a folder") << QStringList{"Work", "Remote Scripts"} << "" << 1 << QStringList()
                                               << QStringList();
     QTest::addRow("double click on an instance") << QStringList{"Work"} << "" << 1 << QStringList() << QStringList();
+    QTest::addRow("Return on a script") << script << "<Return>" << 1 << QStringList{"%P"} << QStringList();
+    QTest::addRow("Enter on an alias file") << alias << "<Enter>" << 1 << QStringList() << QStringList{"%A"};
+    QTest::addRow("Return on a folder") << QStringList{"Work", "Remote Scripts"} << "<Return>" << 1 << QStringList()
+                                        << QStringList();
     QTest::addRow("open entry of a script") << script << "Open s.mrc" << 1 << QStringList{"%P"} << QStringList();
     QTest::addRow("open entry of an alias file") << alias << "Open a.ini" << 1 << QStringList() << QStringList{"%A"};
 }
@@ -852,6 +856,12 @@ void TestSyncDock::opening()
         if (entry.isEmpty()) {
             tree->setCurrentItem(itemAt(tree, item));
             emit tree->doubleClicked(tree->currentIndex());
+        } else if (entry.startsWith(QLatin1Char('<'))) {
+            tree->setCurrentItem(itemAt(tree, item));
+            if (entry == QLatin1String("<Return>"))
+                QTest::keyClick(tree, Qt::Key_Return);
+            else
+                QTest::keyClick(tree, Qt::Key_Enter, Qt::KeypadModifier);
         } else {
             rightClick(item);
         }

@@ -14,6 +14,7 @@
 #include "testsupport.h"
 #include "windowfixture.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMdiArea>
@@ -182,6 +183,8 @@ private slots:
     void refusedFileLeavesItsTab();
     void recentFilesKeepTen();
     void titleFollowsChanges();
+    void ampersandInTabName_data();
+    void ampersandInTabName();
     void saveAndSaveAs();
     void saveAllSavesEveryWritable();
     void closeWithPromptAnswer_data();
@@ -194,6 +197,8 @@ private slots:
     void pageGoneWhileMenuRuns();
     void contextMenu_data();
     void contextMenu();
+    void contextMenuFromKeyboard_data();
+    void contextMenuFromKeyboard();
     void designerDeletedAfterTabRemoved_data();
     void designerDeletedAfterTabRemoved();
     void hashViewerLeavesItsList();
@@ -623,6 +628,35 @@ void TestWorkspace::titleFollowsChanges()
     QCOMPARE(tabTexts(window), (QStringList{"title.mrc", "Untitled1*"}));
 }
 
+void TestWorkspace::ampersandInTabName_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addRow("as opened") << false;
+    QTest::addRow("marked changed") << true;
+}
+
+// The tab of R&D.mrc shows the name as written, also once it is marked
+// changed: the D is no key of the tab, and Alt+D leaves the current tab where
+// it is.
+void TestWorkspace::ampersandInTabName()
+{
+    QFETCH(bool, changed);
+    const QString name = QStringLiteral("R&D.mrc");
+    MainWindow window;
+    showWide(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.openScriptFile(QFileInfo(fixture.writeFile(name, QStringLiteral("alias a { }\n"))), false, 0);
+    if (changed)
+        window.editors.first()->mainView->insertPlainText(QStringLiteral("; more\n"));
+    window.openScriptFile(QFileInfo(fixture.writeFile(QStringLiteral("other.mrc"), QStringLiteral("alias b { }\n"))),
+                          false, 0);
+    QWidget *other = window.tabWidget->currentWidget();
+    QCOMPARE(other, window.editors.last());
+    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+    QCOMPARE(window.tabWidget->currentWidget(), other);
+    QCOMPARE(window.editors.first()->fileInfo().fileName(), name);
+}
+
 void TestWorkspace::saveAndSaveAs()
 {
     const QString path = fixture.writeFile(QStringLiteral("save.mrc"), QStringLiteral("alias s echo s\n"));
@@ -922,6 +956,45 @@ void TestWorkspace::contextMenu()
     QCOMPARE(tabTexts(window), left);
     QVERIFY(listsHoldOnlyPages(window));
     QCOMPARE(window.editors.size(), left.size());
+}
+
+void TestWorkspace::contextMenuFromKeyboard_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QStringList>("left");
+    QTest::addRow("first tab") << 0 << QStringList{"Untitled2", "Untitled3", "Untitled4"};
+    QTest::addRow("last tab") << 3 << QStringList{"Untitled1", "Untitled2", "Untitled3"};
+}
+
+// The menu key (Shift+F10) with the focus on the tab bar: the window system
+// asks for a menu at the middle of the bar, and the menu is the current tab's.
+void TestWorkspace::contextMenuFromKeyboard()
+{
+    QFETCH(int, current);
+    QFETCH(QStringList, left);
+
+    MainWindow window;
+    showWide(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    DialogScript script;
+    for (int i = 0; i < 4; ++i) {
+        choose(script, 0);
+        window.newFile();
+    }
+    window.tabWidget->setCurrentIndex(current);
+    QTabBar *bar = window.tabWidget->tabBar();
+    bar->setFocus();
+    QCOMPARE(QApplication::focusWidget(), bar);
+    bool menuShown = false;
+    pickInMenu(window, QStringLiteral("Close"), [&] {
+        menuShown = window.findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    });
+    const QPoint middle = bar->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, bar->mapToGlobal(middle));
+    QApplication::sendEvent(bar, &request);
+    runDeferredDeletes();
+    QVERIFY(menuShown);
+    QCOMPARE(tabTexts(window), left);
 }
 
 void TestWorkspace::designerDeletedAfterTabRemoved_data()
