@@ -55,14 +55,26 @@ bool firstColumnInOpenBlock(const Syntaxer &s)
            s.text.at(0) != QLatin1Char(' ') && s.text.at(0) != QLatin1Char('\t');
 }
 
+// Of a menu's first-column line: a group line, or an alias, dialog or menu
+// header whose "{" comes before any ":". An item's label is its text before
+// the first ":", where a "{" belongs to no construct, so no working item
+// reads like such a header; an item without a ":" is a submenu's title.
+bool headerInMenu(const QString &text)
+{
+    static const QRegularExpression header(
+        QStringLiteral("^(alias +(-l +)?|dialog +(-l +)?|menu +)[^ :]+ +\\{( |$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return isGroupLine(text) || header.match(text).hasMatch();
+}
+
 // Of such a line: a block header opening a block, a one-line header or a
 // group line. No command reads so, so the blocks above it were left open. A
-// menu's items stand in the first column and may begin with any word, so a
-// menu keeps its lines.
+// menu's items stand in the first column and may begin with any word, so in
+// a menu only a header that no item reads like counts.
 bool headerInBlock(MSyntaxer &s)
 {
     if (s.prevData->kind == Menu)
-        return false;
+        return headerInMenu(s.text);
     if (isGroupLine(s.text) || isOneLineHeader(s.text))
         return true;
     for (const Header &h : headers) {
@@ -72,15 +84,15 @@ bool headerInBlock(MSyntaxer &s)
     return false;
 }
 
-// Of such a line in an alias file: "name {" (or "/name {"). No command reads
-// so (a construct's keyword aside), so the blocks above it were left open.
+// Of such a line in an alias file: "name {" (or "/name {"), with the block's
+// commands after the "{" or without. No command reads so (a construct's
+// keyword aside): a "{" right after a command word belongs to no construct.
+// So the blocks above it were left open.
 bool definitionInBlock(const ASyntaxer &s)
 {
-    static const QRegularExpression definition(QStringLiteral("^/{0,2}([^ ]+) +\\{ *$"));
-    static const QRegularExpression construct(QStringLiteral("^(if|elseif|else|while|\\})$"),
+    static const QRegularExpression definition(QStringLiteral("^/{0,2}([^ ]+) +\\{( |$)"));
+    static const QRegularExpression construct(QStringLiteral("^(if|elseif|else|while|\\{|\\})$"),
                                               QRegularExpression::CaseInsensitiveOption);
-    if (s.endingBrace(false) < 0)
-        return false;
     const QRegularExpressionMatch m = definition.match(s.text);
     return m.hasMatch() && !construct.match(m.captured(1)).hasMatch();
 }

@@ -361,6 +361,17 @@ void TestRootDispatch::workingForms_data()
         << false << "alias send {\nraw -q PRIVMSG #c :hi\ndialog -m d d\n}"
         << QStringList{"Alias:send 1 opened {11}", "Alias 1", "Alias 1", "Root 0 closed {0}"} << QStringList{}
         << QVector<int>{1, 0, Command_BuiltIn, 2, 0, Command_BuiltIn};
+    // In a menu, a group line and a header whose "{" comes before any ":"
+    // are no items: an item's label never holds a block brace.
+    QTest::addRow("group line and headers from the first column after unclosed menus")
+        << false << "#g on\nmenu channel {\n  Join:join #x\nalias -l helper {\n  return 1\n}\nmenu nicklist {\n"
+                    "  Op:mode # +o $$1\n#g end\nmenu query {\n  Hi:msg $1 hi\ndialog d {\n  title \"x\"\n}"
+        << QStringList{"GroupStart 0", "Menu:channel 1 opened", "Menu 1", "Alias:helper 1 opened {16}", "Alias 1",
+                       "Root 0 closed {0}", "Menu:nicklist 1 opened", "Menu 1", "GroupEnd 0", "Menu:query 1 opened",
+                       "Menu 1", "Dialog 1 opened", "Dialog 1", "Root 0 closed {0}"}
+        << QStringList{"4:0:3:Menu:" + missingBefore, "9:0:3:Menu:" + missingBefore, "12:0:3:Menu:" + missingBefore}
+        << QVector<int>{3, 0, Alias_Keyword, 4, 2, Command_BuiltIn, 8, 0, Group_Name, 8, 3, Group_Cntrl,
+                        9, 0, On_Keyword, 11, 0, Dialog_Keyword, 12, 2, Dialog_Command};
     QTest::addRow("menu item from the first column stays an item")
         << false << "menu menubar {\nDialog settings:{\n  dialog -m settings settings\n}\nAlias list:{ echo -a list }\n}"
         << QStringList{"Menu:menubar 1 opened", "Menu 2 {16}", "Menu 2", "Menu 1 {0}", "Menu 1 {11,26}", "Root 0 closed {0}"}
@@ -398,6 +409,11 @@ void TestRootDispatch::workingForms_data()
                        "Alias 1 {2}", "Root 0 closed {0}", "Alias:b 1 opened {3}", "Root 0 closed {0}"}
         << QStringList{"3:0:3:Alias:" + missingBefore}
         << QVector<int>{2, 0, Alias_Name, 2, 5, Bracket_Open, 7, 1, Alias_Name};
+    QTest::addRow("alias file: definition with its block on the line, from the first column after an unclosed one")
+        << true << "a {\n  echo -a x\nb { echo -a b }\nc echo -a c"
+        << QStringList{"Alias:a 1 opened {2}", "Alias 1", "Alias:b 0 opened oneLiner {2,14}", "Alias:c 0 opened oneLiner"}
+        << QStringList{"3:0:3:Alias:" + missingBefore}
+        << QVector<int>{2, 0, Alias_Name, 2, 2, Bracket_Open, 2, 14, Bracket_Close, 3, 0, Alias_Name};
     QTest::addRow("alias file: a construct from the first column stays in its block")
         << true << "a {\nif ($1) {\n  echo -a x\n}\nelse {\n}\n}"
         << QStringList{"Alias:a 1 opened {2}", "Alias 2 {8}", "Alias 2", "Alias 1 {0}", "Alias 2 {5}", "Alias 1 {0}",
