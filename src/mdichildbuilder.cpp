@@ -72,6 +72,8 @@ void MdiChildBuilder::buildObjectToolbar()
 {
     QToolBar *toolbar = addToolBar(QStringLiteral("Object Toolbar"));
     toolbar->setIconSize(QSize(16, 16));
+    // Floating, it would stay over the other tabs and switch a designer no longer shown.
+    toolbar->setFloatable(false);
     auto add = [toolbar](const char *icon, const QString &text, const QString &shortcut, const QString &tip) {
         QAction *action = toolbar->addAction(QIcon(controlIcons + QLatin1String(icon)), text);
         if (!shortcut.isEmpty())

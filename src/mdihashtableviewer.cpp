@@ -87,7 +87,12 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
 
     toolbar = new QToolBar(tr("Selection Menubar"), this);
     toolbar->setIconSize(QSize(16, 16));
+    // The window's only toolbar, with the table chooser: nothing would bring it
+    // back once hidden, and floating it would leave it over the other tabs. Its
+    // hiding entry goes once it is added, as adding it shows the entry.
+    toolbar->setFloatable(false);
     addToolBar(toolbar);
+    toolbar->toggleViewAction()->setVisible(false);
 
     model = new HashTableListModel(this);
     view = new BatchPaintedTableView(centralArea);

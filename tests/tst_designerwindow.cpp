@@ -86,6 +86,7 @@ private slots:
     void mdiAreaHoldsTheCanvas();
     void objectToolbar_data();
     void objectToolbar();
+    void objectToolbarStaysInTheWindow();
     void gridSizeBounds();
     void gridHiddenDisablesSizes();
     void switchesReachTheCanvas();
@@ -175,6 +176,20 @@ void TestDesignerWindow::objectToolbar()
 }
 
 // The spacing moves by 2 within 4 and 30, and the size actions stop at the bounds.
+// Torn off, the toolbar would stay over the other tabs of the main window and
+// switch a designer no longer shown: it stays in its window.
+void TestDesignerWindow::objectToolbarStaysInTheWindow()
+{
+    MdiChildBuilder builder(nullptr);
+    showActive(builder);
+    builder.setAnimated(false); // a toolbar put back goes to its place at once
+    auto *toolbar = builder.findChild<QToolBar *>();
+    TestSupport::dragToolBarAway(toolbar);
+    QVERIFY(!toolbar->isFloating());
+    QCOMPARE(toolbar->window(), &builder);
+    QVERIFY(toolbar->isVisible());
+}
+
 void TestDesignerWindow::gridSizeBounds()
 {
     MdiChildBuilder builder(nullptr);

@@ -114,6 +114,7 @@ private slots:
     void init();
     void cleanup();
     void builtAndChosen();
+    void toolbarStaysInTheWindow();
     void chooserEntries();
     void editingInTheView();
     void editTooLongIsRefused_data();
@@ -280,6 +281,33 @@ void TestHashTableViewer::builtAndChosen()
     QVERIFY(!viewer && !model);
     QCOMPARE(closing.size(), 1);
     QVERIFY(window->hashViewers.isEmpty());
+}
+
+// The toolbar holds the table chooser and every action: a right-click offers
+// no way to hide it, and dragged off it stays in its window, so that it goes
+// with its tab.
+void TestHashTableViewer::toolbarStaysInTheWindow()
+{
+    standin("work", named("Work", {table("t", {"a=1"})}));
+    openViewer();
+    choose("t (Work)");
+    QToolBar *toolbar = viewer->toolbar;
+    viewer->setAnimated(false); // a toolbar put back goes to its place at once
+    TestSupport::dragToolBarAway(toolbar);
+    QVERIFY(!toolbar->isFloating());
+    QCOMPARE(toolbar->window(), window.get());
+    QVERIFY(toolbar->isVisible());
+
+    const QPoint emptyPart(toolbar->width() - 5, toolbar->height() / 2);
+    for (QWidget *clicked : {static_cast<QWidget *>(toolbar), static_cast<QWidget *>(viewer->tableChooser)}) {
+        const QPoint at = clicked == toolbar ? emptyPart : QPoint(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, clicked->mapToGlobal(at));
+        QApplication::sendEvent(clicked, &event);
+        QWidget *popup = QApplication::activePopupWidget();
+        if (popup)
+            popup->close();
+        QVERIFY2(!popup, clicked->metaObject()->className());
+    }
 }
 
 void TestHashTableViewer::chooserEntries()
