@@ -13,8 +13,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QStatusBar>
+#include <QStyleOptionDockWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace {
 
@@ -31,6 +33,22 @@ QDockWidget *movableDock(const QString &title, QWidget *content, QWidget *window
     dock->setFeatures(QDockWidget::DockWidgetMovable);
     dock->setWidget(content);
     return dock;
+}
+
+// The narrowest width at which the dock shows its whole title.
+int titleWidth(const QDockWidget *dock)
+{
+    QStyleOptionDockWidget option;
+    option.initFrom(dock);
+    option.title = dock->windowTitle();
+    option.movable = dock->features().testFlag(QDockWidget::DockWidgetMovable);
+    option.closable = dock->features().testFlag(QDockWidget::DockWidgetClosable);
+    option.floatable = dock->features().testFlag(QDockWidget::DockWidgetFloatable);
+    option.rect.setWidth(1000);
+    const int room = dock->style()->subElementRect(QStyle::SE_DockWidgetTitleBarText, &option, dock).width();
+    // The text is cut where it is wider than its room by a fraction of a pixel.
+    const int text = qCeil(QFontMetricsF(dock->font()).horizontalAdvance(option.title));
+    return option.rect.width() - room + text;
 }
 
 // A status-bar field: a 16 by 16 picture, then the text label.
@@ -72,6 +90,8 @@ void MdiChildBuilder::buildObjectToolbar()
 {
     QToolBar *toolbar = addToolBar(QStringLiteral("Object Toolbar"));
     toolbar->setIconSize(QSize(16, 16));
+    // Floating, it would stay over the other tabs and switch a designer no longer shown.
+    toolbar->setFloatable(false);
     auto add = [toolbar](const char *icon, const QString &text, const QString &shortcut, const QString &tip) {
         QAction *action = toolbar->addAction(QIcon(controlIcons + QLatin1String(icon)), text);
         if (!shortcut.isEmpty())
@@ -119,6 +139,8 @@ void MdiChildBuilder::buildToolBox()
     }
     toolBox = movableDock(tr("  ToolBox"), content, this);
     toolBox->setMaximumHeight(280);
+    // Two buttons wide, the toolbox would cut its title short.
+    toolBox->setMinimumWidth(titleWidth(toolBox));
     addDockWidget(Qt::LeftDockWidgetArea, toolBox);
 }
 

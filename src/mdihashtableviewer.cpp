@@ -46,34 +46,58 @@ protected:
     }
 };
 
-// An editor closed as it was opened writes nothing back. mIRC takes a command
-// word by word, so a value rewritten unchanged could still lose its runs of
-// spaces, and a value longer than an answer can carry would be cut to what
-// the cell shows.
-class ChangesOnlyDelegate : public QStyledItemDelegate
+// An editor writes back only a change, and only while its row still holds the
+// item it was opened on.
+// - Closed as it was opened, it writes nothing: mIRC takes a command word by
+//   word, so a value rewritten unchanged could still lose its runs of spaces,
+//   and a value longer than an answer can carry would be cut to what the cell
+//   shows.
+// - Other scripts add and delete items meanwhile, and mIRC then numbers the
+//   items after them anew: the row's number may name another item by now.
+class EditGuardDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // rowMoved is called for an edit not written because its row holds another item.
+    EditGuardDelegate(QObject *parent, std::function<void()> rowMoved)
+        : QStyledItemDelegate(parent)
+        , rowMoved(std::move(rowMoved))
+    {
+    }
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         QStyledItemDelegate::setEditorData(editor, index);
         editor->setProperty(openedWith, editedValue(editor));
+        editor->setProperty(openedOn, keyOf(index));
     }
 
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        if (editedValue(editor) != editor->property(openedWith))
-            QStyledItemDelegate::setModelData(editor, model, index);
+        if (editedValue(editor) == editor->property(openedWith))
+            return;
+        if (keyOf(index) != editor->property(openedOn)) {
+            rowMoved();
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
     }
 
 private:
     static constexpr const char *openedWith = "pendraOpenedWith";
+    static constexpr const char *openedOn = "pendraOpenedOn";
 
     static QVariant editedValue(const QWidget *editor)
     {
         return editor->metaObject()->userProperty().read(editor);
     }
+
+    // The key of the index's row, asked of mIRC now.
+    static QVariant keyOf(const QModelIndex &index)
+    {
+        return index.siblingAtColumn(0).data();
+    }
+
+    std::function<void()> rowMoved;
 };
 
 } // namespace
@@ -87,12 +111,20 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
 
     toolbar = new QToolBar(tr("Selection Menubar"), this);
     toolbar->setIconSize(QSize(16, 16));
+    // The window's only toolbar, with the table chooser: nothing would bring it
+    // back once hidden, and floating it would leave it over the other tabs. Its
+    // hiding entry goes once it is added, as adding it shows the entry.
+    toolbar->setFloatable(false);
     addToolBar(toolbar);
+    toolbar->toggleViewAction()->setVisible(false);
 
     model = new HashTableListModel(this);
     view = new BatchPaintedTableView(centralArea);
     view->setModel(model);
-    view->setItemDelegate(new ChangesOnlyDelegate(view));
+    // Queued, as the warning of an edit too long below: the view is still committing.
+    view->setItemDelegate(new EditGuardDelegate(view, [this] {
+        QMetaObject::invokeMethod(this, &MdiHashTableViewer::tellRowMoved, Qt::QueuedConnection);
+    }));
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setEditTriggers(QAbstractItemView::DoubleClicked);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -114,7 +146,7 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
 
     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MdiHashTableViewer::trackSelection);
     // A reset clears the view's selection without reporting the deselection.
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { selectedRows.clear(); });
+    connect(model, &QAbstractItemModel::modelReset, this, &MdiHashTableViewer::forgetSelection);
     // Queued: the view is still committing the edit, and a box would make it commit again.
     connect(model, &HashTableListModel::editTooLong, this, &MdiHashTableViewer::tellEditTooLong, Qt::QueuedConnection);
     addItemAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("add_row.png")), tr("Add An Item"));
@@ -180,7 +212,7 @@ void MdiHashTableViewer::chooseTable(int index)
     if (chosen) {
         const QString entry = tableChooser->itemText(index);
         model->setTable(entry.left(entry.indexOf(QLatin1Char(' '))), window);
-        selectedRows.clear();
+        forgetSelection();
     }
     view->setVisible(chosen);
     for (QAction *action : {addItemAction, deleteItemsAction, refreshTableAction})
@@ -191,11 +223,43 @@ void MdiHashTableViewer::trackSelection(const QItemSelection &selected, const QI
 {
     // A range counts by its bottom row alone.
     for (const QItemSelectionRange &range : selected) {
-        if (!selectedRows.contains(range.bottom()))
-            selectedRows.append(range.bottom());
+        const int row = range.bottom();
+        if (!selectedRows.contains(row)) {
+            selectedRows.append(row);
+            selectedKeys.insert(row, keyOf(row));
+        }
     }
-    for (const QItemSelectionRange &range : deselected)
+    for (const QItemSelectionRange &range : deselected) {
         selectedRows.removeAll(range.bottom());
+        selectedKeys.remove(range.bottom());
+    }
+}
+
+void MdiHashTableViewer::forgetSelection()
+{
+    selectedRows.clear();
+    selectedKeys.clear();
+}
+
+QString MdiHashTableViewer::keyOf(int row) const
+{
+    return model->index(row, 0).data().toString();
+}
+
+void MdiHashTableViewer::deleteSelectedItems()
+{
+    // Other scripts renumber the items meanwhile, as for an edit: a row that
+    // holds another item now would have it deleted in place of the selected one.
+    for (int row : qAsConst(selectedRows)) {
+        if (keyOf(row) != selectedKeys.value(row)) {
+            DialogSeam::warning(this, tr("Change Not Sent"),
+                                tr("The table changed in mIRC since these items were selected: their rows no "
+                                   "longer hold them.\nNothing was deleted."));
+            return;
+        }
+    }
+    model->removeItems(selectedRows);
+    forgetSelection();
 }
 
 void MdiHashTableViewer::dispatch(QAction *action)
@@ -203,8 +267,7 @@ void MdiHashTableViewer::dispatch(QAction *action)
     if (action == addItemAction) {
         addAnItem();
     } else if (action == deleteItemsAction) {
-        model->removeItems(selectedRows);
-        selectedRows.clear();
+        deleteSelectedItems();
     } else if (action == refreshTableAction) {
         model->refresh();
     }
@@ -232,6 +295,13 @@ void MdiHashTableViewer::tellEditTooLong()
                         tr("This change is too long for mIRC, which takes at most %1 bytes in one request.\n"
                            "The item keeps its value.")
                             .arg(MircLink::BlockSize));
+}
+
+void MdiHashTableViewer::tellRowMoved()
+{
+    DialogSeam::warning(this, tr("Change Not Sent"),
+                        tr("The table changed in mIRC while you edited this item: its row no longer holds "
+                           "it.\nThe change was not sent."));
 }
 
 void MdiHashTableViewer::customContextMenu(QPoint point)

@@ -1,6 +1,7 @@
 #ifndef MDIHASHTABLEVIEWER_H
 #define MDIHASHTABLEVIEWER_H
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPoint>
@@ -46,16 +47,24 @@ private:
     void addTableEntries(MircLink *link, MircInstance *instance);
     void chooseTable(int index);
     void trackSelection(const QItemSelection &selected, const QItemSelection &deselected);
+    void forgetSelection();
+    // The key of the row (from 0), asked of mIRC now.
+    QString keyOf(int row) const;
+    // Deletes the items of selectedRows while each row still holds the item it held when selected.
+    void deleteSelectedItems();
     void dispatch(QAction *action);
     void addAnItem();
     // Says that an edit was not sent, as its command does not fit the block.
     void tellEditTooLong();
+    // Says that an edit was not sent, as its row came to hold another item meanwhile.
+    void tellRowMoved();
 
     QWidget *centralArea;
     QVBoxLayout *centralLayout;
     QAction *addItemAction;
     QAction *deleteItemsAction;
     QAction *refreshTableAction;
+    QHash<int, QString> selectedKeys; // the key each of selectedRows held when it was selected
 
 public:
     QList<int> selectedRows; // the rows "Delete Item(s)" acts on

@@ -2,6 +2,7 @@
 // object toolbar and its grid rules, the toolbox, the property panel and the
 // status bar.
 
+#include "catalogues.h"
 #include "designerkinds.h"
 #include "dragplayer.h"
 #include "mdichildbuilder.h"
@@ -86,6 +87,7 @@ private slots:
     void mdiAreaHoldsTheCanvas();
     void objectToolbar_data();
     void objectToolbar();
+    void objectToolbarStaysInTheWindow();
     void gridSizeBounds();
     void gridHiddenDisablesSizes();
     void switchesReachTheCanvas();
@@ -93,6 +95,8 @@ private slots:
     void toolboxButtonDrags();
     void toolboxDropOnCanvas();
     void propertiesDock();
+    void dockTitlesShowWhole_data();
+    void dockTitlesShowWhole();
     void statusBar();
     void debugLines();
     void closesWithoutDeleting();
@@ -175,6 +179,20 @@ void TestDesignerWindow::objectToolbar()
 }
 
 // The spacing moves by 2 within 4 and 30, and the size actions stop at the bounds.
+// Torn off, the toolbar would stay over the other tabs of the main window and
+// switch a designer no longer shown: it stays in its window.
+void TestDesignerWindow::objectToolbarStaysInTheWindow()
+{
+    MdiChildBuilder builder(nullptr);
+    showActive(builder);
+    builder.setAnimated(false); // a toolbar put back goes to its place at once
+    auto *toolbar = builder.findChild<QToolBar *>();
+    TestSupport::dragToolBarAway(toolbar);
+    QVERIFY(!toolbar->isFloating());
+    QCOMPARE(toolbar->window(), &builder);
+    QVERIFY(toolbar->isVisible());
+}
+
 void TestDesignerWindow::gridSizeBounds()
 {
     MdiChildBuilder builder(nullptr);
@@ -369,6 +387,46 @@ void TestDesignerWindow::propertiesDock()
     QCOMPARE(dock->widget()->layout()->itemAt(0)->widget(), builder.propertyEditor);
     QVERIFY(builder.propertyEditor->isVisible());
     QVERIFY(qobject_cast<PropertyEditorListModel *>(builder.propertyEditor->model()));
+}
+
+void TestDesignerWindow::dockTitlesShowWhole_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QFont>("font");
+    // The font the test platform gives, and the one an X desktop without
+    // settings of its own gives the program.
+    for (const QString &code : catalogueCodes()) {
+        for (const QFont &font : {QApplication::font(), QFont(QStringLiteral("Sans Serif"), 9)})
+            QTest::addRow("%s %dpt", qPrintable(code), font.pointSize()) << code << font;
+    }
+}
+
+// Each dock's title, as the window starts, looks as it does with room to
+// spare: the toolbox, two buttons wide, cut its title short ("Tool...").
+void TestDesignerWindow::dockTitlesShowWhole()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QFont, font);
+    const QFont original = QApplication::font();
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([&original] { QApplication::setFont(original); });
+    InstalledCatalogue installed(catalogue);
+    QVERIFY(installed.isLoaded());
+    MdiChildBuilder builder(nullptr);
+    showActive(builder);
+    for (QDockWidget *dock : {builder.toolBox, builder.propertiesDock}) {
+        // The title's strip from its leading edge, short of the far edge.
+        const int width = dock->width() - 6;
+        const auto leadingStrip = [dock, width] {
+            const int left = dock->isRightToLeft() ? dock->width() - width : 0;
+            return dock->grab(QRect(left, 0, width, dock->fontMetrics().height())).toImage();
+        };
+        const QImage asStarted = leadingStrip();
+        builder.resizeDocks({dock}, {dock->width() + 150}, Qt::Horizontal);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(dock->width() > width + 100);
+        QVERIFY2(leadingStrip() == asStarted, qPrintable(dock->windowTitle()));
+    }
 }
 
 void TestDesignerWindow::statusBar()

@@ -114,12 +114,16 @@ private slots:
     void init();
     void cleanup();
     void builtAndChosen();
+    void toolbarStaysInTheWindow();
     void chooserEntries();
     void editingInTheView();
     void editTooLongIsRefused_data();
     void editTooLongIsRefused();
     void unchangedEditSendsNothing_data();
     void unchangedEditSendsNothing();
+    void editOfAMovedRowIsRefused_data();
+    void editOfAMovedRowIsRefused();
+    void deleteOfMovedRowsIsRefused();
     void selectionTracking();
     void addAnItem_data();
     void addAnItem();
@@ -282,6 +286,33 @@ void TestHashTableViewer::builtAndChosen()
     QVERIFY(window->hashViewers.isEmpty());
 }
 
+// The toolbar holds the table chooser and every action: a right-click offers
+// no way to hide it, and dragged off it stays in its window, so that it goes
+// with its tab.
+void TestHashTableViewer::toolbarStaysInTheWindow()
+{
+    standin("work", named("Work", {table("t", {"a=1"})}));
+    openViewer();
+    choose("t (Work)");
+    QToolBar *toolbar = viewer->toolbar;
+    viewer->setAnimated(false); // a toolbar put back goes to its place at once
+    TestSupport::dragToolBarAway(toolbar);
+    QVERIFY(!toolbar->isFloating());
+    QCOMPARE(toolbar->window(), window.get());
+    QVERIFY(toolbar->isVisible());
+
+    const QPoint emptyPart(toolbar->width() - 5, toolbar->height() / 2);
+    for (QWidget *clicked : {static_cast<QWidget *>(toolbar), static_cast<QWidget *>(viewer->tableChooser)}) {
+        const QPoint at = clicked == toolbar ? emptyPart : QPoint(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, clicked->mapToGlobal(at));
+        QApplication::sendEvent(clicked, &event);
+        QWidget *popup = QApplication::activePopupWidget();
+        if (popup)
+            popup->close();
+        QVERIFY2(!popup, clicked->metaObject()->className());
+    }
+}
+
 void TestHashTableViewer::chooserEntries()
 {
     // Started in this order, so their handles ascend in it.
@@ -411,6 +442,76 @@ void TestHashTableViewer::unchangedEditSendsNothing()
     QCOMPARE(work->commands().size(), commands);
     QCOMPARE(dialogs->messages.size(), 0);
     QCOMPARE(items(work), before);
+}
+
+void TestHashTableViewer::editOfAMovedRowIsRefused_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("goneKey"); // deleted while the editor is open
+    QTest::addColumn<QStringList>("after");
+    // Row 1 held b when the editor opened and holds c when it commits.
+    QTest::addRow("value, the row holds the next item") << 1 << 1 << "a" << QStringList{"b=2", "c=3"};
+    QTest::addRow("key, the row holds the next item") << 1 << 0 << "a" << QStringList{"b=2", "c=3"};
+    QTest::addRow("value, the item went") << 2 << 1 << "c" << QStringList{"a=1", "b=2"};
+}
+
+// Other scripts add and delete items while the viewer is open, and mIRC then
+// numbers the items after them anew: an edit is written only while its row
+// still holds the item it was opened on, and never to another item.
+void TestHashTableViewer::editOfAMovedRowIsRefused()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, goneKey);
+    QFETCH(QStringList, after);
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=1", "b=2", "c=3"})}));
+    openViewer();
+    choose("t (Work)");
+    QLineEdit *editor = openCellEditor(row, column);
+    QVERIFY(editor && editor->isVisible());
+    desktop->link()->command(work->hwnd, QStringLiteral("/hdel t ") + goneKey);
+    const int commands = work->commands().size();
+    editor->setText(QStringLiteral("typed"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then the refusal is told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(items(work), after);
+    QCOMPARE(work->commands().size(), commands);
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text,
+             QStringLiteral("The table changed in mIRC while you edited this item: its row no longer holds "
+                            "it.\nThe change was not sent."));
+}
+
+// In the same way "Delete Item(s)" deletes nothing once a selected row holds
+// another item than when it was selected; the user is told.
+void TestHashTableViewer::deleteOfMovedRowsIsRefused()
+{
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=1", "b=2", "c=3", "d=4"})}));
+    openViewer();
+    choose("t (Work)");
+    selection()->select(viewer->model->index(1, 0), QItemSelectionModel::Select);
+    selection()->select(viewer->model->index(3, 1), QItemSelectionModel::Select);
+    desktop->link()->command(work->hwnd, QStringLiteral("/hdel t a"));
+    const int commands = work->commands().size();
+    trigger("Delete Item(s)");
+    QCOMPARE(items(work), (QStringList{"b=2", "c=3", "d=4"}));
+    QCOMPARE(work->commands().size(), commands);
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text,
+             QStringLiteral("The table changed in mIRC since these items were selected: their rows no longer "
+                            "hold them.\nNothing was deleted."));
+
+    // Selected afresh, they are deleted.
+    trigger("Refresh Table");
+    selection()->select(viewer->model->index(0, 0), QItemSelectionModel::Select);
+    trigger("Delete Item(s)");
+    QCOMPARE(items(work), (QStringList{"c=3", "d=4"}));
 }
 
 void TestHashTableViewer::selectionTracking()

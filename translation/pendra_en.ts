@@ -570,6 +570,18 @@ The item keeps its value.</source>
         <translation>This change is too long for mIRC, which takes at most %1 bytes in one request.
 The item keeps its value.</translation>
     </message>
+    <message>
+        <source>The table changed in mIRC while you edited this item: its row no longer holds it.
+The change was not sent.</source>
+        <translation>The table changed in mIRC while you edited this item: its row no longer holds it.
+The change was not sent.</translation>
+    </message>
+    <message>
+        <source>The table changed in mIRC since these items were selected: their rows no longer hold them.
+Nothing was deleted.</source>
+        <translation>The table changed in mIRC since these items were selected: their rows no longer hold them.
+Nothing was deleted.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

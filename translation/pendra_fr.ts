@@ -570,6 +570,18 @@ The item keeps its value.</source>
         <translation>Cette modification est trop longue pour mIRC, qui accepte au plus %1 octets par requête.
 L&apos;élément garde sa valeur.</translation>
     </message>
+    <message>
+        <source>The table changed in mIRC while you edited this item: its row no longer holds it.
+The change was not sent.</source>
+        <translation>La table a changé dans mIRC pendant que vous modifiiez cet élément : sa ligne ne le contient plus.
+La modification n&apos;a pas été envoyée.</translation>
+    </message>
+    <message>
+        <source>The table changed in mIRC since these items were selected: their rows no longer hold them.
+Nothing was deleted.</source>
+        <translation>La table a changé dans mIRC depuis que ces éléments ont été sélectionnés : leurs lignes ne les contiennent plus.
+Rien n&apos;a été supprimé.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

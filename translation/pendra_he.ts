@@ -570,6 +570,18 @@ The item keeps its value.</source>
         <translation>השינוי ארוך מדי עבור mIRC, שמקבל לכל היותר %1 בתים בבקשה אחת.
 הפריט שומר על ערכו.</translation>
     </message>
+    <message>
+        <source>The table changed in mIRC while you edited this item: its row no longer holds it.
+The change was not sent.</source>
+        <translation>הטבלה השתנתה ב-mIRC בזמן שערכת את הפריט: השורה שלו כבר אינה מכילה אותו.
+השינוי לא נשלח.</translation>
+    </message>
+    <message>
+        <source>The table changed in mIRC since these items were selected: their rows no longer hold them.
+Nothing was deleted.</source>
+        <translation>הטבלה השתנתה ב-mIRC מאז שפריטים אלה נבחרו: השורות שלהם כבר אינן מכילות אותם.
+דבר לא נמחק.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

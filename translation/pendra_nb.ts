@@ -570,6 +570,18 @@ The item keeps its value.</source>
         <translation>Denne endringen er for lang for mIRC, som tar imot høyst %1 byte i én forespørsel.
 Elementet beholder verdien sin.</translation>
     </message>
+    <message>
+        <source>The table changed in mIRC while you edited this item: its row no longer holds it.
+The change was not sent.</source>
+        <translation>Tabellen ble endret i mIRC mens du redigerte dette elementet: raden inneholder det ikke lenger.
+Endringen ble ikke sendt.</translation>
+    </message>
+    <message>
+        <source>The table changed in mIRC since these items were selected: their rows no longer hold them.
+Nothing was deleted.</source>
+        <translation>Tabellen ble endret i mIRC etter at disse elementene ble valgt: radene deres inneholder dem ikke lenger.
+Ingenting ble slettet.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

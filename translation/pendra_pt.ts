@@ -570,6 +570,18 @@ The item keeps its value.</source>
         <translation>Esta alteração é longa demais para o mIRC, que aceita no máximo %1 bytes por pedido.
 O item mantém o seu valor.</translation>
     </message>
+    <message>
+        <source>The table changed in mIRC while you edited this item: its row no longer holds it.
+The change was not sent.</source>
+        <translation>A tabela mudou no mIRC enquanto você editava este item: a sua linha já não o contém.
+A alteração não foi enviada.</translation>
+    </message>
+    <message>
+        <source>The table changed in mIRC since these items were selected: their rows no longer hold them.
+Nothing was deleted.</source>
+        <translation>A tabela mudou no mIRC desde que estes itens foram selecionados: as suas linhas já não os contêm.
+Nada foi excluído.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -570,6 +570,18 @@ The item keeps its value.</source>
         <translation>此更改对 mIRC 来说太长，mIRC 每个请求最多接受 %1 字节。
 该项保持原值。</translation>
     </message>
+    <message>
+        <source>The table changed in mIRC while you edited this item: its row no longer holds it.
+The change was not sent.</source>
+        <translation>编辑此项期间 mIRC 中的表发生了变化：该行已不再是此项。
+更改未发送。</translation>
+    </message>
+    <message>
+        <source>The table changed in mIRC since these items were selected: their rows no longer hold them.
+Nothing was deleted.</source>
+        <translation>选中这些项之后 mIRC 中的表发生了变化：它们所在的行已不再是这些项。
+未删除任何项。</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleOptionToolBar>
+#include <QToolBar>
 
 SettingsSandbox::SettingsSandbox()
 {
@@ -83,6 +85,24 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+void dragToolBarAway(QToolBar *toolbar)
+{
+    QStyleOptionToolBar option;
+    option.initFrom(toolbar);
+    option.features = QStyleOptionToolBar::Movable;
+    if (toolbar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    const QPoint handle = toolbar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, toolbar).center();
+    const auto send = [toolbar](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, toolbar->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(toolbar, &event);
+    };
+    send(QEvent::MouseButtonPress, handle, Qt::LeftButton);
+    for (const QPoint &away : {QPoint(0, 40), QPoint(300, 400), QPoint(600, 900)})
+        send(QEvent::MouseMove, handle + away, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, handle + QPoint(600, 900), Qt::NoButton);
 }
 
 } // namespace TestSupport

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+class QToolBar;
+
 // Redirects every user-scope INI settings file into a temporary folder for as
 // long as it lives, so no test reads or writes the user's real settings.
 class SettingsSandbox
@@ -58,6 +60,9 @@ QString sourcePath(const QString &relative);
 QByteArray readFile(const QString &path);
 // Writes the bytes as the whole file; false when that failed.
 bool writeFile(const QString &path, const QByteArray &bytes);
+// Tears the toolbar off as a user does: pressed on its handle, dragged far
+// outside its window and released there.
+void dragToolBarAway(QToolBar *toolbar);
 } // namespace TestSupport
 
 // Like QTEST_MAIN, with the process prepared first.
