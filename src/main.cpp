@@ -1,5 +1,6 @@
 #include "appresources.h"
 #include "configstore.h"
+#include "contextmenukey.h"
 #include "crashhandler.h"
 #include "mainwindow.h"
 #include "plugindll.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     loadPlugins(QCoreApplication::applicationDirPath());
     loadAllSettings();
     WorkbenchStyle::install();
+    ContextMenuKey::install();
     MainWindow window(nullptr);
     crashWindow = &window;
     window.show();

@@ -224,8 +224,7 @@ void TestCrashRecovery::secondStartWhileNoticeShows()
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         next.setProcessEnvironment(environment);
-        // The plugin there says when it is loaded: past the guard.
-        next.setWorkingDirectory(QStringLiteral(PENDRA_BINARY_DIR "/tests/tracerplugin/work"));
+        // The plugin beside the workbench says when it is loaded: past the guard.
         QElapsedTimer clock;
         clock.start();
         next.start(QStringLiteral(PENDRA_BINARY_DIR "/pendra"), {});

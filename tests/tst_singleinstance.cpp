@@ -19,10 +19,8 @@ QByteArray startHolder(QProcess &holder, const QString &folder)
     return holder.readLine().trimmed();
 }
 
-const QString tracerWork = QStringLiteral(PENDRA_BINARY_DIR "/tests/tracerplugin/work");
-
 // Prepares a workbench process on a runtime folder, with settings in a folder
-// of their own, started in the folder whose plugin announces its loading.
+// of their own; the plugin beside it announces its loading.
 void prepareWorkbench(QProcess &workbench, const QString &runtime, const QString &config)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -30,7 +28,6 @@ void prepareWorkbench(QProcess &workbench, const QString &runtime, const QString
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     workbench.setProcessEnvironment(environment);
-    workbench.setWorkingDirectory(tracerWork);
 }
 
 // Starts a workbench and waits until it has loaded its plugins, past the guard.

@@ -1,4 +1,5 @@
 #include "configstore.h"
+#include "contextmenukey.h"
 #include "mainwindow.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
@@ -28,6 +29,7 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 
@@ -199,6 +201,8 @@ private slots:
     void contextMenu();
     void contextMenuFromKeyboard_data();
     void contextMenuFromKeyboard();
+    void shiftF10AsksForTheMenu_data();
+    void shiftF10AsksForTheMenu();
     void designerDeletedAfterTabRemoved_data();
     void designerDeletedAfterTabRemoved();
     void hashViewerLeavesItsList();
@@ -995,6 +999,58 @@ void TestWorkspace::contextMenuFromKeyboard()
     runDeferredDeletes();
     QVERIFY(menuShown);
     QCOMPARE(tabTexts(window), left);
+}
+
+void TestWorkspace::shiftF10AsksForTheMenu_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("entry");
+    QTest::addRow("tab bar") << "tabs" << "Close";
+    QTest::addRow("Error List") << "errors" << "Copy Error";
+}
+
+// On a keyboard without a menu key, Shift+F10 pressed in the window brings
+// the focused widget's context menu, at its current tab or row.
+void TestWorkspace::shiftF10AsksForTheMenu()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, entry);
+    static const bool installed = (ContextMenuKey::install(), true);
+    Q_UNUSED(installed)
+
+    MainWindow window;
+    showWide(window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    DialogScript script;
+    choose(script, 0);
+    window.newFile();
+    window.editors.last()->mainView->setPlainText(QStringLiteral("}\n"));
+    QVERIFY(window.errorModel->rowCount() > 0);
+    QWidget *focused = window.tabWidget->tabBar();
+    if (focus == QLatin1String("errors")) {
+        window.errorView->setCurrentIndex(window.errorModel->index(0, 0));
+        focused = window.errorView;
+    }
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
+
+    // Looks at the menu once it runs, and closes it.
+    QStringList shown;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, &window, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            watch.stop();
+            for (QAction *action : menu->actions())
+                shown << action->text();
+            menu->close();
+        }
+    });
+    watch.start(0);
+    QTest::keyClick(window.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    watch.stop();
+    QVERIFY2(shown.contains(entry), qPrintable(shown.join(QLatin1String(", "))));
+    // The key went to the menu, not to the widget.
+    QCOMPARE(window.editors.last()->mainView->toPlainText(), QStringLiteral("}\n"));
 }
 
 void TestWorkspace::designerDeletedAfterTabRemoved_data()
