@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QCompleter>
 #include <QDebug>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -395,6 +396,7 @@ void MslTextEditor::keyPressEvent(QKeyEvent *e)
     switch (key) {
     case Qt::Key_BraceLeft:
         braceKey(e);
+        followOpenPopup();
         return;
     case Qt::Key_Dollar:
         if (popupVisible(identCompleter) || popupVisible(varCompleter))
@@ -412,9 +414,11 @@ void MslTextEditor::keyPressEvent(QKeyEvent *e)
         if (popupVisible(identCompleter))
             identCompleter->popup()->hide();
         openParenOrComma(e);
+        followOpenPopup();
         return;
     case Qt::Key_Comma:
         openParenOrComma(e);
+        followOpenPopup();
         return;
     case Qt::Key_ParenRight:
         if (parenAutoClosed) {
@@ -501,6 +505,32 @@ void MslTextEditor::tail(QKeyEvent *e)
             stepOverHiddenLines(before);
         }
     }
+}
+
+// A popup follows text that went in past its handler (a "(", "," or "{",
+// an input method's text) as it follows its own keys, in the tail's order:
+// it closes once the caret is no longer in a name.
+void MslTextEditor::followOpenPopup()
+{
+    if (popupVisible(propCompleter)) {
+        followProperty();
+    } else if (popupVisible(varCompleter)) {
+        followVariable();
+    } else if (popupVisible(identCompleter)) {
+        if (completionOptions & AutoCompleteIdent)
+            followIdentifier();
+    } else if (popupVisible(comCompleter)) {
+        followComName();
+    }
+}
+
+// An input method's text goes in as typed keys do; the open popup follows it.
+void MslTextEditor::inputMethodEvent(QInputMethodEvent *e)
+{
+    const bool textChanges = !e->commitString().isEmpty() || e->replacementLength() > 0;
+    QPlainTextEdit::inputMethodEvent(e);
+    if (textChanges)
+        followOpenPopup();
 }
 
 // Up and Down pass over folded lines by themselves; Left, Right and the word

@@ -194,6 +194,8 @@ protected:
     // The key dispatcher: format and control-code keys, the typing aids and the
     // hand-offs to the completion popups and the call tip, in a fixed order.
     void keyPressEvent(QKeyEvent *e) override;
+    // The open popup follows an input method's text.
+    void inputMethodEvent(QInputMethodEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     // Only ".mrc" and ".ini" files are accepted; text drags as usual.
@@ -227,6 +229,14 @@ private:
     void varPopupKey(QKeyEvent *e);
     void identPopupKey(QKeyEvent *e);
     void comPopupKey(QKeyEvent *e);
+    // What each handler does once the key is applied: the popup takes the
+    // prefix at the caret, or closes when the caret stands in no name.
+    void followProperty();
+    void followVariable();
+    void followIdentifier();
+    void followComName();
+    // The same for the open popup, after text went in past its handler.
+    void followOpenPopup();
     // What a visible popup's handler does first with a key, as ModifierRule
     // says for that popup. True when the key needs nothing more.
     enum ModifierRule { ModifiersKept, HideUnlessShift, HideOnAnyModifier };
