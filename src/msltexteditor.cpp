@@ -636,8 +636,10 @@ void MslTextEditor::unindentCaretLine()
         return;
     const int count = text.startsWith(QLatin1String("  ")) ? 2 : 1;
     // A cursor of its own: the caret follows the removal like any other edit.
-    QTextCursor c(line);
+    // The block begins where the caret stands, so an undo puts it back there.
+    QTextCursor c = textCursor();
     c.beginEditBlock();
+    c.setPosition(line.position());
     c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, count);
     c.removeSelectedText();
     c.endEditBlock();
@@ -795,7 +797,9 @@ void MslTextEditor::checkBrackets()
         // reports as one.
         const FoldOpener::Pause opensItsOwnLines(document());
         QList<QTextBlock> foldedAndChanged;
-        QTextCursor work(document());
+        // The block begins at the caret: an undo of it puts the caret back
+        // there, not at the document's start.
+        QTextCursor work = caret;
         work.beginEditBlock();
         IndentWalk walk;
         for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next()) {

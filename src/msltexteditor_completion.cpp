@@ -507,9 +507,12 @@ bool MslTextEditor::deleteEmptyParens(QKeyEvent *)
     const int open = columnInLine(c.block(), call->end - 1);
     if (open < 0 || c.block().text().midRef(open, 2) != QLatin1String("()"))
         return false;
+    // Begun at the caret, so that an undo puts it back between the parentheses.
+    c.beginEditBlock();
     c.setPosition(c.block().position() + open);
     c.setPosition(c.position() + 2, QTextCursor::KeepAnchor);
     c.removeSelectedText();
+    c.endEditBlock();
     setTextCursor(c);
     return true;
 }
