@@ -1506,7 +1506,8 @@ void MslTextEditor::dragEnterEvent(QDragEnterEvent *e)
 void MslTextEditor::dropEvent(QDropEvent *e)
 {
     if (!e->mimeData()->hasUrls()) {
-        QPlainTextEdit::dropEvent(e);
+        if (!movePartnersText(e))
+            QPlainTextEdit::dropEvent(e);
         return;
     }
     // The main window opens dropped files; without one there is nobody to open
@@ -1516,6 +1517,47 @@ void MslTextEditor::dropEvent(QDropEvent *e)
         static_cast<QObject *>(mainWindow)->event(e);
     else
         e->ignore();
+}
+
+QMimeData *MslTextEditor::createMimeDataFromSelection() const
+{
+    QMimeData *data = QPlainTextEdit::createMimeDataFromSelection();
+    selectionData = data;
+    selectionSource = textCursor();
+    return data;
+}
+
+// A view that drags its text away removes it itself once the drop answers
+// with a move. Dropped in the other view of the same document, the text went
+// in first, and the dragged selection, which follows every edit, took in the
+// copy too when it went in right after or inside it: both were removed. So
+// the whole move is made here, in one undo step, and answered as a copy.
+bool MslTextEditor::movePartnersText(QDropEvent *e)
+{
+    if (!partner || !partner->selectionData || e->mimeData() != partner->selectionData ||
+        e->dropAction() != Qt::MoveAction || !mayEdit())
+        return false;
+    QTextCursor moved = partner->selectionSource;
+    if (!moved.hasSelection())
+        return false;
+    QTextCursor step = cursorForPosition(e->pos());
+    const int at = step.position();
+    if (at >= moved.selectionStart() && at <= moved.selectionEnd()) {
+        // Onto itself: nothing moves. The drop marker goes as when the drag leaves.
+        QDragLeaveEvent leave;
+        QPlainTextEdit::dragLeaveEvent(&leave);
+        e->ignore();
+        return true;
+    }
+    // Begun where the text goes, as a move inside one view is: an undo of it
+    // puts the caret there.
+    step.beginEditBlock();
+    QPlainTextEdit::dropEvent(e);
+    moved.removeSelectedText();
+    step.endEditBlock();
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    return true;
 }
 
 void MslTextEditor::processMouseHover() {}

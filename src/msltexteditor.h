@@ -2,12 +2,15 @@
 #define MSLTEXTEDITOR_H
 
 #include <QModelIndex>
+#include <QPointer>
+#include <QTextCursor>
 #include <QPlainTextEdit>
 #include <QPlainTextDocumentLayout>
 
 class CallTip;
 class LineNumberBar;
 class QCompleter;
+class QMimeData;
 class QPainter;
 class Syntaxer;
 
@@ -200,8 +203,12 @@ protected:
     void focusOutEvent(QFocusEvent *e) override;
     // Only ".mrc" and ".ini" files are accepted; text drags as usual.
     void dragEnterEvent(QDragEnterEvent *e) override;
-    // Dropped files go to the main window, which opens them.
+    // Dropped files go to the main window, which opens them. Text dragged
+    // from the other view of the document is moved here in one undo step.
     void dropEvent(QDropEvent *e) override;
+    // Notes the data made of the selection (for a drag, or a copy) with the
+    // text it holds, so that the partner view can move that text on a drop.
+    QMimeData *createMimeDataFromSelection() const override;
 
     // --- completion popups and call tip (msltexteditor_completion.cpp) -------
     // Escape while a popup is open is the popup's (it closes it), not the
@@ -287,6 +294,14 @@ private:
     void moveCaretOffHiddenLine();
     // Makes the view lay the whole document out again after lines were shown or hidden.
     void relayout();
+    // A drop of the text the partner view is dragging: moved here whole.
+    // False when the drop is no such move.
+    bool movePartnersText(QDropEvent *e);
+
+    // The data last made of the selection and the text it was made from,
+    // which follows later edits (noted by a const function, hence mutable).
+    mutable QPointer<QMimeData> selectionData;
+    mutable QTextCursor selectionSource;
 };
 
 #endif // MSLTEXTEDITOR_H
