@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QCompleter>
 #include <QDebug>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -395,6 +396,7 @@ void MslTextEditor::keyPressEvent(QKeyEvent *e)
     switch (key) {
     case Qt::Key_BraceLeft:
         braceKey(e);
+        followOpenPopup();
         return;
     case Qt::Key_Dollar:
         if (popupVisible(identCompleter) || popupVisible(varCompleter))
@@ -412,9 +414,11 @@ void MslTextEditor::keyPressEvent(QKeyEvent *e)
         if (popupVisible(identCompleter))
             identCompleter->popup()->hide();
         openParenOrComma(e);
+        followOpenPopup();
         return;
     case Qt::Key_Comma:
         openParenOrComma(e);
+        followOpenPopup();
         return;
     case Qt::Key_ParenRight:
         if (parenAutoClosed) {
@@ -501,6 +505,32 @@ void MslTextEditor::tail(QKeyEvent *e)
             stepOverHiddenLines(before);
         }
     }
+}
+
+// A popup follows text that went in past its handler (a "(", "," or "{",
+// an input method's text) as it follows its own keys, in the tail's order:
+// it closes once the caret is no longer in a name.
+void MslTextEditor::followOpenPopup()
+{
+    if (popupVisible(propCompleter)) {
+        followProperty();
+    } else if (popupVisible(varCompleter)) {
+        followVariable();
+    } else if (popupVisible(identCompleter)) {
+        if (completionOptions & AutoCompleteIdent)
+            followIdentifier();
+    } else if (popupVisible(comCompleter)) {
+        followComName();
+    }
+}
+
+// An input method's text goes in as typed keys do; the open popup follows it.
+void MslTextEditor::inputMethodEvent(QInputMethodEvent *e)
+{
+    const bool textChanges = !e->commitString().isEmpty() || e->replacementLength() > 0;
+    QPlainTextEdit::inputMethodEvent(e);
+    if (textChanges)
+        followOpenPopup();
 }
 
 // Up and Down pass over folded lines by themselves; Left, Right and the word
@@ -606,8 +636,10 @@ void MslTextEditor::unindentCaretLine()
         return;
     const int count = text.startsWith(QLatin1String("  ")) ? 2 : 1;
     // A cursor of its own: the caret follows the removal like any other edit.
-    QTextCursor c(line);
+    // The block begins where the caret stands, so an undo puts it back there.
+    QTextCursor c = textCursor();
     c.beginEditBlock();
+    c.setPosition(line.position());
     c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor, count);
     c.removeSelectedText();
     c.endEditBlock();
@@ -765,7 +797,9 @@ void MslTextEditor::checkBrackets()
         // reports as one.
         const FoldOpener::Pause opensItsOwnLines(document());
         QList<QTextBlock> foldedAndChanged;
-        QTextCursor work(document());
+        // The block begins at the caret: an undo of it puts the caret back
+        // there, not at the document's start.
+        QTextCursor work = caret;
         work.beginEditBlock();
         IndentWalk walk;
         for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next()) {
@@ -1472,7 +1506,8 @@ void MslTextEditor::dragEnterEvent(QDragEnterEvent *e)
 void MslTextEditor::dropEvent(QDropEvent *e)
 {
     if (!e->mimeData()->hasUrls()) {
-        QPlainTextEdit::dropEvent(e);
+        if (!movePartnersText(e))
+            QPlainTextEdit::dropEvent(e);
         return;
     }
     // The main window opens dropped files; without one there is nobody to open
@@ -1482,6 +1517,47 @@ void MslTextEditor::dropEvent(QDropEvent *e)
         static_cast<QObject *>(mainWindow)->event(e);
     else
         e->ignore();
+}
+
+QMimeData *MslTextEditor::createMimeDataFromSelection() const
+{
+    QMimeData *data = QPlainTextEdit::createMimeDataFromSelection();
+    selectionData = data;
+    selectionSource = textCursor();
+    return data;
+}
+
+// A view that drags its text away removes it itself once the drop answers
+// with a move. Dropped in the other view of the same document, the text went
+// in first, and the dragged selection, which follows every edit, took in the
+// copy too when it went in right after or inside it: both were removed. So
+// the whole move is made here, in one undo step, and answered as a copy.
+bool MslTextEditor::movePartnersText(QDropEvent *e)
+{
+    if (!partner || !partner->selectionData || e->mimeData() != partner->selectionData ||
+        e->dropAction() != Qt::MoveAction || !mayEdit())
+        return false;
+    QTextCursor moved = partner->selectionSource;
+    if (!moved.hasSelection())
+        return false;
+    QTextCursor step = cursorForPosition(e->pos());
+    const int at = step.position();
+    if (at >= moved.selectionStart() && at <= moved.selectionEnd()) {
+        // Onto itself: nothing moves. The drop marker goes as when the drag leaves.
+        QDragLeaveEvent leave;
+        QPlainTextEdit::dragLeaveEvent(&leave);
+        e->ignore();
+        return true;
+    }
+    // Begun where the text goes, as a move inside one view is: an undo of it
+    // puts the caret there.
+    step.beginEditBlock();
+    QPlainTextEdit::dropEvent(e);
+    moved.removeSelectedText();
+    step.endEditBlock();
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    return true;
 }
 
 void MslTextEditor::processMouseHover() {}

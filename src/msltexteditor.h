@@ -2,12 +2,15 @@
 #define MSLTEXTEDITOR_H
 
 #include <QModelIndex>
+#include <QPointer>
+#include <QTextCursor>
 #include <QPlainTextEdit>
 #include <QPlainTextDocumentLayout>
 
 class CallTip;
 class LineNumberBar;
 class QCompleter;
+class QMimeData;
 class QPainter;
 class Syntaxer;
 
@@ -194,12 +197,18 @@ protected:
     // The key dispatcher: format and control-code keys, the typing aids and the
     // hand-offs to the completion popups and the call tip, in a fixed order.
     void keyPressEvent(QKeyEvent *e) override;
+    // The open popup follows an input method's text.
+    void inputMethodEvent(QInputMethodEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
     void focusOutEvent(QFocusEvent *e) override;
     // Only ".mrc" and ".ini" files are accepted; text drags as usual.
     void dragEnterEvent(QDragEnterEvent *e) override;
-    // Dropped files go to the main window, which opens them.
+    // Dropped files go to the main window, which opens them. Text dragged
+    // from the other view of the document is moved here in one undo step.
     void dropEvent(QDropEvent *e) override;
+    // Notes the data made of the selection (for a drag, or a copy) with the
+    // text it holds, so that the partner view can move that text on a drop.
+    QMimeData *createMimeDataFromSelection() const override;
 
     // --- completion popups and call tip (msltexteditor_completion.cpp) -------
     // Escape while a popup is open is the popup's (it closes it), not the
@@ -227,6 +236,14 @@ private:
     void varPopupKey(QKeyEvent *e);
     void identPopupKey(QKeyEvent *e);
     void comPopupKey(QKeyEvent *e);
+    // What each handler does once the key is applied: the popup takes the
+    // prefix at the caret, or closes when the caret stands in no name.
+    void followProperty();
+    void followVariable();
+    void followIdentifier();
+    void followComName();
+    // The same for the open popup, after text went in past its handler.
+    void followOpenPopup();
     // What a visible popup's handler does first with a key, as ModifierRule
     // says for that popup. True when the key needs nothing more.
     enum ModifierRule { ModifiersKept, HideUnlessShift, HideOnAnyModifier };
@@ -277,6 +294,14 @@ private:
     void moveCaretOffHiddenLine();
     // Makes the view lay the whole document out again after lines were shown or hidden.
     void relayout();
+    // A drop of the text the partner view is dragging: moved here whole.
+    // False when the drop is no such move.
+    bool movePartnersText(QDropEvent *e);
+
+    // The data last made of the selection and the text it was made from,
+    // which follows later edits (noted by a const function, hence mutable).
+    mutable QPointer<QMimeData> selectionData;
+    mutable QTextCursor selectionSource;
 };
 
 #endif // MSLTEXTEDITOR_H

@@ -54,11 +54,12 @@ int nameEnd(const IdentRec &r)
     return r.start + qMax(1, r.name.size());
 }
 
-// The end of a variable as its popup sees it: one further for a lone "%", so
-// a caret right after it still stands in it.
+// The end of a variable as its popup sees it: a lone "%" ends right after
+// itself, so a caret past it (a space typed, a ")") types no name. The checker
+// ends that record on the "%" or on the character after it.
 int popupEnd(const VarRec &r)
 {
-    return r.name.size() <= 1 ? r.end + 1 : r.end;
+    return r.bare ? r.start + 1 : r.end;
 }
 
 int commasBefore(const IdentRec &call, int position)
@@ -351,8 +352,12 @@ void MslTextEditor::identPopupKey(QKeyEvent *e)
 {
     if (!(completionOptions & AutoCompleteIdent))
         return;
-    if (applyPopupKey(e, identCompleter, HideUnlessShift, true))
-        return;
+    if (!applyPopupKey(e, identCompleter, HideUnlessShift, true))
+        followIdentifier();
+}
+
+void MslTextEditor::followIdentifier()
+{
     const QTextCursor c = textCursor();
     const MBlockData *data = blockData(c.block());
     if (!data)
@@ -369,8 +374,12 @@ void MslTextEditor::identPopupKey(QKeyEvent *e)
 
 void MslTextEditor::varPopupKey(QKeyEvent *e)
 {
-    if (applyPopupKey(e, varCompleter, HideUnlessShift, true))
-        return;
+    if (!applyPopupKey(e, varCompleter, HideUnlessShift, true))
+        followVariable();
+}
+
+void MslTextEditor::followVariable()
+{
     const QTextCursor c = textCursor();
     const MBlockData *data = blockData(c.block());
     if (!data)
@@ -387,8 +396,12 @@ void MslTextEditor::varPopupKey(QKeyEvent *e)
 // The prefix is what follows the last "." before the caret.
 void MslTextEditor::propPopupKey(QKeyEvent *e)
 {
-    if (applyPopupKey(e, propCompleter, HideOnAnyModifier, true))
-        return;
+    if (!applyPopupKey(e, propCompleter, HideOnAnyModifier, true))
+        followProperty();
+}
+
+void MslTextEditor::followProperty()
+{
     const QTextCursor c = textCursor();
     const QString before = c.block().text().left(c.positionInBlock());
     const QString part = before.mid(qMax(0, before.lastIndexOf(QLatin1Char('.'))));
@@ -404,8 +417,12 @@ void MslTextEditor::propPopupKey(QKeyEvent *e)
 // the word at the caret.
 void MslTextEditor::comPopupKey(QKeyEvent *e)
 {
-    if (applyPopupKey(e, comCompleter, ModifiersKept, false))
-        return;
+    if (!applyPopupKey(e, comCompleter, ModifiersKept, false))
+        followComName();
+}
+
+void MslTextEditor::followComName()
+{
     static const QRegularExpression comopen(QStringLiteral("^ *[.!/]{0,4}comopen \\S+ .+$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QTextCursor c = textCursor();
@@ -490,9 +507,12 @@ bool MslTextEditor::deleteEmptyParens(QKeyEvent *)
     const int open = columnInLine(c.block(), call->end - 1);
     if (open < 0 || c.block().text().midRef(open, 2) != QLatin1String("()"))
         return false;
+    // Begun at the caret, so that an undo puts it back between the parentheses.
+    c.beginEditBlock();
     c.setPosition(c.block().position() + open);
     c.setPosition(c.position() + 2, QTextCursor::KeepAnchor);
     c.removeSelectedText();
+    c.endEditBlock();
     setTextCursor(c);
     return true;
 }

@@ -200,6 +200,8 @@ private slots:
     void reindent_data();
     void reindent();
     void reindentIsOneUndoStepAndRechecks();
+    void undoPutsTheCaretBack_data();
+    void undoPutsTheCaretBack();
     void reindentOfIndentedTextChangesNothing();
     void reindentHoldsTypingAndCloseUntilItEnds();
     void readOnlyDocumentUntouched_data();
@@ -628,6 +630,49 @@ void TestCodeView::reindentIsOneUndoStepAndRechecks()
     QCOMPARE(blockData(view.document()->firstBlock())->kind, int(Alias));
     view.undo();
     QCOMPARE(view.toPlainText(), before);
+}
+
+// Each row's edit, typed into a view with its checker, is undone with one
+// Ctrl+Z: the text and the caret are as they were before the edit. A row
+// without a key runs the Check Brackets command.
+void TestCodeView::undoPutsTheCaretBack_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("undone");
+
+    const QString script = QStringLiteral("alias a {\necho 1\n  echo 2\n  echo |3\n}");
+    QTest::addRow("Check Brackets") << script << 0 << int(Qt::NoModifier) << "" << script;
+    QTest::addRow("re-indent after a paste") << "alias a {\n  |\n}" << int(Qt::Key_V) << int(Qt::ControlModifier)
+                                             << "if (%x) {\necho 1\n}\nelse {\necho 2\n}"
+                                             << "alias a {\n  if (%x) {\necho 1\n}\nelse {\necho 2\n}|\n}";
+    QTest::addRow("Shift+Tab") << "alias a {\n  echo |3\n}" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << ""
+                               << "alias a {\n  echo |3\n}";
+    QTest::addRow("Backspace on an empty ()") << "alias a {\n  echo $upper(|)\n}" << int(Qt::Key_Backspace)
+                                              << int(Qt::NoModifier) << "" << "alias a {\n  echo $upper(|)\n}";
+}
+
+void TestCodeView::undoPutsTheCaretBack()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, undone);
+
+    MslTextEditor view(nullptr);
+    view.syntaxer = new MSyntaxer(&view);
+    setState(view, before);
+    QApplication::clipboard()->setText(clipboard);
+    if (key)
+        QTest::keyClick(&view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    else
+        view.checkBrackets();
+    QVERIFY(state(view) != before);
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(state(view), undone);
 }
 
 void TestCodeView::reindentOfIndentedTextChangesNothing()

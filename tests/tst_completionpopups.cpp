@@ -6,7 +6,9 @@
 #include "typingfixture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
+#include <QInputMethodEvent>
 #include <QPointer>
 #include <QStandardItemModel>
 
@@ -76,6 +78,8 @@ private slots:
     void variablePopup_data();
     void variablePopup();
     void variablePopupFollowsTypingWithOptionClear();
+    void popupFollowsInputMethodText_data();
+    void popupFollowsInputMethodText();
     void propertyPopup_data();
     void propertyPopup();
     void propertyPopupStandsWhereTheDotGoes();
@@ -156,6 +160,13 @@ void TestCompletionPopups::identifierPopup_data()
                                   << "";
     QTest::addRow("a space closes") << inAlias("echo ¦") << "$up " << all << inAlias("echo $up ¦") << int(NoPopup)
                                     << "";
+    // Keys that the view applies itself, past the popup's handler.
+    QTest::addRow("a comma closes") << inAlias("echo $upper(¦)") << "$up," << all << inAlias("echo $upper($up,¦)")
+                                    << int(NoPopup) << "";
+    QTest::addRow("a comma, then Return starts a line") << inAlias("echo $upper(¦)") << "$up,\n" << all
+                                                         << inAlias("echo $upper($up,\n  ¦)") << int(NoPopup) << "";
+    QTest::addRow("a brace closes, Return completes it") << inAlias("echo ¦") << "$up{\n" << all
+                                                          << inAlias("echo $up{\n    ¦\n  }") << int(NoPopup) << "";
     QTest::addRow("$$ drops one $") << inAlias("echo ¦") << "$$up" << all << inAlias("echo $$up¦")
                                     << int(IdentPopup) << "$up";
     QTest::addRow("in parameters") << inAlias("echo $upper(¦)") << "$le" << all << inAlias("echo $upper($le¦)")
@@ -326,6 +337,18 @@ void TestCompletionPopups::variablePopup_data()
     QTest::addRow("Backspace over the %% closes") << remote << three << "%\b" << three << QStringList{};
     QTest::addRow("Left closes") << remote << three << "%b←" << "alias a {\n  set %alpha 1\n  echo %beta %alpha %¦b\n}"
                                  << QStringList{};
+    QTest::addRow("a space closes") << remote << three << "% " << "alias a {\n  set %alpha 1\n  echo %beta %alpha % ¦\n}"
+                                    << QStringList{};
+    QTest::addRow("a space, then Return starts a line")
+        << remote << three << "% \n" << "alias a {\n  set %alpha 1\n  echo %beta %alpha % \n  ¦\n}" << QStringList{};
+    QTest::addRow("a ) closes") << remote << inAlias("set %x 1 | echo $upper(¦") << "%)"
+                                << inAlias("set %x 1 | echo $upper(%)¦") << QStringList{};
+    QTest::addRow("a comma closes") << remote << inAlias("set %x 1 | echo $upper(¦)") << "%,"
+                                    << inAlias("set %x 1 | echo $upper(%,¦)") << QStringList{};
+    QTest::addRow("a ( closes") << remote << inAlias("set %x 1 | echo ¦") << "%("
+                                << inAlias("set %x 1 | echo %(¦") << QStringList{};
+    QTest::addRow("a { closes") << remote << inAlias("set %x 1 | echo ¦") << "%{"
+                                << inAlias("set %x 1 | echo %{¦") << QStringList{};
     QTest::addRow("%% before a name opens nothing") << remote << inAlias("set %x 1 | echo ¦abc") << "%"
                                                    << inAlias("set %x 1 | echo %¦abc") << QStringList{};
     QTest::addRow("lines below the caret, letter case apart, no bare %%")
@@ -379,6 +402,38 @@ void TestCompletionPopups::variablePopupFollowsTypingWithOptionClear()
     QCOMPARE(f.view->varCompleter->completionPrefix(), QStringLiteral("%a"));
 }
 
+// An input method's text reaches the view without a key; the open popup
+// follows it as it follows typed letters.
+void TestCompletionPopups::popupFollowsInputMethodText_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("rows"); // of the open popup; empty: none open
+
+    QTest::addRow("letters narrow") << "al" << "alias a {\n  set %alpha %beta\n  echo %al¦\n}"
+                                    << QStringList{"%alpha"};
+    QTest::addRow("non-ASCII letters") << "\u00e9t\u00e9" << "alias a {\n  set %alpha %beta\n  echo %\u00e9t\u00e9¦\n}"
+                                       << QStringList{};
+    QTest::addRow("a space closes") << " \u4e16" << "alias a {\n  set %alpha %beta\n  echo % \u4e16¦\n}"
+                                    << QStringList{};
+}
+
+void TestCompletionPopups::popupFollowsInputMethodText()
+{
+    QFETCH(QString, commit);
+    QFETCH(QString, after);
+    QFETCH(QStringList, rows);
+
+    TypingFixture &f = window();
+    f.setState(QStringLiteral("alias a {\n  set %alpha %beta\n  echo ¦\n}"));
+    f.type(QStringLiteral("%"));
+    QCOMPARE(f.popupRows(), QStringList({"%alpha", "%beta"}));
+    QInputMethodEvent input;
+    input.setCommitString(commit);
+    QApplication::sendEvent(f.view, &input);
+    checkResult(f, after, f.view->varCompleter, rows);
+}
+
 void TestCompletionPopups::propertyPopup_data()
 {
     QTest::addColumn<QString>("before");
@@ -400,6 +455,8 @@ void TestCompletionPopups::propertyPopup_data()
                                               << inAlias("echo $chan(#).T¦") << QStringList{};
     QTest::addRow("Escape closes") << inAlias("echo $chan(#)¦") << ".\x1b" << all << inAlias("echo $chan(#).¦")
                                    << QStringList{};
+    QTest::addRow("a comma closes") << inAlias("echo $chan(#)¦") << ".t," << all << inAlias("echo $chan(#).t,¦")
+                                    << QStringList{};
     QTest::addRow("no parentheses: nothing") << inAlias("echo $me¦") << "." << all << inAlias("echo $me.¦")
                                              << QStringList{};
     QTest::addRow("has a property: nothing") << inAlias("echo $chan(#).topic¦") << "." << all

@@ -1,6 +1,7 @@
 #include "calltip.h"
 #include "catalogues.h"
 #include "configstore.h"
+#include "dragplayer.h"
 #include "mblockdata.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
@@ -13,6 +14,8 @@
 #include "writefailures.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QIntValidator>
@@ -29,6 +32,7 @@
 #include <QScopeGuard>
 #include <QShortcut>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -231,6 +235,8 @@ private slots:
     void split_data();
     void split();
     void splitViewEditsSharedDocument();
+    void dragBetweenSplitViews_data();
+    void dragBetweenSplitViews();
     void firstSplitKeepsTheMainView_data();
     void firstSplitKeepsTheMainView();
     void lateSplitViewFollowsTheMainView_data();
@@ -686,6 +692,65 @@ void TestScriptWindows::splitViewEditsSharedDocument()
     QVERIFY(w.call("split_horizontally"));
     QCOMPARE(e->currentEditor(), e->mainView);
     QCOMPARE(e->activeView, e->mainView);
+}
+
+// Text selected in one view of a split window is dragged to the other view,
+// which shows the same document. The drag's data is the one the view makes of
+// its selection (as for a copy); once the drop is answered, the source view
+// does what the toolkit's text drag does: after an answered move it removes
+// its selection. The text moves once, or stays where it was when dropped onto
+// itself, and one undo puts it back.
+void TestScriptWindows::dragBetweenSplitViews_data()
+{
+    QTest::addColumn<bool>("fromMain");
+    QTest::addColumn<int>("dropAt");
+    QTest::addColumn<QString>("after");
+
+    const QString before = QStringLiteral("alias a {\n  echo one\n  echo two\n}");
+    QTest::addRow("right after the text") << true << 20 << before;
+    QTest::addRow("inside the text") << true << 16 << before;
+    QTest::addRow("onto a later line") << true << 25 << "alias a {\n  \n  ececho oneho two\n}";
+    QTest::addRow("before the text") << true << 5 << "aliasecho one a {\n  \n  echo two\n}";
+    QTest::addRow("from the split view") << false << 25 << "alias a {\n  \n  ececho oneho two\n}";
+}
+
+void TestScriptWindows::dragBetweenSplitViews()
+{
+    QFETCH(bool, fromMain);
+    QFETCH(int, dropAt);
+    QFETCH(QString, after);
+
+    AnyWindow w(Remote);
+    MdiChildEditor *e = w.remote;
+    e->resize(800, 600);
+    e->show();
+    QVERIFY(w.call("split_horizontally"));
+    MslTextEditor *source = fromMain ? e->mainView : e->splitView;
+    MslTextEditor *target = fromMain ? e->splitView : e->mainView;
+    const QString before = QStringLiteral("alias a {\n  echo one\n  echo two\n}");
+    e->mainView->setPlainText(before);
+    QTextCursor selection(source->document());
+    selection.setPosition(12);
+    selection.setPosition(20, QTextCursor::KeepAnchor);
+    source->setTextCursor(selection);
+    source->copy();
+    const QMimeData *data = QApplication::clipboard()->mimeData();
+    QCOMPARE(data->text(), QStringLiteral("echo one"));
+
+    QTextCursor place(target->document());
+    place.setPosition(dropAt);
+    const QPoint at = target->cursorRect(place).center();
+    // A text drag proposes a move; without a real drag running, the platform
+    // proposes one while Shift is held.
+    DragEvents events(target->viewport(), data, Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier);
+    QVERIFY(events.enter(at));
+    QVERIFY(events.move(at));
+    if (events.drop(at) == Qt::MoveAction)
+        selection.removeSelectedText();
+    QCOMPARE(e->mainView->toPlainText(), after);
+    target->undo();
+    QCOMPARE(e->mainView->toPlainText(), before);
+    e->mainView->document()->setModified(false);
 }
 
 void TestScriptWindows::lateSplitViewFollowsTheMainView_data()

@@ -24,16 +24,18 @@ DragPlayer::~DragPlayer()
     DesignerDrag::setRunner({});
 }
 
-DragEvents::DragEvents(QWidget *target, const QMimeData *data, Qt::DropAction action)
+DragEvents::DragEvents(QWidget *target, const QMimeData *data, Qt::DropActions actions,
+                       Qt::KeyboardModifiers keys)
     : target(target)
     , data(data)
-    , action(action)
+    , actions(actions)
+    , keys(keys)
 {
 }
 
 bool DragEvents::enter(QPoint at)
 {
-    QDragEnterEvent event(at, action, data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent event(at, actions, data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(target, &event);
     accepted = event.isAccepted();
     return accepted;
@@ -41,17 +43,18 @@ bool DragEvents::enter(QPoint at)
 
 bool DragEvents::move(QPoint at)
 {
-    QDragMoveEvent event(at, action, data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent event(at, actions, data, Qt::LeftButton, keys);
     event.setAccepted(accepted);
     QCoreApplication::sendEvent(target, &event);
     accepted = event.isAccepted();
     return accepted;
 }
 
-void DragEvents::drop(QPoint at)
+Qt::DropAction DragEvents::drop(QPoint at)
 {
-    QDropEvent event(at, action, data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent event(at, actions, data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(target, &event);
+    return event.isAccepted() ? event.dropAction() : Qt::IgnoreAction;
 }
 
 void DragEvents::leave()

@@ -42,15 +42,19 @@ private:
 };
 
 // The events of one drag on one target, sent one by one as a platform sends
-// them: each move carries the answer to the event before it.
+// them: each move carries the answer to the event before it. The drag offers
+// the actions given, with the keys held; the platform proposes a copy among
+// them, a move while Shift is held.
 class DragEvents
 {
 public:
-    DragEvents(QWidget *target, const QMimeData *data, Qt::DropAction action);
+    DragEvents(QWidget *target, const QMimeData *data, Qt::DropActions actions,
+               Qt::KeyboardModifiers keys = Qt::NoModifier);
     // Each returns whether the target accepted the event.
     bool enter(QPoint at);
     bool move(QPoint at);
-    void drop(QPoint at);
+    // The action the target answered with: IgnoreAction when it refused.
+    Qt::DropAction drop(QPoint at);
     void leave();
 
     bool accepted = false; // the last answer
@@ -58,7 +62,8 @@ public:
 private:
     QWidget *target;
     const QMimeData *data;
-    Qt::DropAction action;
+    Qt::DropActions actions;
+    Qt::KeyboardModifiers keys;
 };
 
 // What a drag's events met on their target.
