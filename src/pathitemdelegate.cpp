@@ -23,4 +23,7 @@ void PathItemDelegate::initStyleOption(QStyleOptionViewItem *option, const QMode
     option->textElideMode = Qt::ElideLeft;
     // A path is one word: wrapped, its folders would be cut at both ends.
     option->features &= ~QStyleOptionViewItem::WrapText;
+    // And it is written left to right in every interface language: in a
+    // right-to-left list its folders and the ellipsis would change places.
+    option->direction = Qt::LeftToRight;
 }

@@ -20,6 +20,9 @@ QString PathLabel::shownText() const
 void PathLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // A path is written left to right in every interface language: in a
+    // right-to-left one its folders and the ellipsis would change places.
+    painter.setLayoutDirection(Qt::LeftToRight);
     style()->drawItemText(&painter, contentsRect(), int(alignment()), palette(), isEnabled(), shownText(),
                           foregroundRole());
 }

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 #include "nomirclink.h"
+#include "pathlabel.h"
 #include "pathitemdelegate.h"
 #include "testsupport.h"
 
@@ -13,14 +14,60 @@
 #include <memory>
 
 // The File column of the report lists: files of one name in two folders
-// stay apart, however narrow the column.
+// stay apart, however narrow the column. Paths there and in a document
+// window's path label read left to right in every interface language.
 class TestReportPaths : public QObject
 {
     Q_OBJECT
 
 private slots:
     void fileColumnShowsTheNameEnd();
+    void pathsReadLeftToRight_data();
+    void pathsReadLeftToRight();
 };
+
+namespace {
+
+const QString cutPath = QStringLiteral("/home/user/mirc/scripts/some/long/folder/x/script.mrc");
+
+// The path as a narrow File column draws it in a list laid out in the direction.
+QImage columnShot(Qt::LayoutDirection direction)
+{
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(cutPath));
+    QTreeView view;
+    view.setLayoutDirection(direction);
+    view.setModel(&model);
+    view.setItemDelegateForColumn(0, new PathItemDelegate(&view));
+    view.header()->setStretchLastSection(false);
+    view.header()->resizeSection(0, 160);
+    view.setFocusPolicy(Qt::NoFocus);
+    view.resize(400, 100);
+    view.show();
+    if (!QTest::qWaitForWindowExposed(&view))
+        return QImage();
+    // Neither current nor selected: the cell's text alone on the list's base.
+    view.selectionModel()->clear();
+    const QRect cell = view.visualRect(model.index(0, 0));
+    return view.viewport()->grab(cell).toImage();
+}
+
+// The path as the status bar's narrow path label draws it, in a window laid
+// out in the direction.
+QImage labelShot(Qt::LayoutDirection direction)
+{
+    QWidget window;
+    window.setLayoutDirection(direction);
+    auto *label = new PathLabel(cutPath, &window);
+    label->setGeometry(10, 10, 160, 20);
+    window.resize(200, 40);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QImage();
+    return label->grab().toImage();
+}
+
+} // namespace
 
 void TestReportPaths::fileColumnShowsTheNameEnd()
 {
@@ -72,6 +119,29 @@ void TestReportPaths::fileColumnShowsTheNameEnd()
     // The other columns keep the list's own elision.
     QVERIFY(!qobject_cast<PathItemDelegate *>(view->itemDelegateForColumn(5)));
     QVERIFY(qobject_cast<PathItemDelegate *>(window.messageView->itemDelegateForColumn(0)));
+}
+
+void TestReportPaths::pathsReadLeftToRight_data()
+{
+    QTest::addColumn<bool>("label");
+    QTest::addRow("File column of the report lists") << false;
+    QTest::addRow("path label of a document window") << true;
+}
+
+// A path cut at its start reads as under a left-to-right interface in a
+// right-to-left one (Hebrew): "...folder/script.mrc", not its parts turned
+// about ("folder/script.mrc/..." with the ellipsis at the end).
+void TestReportPaths::pathsReadLeftToRight()
+{
+    QFETCH(bool, label);
+    const QImage leftToRight = label ? labelShot(Qt::LeftToRight) : columnShot(Qt::LeftToRight);
+    // As the Hebrew catalogue lays the whole interface out.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QImage rightToLeft = label ? labelShot(Qt::RightToLeft) : columnShot(Qt::RightToLeft);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(!leftToRight.isNull());
+    QCOMPARE(rightToLeft.size(), leftToRight.size());
+    QVERIFY(rightToLeft == leftToRight);
 }
 
 PENDRA_TEST_MAIN(TestReportPaths)
