@@ -1,6 +1,7 @@
 // What a user waits for in the commands of the workbench on large scripts:
 // Replace All of a word with thousands of matches in an open 1 MiB script, and
-// Find Next (F3) walking through its matches.
+// Find Next (F3) walking through its matches; and the Options dialog's OK,
+// which applies the theme to every open script again.
 #include "benchsupport.h"
 #include "lineeditbtn.h"
 #include "mainwindow.h"
@@ -10,7 +11,9 @@
 #include <QDockWidget>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardItemModel>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -91,9 +94,54 @@ void findNextInOpenScript(benchmark::State &state)
     state.SetLabel("F3, with its event pass");
 }
 
+// `windows` open scripts of `bytes` bytes each, with findings, in one main window.
+struct CrowdedScripts : Workbench {
+    CrowdedScripts(int windows, int bytes)
+    {
+        const QString text = realisticScriptOfSize(bytes);
+        for (int i = 0; i < windows; ++i)
+            open(writeScript(benchProcess->folder(), QStringLiteral("open%1.mrc").arg(i), text));
+    }
+};
+
+// The Options dialog's OK applies the theme to every open script, which checks
+// each again: its rows leave the Error List and come back. Timed with the event
+// pass after it, in a main window that has just opened the scripts, or (with
+// "again" 1) once more after a first OK.
+void themeAppliedToOpenScripts(benchmark::State &state)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bench = std::make_unique<CrowdedScripts>(int(state.range(0)), int(state.range(1)));
+        rows = bench->window.errorModel->rowCount();
+        if (state.range(2) != 0) {
+            bench->window.refreshEditors();
+            eventPass();
+        }
+        state.ResumeTiming();
+        bench->window.refreshEditors();
+        eventPass();
+        state.PauseTiming();
+        bench.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+    state.SetLabel("with its event pass");
+}
+
 } // namespace
 
 BENCHMARK(replaceAllInOpenScript)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(findNextInOpenScript)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(themeAppliedToOpenScripts)
+    ->ArgNames({"windows", "bytes", "again"})
+    ->Args({1, 1 << 20, 0})
+    ->Args({10, 1 << 18, 0})
+    ->Args({10, 1 << 18, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 PENDRA_BENCH_MAIN()

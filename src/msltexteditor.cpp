@@ -1416,7 +1416,14 @@ void MslTextEditor::applyTheme()
         all.select(QTextCursor::Document);
         setTextCursor(all);
         const FoldOpener::Pause formatsOnly(document());
+        // The document reports the new format as all its text changed; the
+        // check below goes over every line anyway, so this change needs none.
+        const bool checking = syntaxer && !syntaxer->paused;
+        if (checking)
+            syntaxer->pause();
         setCurrentCharFormat(format);
+        if (checking)
+            syntaxer->resume();
     }
     if (syntaxer)
         syntaxer->rehighlight();
