@@ -1,8 +1,10 @@
 // What a user waits for in the commands of the workbench on large scripts:
 // Replace All of a word with thousands of matches in an open 1 MiB script, and
-// Find Next (F3) walking through its matches; and the Options dialog's OK,
-// which applies the theme to every open script again.
+// Find Next (F3) walking through its matches; the Options dialog's OK, which
+// applies the theme to every open script again; and the recovery text gathered
+// again (once a second) after one of many open scripts was edited.
 #include "benchsupport.h"
+#include "crashhandler.h"
 #include "lineeditbtn.h"
 #include "mainwindow.h"
 #include "mdichild_editor.h"
@@ -130,6 +132,23 @@ void themeAppliedToOpenScripts(benchmark::State &state)
     state.SetLabel("with its event pass");
 }
 
+// The recovery text gathered again after a character was typed (untimed) into
+// one of the open scripts, as the crash handler's timer does once a second.
+void recoveryTextAfterAnEdit(benchmark::State &state)
+{
+    CrowdedScripts bench(int(state.range(0)), int(state.range(1)));
+    crashWindow = &bench.window;
+    refreshRecoveryText();
+    QTextDocument *edited = bench.window.editors.at(bench.window.editors.size() / 2)->mainView->document();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTextCursor(edited).insertText(QStringLiteral("x"));
+        state.ResumeTiming();
+        refreshRecoveryText();
+    }
+    crashWindow = nullptr;
+}
+
 } // namespace
 
 BENCHMARK(replaceAllInOpenScript)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -142,6 +161,12 @@ BENCHMARK(themeAppliedToOpenScripts)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(recoveryTextAfterAnEdit)
+    ->ArgNames({"windows", "bytes"})
+    ->Args({20, 1 << 18})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 PENDRA_BENCH_MAIN()
