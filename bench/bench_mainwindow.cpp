@@ -12,7 +12,6 @@
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
 #include "newprojectdialog.h"
-#include "nomirclink.h"
 #include "tabwidget.h"
 #include "themestore.h"
 
@@ -28,39 +27,6 @@
 #include <memory>
 
 namespace {
-
-// The size of the windows typed in: a common laptop screen.
-const QSize windowSize(1280, 800);
-
-// Lets every posted event run once: what the event loop does after a key, the
-// layout and the paint included.
-void eventPass()
-{
-    QApplication::processEvents();
-}
-
-// A shown main window on a desktop without mIRC.
-struct Workbench {
-    NoMircLink noMirc;
-    MainWindow window;
-
-    Workbench()
-    {
-        // No caret blinking: its repaints would come at random in the runs.
-        QApplication::setCursorFlashTime(0);
-        window.resize(windowSize);
-        window.show();
-        QApplication::processEvents();
-    }
-
-    // Opens the file and lets every deferred layout and paint run.
-    MslTextEditor *open(const QString &path)
-    {
-        window.openScriptFile(QFileInfo(path), false, 0);
-        QApplication::processEvents();
-        return window.editors.last()->mainView;
-    }
-};
 
 void openThroughMainWindow(benchmark::State &state)
 {

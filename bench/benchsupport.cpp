@@ -1,6 +1,7 @@
 #include "benchsupport.h"
 
 #include "appresources.h"
+#include "mdichild_editor.h"
 #include "themestore.h"
 
 #include <QFile>
@@ -171,6 +172,27 @@ QString writeScript(const QString &folder, const QString &name, const QString &t
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(text.toUtf8());
     return path;
+}
+
+void eventPass()
+{
+    QApplication::processEvents();
+}
+
+Workbench::Workbench()
+{
+    // No caret blinking: its repaints would come at random in the runs.
+    QApplication::setCursorFlashTime(0);
+    window.resize(windowSize);
+    window.show();
+    QApplication::processEvents();
+}
+
+MslTextEditor *Workbench::open(const QString &path)
+{
+    window.openScriptFile(QFileInfo(path), false, 0);
+    QApplication::processEvents();
+    return window.editors.last()->mainView;
 }
 
 qint64 residentBytes()

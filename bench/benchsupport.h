@@ -2,12 +2,18 @@
 #define BENCHSUPPORT_H
 
 #include "configstore.h"
+#include "mainwindow.h"
+#include "nomirclink.h"
 #include "workbenchstyle.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+class MslTextEditor;
 
 // Prepares a benchmark process: offscreen platform, embedded resources, user
 // settings in a temporary folder (so the built-in theme and options apply),
@@ -35,6 +41,23 @@ QString realisticScript(int lines, int findings);
 QString realisticScriptOfSize(int bytes);
 // Writes text as UTF-8 into the folder; returns the path.
 QString writeScript(const QString &folder, const QString &name, const QString &text);
+
+// The size of the main windows worked in: a common laptop screen.
+inline const QSize windowSize(1280, 800);
+
+// Lets every posted event run once: what the event loop does after a key or a
+// command, the layout and the paint included.
+void eventPass();
+
+// A shown main window on a desktop without mIRC.
+struct Workbench {
+    NoMircLink noMirc;
+    MainWindow window;
+
+    Workbench();
+    // Opens the file and lets every deferred layout and paint run.
+    MslTextEditor *open(const QString &path);
+};
 
 // The process's resident and peak resident memory, in bytes, and a reset of
 // the peak to the current size (Linux).

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QSet>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -15,16 +16,29 @@ MainWindow *crashWindow = nullptr;
 
 namespace {
 
-// What the recovery text was last gathered from, and whether any of those
-// documents has changed since: checking costs nothing like gathering.
+RecoveryDocument recoveryDocument(MdiChildEditor *editor)
+{
+    return {editor->fileInfo().absoluteFilePath(),
+            editor->scriptFile.written(documentText(editor->currentEditor()->document()))};
+}
+
+// The recovery text as last gathered, one block per window, and which of those
+// windows' documents changed since: a change makes only its own block anew,
+// which costs far less than making every block (thirty open scripts are tens
+// of megabytes of text).
 struct Gathered
 {
+    struct Block {
+        const MdiChildEditor *window;
+        QString path;
+        QPointer<QTextDocument> document;
+        QByteArray bytes;
+    };
     bool once = false;
-    bool textChanged = false;
-    QVector<const MdiChildEditor *> windows;
-    QStringList paths;
-    QVector<QPointer<QTextDocument>> watched; // documents whose changes set textChanged
-    QTimer *timer = nullptr;                  // gathers again every RecoveryRefreshMs
+    QVector<Block> blocks;                        // in the order of the windows
+    QSet<const QTextDocument *> changed;          // documents changed since their block was made
+    QVector<QPointer<QTextDocument>> watched;     // documents whose changes reach `changed`
+    QTimer *timer = nullptr;                      // gathers again every RecoveryRefreshMs
 
     void watch(QTextDocument *document)
     {
@@ -33,7 +47,19 @@ struct Gathered
             return;
         watched << document;
         QObject::connect(document, &QTextDocument::contentsChanged, QCoreApplication::instance(),
-                         [this] { textChanged = true; });
+                         [this, document] { changed.insert(document); });
+    }
+
+    // The place of the block gathered last for the window, when it still
+    // holds; -1 otherwise.
+    int current(const MdiChildEditor *window, const QString &path, const QTextDocument *document) const
+    {
+        for (int i = 0; i < blocks.size(); ++i) {
+            const Block &block = blocks.at(i);
+            if (block.window == window && block.document == document && block.path == path)
+                return changed.contains(document) ? -1 : i;
+        }
+        return -1;
     }
 } gathered;
 
@@ -44,8 +70,7 @@ QVector<RecoveryDocument> recoveryDocuments(const MainWindow *window)
     QVector<RecoveryDocument> documents;
     documents.reserve(window->editors.size());
     for (MdiChildEditor *editor : window->editors)
-        documents.append({editor->fileInfo().absoluteFilePath(),
-                          editor->scriptFile.written(documentText(editor->currentEditor()->document()))});
+        documents.append(recoveryDocument(editor));
     return documents;
 }
 
@@ -53,20 +78,32 @@ void refreshRecoveryText()
 {
     if (!crashWindow)
         return;
-    QVector<const MdiChildEditor *> windows;
-    QStringList paths;
+    QVector<Gathered::Block> blocks;
+    bool same = gathered.once && crashWindow->editors.size() == gathered.blocks.size();
     for (MdiChildEditor *editor : crashWindow->editors) {
-        windows << editor;
-        paths << editor->fileInfo().absoluteFilePath();
-        gathered.watch(editor->currentEditor()->document());
+        QTextDocument *document = editor->currentEditor()->document();
+        const QString path = editor->fileInfo().absoluteFilePath();
+        gathered.watch(document);
+        const int known = gathered.current(editor, path, document);
+        same = same && known == blocks.size();
+        if (known >= 0)
+            blocks << gathered.blocks.at(known);
+        else
+            blocks << Gathered::Block{editor, path, document, recoveryDocumentBytes(recoveryDocument(editor))};
     }
-    if (gathered.once && !gathered.textChanged && windows == gathered.windows && paths == gathered.paths)
+    gathered.changed.clear();
+    if (same)
         return;
-    CrashGuard::setRecoveryText(recoveryFileBytes(recoveryDocuments(crashWindow)));
+    QByteArray bytes = recoveryBannerBytes();
+    qsizetype size = bytes.size();
+    for (const Gathered::Block &block : qAsConst(blocks))
+        size += block.bytes.size();
+    bytes.reserve(int(size));
+    for (const Gathered::Block &block : qAsConst(blocks))
+        bytes += block.bytes;
+    CrashGuard::setRecoveryText(bytes);
     gathered.once = true;
-    gathered.textChanged = false;
-    gathered.windows = windows;
-    gathered.paths = paths;
+    gathered.blocks = blocks;
 }
 
 void installCrashHandler()

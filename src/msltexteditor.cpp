@@ -966,8 +966,10 @@ void MslTextEditor::gotoColumn(int n)
 void MslTextEditor::gotoLine(int n)
 {
     const QTextBlock line = document()->findBlockByNumber(qBound(0, n - 1, document()->blockCount() - 1));
-    openFoldFor(line);
-    relayout();
+    // A relayout drops the layout of every line of the document: the walk
+    // through a long script's matches would pay for one at every step.
+    if (openFoldFor(line))
+        relayout();
     QTextCursor c = textCursor();
     c.movePosition(QTextCursor::End);
     setTextCursor(c);
@@ -1011,19 +1013,20 @@ void MslTextEditor::caretBackAtStart()
     emit cursorPositionChanged();
 }
 
-void MslTextEditor::openFoldFor(const QTextBlock &block)
+bool MslTextEditor::openFoldFor(const QTextBlock &block)
 {
     if (!block.isVisible()) {
         showLine(block);
-        return;
+        return true;
     }
     const MBlockData *d = blockData(block);
     if (nextLineShown(block) || !((d && d->blockOpened) || isGroupStart(d)))
-        return;
+        return false;
     if (isGroupStart(d))
         setVisibleThrough(block, true, endsGroup);
     else
         setVisibleThrough(block, true, closesRegion);
+    return true;
 }
 
 // Each round opens one fold: from the nearest shown line above the line (or
@@ -1450,7 +1453,14 @@ void MslTextEditor::applyTheme()
         all.select(QTextCursor::Document);
         setTextCursor(all);
         const FoldOpener::Pause formatsOnly(document());
+        // The document reports the new format as all its text changed; the
+        // check below goes over every line anyway, so this change needs none.
+        const bool checking = syntaxer && !syntaxer->paused;
+        if (checking)
+            syntaxer->pause();
         setCurrentCharFormat(format);
+        if (checking)
+            syntaxer->resume();
     }
     if (syntaxer)
         syntaxer->rehighlight();

@@ -286,8 +286,9 @@ private:
     // it moved from `before`, to the nearest shown line.
     void stepOverHiddenLines(int before);
     bool anyPopupVisible() const;
-    // Shows the lines of the folded region that holds (or starts at) block.
-    void openFoldFor(const QTextBlock &block);
+    // Shows the lines of the folded region that holds (or starts at) block;
+    // false when there is none and nothing changed.
+    bool openFoldFor(const QTextBlock &block);
     // After a fold: a caret on a hidden line, of this view or its partner,
     // moves to the end of the shown line the fold hangs from.
     void keepCaretsShown();

@@ -1,8 +1,6 @@
 #include "recoveryfile.h"
 
-namespace {
-
-QByteArray bannerBytes()
+QByteArray recoveryBannerBytes()
 {
     const QByteArray crlf("\r\n");
     const QByteArray rule = "; " + QByteArray(63, '=') + crlf;
@@ -13,18 +11,21 @@ QByteArray bannerBytes()
     return semicolons + rule + blank + title + blank + rule + semicolons + crlf;
 }
 
-} // namespace
+QByteArray recoveryDocumentBytes(const RecoveryDocument &document)
+{
+    QByteArray bytes = "\r\n\r\n; File: ";
+    bytes += document.absolutePath.toUtf8();
+    bytes += "\r\n\r\n";
+    QByteArray text = document.text.toUtf8();
+    text.replace('\n', "\r\n");
+    bytes += text;
+    return bytes;
+}
 
 QByteArray recoveryFileBytes(const QVector<RecoveryDocument> &documents)
 {
-    QByteArray bytes = bannerBytes();
-    for (const RecoveryDocument &document : documents) {
-        bytes += "\r\n\r\n; File: ";
-        bytes += document.absolutePath.toUtf8();
-        bytes += "\r\n\r\n";
-        QByteArray text = document.text.toUtf8();
-        text.replace('\n', "\r\n");
-        bytes += text;
-    }
+    QByteArray bytes = recoveryBannerBytes();
+    for (const RecoveryDocument &document : documents)
+        bytes += recoveryDocumentBytes(document);
     return bytes;
 }

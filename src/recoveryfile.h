@@ -15,5 +15,8 @@ struct RecoveryDocument {
 // its path and its text, every line end written as CR LF, in UTF-8 so that no
 // character of unsaved work is lost.
 QByteArray recoveryFileBytes(const QVector<RecoveryDocument> &documents);
+// Its two parts: the banner, and one document's block.
+QByteArray recoveryBannerBytes();
+QByteArray recoveryDocumentBytes(const RecoveryDocument &document);
 
 #endif // RECOVERYFILE_H

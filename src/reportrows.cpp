@@ -7,11 +7,18 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 ReportRows::ReportRows(QTreeView *view, int idColumn, int lineColumn)
     : view(view), model(static_cast<QStandardItemModel *>(view->model())), idColumn(idColumn),
       lineColumn(lineColumn)
 {
+}
+
+ReportRows::~ReportRows()
+{
+    for (const QList<QStandardItem *> &items : qAsConst(arriving))
+        qDeleteAll(items);
 }
 
 int ReportRows::sortColumn() const
@@ -37,7 +44,18 @@ bool ReportRows::inOrderAt(int row) const
 
 void ReportRows::add(const QList<QStandardItem *> &items, qlonglong id)
 {
-    settle();
+    if (leaving.isEmpty())
+        insert(items);
+    else
+        arriving.append(items);
+    const int line = items.at(lineColumn)->data(Qt::DisplayRole).toInt();
+    Rows &rows = rowsOfId[id];
+    rows.line = rows.firsts.isEmpty() || rows.line == line ? line : -1;
+    rows.firsts.append(items.first());
+}
+
+void ReportRows::insert(const QList<QStandardItem *> &items)
+{
     const int column = sortColumn();
     if (column < 0) {
         model->appendRow(items);
@@ -62,10 +80,6 @@ void ReportRows::add(const QList<QStandardItem *> &items, qlonglong id)
         }
         model->insertRow(low, items);
     }
-    const int line = items.at(lineColumn)->data(Qt::DisplayRole).toInt();
-    Rows &rows = rowsOfId[id];
-    rows.line = rows.firsts.isEmpty() || rows.line == line ? line : -1;
-    rows.firsts.append(items.first());
 }
 
 void ReportRows::renumber(qlonglong id, int line)
@@ -122,20 +136,53 @@ QVector<int> ReportRows::remove(qlonglong id, int role)
     }
     for (QStandardItem *first : qAsConst(found->firsts)) {
         removed.append(first->data(role).toInt());
-        leaving.append(first);
+        if (first->model())
+            leaving.append(first);
+        else
+            dropArriving(first);
     }
     rowsOfId.erase(found);
     return removed;
 }
 
-// A removed row moves every row below it up, and Qt finds an item's row by
-// searching from where it last saw it: taken one by one from the top, each
-// row would cost a search as long as the rows removed before it. Taken from
-// the bottom up, no row still to go has moved.
+void ReportRows::dropArriving(const QStandardItem *first)
+{
+    for (int i = 0; i < arriving.size(); ++i) {
+        if (arriving.at(i).first() == first) {
+            qDeleteAll(arriving.takeAt(i));
+            return;
+        }
+    }
+}
+
+// The rows that arrived while others were leaving come in after those left:
+// with the leaving rows still in the list each would have gone in at the same
+// place among the rows that stay, so the list ends as it would have. They come
+// in the list's order (equals in the order they came), each below the one
+// before it: one put in above rows that came in before would move them, and
+// their next removal would search past every row put in above them.
 void ReportRows::settle()
 {
     if (leaving.isEmpty())
         return;
+    removeLeaving();
+    QVector<QList<QStandardItem *>> rows = std::exchange(arriving, {});
+    const int column = sortColumn();
+    if (column >= 0) {
+        std::stable_sort(rows.begin(), rows.end(), [this, column](const auto &a, const auto &b) {
+            return before(a.at(column), b.at(column));
+        });
+    }
+    for (const QList<QStandardItem *> &items : qAsConst(rows))
+        insert(items);
+}
+
+// A removed row moves every row below it up, and Qt finds an item's row (also
+// as it removes the item) by searching from where it last saw it: taken one by
+// one from the top, each row would cost a search as long as the rows removed
+// before it. Taken from the bottom up, no row still to go has moved.
+void ReportRows::removeLeaving()
+{
     QVector<int> rows;
     rows.reserve(leaving.size());
     for (const QStandardItem *first : qAsConst(leaving))

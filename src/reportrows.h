@@ -19,15 +19,25 @@ class QTreeView;
 // A row added to a list that stands in the order of its view's sort indicator
 // goes straight to the place a stable sort would give it; only a list that a
 // renumbering left out of order is sorted whole, once, by the next row.
+//
+// A re-check withdraws the rows of each line it checks and adds the line's new
+// ones; the rows withdrawn leave the model together, and the rows added after
+// them come in after they left (see settle()). Withdrawn one by one, each row
+// going in at the end of its equals (in a list sorted by file, say) would move
+// every row between, and the next removal would search past all of them.
 class ReportRows
 {
 public:
     // The list shown by view, whose model holds the row id in idColumn and the
     // line number in lineColumn.
     ReportRows(QTreeView *view, int idColumn, int lineColumn);
+    ~ReportRows();
+    ReportRows(const ReportRows &) = delete;
+    ReportRows &operator=(const ReportRows &) = delete;
 
     // Adds a row, one item per column; the list ends sorted by the view's sort
-    // indicator, as if the row were appended and the list sorted stably.
+    // indicator, as if the row were appended and the list sorted stably. While
+    // withdrawn rows wait for settle(), the row waits with them.
     void add(const QList<QStandardItem *> &items, qlonglong id);
     // Gives every row of the id the line number; rows that show it already
     // are left alone. The list is not sorted again. The view hears of the new
@@ -41,6 +51,7 @@ public:
     // together, from the bottom up, at the cost of each row alone. Every other
     // change of the list, and the event loop's next turn, settles first.
     QVector<int> remove(qlonglong id, int role);
+    // The withdrawn rows leave, then the rows added since come in.
     void settle();
     // Removes every row whose first column shows the path, and returns each
     // removed row's first item's data of role.
@@ -50,6 +61,11 @@ public:
     void moveToFile(qlonglong id, const QString &path);
 
 private:
+    // Puts the row in its sorted place (see add()).
+    void insert(const QList<QStandardItem *> &items);
+    void removeLeaving();
+    // Deletes the waiting row whose first item this is.
+    void dropArriving(const QStandardItem *first);
     // True when row a belongs before row b in the sort indicator's order.
     bool before(const QStandardItem *a, const QStandardItem *b) const;
     // Whether the row stands in order with the rows next to it.
@@ -70,8 +86,10 @@ private:
         int line = -1;
     };
     QHash<qlonglong, Rows> rowsOfId;
-    // The first items of the rows withdrawn since the last settle.
+    // The first items of the rows withdrawn since the last settle, and the
+    // rows added since the first of them, in the order they came.
     QVector<QStandardItem *> leaving;
+    QVector<QList<QStandardItem *>> arriving;
     bool sorted = true; // the rows stand in the order of the sort indicator
     bool lineNumbersPending = false; // the view has not heard of every renumbering yet
 };

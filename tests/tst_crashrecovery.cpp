@@ -173,6 +173,17 @@ void TestCrashRecovery::recoveryTextGatheredAhead_data()
     QTest::addColumn<QByteArray>("document");
     QTest::addRow("as opened") << QStringList{"document"} << QByteArray("a\r\nb");
     QTest::addRow("edited, then gathered") << QStringList{"document", "edited"} << QByteArray("ca\r\nb");
+    // Each gathering after an edit of one window: every window's latest text.
+    const QByteArray second = "\r\n\r\n; File: /s/second.mrc\r\n\r\n";
+    QTest::addRow("two windows, the second edited")
+        << QStringList{"document", "second", "type=2:y"} << "a\r\nb" + second + "yx";
+    QTest::addRow("two windows, each edited in turn")
+        << QStringList{"document", "second", "type=1:c", "type=2:y", "type=1:d", "type=2:z"}
+        << "dca\r\nb" + second + "zyx";
+    QTest::addRow("two windows, the first closed after an edit")
+        << QStringList{"document", "second", "type=1:c", "close=1"} << QByteArray("x");
+    QTest::addRow("two windows, the second closed, the first edited")
+        << QStringList{"document", "second", "close=2", "type=1:c"} << QByteArray("ca\r\nb");
 }
 
 void TestCrashRecovery::recoveryTextGatheredAhead()
@@ -185,8 +196,10 @@ void TestCrashRecovery::recoveryTextGatheredAhead()
     QCOMPARE(run.status, QProcess::CrashExit);
     QCOMPARE(run.exitCode, SIGSEGV);
     QCOMPARE(run.files.size(), 1);
-    QCOMPARE(readAll(run.files.first()),
-             recoveryFileBytes({}) + "\r\n\r\n; File: /s/missing.mrc\r\n\r\n" + document);
+    const QByteArray first = options.contains(QStringLiteral("close=1"))
+                                 ? "\r\n\r\n; File: /s/second.mrc\r\n\r\n"
+                                 : "\r\n\r\n; File: /s/missing.mrc\r\n\r\n";
+    QCOMPARE(readAll(run.files.first()), recoveryFileBytes({}) + first + document);
 }
 
 void TestCrashRecovery::hangingFilterStillEnds()

@@ -273,6 +273,8 @@ private slots:
     void rowsAsTheWalkLeavesThem_data();
     void rowsAsTheWalkLeavesThem();
     void twoWindowsOnOnePath();
+    void themeRefreshKeepsRows_data();
+    void themeRefreshKeepsRows();
     void rowsFollowSaveAs_data();
     void rowsFollowSaveAs();
 
@@ -900,8 +902,10 @@ void TestErrorList::returnKeyGoesToFinding()
 }
 
 // Steps: "+file:line:col:id:type" adds a finding, "~id:line" renumbers,
-// "-id,id,..." withdraws in one run, "xfile" closes a file. The files are
-// /s/<file>.mrc.
+// "-id,id,..." withdraws in one run, "xfile" closes a file, "<id" withdraws
+// within a run that goes on (as a re-check does before it adds the line's rows
+// anew) and "." ends that run. The files are /s/<file>.mrc. The lists are
+// compared after every step but inside a run.
 void TestErrorList::rowsAsTheWalkLeavesThem_data()
 {
     QTest::addColumn<int>("column");
@@ -915,6 +919,11 @@ void TestErrorList::rowsAsTheWalkLeavesThem_data()
     const QStringList withdrawals{"-31", "-77", "~77:5", "xb", "+b:4:0:40:2", "-50", "xc", "xa"};
     // Rows apart and side by side, of both lists, leaving in one run.
     const QStringList withdrawnTogether{"-30,90,11", "+a:2:0:21:3", "+a:2:0:22:3", "-20,15,77,21,10", "-22,50,31,70"};
+    // Lines checked again in one run: most rows come back as they were, some
+    // change, one comes and goes within the run, a renumbering meets the run.
+    const QStringList checkedAgain{"<30", "+a:3:0:30:3", "+a:3:5:30:2", "<11", "+b:1:2:11:3", "<90", "<10",
+                                   "+a:1:4:10:1", "+b:9:0:90:14", "<50", "+a:5:0:50:12", "<50", "<31",
+                                   "+b:3:1:31:2", ".", "<30", "+a:3:0:30:3", "~90:2", "+a:8:0:80:1", "."};
     const struct {
         const char *name;
         int column;
@@ -932,6 +941,9 @@ void TestErrorList::rowsAsTheWalkLeavesThem_data()
             << sort.column << int(sort.order) << mixed + lineShifts + withdrawals;
         QTest::addRow("%s: withdrawn together", sort.name)
             << sort.column << int(sort.order) << mixed + lineShifts + withdrawnTogether;
+        QTest::addRow("%s: checked again", sort.name) << sort.column << int(sort.order) << mixed + checkedAgain;
+        QTest::addRow("%s: renumbered, then checked again", sort.name)
+            << sort.column << int(sort.order) << mixed + lineShifts + checkedAgain;
     }
 }
 
@@ -952,6 +964,7 @@ void TestErrorList::rowsAsTheWalkLeavesThem()
         return std::pair{view->header()->sortIndicatorSection(), view->header()->sortIndicatorOrder()};
     };
     const auto file = [](const QString &name) { return QStringLiteral("/s/%1.mrc").arg(name); };
+    bool inRun = false;
     for (const QString &step : steps) {
         const QStringList f = step.mid(1).split(QLatin1Char(':'));
         switch (step.at(0).toLatin1()) {
@@ -975,15 +988,71 @@ void TestErrorList::rowsAsTheWalkLeavesThem()
             source.withdraw(ids);
             break;
         }
+        case '<':
+            emit source.removeErrLine(f[0].toLongLong());
+            walked.remove(-1, f[0].toLongLong());
+            inRun = true;
+            break;
+        case '.':
+            emit source.runEnded();
+            inRun = false;
+            break;
         default:
             emit source.fclosing(QFileInfo(file(f[0])));
             walked.remove(0, file(f[0]));
             break;
         }
+        if (inRun)
+            continue;
         QCOMPARE(rowsOf(window.errorModel), rowsOf(&walked.errors));
         QCOMPARE(rowsOf(window.messageModel), rowsOf(&walked.messages));
         QCOMPARE(counts(window), walked.counts());
     }
+}
+
+void TestErrorList::themeRefreshKeepsRows_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addRow("default order") << -1 << int(Qt::AscendingOrder);
+    QTest::addRow("file up") << 0 << int(Qt::AscendingOrder);
+    QTest::addRow("line up") << 1 << int(Qt::AscendingOrder);
+    QTest::addRow("line down") << 1 << int(Qt::DescendingOrder);
+}
+
+// The options' OK checks every open script again: its rows leave and come
+// back, and the list ends as it was. (The second script's findings lie one
+// line lower, so that no two rows of the two files sort as equals: rows that
+// come back go behind their equals.)
+void TestErrorList::themeRefreshKeepsRows()
+{
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QTemporaryDir folder;
+    QString script;
+    for (int i = 0; i < 12; ++i)
+        script += QStringLiteral("alias a%1 {\n  echo $len(a,b) $mid(x)\n  return\n}\nalias b%1 echo $gettok(a,b)\n")
+                      .arg(i);
+    MainWindow window;
+    for (const QString &text : {script, QStringLiteral("; lower\n") + script}) {
+        const QString path = folder.filePath(QStringLiteral("%1.mrc").arg(text.size()));
+        QVERIFY(TestSupport::writeFile(path, text.toUtf8()));
+        window.openScriptFile(QFileInfo(path), false, 0);
+    }
+    QApplication::processEvents();
+    if (column >= 0)
+        window.errorView->sortByColumn(column, Qt::SortOrder(order));
+    const QStringList before = rowsOf(window.errorModel);
+    const QStringList countsBefore = counts(window);
+    QCOMPARE(before.size(), 72);
+
+    window.refreshEditors();
+    QCOMPARE(rowsOf(window.errorModel), before);
+    QCOMPARE(counts(window), countsBefore);
+    // Again, now that the rows came in anew.
+    window.refreshEditors();
+    QApplication::processEvents();
+    QCOMPARE(rowsOf(window.errorModel), before);
 }
 
 // The same file in a remote-script and an alias window: each window's rows live

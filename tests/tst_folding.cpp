@@ -209,6 +209,8 @@ private slots:
     void linesWithoutRecords();
     void gotoLineOpens_data();
     void gotoLineOpens();
+    void gotoLineTopAfterFoldsChanged_data();
+    void gotoLineTopAfterFoldsChanged();
     void gotoOffsetShowsItsLine_data();
     void gotoOffsetShowsItsLine();
     void gutterWidthFollowsDigits();
@@ -456,6 +458,56 @@ void TestFolding::gotoLineOpens()
     QCOMPARE(shown(v.view.document()), after);
     QCOMPARE(v.view.textCursor().blockNumber(), n - 1);
 
+}
+
+// A jump that opens nothing puts its line at the top of the view however
+// the folds above it came to be: opened by an edit, by a click, or never made.
+void TestFolding::gotoLineTopAfterFoldsChanged_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("n");
+
+    // 120 aliases of 4 lines each; the jumps go to the header of the 31st.
+    QTest::addRow("nothing folded") << "none" << 121;
+    QTest::addRow("all folded") << "fold all" << 121;
+    QTest::addRow("a fold above opened by an edit") << "edit" << 121;
+    QTest::addRow("a fold above opened by a click") << "click" << 121;
+    QTest::addRow("all folded, then all opened") << "unfold all" << 121;
+    QTest::addRow("a line inside a fold opened by an edit") << "edit" << 22;
+}
+
+void TestFolding::gotoLineTopAfterFoldsChanged()
+{
+    QFETCH(QString, before);
+    QFETCH(int, n);
+    QString script;
+    for (int i = 0; i < 120; ++i)
+        script += QStringLiteral("alias a%1 {\n  echo %1\n  echo more\n}\n").arg(i);
+    CheckedView v(script);
+    QTextDocument *doc = v.view.document();
+    if (before != QLatin1String("none"))
+        v.view.foldAll();
+    if (before == QLatin1String("edit")) {
+        QTextCursor inFold(doc->findBlockByNumber(21));
+        inFold.insertText(QStringLiteral("  "));
+    } else if (before == QLatin1String("click")) {
+        clickFoldBox(v.view, 20);
+    } else if (before == QLatin1String("unfold all")) {
+        v.view.unfoldAll();
+    }
+    QApplication::processEvents();
+    const QTextBlock target = doc->findBlockByNumber(n - 1);
+    QVERIFY(target.isVisible());
+    int shownAbove = 0;
+    for (QTextBlock b = doc->firstBlock(); b != target; b = b.next())
+        shownAbove += b.isVisible();
+
+    v.view.gotoLine(n);
+    QCOMPARE(v.view.textCursor().blockNumber(), n - 1);
+    QCOMPARE(v.view.verticalScrollBar()->value(), shownAbove);
+    // Drawn where the first line of the view is.
+    QVERIFY2(lineTop(v.view, n - 1) >= 0 && lineTop(v.view, n - 1) < lineHeight(v.view),
+             qPrintable(QString::number(lineTop(v.view, n - 1))));
 }
 
 void TestFolding::gotoOffsetShowsItsLine_data()

@@ -7,6 +7,10 @@
 // the descriptor, the settings folder, then any of:
 //   document  a remote-script window holding "a\nb" is open from the start
 //   edited    just before the crash "c" is typed into it and the recovery text refreshed
+//   second    a second remote-script window, /s/second.mrc holding "x", is open from the start
+//   type=N:T  just before the crash (after "edited"), T is typed at the start of window N
+//             (from 1), then the recovery text is refreshed; in the order given
+//   close=N   in the same order, window N is closed, then the recovery text is refreshed
 //   hang      the crash filter never returns once it has done its work
 //   lock=DIR  the single-instance guard is taken first, in the lock folder DIR
 //   linger=F  the notice stays up, once recorded, until a line is written to the pipe F
@@ -119,6 +123,12 @@ int main(int argc, char *argv[])
         QTextCursor(editor->mainView->document()).insertText(QStringLiteral("a\nb"));
         window.editors << editor;
     }
+    if (arguments.contains(QStringLiteral("second"))) {
+        auto *second = new MdiChildEditor(nullptr);
+        second->loadFile(QFileInfo(QStringLiteral("/s/second.mrc")), true, false);
+        QTextCursor(second->mainView->document()).insertText(QStringLiteral("x"));
+        window.editors << second;
+    }
     crashWindow = &window;
     window.show();
     installCrashHandler();
@@ -126,9 +136,26 @@ int main(int argc, char *argv[])
         CrashGuard::install(hangingFilter);
     const bool edited = arguments.contains(QStringLiteral("edited"));
     if (duringLoop) {
-        QTimer::singleShot(0, [how, editor, edited] {
+        QTimer::singleShot(0, [how, editor, edited, arguments, &window] {
             if (editor && edited) {
                 QTextCursor(editor->mainView->document()).insertText(QStringLiteral("c"));
+                refreshRecoveryText();
+            }
+            // The windows as numbered at the start.
+            const QVector<MdiChildEditor *> windows = window.editors;
+            for (const QString &argument : arguments) {
+                const QString typed = optionValue({argument}, QStringLiteral("type"));
+                const QString closed = optionValue({argument}, QStringLiteral("close"));
+                if (!typed.isEmpty()) {
+                    MdiChildEditor *target = windows.value(typed.section(QLatin1Char(':'), 0, 0).toInt() - 1);
+                    QTextCursor(target->mainView->document()).insertText(typed.section(QLatin1Char(':'), 1));
+                } else if (!closed.isEmpty()) {
+                    MdiChildEditor *target = windows.value(closed.toInt() - 1);
+                    window.editors.removeAll(target);
+                    delete target;
+                } else {
+                    continue;
+                }
                 refreshRecoveryText();
             }
             crash(how);

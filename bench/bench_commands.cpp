@@ -1,0 +1,172 @@
+// What a user waits for in the commands of the workbench on large scripts:
+// Replace All of a word with thousands of matches in an open 1 MiB script, and
+// Find Next (F3) walking through its matches; the Options dialog's OK, which
+// applies the theme to every open script again; and the recovery text gathered
+// again (once a second) after one of many open scripts was edited.
+#include "benchsupport.h"
+#include "crashhandler.h"
+#include "lineeditbtn.h"
+#include "mainwindow.h"
+#include "mdichild_editor.h"
+#include "msltexteditor.h"
+
+#include <QDockWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStandardItemModel>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// A main window with a 1 MiB script open and its search panel showing `find`
+// (plain search) with `replacement` in the replacement field; its marks made.
+struct SearchWorkbench : Workbench {
+    QString text;
+    MdiChildEditor *editor;
+    MslTextEditor *view;
+
+    SearchWorkbench(const QString &find, const QString &replacement)
+        : text(realisticScriptOfSize(1 << 20))
+    {
+        view = open(writeScript(benchProcess->folder(), QStringLiteral("search.mrc"), text));
+        editor = window.editors.last();
+        editor->openSearchBox();
+        editor->searchEdit->setText(find);
+        editor->replaceEdit->setText(replacement);
+        view->moveCursor(QTextCursor::Start);
+        eventPass();
+    }
+
+    QPushButton *button(const QString &text) const
+    {
+        for (QPushButton *b : editor->searchDock->findChildren<QPushButton *>()) {
+            if (b->text() == text)
+                return b;
+        }
+        return nullptr;
+    }
+};
+
+// A click on "replace all" for a word the script holds about 2,900 times
+// (every "welcome" of its statement lines), with the event pass after it. The
+// text is put back, untimed.
+void replaceAllInOpenScript(benchmark::State &state)
+{
+    SearchWorkbench bench(QStringLiteral("welcome"), QStringLiteral("greeting"));
+    QPushButton *replaceAll = bench.button(ScriptWindowTexts::forWindow(ScriptWindowTexts::Panels::Translated).replaceAll);
+    if (!replaceAll) {
+        state.SkipWithError("no replace-all button");
+        return;
+    }
+    const int found = bench.text.count(QStringLiteral("welcome"), Qt::CaseInsensitive);
+    for (auto _ : state) {
+        replaceAll->click();
+        eventPass();
+        state.PauseTiming();
+        if (bench.view->document()->toPlainText().contains(QStringLiteral("welcome"), Qt::CaseInsensitive)) {
+            state.SkipWithError("a match stayed behind");
+            return;
+        }
+        bench.view->setScriptText(bench.text);
+        bench.view->moveCursor(QTextCursor::Start);
+        eventPass();
+        state.ResumeTiming();
+    }
+    state.counters["replaced"] = found;
+    state.SetLabel("replace all, with its event pass");
+}
+
+// F3 from one match of "nick" to the next, down the script, each with the
+// event pass that scrolls and paints; back at the top, untimed, after the last.
+void findNextInOpenScript(benchmark::State &state)
+{
+    SearchWorkbench bench(QStringLiteral("nick"), QString());
+    for (auto _ : state) {
+        const int before = bench.view->textCursor().position();
+        emit bench.editor->nextShortcut->activated();
+        eventPass();
+        if (bench.view->textCursor().position() == before) {
+            state.PauseTiming();
+            bench.view->moveCursor(QTextCursor::Start);
+            eventPass();
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel("F3, with its event pass");
+}
+
+// `windows` open scripts of `bytes` bytes each, with findings, in one main window.
+struct CrowdedScripts : Workbench {
+    CrowdedScripts(int windows, int bytes)
+    {
+        const QString text = realisticScriptOfSize(bytes);
+        for (int i = 0; i < windows; ++i)
+            open(writeScript(benchProcess->folder(), QStringLiteral("open%1.mrc").arg(i), text));
+    }
+};
+
+// The Options dialog's OK applies the theme to every open script, which checks
+// each again: its rows leave the Error List and come back. Timed with the event
+// pass after it, in a main window that has just opened the scripts, or (with
+// "again" 1) once more after a first OK.
+void themeAppliedToOpenScripts(benchmark::State &state)
+{
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto bench = std::make_unique<CrowdedScripts>(int(state.range(0)), int(state.range(1)));
+        rows = bench->window.errorModel->rowCount();
+        if (state.range(2) != 0) {
+            bench->window.refreshEditors();
+            eventPass();
+        }
+        state.ResumeTiming();
+        bench->window.refreshEditors();
+        eventPass();
+        state.PauseTiming();
+        bench.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = rows;
+    state.SetLabel("with its event pass");
+}
+
+// The recovery text gathered again after a character was typed (untimed) into
+// one of the open scripts, as the crash handler's timer does once a second.
+void recoveryTextAfterAnEdit(benchmark::State &state)
+{
+    CrowdedScripts bench(int(state.range(0)), int(state.range(1)));
+    crashWindow = &bench.window;
+    refreshRecoveryText();
+    QTextDocument *edited = bench.window.editors.at(bench.window.editors.size() / 2)->mainView->document();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTextCursor(edited).insertText(QStringLiteral("x"));
+        state.ResumeTiming();
+        refreshRecoveryText();
+    }
+    crashWindow = nullptr;
+}
+
+} // namespace
+
+BENCHMARK(replaceAllInOpenScript)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(findNextInOpenScript)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(themeAppliedToOpenScripts)
+    ->ArgNames({"windows", "bytes", "again"})
+    ->Args({1, 1 << 20, 0})
+    ->Args({10, 1 << 18, 0})
+    ->Args({10, 1 << 18, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(recoveryTextAfterAnEdit)
+    ->ArgNames({"windows", "bytes"})
+    ->Args({20, 1 << 18})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+PENDRA_BENCH_MAIN()
