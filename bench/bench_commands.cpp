@@ -1,6 +1,7 @@
 // What a user waits for in the commands of the workbench on large scripts:
 // Replace All of a word with thousands of matches in an open 1 MiB script, and
-// Find Next (F3) walking through its matches; the Options dialog's OK, which
+// Find Next (F3) walking through its matches; the first letter typed into the
+// find field, and a page down with its matches marked; the Options dialog's OK, which
 // applies the theme to every open script again; and the recovery text gathered
 // again (once a second) after one of many open scripts was edited.
 #include "benchsupport.h"
@@ -12,6 +13,7 @@
 
 #include <QDockWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <benchmark/benchmark.h>
@@ -96,6 +98,45 @@ void findNextInOpenScript(benchmark::State &state)
     state.SetLabel("F3, with its event pass");
 }
 
+// The first letter typed into the empty find field of an open 1 MiB script,
+// with the event pass after it: every match of it is counted and those in
+// view marked. The field is emptied again, untimed.
+void firstLetterInFindField(benchmark::State &state)
+{
+    SearchWorkbench bench{QString(), QString()};
+    const QString letter = QStringLiteral("n");
+    for (auto _ : state) {
+        bench.editor->searchEdit->setText(letter);
+        eventPass();
+        state.PauseTiming();
+        bench.editor->searchEdit->clear();
+        eventPass();
+        state.ResumeTiming();
+    }
+    state.counters["matches"] = bench.text.count(letter, Qt::CaseInsensitive);
+    state.SetLabel("one letter typed into the find field, with its event pass");
+}
+
+// A page down in an open 1 MiB script with a letter's matches marked, with
+// the event pass that paints it: the marks follow the view. Back at the top,
+// untimed, after the last page.
+void pageDownWithMarks(benchmark::State &state)
+{
+    SearchWorkbench bench{QStringLiteral("n"), QString()};
+    QScrollBar *bar = bench.view->verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(bar->value() + bar->pageStep());
+        eventPass();
+        if (bar->value() == bar->maximum()) {
+            state.PauseTiming();
+            bar->setValue(0);
+            eventPass();
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel("page down with the matches of a letter marked, with its event pass");
+}
+
 // `windows` open scripts of `bytes` bytes each, with findings, in one main window.
 struct CrowdedScripts : Workbench {
     CrowdedScripts(int windows, int bytes)
@@ -151,6 +192,8 @@ void recoveryTextAfterAnEdit(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(firstLetterInFindField)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(pageDownWithMarks)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(replaceAllInOpenScript)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(findNextInOpenScript)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(themeAppliedToOpenScripts)

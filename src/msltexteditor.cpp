@@ -341,6 +341,7 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::blockCountChanged, this, &MslTextEditor::updatelineNumberWidth);
     connect(this, &QPlainTextEdit::updateRequest, this, &MslTextEditor::updatelineNumber);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::highlightCurrentLine);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::followSearchMarks);
     updatelineNumberWidth(0);
     highlightCurrentLine();
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::scrollBarValueChanged);
@@ -999,6 +1000,62 @@ void MslTextEditor::setScriptText(const QString &text)
     caretBackAtStart();
 }
 
+int MslTextEditor::rowsInView() const
+{
+    // At least a screen of a common window: a view not yet shown has no height.
+    return qMax(viewport()->height() / qMax(fontMetrics().lineSpacing(), 1) + 1, 40);
+}
+
+MslTextEditor::Lines MslTextEditor::shownLines(int count) const
+{
+    QTextBlock last = firstVisibleBlock();
+    const int first = last.blockNumber();
+    for (int shown = 1; shown < count && last.next().isValid();) {
+        last = last.next();
+        if (last.isVisible())
+            ++shown;
+    }
+    return {first, last.blockNumber()};
+}
+
+MslTextEditor::Lines MslTextEditor::linesAboutView() const
+{
+    const int rows = rowsInView();
+    QTextBlock first = firstVisibleBlock();
+    for (int shown = 0; shown < rows && first.previous().isValid();) {
+        first = first.previous();
+        if (first.isVisible())
+            ++shown;
+    }
+    return {first.blockNumber(), shownLines(2 * rows).last};
+}
+
+void MslTextEditor::setSearchMarks(const QList<QTextEdit::ExtraSelection> &selections, Lines marked,
+                                   std::function<void()> again)
+{
+    QPlainTextEdit::setExtraSelections(selections);
+    searchMarked = marked;
+    markSearchAgain = std::move(again);
+}
+
+void MslTextEditor::setExtraSelections(const QList<QTextEdit::ExtraSelection> &selections)
+{
+    markSearchAgain = nullptr;
+    QPlainTextEdit::setExtraSelections(selections);
+}
+
+void MslTextEditor::followSearchMarks()
+{
+    if (!markSearchAgain)
+        return;
+    const Lines shown = shownLines(rowsInView());
+    if (shown.first >= searchMarked.first && shown.last <= searchMarked.last)
+        return;
+    // The pass sets new marks, and with them a new way to make them again.
+    const std::function<void()> again = markSearchAgain;
+    again();
+}
+
 void MslTextEditor::setTextCursorIn(QTextDocument *doc)
 {
     setExtraSelections({});
@@ -1129,6 +1186,8 @@ void MslTextEditor::resizeEvent(QResizeEvent *e)
     const QRect cr = contentsRect();
     // The margin, which setScriptText may have sized before the lines came.
     lineNumberBar->setGeometry(QRect(cr.left(), cr.top(), viewportMargins().left(), cr.height()));
+    // Grown, the view may show lines its search marks were not made for.
+    followSearchMarks();
 }
 
 template<class F>

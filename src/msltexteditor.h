@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPlainTextDocumentLayout>
 
+#include <functional>
+
 class CallTip;
 class LineNumberBar;
 class QCompleter;
@@ -91,6 +93,19 @@ public:
     // only the lines it shows.
     void setScriptText(const QString &text);
 
+    // Line numbers (from 0), first and last.
+    struct Lines {
+        int first;
+        int last;
+    };
+    // The lines shown, with a screen's worth of lines above and below them.
+    Lines linesAboutView() const;
+    // Sets the extra selections with the search's marks of the lines given;
+    // while they stay, the view calls `again` to mark anew once it shows a
+    // line outside those. Any other setting of the selections ends that.
+    void setSearchMarks(const QList<QTextEdit::ExtraSelection> &selections, Lines marked, std::function<void()> again);
+    void setExtraSelections(const QList<QTextEdit::ExtraSelection> &selections);
+
     // Re-indents the whole document by brace depth in one undo step, the checker
     // paused meanwhile, and re-checks it afterwards. Processes pending events
     // after every line, all but input: typing and window closes asked for
@@ -140,6 +155,11 @@ private:
     int gutterWidthFor(int lines) const;
     void setTextCursorIn(QTextDocument *doc);
     void caretBackAtStart();
+    // The lines from the first one in view, `count` shown lines at most.
+    Lines shownLines(int count) const;
+    int rowsInView() const;
+    // Has the search mark anew when the view shows a line it did not mark.
+    void followSearchMarks();
     // Calls f(line, top, bottom) for the shown lines from the first one in
     // view for as long as a line's top is not below toY, skipping those whose
     // bottom is above fromY; viewport coordinates. f returns false to stop.
@@ -303,6 +323,10 @@ private:
     // which follows later edits (noted by a const function, hence mutable).
     mutable QPointer<QMimeData> selectionData;
     mutable QTextCursor selectionSource;
+
+    // The lines the search's marks were made for, and how to make them again.
+    Lines searchMarked{0, -1};
+    std::function<void()> markSearchAgain;
 };
 
 #endif // MSLTEXTEDITOR_H

@@ -13,6 +13,12 @@ namespace {
 // Accepts a plain hit at `column` of `line`, `length` characters long.
 using HitTest = std::function<bool(const QTextBlock &line, int column, int length)>;
 
+// A plain search whose hits count only where the checker recorded a name.
+struct RecordedSearch {
+    QString text;
+    HitTest accept;
+};
+
 QTextCursor findRecorded(const QTextDocument *doc, const QString &s, const QTextCursor &from,
                          QTextDocument::FindFlags flags, const HitTest &accept)
 {
@@ -34,6 +40,52 @@ bool endsIdentifier(const QString &line, int at)
         return true;
     const QChar c = line.at(at);
     return !c.isLetterOrNumber() && c != QLatin1Char('_');
+}
+
+// The plain text an identifier search looks for, and which of its hits
+// start where the checker recorded an identifier.
+RecordedSearch identifierSearch(const QString &text, bool whole)
+{
+    QString s = text;
+    if (!s.startsWith(QLatin1Char('$')))
+        s.prepend(QLatin1Char('$'));
+    bool call = false;
+    if (s.endsWith(QLatin1Char('('))) {
+        s.chop(1);
+        call = true;
+    }
+    if (s.endsWith(QLatin1String("()"))) {
+        s.chop(2);
+        call = true;
+    }
+    return {s, [call, whole](const QTextBlock &line, int column, int length) {
+                const MBlockData *data = blockData(line);
+                if (!data || (whole && !endsIdentifier(line.text(), column + length)))
+                    return false;
+                for (const IdentRec &r : data->idents) {
+                    if (columnInLine(line, r.start) == column && (!call || r.complete))
+                        return true;
+                }
+                return false;
+            }};
+}
+
+// The same for a variable search and the variables the checker recorded.
+RecordedSearch variableSearch(const QString &text, bool whole)
+{
+    QString s = text;
+    if (!s.startsWith(QLatin1Char('%')))
+        s.prepend(QLatin1Char('%'));
+    return {s, [whole](const QTextBlock &line, int column, int length) {
+                const MBlockData *data = blockData(line);
+                if (!data)
+                    return false;
+                for (const VarRec &r : data->vars) {
+                    if (r.start == column && (!whole || r.end == column + length))
+                        return true;
+                }
+                return false;
+            }};
 }
 
 // The document position one behind its last character.
@@ -76,46 +128,15 @@ bool ScriptSearch::usable(const QRegExp &expression)
 QTextCursor ScriptSearch::findIdentifier(const QTextDocument *doc, const QString &text, const QTextCursor &from,
                                          QTextDocument::FindFlags flags, bool whole)
 {
-    QString s = text;
-    if (!s.startsWith(QLatin1Char('$')))
-        s.prepend(QLatin1Char('$'));
-    bool call = false;
-    if (s.endsWith(QLatin1Char('('))) {
-        s.chop(1);
-        call = true;
-    }
-    if (s.endsWith(QLatin1String("()"))) {
-        s.chop(2);
-        call = true;
-    }
-    return findRecorded(doc, s, from, flags, [call, whole](const QTextBlock &line, int column, int length) {
-        const MBlockData *data = blockData(line);
-        if (!data || (whole && !endsIdentifier(line.text(), column + length)))
-            return false;
-        for (const IdentRec &r : data->idents) {
-            if (columnInLine(line, r.start) == column && (!call || r.complete))
-                return true;
-        }
-        return false;
-    });
+    const RecordedSearch search = identifierSearch(text, whole);
+    return findRecorded(doc, search.text, from, flags, search.accept);
 }
 
 QTextCursor ScriptSearch::findVariable(const QTextDocument *doc, const QString &text, const QTextCursor &from,
                                        QTextDocument::FindFlags flags, bool whole)
 {
-    QString s = text;
-    if (!s.startsWith(QLatin1Char('%')))
-        s.prepend(QLatin1Char('%'));
-    return findRecorded(doc, s, from, flags, [whole](const QTextBlock &line, int column, int length) {
-        const MBlockData *data = blockData(line);
-        if (!data)
-            return false;
-        for (const VarRec &r : data->vars) {
-            if (r.start == column && (!whole || r.end == column + length))
-                return true;
-        }
-        return false;
-    });
+    const RecordedSearch search = variableSearch(text, whole);
+    return findRecorded(doc, search.text, from, flags, search.accept);
 }
 
 QString ScriptSearch::modeIcon(int mode)
@@ -174,20 +195,95 @@ QTextCursor ScriptSearch::after(const QTextCursor &hit) const
     return next;
 }
 
+void ScriptSearch::forEachHit(const std::function<bool(const QTextBlock &, int, int)> &hit) const
+{
+    RecordedSearch recorded;
+    QString plain = text;
+    Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+    switch (mode) {
+    case CaseSensitiveSearch:
+        sensitivity = Qt::CaseSensitive;
+        break;
+    case RegExpSearch:
+        if (!usable(regExp))
+            return;
+        break;
+    case IdentifierSearch:
+        recorded = identifierSearch(text, false);
+        break;
+    case VariableSearch:
+        recorded = variableSearch(text, false);
+        break;
+    default:
+        break;
+    }
+    if (recorded.accept)
+        plain = recorded.text;
+    if (mode != RegExpSearch && plain.isEmpty())
+        return;
+    const bool wholeWords = mode == WholeWordSearch;
+    QRegExp expression(regExp);
+    for (QTextBlock line = doc->begin(); line.isValid(); line = line.next()) {
+        QString lineText = line.text();
+        lineText.replace(QChar::Nbsp, QLatin1Char(' '));
+        int offset = 0;
+        while (offset <= lineText.size()) {
+            int column;
+            int length;
+            if (mode == RegExpSearch) {
+                column = expression.indexIn(lineText, offset);
+                length = expression.matchedLength();
+            } else {
+                column = lineText.indexOf(plain, offset, sensitivity);
+                length = plain.size();
+            }
+            if (column < 0)
+                break;
+            const int end = column + length;
+            if (wholeWords && ((column > 0 && lineText.at(column - 1).isLetterOrNumber())
+                               || (end < lineText.size() && lineText.at(end).isLetterOrNumber()))) {
+                offset = end + 1;
+                continue;
+            }
+            if (recorded.accept && !recorded.accept(line, column, length)) {
+                offset = end;
+                continue;
+            }
+            if (!hit(line, column, length))
+                return;
+            offset = length > 0 ? end : column + 1;
+        }
+    }
+}
+
 int ScriptSearch::markAll() const
 {
+    // Every hit is counted, and those on the lines about the view are marked:
+    // a mark, as a cursor, lays its line out and shapes it, and a letter typed
+    // into the field can have tens of thousands of hits in a large script. The
+    // view has the pass made again when it is scrolled away from those lines.
+    const MslTextEditor::Lines near = view->linesAboutView();
     QList<QTextEdit::ExtraSelection> marks;
     const QTextCharFormat format = matchFormat();
-    for (QTextCursor from(doc); !from.isNull();) {
-        if (rules.markLimit > 0 && marks.size() >= rules.markLimit)
-            break;
-        const QTextCursor hit = step(from, false);
-        if (hit.isNull())
-            break;
-        marks << QTextEdit::ExtraSelection{hit, format};
-        from = after(hit);
-    }
-    const int count = marks.size();
+    int count = 0;
+    int lineNumber = -1;
+    QTextBlock lastLine;
+    forEachHit([&](const QTextBlock &line, int column, int length) {
+        if (rules.markLimit > 0 && count >= rules.markLimit)
+            return false;
+        ++count;
+        if (line != lastLine) {
+            lastLine = line;
+            lineNumber = line.blockNumber();
+        }
+        if (lineNumber >= near.first && lineNumber <= near.last) {
+            QTextCursor mark(doc);
+            mark.setPosition(line.position() + column);
+            mark.setPosition(line.position() + column + length, QTextCursor::KeepAnchor);
+            marks << QTextEdit::ExtraSelection{mark, format};
+        }
+        return true;
+    });
     if (rules.keepViewHighlights) {
         // The view's own highlights stay; marks of an earlier pass give way to the new ones.
         for (const QTextEdit::ExtraSelection &s : view->extraSelections()) {
@@ -195,7 +291,8 @@ int ScriptSearch::markAll() const
                 marks << s;
         }
     }
-    view->setExtraSelections(marks);
+    const ScriptSearch again = *this;
+    view->setSearchMarks(marks, near, [again] { again.markAll(); });
     return count;
 }
 

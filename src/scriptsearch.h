@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <functional>
+
 class MslTextEditor;
 
 // The search panel's modes, in the order of the panel's mode menu.
@@ -61,7 +63,8 @@ public:
 
     // One search step from `from`; a null cursor when there is no hit.
     QTextCursor step(const QTextCursor &from, bool backward) const;
-    // Marks every match from the document's start and returns their number.
+    // Counts every match from the document's start, marks those on the lines
+    // about the view (again as the view scrolls on) and returns their number.
     int markAll() const;
     // Selects the next (previous) hit after (before) the view's cursor, its
     // line scrolled into view; false, with nothing moved, when there is none.
@@ -72,6 +75,13 @@ public:
     void replaceAll(const QString &replacement) const;
 
 private:
+    // Calls hit(line, column, length) for every match from the document's
+    // start, as the steps find them one after another (each from behind the
+    // last, one character further for an empty one), until it returns false.
+    // It reads the lines' texts as the document's own search does, without
+    // the cursor for each hit that lays its line out: thousands of hits would
+    // cost seconds.
+    void forEachHit(const std::function<bool(const QTextBlock &, int, int)> &hit) const;
     // A step that, in the identifier and variable modes, may be held to whole names.
     QTextCursor find(const QTextCursor &from, bool backward, bool whole) const;
     void show(const QTextCursor &hit) const;

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QShortcut>
 #include <QTextBlock>
@@ -268,6 +270,9 @@ private slots:
     void counts();
     void countsFromCheckerRecords_data();
     void countsFromCheckerRecords();
+    void marksAsTheStepsFindThem_data();
+    void marksAsTheStepsFindThem();
+    void marksFollowTheView();
     void markLimit_data();
     void markLimit();
     void repeatedRunsKeepOneSetOfMarks();
@@ -686,6 +691,109 @@ void TestSearchPanel::countsFromCheckerRecords()
     w.call("search_change");
     QCOMPARE(w.count(), marks.size());
     QCOMPARE(w.marks(), marks);
+}
+
+void TestSearchPanel::marksAsTheStepsFindThem_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("find");
+    const QString words = QStringLiteral("Ab ab AB abab\nxab ab_x ab.ab\n\naab\u00A0ab ab");
+    const QString script = QStringLiteral("alias a {\n  echo $nick $nickname $nick(1) ; $nick\n  set %x %xy $+(%x,1)\n}\n");
+    // clang-format off
+    QTest::addRow("plain")                 << int(PlainSearch) << words << "ab";
+    QTest::addRow("plain, no-break space") << int(PlainSearch) << words << "aab ab";
+    QTest::addRow("plain, overlapping")    << int(PlainSearch) << QStringLiteral("aaaa\naaa") << "aa";
+    QTest::addRow("case sensitive")        << int(CaseSensitiveSearch) << words << "ab";
+    QTest::addRow("whole words")           << int(WholeWordSearch) << words << "ab";
+    QTest::addRow("whole words, glued")    << int(WholeWordSearch) << QStringLiteral("abab ab aab\nab") << "ab";
+    QTest::addRow("expression")            << int(RegExpSearch) << words << "a+b";
+    QTest::addRow("expression, no case")   << int(RegExpSearch) << words << "/AB/i";
+    QTest::addRow("expression, empty")     << int(RegExpSearch) << words << "x*";
+    QTest::addRow("expression, line ends") << int(RegExpSearch) << words << "$";
+    QTest::addRow("expression, starts")    << int(RegExpSearch) << words << "^a";
+    QTest::addRow("expression, minimal")   << int(RegExpSearch) << words << "/a.*b/U";
+    QTest::addRow("identifier")            << int(IdentifierSearch) << script << "nick";
+    QTest::addRow("identifier call")       << int(IdentifierSearch) << script << "nick(";
+    QTest::addRow("variable")              << int(VariableSearch) << script << "x";
+    QTest::addRow("empty field")           << int(PlainSearch) << words << "";
+    QTest::addRow("text ends in a hit")    << int(PlainSearch) << QStringLiteral("ab\nab") << "ab";
+    // clang-format on
+}
+
+// The marking pass finds what the search steps find, one from behind the other.
+void TestSearchPanel::marksAsTheStepsFindThem()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, text);
+    QFETCH(QString, find);
+    AnyWindow w(Remote);
+    w.prepare(text, mode, find);
+    w.recorder.reset(); // the checker's own records
+    w.view()->setPlainText(text);
+
+    QStringList stepped;
+    const ScriptSearch search(w.view(), mode, find, SearchRules());
+    for (QTextCursor from(w.doc()); !from.isNull();) {
+        const QTextCursor hit = search.step(from, false);
+        if (hit.isNull())
+            break;
+        stepped << QStringLiteral("%1-%2").arg(hit.selectionStart()).arg(hit.selectionEnd());
+        const int at = hit.hasSelection() ? hit.selectionEnd() : hit.position() + 1;
+        if (at > w.doc()->characterCount() - 1)
+            break;
+        from.setPosition(at);
+    }
+    w.call("search_change");
+    QCOMPARE(w.marks(), stepped);
+    QCOMPARE(w.count(), stepped.size());
+}
+
+// In a large script every match is counted, and the matches in view are
+// marked, also after the view scrolled; a caret moved takes the marks away.
+void TestSearchPanel::marksFollowTheView()
+{
+    QString text;
+    for (int i = 0; i < 3000; ++i)
+        text += QStringLiteral("alias a%1 { echo -a welcome %1 }\n").arg(i);
+    AnyWindow w(Remote);
+    w.prepare(text, PlainSearch, QStringLiteral("welcome"));
+    w.window->resize(800, 600);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    w.call("search_change");
+    QCOMPARE(w.count(), 3000);
+
+    MslTextEditor *view = w.view();
+    const auto markedLines = [&] {
+        QSet<int> lines;
+        for (const QString &mark : w.marks())
+            lines << w.doc()->findBlock(mark.section(QLatin1Char('-'), 0, 0).toInt()).blockNumber();
+        return lines;
+    };
+    const auto shownLinesAreMarked = [&] {
+        const QSet<int> marked = markedLines();
+        const int first = view->cursorForPosition(QPoint(0, 0)).blockNumber();
+        const int rows = view->viewport()->height() / view->fontMetrics().lineSpacing();
+        for (int line = first; line < first + rows && line < 3000; ++line) {
+            if (!marked.contains(line))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(shownLinesAreMarked());
+    QVERIFY(markedLines().size() < 3000);
+
+    for (int value : {view->verticalScrollBar()->maximum(), 1500, 10}) {
+        view->verticalScrollBar()->setValue(value);
+        QVERIFY2(shownLinesAreMarked(), qPrintable(QString::number(value)));
+    }
+    QCOMPARE(w.count(), 3000);
+
+    // The caret moved: the marks are gone, and scrolling brings none back.
+    view->moveCursor(QTextCursor::Down);
+    view->verticalScrollBar()->setValue(2000);
+    QVERIFY(w.marks().isEmpty());
 }
 
 void TestSearchPanel::markLimit_data()
