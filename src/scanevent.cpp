@@ -60,6 +60,26 @@ bool isDialogEventWord(const QString &lowered)
     return words.contains(lowered);
 }
 
+// The matchtext field at pos. A regular expression (the level carries the
+// "$" prefix and the matchtext is written "/pattern/flags") runs to its closing
+// "/", so a ":" inside the pattern belongs to the field; the field ends at the
+// first ":" after that "/". A "\" in the pattern escapes the character after
+// it.
+Field matchtextAt(const MSyntaxer &s)
+{
+    if (!s.curData->level.contains(QLatin1Char('$')) || s.at(s.pos) != QLatin1Char('/'))
+        return fieldAt(s);
+    int i = s.pos + 1;
+    while (i < s.len && s.text.at(i) != QLatin1Char('/'))
+        i += s.text.at(i) == QLatin1Char('\\') ? 2 : 1;
+    if (i >= s.len)
+        return fieldAt(s);
+    Field f;
+    f.start = s.pos;
+    f.end = s.text.indexOf(QLatin1Char(':'), i);
+    return f;
+}
+
 // One on header's fields after its event name, pos on the first field.
 class EventFields
 {
@@ -150,7 +170,7 @@ bool EventFields::check(int group)
 
 bool EventFields::textEvent()
 {
-    const Field match = fieldAt(s);
+    const Field match = matchtextAt(s);
     if (missing(match, prefixed(" matchtext parameter is missing")))
         return true;
     const QString matchText = textOf(match);
@@ -209,7 +229,7 @@ bool EventFields::channelTarget()
 
 bool EventFields::matchtextOnly(const char *missingMessage, const char *variableMessage)
 {
-    const Field match = fieldAt(s);
+    const Field match = matchtextAt(s);
     if (missing(match, named(missingMessage)))
         return false;
     const QString matchText = textOf(match);
@@ -263,7 +283,7 @@ bool EventFields::openEvent()
 {
     if (!skipField("On %1: target parameter is missing"))
         return true;
-    const Field match = fieldAt(s);
+    const Field match = matchtextAt(s);
     if (match.missing())
         return true;
     const QString matchText = textOf(match);

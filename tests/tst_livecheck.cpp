@@ -171,6 +171,9 @@ void TestLiveCheck::editShapes_data()
     QTest::addRow("remote: event name typed letter by letter")
         << false << "on *:T:*:#:{\n  msg # hi\n}" << "insert(6, \"E\"); insert(7, \"X\"); insert(8, \"T\");" << false
         << QStringList{"Event 1 opened", "Event 1", "Root 0 closed"} << QStringList{};
+    QTest::addRow("remote: regex prefix typed before a matchtext holding a colon")
+        << false << "on *:TEXT:/^a:b/i:#:{\n  msg # hi\n}" << "insert(3, \"$\");" << false
+        << QStringList{"Event 1 opened", "Event 1", "Root 0 closed"} << QStringList{};
     QTest::addRow("remote: rejected header loses its brace")
         << false << "ctcp 1:PING:{\n  notice $nick pong\n}" << "remove(12, 1);" << false
         << QStringList{"Ctcp 0 oneLiner opened", "Root 0", "Root 0"}

@@ -326,6 +326,10 @@ void TestRootDispatch::workingForms_data()
         << QStringList{"Raw 0 opened oneLiner", "Root 0", "Root 0"}
         << QStringList{"1:8:3:Raw:Raw Event missing name and commands.", "2:2" + root, "3:0" + root}
         << QVector<int>{0, 0, Debug_Err, 1, 2, Debug_Err};
+    QTest::addRow("regex matchtext holding a colon keeps its block")
+        << false << "on $*:TEXT:/^!seen (\\S+):?$/i:#:{\n  msg # looking for $regml(1)\n}"
+        << QStringList{"Event:text 1 opened {32}", "Event 1", "Root 0 closed {0}"} << QStringList{}
+        << QVector<int>{0, 6, On_Event, 0, 32, Bracket_Open, 1, 2, Command_BuiltIn, 2, 0, Bracket_Close};
     QTest::addRow("header brace in a comment line")
         << false << "; raw 311:* {\n  echo -a $2\n}"
         << QStringList{"Root 0", "Root 0", "Root 0"} << QStringList{"2:2" + root, "3:0" + root}

@@ -84,6 +84,17 @@ void TestScanEvent::eventFields_data()
     QTest::addRow("g1 hash walk stops at the field") << "on 1:TEXT:x:#,#a:echo a:b" << true << 17 << "text" << "x" << "" << ev(3, 17, wildHash)
         << QVector<int>{5, 4, On_Event, 14, 2, Debug_Warn};
     // Group 2.
+    // A regular expression as matchtext (the "$" prefix on the level) runs to
+    // its closing "/": a ":" in the pattern is no field end. Without the
+    // prefix the field ends at the first ":" as ever.
+    QTest::addRow("g1 regex holding a colon") << "on $*:TEXT:/^(\\d+):(\\d+)$/i:#:echo" << true << 30 << "text"
+        << "/^(\\d+):(\\d+)$/i" << "" << "" << QVector<int>{6, 4, On_Event};
+    QTest::addRow("g1 regex with escaped slashes") << "on $*:ACTION:/https?:\\/\\/\\S+/Si:#:echo" << true << 34
+        << "action" << "/https?:\\/\\/\\S+/Si" << "" << "" << QVector<int>{6, 6, On_Event};
+    QTest::addRow("g1 slashes without the regex prefix") << "on *:TEXT:/a:b/:#:echo" << true << 16 << "text" << "/a"
+        << "" << "" << QVector<int>{5, 4, On_Event};
+    QTest::addRow("g4 regex holding a colon") << "on $*:SNOTICE:/connecting: (\\S+)/i:echo" << true << 35
+        << "snotice" << "/connecting: (\\S+)/i" << "" << "" << QVector<int>{6, 7, On_Event};
     QTest::addRow("g2 start") << "on 1:START:echo" << true << 11 << "start" << "" << "" << "" << QVector<int>{5, 5, On_Event};
     // Group 3.
     QTest::addRow("g3 channels") << "on 1:JOIN:#a,#b:" << true << 16 << "join" << "" << "" << "" << QVector<int>{5, 4, On_Event};
