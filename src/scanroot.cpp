@@ -115,24 +115,29 @@ void openBlock(Syntaxer &s, int kind)
 }
 
 // A header just above that opened no block and was reported (short of its
-// commands or of its "{"): its "{" may stand on the line below.
-bool openingHeaderAbove(const MSyntaxer &s)
+// commands or of its "{"): its "{" may stand on the line below. In an alias
+// file the header is a definition short of its commands.
+bool openingHeaderAbove(const Syntaxer &s)
 {
     const MBlockData *p = s.prevData;
     return p && p->blockOpened && p->oneLiner && p->depth == 0 && p->kind != Root && p->severity > 0;
 }
 
-// A root line reported as invalid that is a lone "{" below a header that
-// opened no block: that header's "{", written on the next line. It opens the
-// header's block, so that the body and its "}" are read as such and not each
-// reported as code at root level.
-void openBlockBelowHeader(MSyntaxer &s)
+// A root line that is a lone "{" below a header that opened no block: that
+// header's "{", written on the next line. The line keeps its own finding (code
+// at root level, or in an alias file a definition short of its commands) and
+// opens the header's block, so that the body and its "}" are read as such and
+// not each reported. The line declares nothing itself.
+void openBlockBelowHeader(Syntaxer &s)
 {
-    if (!openingHeaderAbove(s) || s.text.midRef(s.pos).trimmed() != QLatin1String("{"))
+    if (!openingHeaderAbove(s) || s.text.trimmed() != QLatin1String("{"))
         return;
     s.curData->kind = s.prevData->kind;
     s.curData->depth = 1;
-    s.curData->openBraces.append(s.text.indexOf(QLatin1Char('{'), s.pos));
+    s.curData->openBraces.append(s.text.indexOf(QLatin1Char('{')));
+    s.curData->blockOpened = false;
+    s.curData->oneLiner = false;
+    s.curData->name.clear();
 }
 
 } // namespace
@@ -260,6 +265,7 @@ void ASyntaxer::checkRootLine()
     if (len > 0) {
         checkAliasLine();
         ScanRoot::openBlock(*this, Alias);
+        ScanRoot::openBlockBelowHeader(*this);
     }
 }
 

@@ -174,6 +174,10 @@ void TestLiveCheck::editShapes_data()
     QTest::addRow("remote: regex prefix typed before a matchtext holding a colon")
         << false << "on *:TEXT:/^a:b/i:#:{\n  msg # hi\n}" << "insert(3, \"$\");" << false
         << QStringList{"Event 1 opened", "Event 1", "Root 0 closed"} << QStringList{};
+    QTest::addRow("alias file: brace typed below a definition")
+        << true << "greet\n\n  echo -a hi\n}" << "insert(6, \"{\");" << false
+        << QStringList{"Alias 0 oneLiner opened", "Alias 1", "Alias 1", "Root 0 closed"}
+        << QStringList{"1:5:1:" + noCommands, "2:1:1:" + noCommands};
     QTest::addRow("remote: rejected header loses its brace")
         << false << "ctcp 1:PING:{\n  notice $nick pong\n}" << "remove(12, 1);" << false
         << QStringList{"Ctcp 0 oneLiner opened", "Root 0", "Root 0"}

@@ -451,6 +451,17 @@ void TestRootDispatch::workingForms_data()
         << QStringList{"Alias:a 0 opened oneLiner", "Root 0", "Root 0"}
         << QStringList{"2:0:3:Root:" + invalidRoot, "3:0:3:Root:" + invalidRoot}
         << QVector<int>{1, 0, Debug_Err};
+    QTest::addRow("alias file: brace below a definition")
+        << true << "greet\n{\n  echo -a hi\n}\nbye echo -a bye"
+        << QStringList{"Alias:greet 0 opened oneLiner", "Alias 1 {0}", "Alias 1", "Root 0 closed {0}",
+                       "Alias:bye 0 opened oneLiner"}
+        << QStringList{"1:5:1:Alias:Alias missing actual commands.", "2:1:1:Alias:Alias missing actual commands."}
+        << QVector<int>{2, 2, Command_BuiltIn, 3, 0, Bracket_Close, 4, 0, Alias_Name};
+    QTest::addRow("alias file: brace below a one-liner with its commands stays a definition")
+        << true << "greet echo -a hi\n{\n}"
+        << QStringList{"Alias:greet 0 opened oneLiner", "Alias:{ 0 opened oneLiner", "Alias:} 0 opened oneLiner"}
+        << QStringList{"2:1:1:Alias:Alias missing actual commands.", "3:1:1:Alias:Alias missing actual commands."}
+        << QVector<int>{1, 0, Alias_Name};
     QTest::addRow("parseline event")
         << false << "on *:PARSELINE:in:*:{\n  echo -a $parseline\n}"
         << QStringList{"Event:parseline 1 opened {20}", "Event 1", "Root 0 closed {0}"} << QStringList{}
