@@ -314,7 +314,12 @@ private:
                 } else if (c == QLatin1Char('$') || (c == QLatin1Char('!') && next == QLatin1Char('$'))) {
                     if (c == QLatin1Char('!'))
                         ++s.pos;
-                    s.parseNestedIdentifier(nullptr, false);
+                    bool joined = false;
+                    s.parseNestedIdentifier(&joined, false);
+                    // A "$&" left pos on the joined text, which is still to
+                    // be read, as a new token.
+                    if (joined)
+                        continue;
                 } else if (c == QLatin1Char('%') || (c == QLatin1Char('!') && next == QLatin1Char('%'))) {
                     if (c == QLatin1Char('!'))
                         ++s.pos;

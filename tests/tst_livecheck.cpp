@@ -183,6 +183,15 @@ void TestLiveCheck::editShapes_data()
         << QStringList{"Ctcp 0 oneLiner opened", "Root 0", "Root 0"}
         << QStringList{"1:12:3:Ctcp Event missing target and commands.", "2:2:3:" + invalidRoot, "3:0:3:" + invalidRoot};
 
+    // A group's ")" moved to the next line behind a "$&": the joined line
+    // closes the group and opens the if's block, with no finding.
+    QTest::addRow("remote: group split by a typed $&")
+        << false << "alias a {\n  if ( %x == 1 ) { echo x }\n}" << "insert(25, \"$&\\n    \");" << false
+        << QStringList{"Alias 1 opened", "Alias 1 continues", "Alias 1 $&", "Root 0 closed"} << QStringList{};
+    QTest::addRow("alias file: group split by a typed $&")
+        << true << "a {\n  if ( %x == 1 ) { echo x }\n}" << "insert(19, \"$&\\n    \");" << false
+        << QStringList{"Alias 1 opened", "Alias 1 continues", "Alias 1 $&", "Root 0 closed"} << QStringList{};
+
     // An else typed after a "}" starts the else branch: the block stays open
     // until its own "}" is typed too.
     const QStringList elseOpen{"Alias 1 opened", "Alias 2", "Alias 2", "Alias 2", "Alias 2", "Alias 1"};

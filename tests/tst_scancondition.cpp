@@ -1,4 +1,5 @@
 #include "asyntaxer.h"
+#include "linecase.h"
 #include "msyntaxer.h"
 #include "scanexpect.h"
 #include "scannerharness.h"
@@ -50,6 +51,8 @@ private slots:
     void operatorWords();
     void everyListedOperator();
     void columnsCountFromTheJoinedLine();
+    void groupGoesOnAfterJoin_data();
+    void groupGoesOnAfterJoin();
     void nestingIsCapped_data();
     void nestingIsCapped();
 };
@@ -266,6 +269,41 @@ void TestScanCondition::columnsCountFromTheJoinedLine()
         QCOMPARE(varList(s.curData), QStringLiteral("%b 1-3"));
         QCOMPARE(h.categoryOver(s.lineStart + 1, 2), int(Variable));
         QCOMPARE(findingList(h, messages), QString());
+    }
+}
+
+// A "$&" inside a group joins the next line, whose first character is then
+// read as part of the group: a ")" there closes it, a variable is recorded.
+void TestScanCondition::groupGoesOnAfterJoin_data()
+{
+    QTest::addColumn<QString>("lines"); // a block-body line and the line it joins
+    QTest::addColumn<int>("endDepth");
+    QTest::addColumn<QString>("vars"); // recorded on the joined line
+
+    // clang-format off
+    QTest::addRow("group closed on the joined line") << "if ( %x == 1 $&\n    ) { echo -a x }" << 1 << "";
+    QTest::addRow("group closed, block left open") << "while (%i < 3 $&\n  ) {" << 2 << "";
+    QTest::addRow("inner group closed") << "if (( $1 == a $&\n    )) echo -a y" << 1 << "";
+    QTest::addRow("variable on the joined line") << "if ($1 == $&\n    %x) echo -a y" << 1 << "%x 4-6";
+    QTest::addRow("iif condition") << "echo -a $iif(( $1 == a $&\n    ),y,n)" << 1 << "";
+    QTest::addRow("identifier after the indent") << "if ($1 == $&\n    $me) echo -a y" << 1 << "";
+    // clang-format on
+}
+
+void TestScanCondition::groupGoesOnAfterJoin()
+{
+    QFETCH(QString, lines);
+    QFETCH(int, endDepth);
+    QFETCH(QString, vars);
+
+    for (ScannerHarness::Kind kind : kinds) {
+        ScannerHarness h(kind);
+        checkBodyLine(h, lines, 1);
+        const Syntaxer &s = h.checker();
+        QCOMPARE(s.joinedBlocks, 1);
+        QCOMPARE(::findingList(h.findings()), QString());
+        QCOMPARE(s.curData->depth, endDepth);
+        QCOMPARE(varList(s.curData), vars);
     }
 }
 
