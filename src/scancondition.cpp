@@ -8,8 +8,10 @@
 
 namespace {
 
-// The operator words of a bare condition, separated by single spaces.
-const char operatorWords[] = "= == === < > >= <= // \\ & isin isincs iswm iswmcs isnum isletter isalnum isalpha "
+// The operator words of a bare condition, separated by single spaces. "\\"
+// (is not a multiple of) stands beside "//" (is a multiple of); the single
+// backslash is kept as well.
+const char operatorWords[] = "= == === < > >= <= // \\ \\\\ & isin isincs iswm iswmcs isnum isletter isalnum isalpha "
                              "islower isupper ison isop ishop isvoice isreg ischan isban isaop isavoice isignore "
                              "isprotect isnotify isowner";
 

@@ -119,6 +119,8 @@ void TestScanCondition::condition_data()
     QTest::addRow("variable alone") << "if %a" << 3 << 5 << "" << "%a 3-5" << "...VV";
     QTest::addRow("separator as operator") << "if %a | echo x" << 3 << 7 << "" << "%a 3-5"
                                            << "...VV.........";
+    QTest::addRow("not a multiple of") << "if %a \\\\ 2 echo odd" << 3 << 10 << "" << "%a 3-5"
+                                       << "...VV..............";
     QTest::addRow("unknown operator") << "if %a foo 1 echo x" << 3 << 18 << unknown(6, "foo") << "%a 3-5"
                                       << "...VV.EEE.........";
     QTest::addRow("unknown operator, brace later") << "if %a foo 1 { echo x }" << 3 << 12 << "" << "%a 3-5"
@@ -209,6 +211,8 @@ void TestScanCondition::operatorWords_data()
     QTest::addRow("triple equals") << "===" << true;
     QTest::addRow("backslash") << "\\" << true;
     QTest::addRow("double slash") << "//" << true;
+    QTest::addRow("double backslash") << "\\\\" << true;
+    QTest::addRow("triple backslash") << "\\\\\\" << false;
     QTest::addRow("ampersand") << "&" << true;
     QTest::addRow("upper case") << "ISIN" << true;
     QTest::addRow("mixed case") << "IsOwner" << true;
@@ -238,11 +242,11 @@ void TestScanCondition::operatorWords()
 
 void TestScanCondition::everyListedOperator()
 {
-    const QStringList words = QStringLiteral("= == === < > >= <= // \\ & isin isincs iswm iswmcs isnum isletter "
+    const QStringList words = QStringLiteral("= == === < > >= <= // \\ \\\\ & isin isincs iswm iswmcs isnum isletter "
                                              "isalnum isalpha islower isupper ison isop ishop isvoice isreg ischan "
                                              "isban isaop isavoice isignore isprotect isnotify isowner")
                                   .split(QLatin1Char(' '));
-    QCOMPARE(words.size(), 33);
+    QCOMPARE(words.size(), 34);
     for (const QString &w : words) {
         QVERIFY2(MSyntaxer::isConditionOperator(w), qPrintable(w));
         QVERIFY2(ASyntaxer::isConditionOperator(QLatin1Char('!') + w.toUpper()), qPrintable(w));
