@@ -62,6 +62,19 @@ int popupEnd(const VarRec &r)
     return r.bare ? r.start + 1 : r.end;
 }
 
+// The innermost identifier the caret stands in (start < at <= end). Only a
+// "(" makes a call of a bare name; for the other keys it is a call with a
+// parameter list, so the caret right after a bare name among a call's
+// parameters ($addtok(%list,$chan) is still in the enclosing call.
+const IdentRec *callAround(const MBlockData *data, int at, bool bareNames)
+{
+    if (!data)
+        return nullptr;
+    return innermost(data->idents, [at, bareNames](const IdentRec &r) {
+        return r.start < at && at <= r.end && (bareNames || r.complete);
+    });
+}
+
 int commasBefore(const IdentRec &call, int position)
 {
     return int(std::count_if(call.commas.begin(), call.commas.end(), [position](int c) { return c < position; }));
@@ -532,8 +545,7 @@ void MslTextEditor::openParenOrComma(QKeyEvent *e)
     const MBlockData *data = blockData(c.block());
     const bool paren = e->key() == Qt::Key_ParenLeft;
     const int at = groupPosition(c);
-    const IdentRec *call =
-        data ? innermost(data->idents, [at](const IdentRec &r) { return r.start < at && at <= r.end; }) : nullptr;
+    const IdentRec *call = callAround(data, at, paren);
     // Inside a parameter list a "(" is an ordinary parenthesis.
     if (!mayEdit() || !call || (paren && call->complete)) {
         QPlainTextEdit::keyPressEvent(e);
@@ -594,8 +606,7 @@ bool MslTextEditor::updateCallTip(QKeyEvent *e)
     const QTextCursor c = textCursor();
     const MBlockData *data = blockData(c.block());
     const int at = groupPosition(c);
-    const IdentRec *call =
-        data ? innermost(data->idents, [at](const IdentRec &r) { return r.start < at && at <= r.end; }) : nullptr;
+    const IdentRec *call = callAround(data, at, false);
     if (!call || !fillCallTipFor(*call, callTip, commasBefore(*call, at))) {
         callTip->hide();
         return false;
