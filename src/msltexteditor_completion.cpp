@@ -502,7 +502,37 @@ void MslTextEditor::insertIdentCompletion(QModelIndex index)
         c.insertText(QStringLiteral("()"));
         c.movePosition(QTextCursor::PreviousCharacter);
         setTextCursor(c);
+        rememberAddedParen(c);
     }
+}
+
+void MslTextEditor::rememberAddedParen(const QTextCursor &between)
+{
+    const QTextBlock line = between.block();
+    addedParens.erase(std::remove_if(addedParens.begin(), addedParens.end(),
+                                     [&line](const QTextCursor &paren) { return paren.block() != line; }),
+                      addedParens.end());
+    QTextCursor past(between);
+    past.movePosition(QTextCursor::NextCharacter);
+    past.setKeepPositionOnInsert(true); // text typed after the ")" leaves it
+    addedParens << past;
+}
+
+bool MslTextEditor::stepOverAddedParen()
+{
+    QTextCursor c = textCursor();
+    const int at = c.position();
+    if (c.hasSelection() || document()->characterAt(at) != QLatin1Char(')'))
+        return false;
+    const auto paren = std::find_if(addedParens.begin(), addedParens.end(),
+                                    [at](const QTextCursor &past) { return past.position() == at + 1; });
+    if (paren == addedParens.end())
+        return false;
+    addedParens.erase(paren);
+    braceTyped = false;
+    c.movePosition(QTextCursor::NextCharacter);
+    setTextCursor(c);
+    return true;
 }
 
 // Backspace between or right after the "()" of an identifier without a
@@ -568,6 +598,7 @@ void MslTextEditor::openParenOrComma(QKeyEvent *e)
         edit.insertText(QStringLiteral("()"));
         edit.movePosition(QTextCursor::PreviousCharacter);
         parenAutoClosed = true;
+        rememberAddedParen(edit);
     } else {
         edit.insertText(QStringLiteral("("));
     }

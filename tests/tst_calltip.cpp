@@ -357,6 +357,16 @@ void TestCallTip::whileTyping_data()
     QTest::addRow("a ) with the enclosing call going on: none") << inAlias("echo $addtok($chr(65¦), b)") << ")"
                                                               << true << inAlias("echo $addtok($chr(65)¦), b)")
                                                               << "";
+    // A ")" typed before the ")" of an automatic "()" steps over it.
+    QTest::addRow("a ) after the parameters") << inAlias("echo ¦") << "$chr(65)" << true << inAlias("echo $chr(65)¦")
+                                              << "";
+    QTest::addRow("a ) after the parameters, nested calls") << inAlias("echo $addtok¦") << "(%list,$chr(44))" << true
+                                                            << inAlias("echo $addtok(%list,$chr(44))¦") << "";
+    QTest::addRow("a ) after the parameters returns to the enclosing call")
+        << inAlias("echo $addtok¦") << "(%list,$chr(44)" << true << inAlias("echo $addtok(%list,$chr(44)¦)")
+        << "$addtok(<Text>, *<Token>*, <C>)";
+    QTest::addRow("a ) before a ) typed by hand") << inAlias("echo $chr(65¦)") << ")" << true
+                                                 << inAlias("echo $chr(65)¦)") << "";
     QTest::addRow("a ) of a lone call hides") << inAlias("echo ¦") << "$chr(65)" << false
                                             << inAlias("echo $chr(65)¦") << "";
     QTest::addRow("Backspace hides") << inAlias("echo $addtok¦") << "(a," << true << inAlias("echo $addtok(a¦)")
