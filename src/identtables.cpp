@@ -674,8 +674,7 @@ const IdentSyntax identSyntaxes[] = {
         {{"N"}, "Name of the Nth hash table"},
         {{"Name"}, "Checks whether the hash table exists"},
         {{"Name", "Item"}, "Data of the item in the hash table"},
-        {{"Name", "N", "~~item"}, "Name of the Nth item of the hash table"},
-        {{"Name", "N", "~~data"}, "Data of the Nth item of the hash table"},
+        {{"Name", "N"}, "Nth item of the hash table: .item its name, .data its data; N 0 with .item the number of items"},
         {{"Name", "Item", "&Binvar"}, "Copies the item's data into a binary variable"},
     }},
     {"$highlight", {

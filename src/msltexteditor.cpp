@@ -427,7 +427,10 @@ void MslTextEditor::keyPressEvent(QKeyEvent *e)
             return;
         }
         closeParenTyped(e);
-        tail(e);
+        if (stepOverAddedParen())
+            followOpenPopup();
+        else
+            tail(e);
         return;
     case Qt::Key_Period:
         if (popupVisible(propCompleter) || popupVisible(identCompleter) || popupVisible(varCompleter))

@@ -288,6 +288,12 @@ private:
     bool updateCallTip(QKeyEvent *e);
     // Below the caret (above it when there is no room below), first signature.
     void placeCallTip();
+    // The ")" of an automatic "()", with the caret `between` the two, is
+    // remembered, with those of its own line made before (those of other
+    // lines are let go); a ")" typed right before one steps over it (true)
+    // instead of adding another.
+    void rememberAddedParen(const QTextCursor &between);
+    bool stepOverAddedParen();
     // ---------------------------------------------------------------------------
 
     // Returns false when the view is read-only and nothing was inserted.
@@ -323,6 +329,10 @@ private:
     // which follows later edits (noted by a const function, hence mutable).
     mutable QPointer<QMimeData> selectionData;
     mutable QTextCursor selectionSource;
+
+    // Each remembered ")" as a cursor just past it, which moves along with
+    // the text typed before it.
+    QList<QTextCursor> addedParens;
 
     // The lines the search's marks were made for, and how to make them again.
     Lines searchMarked{0, -1};

@@ -62,6 +62,19 @@ int popupEnd(const VarRec &r)
     return r.bare ? r.start + 1 : r.end;
 }
 
+// The innermost identifier the caret stands in (start < at <= end). Only a
+// "(" makes a call of a bare name; for the other keys it is a call with a
+// parameter list, so the caret right after a bare name among a call's
+// parameters ($addtok(%list,$chan) is still in the enclosing call.
+const IdentRec *callAround(const MBlockData *data, int at, bool bareNames)
+{
+    if (!data)
+        return nullptr;
+    return innermost(data->idents, [at, bareNames](const IdentRec &r) {
+        return r.start < at && at <= r.end && (bareNames || r.complete);
+    });
+}
+
 int commasBefore(const IdentRec &call, int position)
 {
     return int(std::count_if(call.commas.begin(), call.commas.end(), [position](int c) { return c < position; }));
@@ -489,7 +502,37 @@ void MslTextEditor::insertIdentCompletion(QModelIndex index)
         c.insertText(QStringLiteral("()"));
         c.movePosition(QTextCursor::PreviousCharacter);
         setTextCursor(c);
+        rememberAddedParen(c);
     }
+}
+
+void MslTextEditor::rememberAddedParen(const QTextCursor &between)
+{
+    const QTextBlock line = between.block();
+    addedParens.erase(std::remove_if(addedParens.begin(), addedParens.end(),
+                                     [&line](const QTextCursor &paren) { return paren.block() != line; }),
+                      addedParens.end());
+    QTextCursor past(between);
+    past.movePosition(QTextCursor::NextCharacter);
+    past.setKeepPositionOnInsert(true); // text typed after the ")" leaves it
+    addedParens << past;
+}
+
+bool MslTextEditor::stepOverAddedParen()
+{
+    QTextCursor c = textCursor();
+    const int at = c.position();
+    if (c.hasSelection() || document()->characterAt(at) != QLatin1Char(')'))
+        return false;
+    const auto paren = std::find_if(addedParens.begin(), addedParens.end(),
+                                    [at](const QTextCursor &past) { return past.position() == at + 1; });
+    if (paren == addedParens.end())
+        return false;
+    addedParens.erase(paren);
+    braceTyped = false;
+    c.movePosition(QTextCursor::NextCharacter);
+    setTextCursor(c);
+    return true;
 }
 
 // Backspace between or right after the "()" of an identifier without a
@@ -532,8 +575,7 @@ void MslTextEditor::openParenOrComma(QKeyEvent *e)
     const MBlockData *data = blockData(c.block());
     const bool paren = e->key() == Qt::Key_ParenLeft;
     const int at = groupPosition(c);
-    const IdentRec *call =
-        data ? innermost(data->idents, [at](const IdentRec &r) { return r.start < at && at <= r.end; }) : nullptr;
+    const IdentRec *call = callAround(data, at, paren);
     // Inside a parameter list a "(" is an ordinary parenthesis.
     if (!mayEdit() || !call || (paren && call->complete)) {
         QPlainTextEdit::keyPressEvent(e);
@@ -556,6 +598,7 @@ void MslTextEditor::openParenOrComma(QKeyEvent *e)
         edit.insertText(QStringLiteral("()"));
         edit.movePosition(QTextCursor::PreviousCharacter);
         parenAutoClosed = true;
+        rememberAddedParen(edit);
     } else {
         edit.insertText(QStringLiteral("("));
     }
@@ -594,8 +637,7 @@ bool MslTextEditor::updateCallTip(QKeyEvent *e)
     const QTextCursor c = textCursor();
     const MBlockData *data = blockData(c.block());
     const int at = groupPosition(c);
-    const IdentRec *call =
-        data ? innermost(data->idents, [at](const IdentRec &r) { return r.start < at && at <= r.end; }) : nullptr;
+    const IdentRec *call = callAround(data, at, false);
     if (!call || !fillCallTipFor(*call, callTip, commasBefore(*call, at))) {
         callTip->hide();
         return false;

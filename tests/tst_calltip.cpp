@@ -339,11 +339,34 @@ void TestCallTip::whileTyping_data()
                                       << inAlias("echo $addtok(a,¦,b)") << second;
     QTest::addRow("inner call") << inAlias("echo $addtok(a,¦)") << "$chr(" << true
                                 << inAlias("echo $addtok(a,$chr(¦))") << "$chr(*<N>*)";
+    // A bare name among the parameters is no call of its own: the tip stays with the enclosing call.
+    const QString third = QStringLiteral("$addtok(<Text>, <Token>, *<C>*)");
+    QTest::addRow(", after a bare name with signatures") << inAlias("echo $addtok(%list,$chan¦)") << "," << true
+                                                          << inAlias("echo $addtok(%list,$chan,¦)") << third;
+    QTest::addRow(", after a bare name without signatures") << inAlias("echo $addtok(%list,$nick¦)") << "," << true
+                                                             << inAlias("echo $addtok(%list,$nick,¦)") << third;
+    QTest::addRow(", after a bare name, tip shown") << inAlias("echo $addtok¦") << "(%list,$chan," << true
+                                                     << inAlias("echo $addtok(%list,$chan,¦)") << third;
+    QTest::addRow("Left from the end of a bare name") << inAlias("echo $addtok¦") << "(%list,$chan←" << true
+                                                      << inAlias("echo $addtok(%list,$cha¦n)") << second;
+    QTest::addRow("( after a bare name among the parameters") << inAlias("echo $addtok(%list,$chr¦)") << "(" << true
+                                                              << inAlias("echo $addtok(%list,$chr(¦))")
+                                                              << "$chr(*<N>*)";
     QTest::addRow("a ) returns to the enclosing call") << inAlias("echo $addtok($upper(a¦") << ")" << true
                                                      << inAlias("echo $addtok($upper(a)¦") << first;
     QTest::addRow("a ) with the enclosing call going on: none") << inAlias("echo $addtok($chr(65¦), b)") << ")"
                                                               << true << inAlias("echo $addtok($chr(65)¦), b)")
                                                               << "";
+    // A ")" typed before the ")" of an automatic "()" steps over it.
+    QTest::addRow("a ) after the parameters") << inAlias("echo ¦") << "$chr(65)" << true << inAlias("echo $chr(65)¦")
+                                              << "";
+    QTest::addRow("a ) after the parameters, nested calls") << inAlias("echo $addtok¦") << "(%list,$chr(44))" << true
+                                                            << inAlias("echo $addtok(%list,$chr(44))¦") << "";
+    QTest::addRow("a ) after the parameters returns to the enclosing call")
+        << inAlias("echo $addtok¦") << "(%list,$chr(44)" << true << inAlias("echo $addtok(%list,$chr(44)¦)")
+        << "$addtok(<Text>, *<Token>*, <C>)";
+    QTest::addRow("a ) before a ) typed by hand") << inAlias("echo $chr(65¦)") << ")" << true
+                                                 << inAlias("echo $chr(65)¦)") << "";
     QTest::addRow("a ) of a lone call hides") << inAlias("echo ¦") << "$chr(65)" << false
                                             << inAlias("echo $chr(65)¦") << "";
     QTest::addRow("Backspace hides") << inAlias("echo $addtok¦") << "(a," << true << inAlias("echo $addtok(a¦)")

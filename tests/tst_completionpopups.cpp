@@ -141,6 +141,8 @@ void TestCompletionPopups::identifierPopup_data()
                                          << int(IdentPopup) << "$UP";
     QTest::addRow("Return chooses, adds ()") << inAlias("echo ¦") << "$uppe\n" << all << inAlias("echo $upper(¦)")
                                              << int(NoPopup) << "";
+    QTest::addRow("a ) steps over the added one") << inAlias("echo ¦") << "$uppe\n%a)" << all
+                                                  << inAlias("echo $upper(%a)¦") << int(NoPopup) << "";
     QTest::addRow("Tab chooses") << inAlias("echo ¦") << "$uppe\t" << all << inAlias("echo $upper(¦)")
                                  << int(NoPopup) << "";
     QTest::addRow("the typed letters keep their case") << inAlias("echo ¦") << "$MI\n" << all

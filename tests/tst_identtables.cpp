@@ -257,7 +257,9 @@ void TestIdentTables::twentyParameterlessAlsoTakeParams()
     QVERIFY(!both.contains(QStringLiteral("$me")));
 }
 
-// Every signature must be a call that the identifier's rule accepts.
+// Every signature must be a call that the identifier's rule accepts, and no
+// literal argument of it may be one of the identifier's properties: those go
+// after the call ($hget(t,1).item), never among its arguments.
 void TestIdentTables::syntaxRowsFollowTheirRules()
 {
     for (const IdentSyntax *row = identSyntaxes; row->name; ++row) {
@@ -274,6 +276,13 @@ void TestIdentTables::syntaxRowsFollowTheirRules()
             QVERIFY2(n >= rule->minParams && n <= rule->maxParams, where.constData());
             QVERIFY2(!rule->evenCount || n % 2 == 0, where.constData());
             QVERIFY2(!rule->oddCount || n % 2 == 1, where.constData());
+            for (uint p = 0; p < n; ++p) {
+                const QByteArray param(signature.params[p]);
+                if (!param.startsWith("~~"))
+                    continue;
+                for (int i = 0; i < propertyCount(*rule); ++i)
+                    QVERIFY2(qstricmp(param.constData() + 2, rule->props[i]) != 0, (where + " " + param).constData());
+            }
         }
     }
 }
