@@ -57,7 +57,12 @@ struct IndentWalk {
     int target(const QString &text, int leading)
     {
         int before = depth;
-        const QStringRef rest = text.midRef(leading);
+        // Tabs in the leading white space are white space to the checker too:
+        // a tab-indented "}" closes its block, a tab-indented ";" line is a comment.
+        int first = leading;
+        while (first < text.size() && (text.at(first) == QLatin1Char(' ') || text.at(first) == QLatin1Char('\t')))
+            ++first;
+        const QStringRef rest = text.midRef(first);
         const bool semicolonComment = rest.startsWith(QLatin1Char(';'));
         int lineDepth = before;
         if (!semicolonComment && !rest.left(4).startsWith(QLatin1String("rem "), Qt::CaseInsensitive)) {
@@ -68,7 +73,7 @@ struct IndentWalk {
                 before = depth = commentDepth;
                 inComment = false;
             }
-            countBraces(text, leading);
+            countBraces(text, first);
             lineDepth = depth;
         }
         const int indent = lineDepth == 0 ? 0 : 2 * qMin(lineDepth, before) + (continued ? 2 : 0);
