@@ -895,7 +895,7 @@ void MslTextEditor::addBraceMatch(QList<QTextEdit::ExtraSelection> &selections) 
 }
 
 // The caret's variable in its block: from the nearest header at or above the
-// caret's line down to the block's end, other lines only.
+// caret's line down to the block's end or the next header, other lines only.
 void MslTextEditor::addVariableMatch(QList<QTextEdit::ExtraSelection> &selections) const
 {
     if (!(editorOptions & VarMatchHighlight))
@@ -922,10 +922,13 @@ void MslTextEditor::addVariableMatch(QList<QTextEdit::ExtraSelection> &selection
         if (!d)
             return;
     }
+    // A one-line definition's kind is that of its block, which the next
+    // definition's header then follows directly: a header ends the block too.
+    const QTextBlock header = line;
     const QTextCharFormat &format = themeFormats[Variable_Match];
     for (; line.isValid(); line = line.next()) {
         d = blockData(line);
-        if (!d || d->kind == Root)
+        if (!d || d->kind == Root || (line != header && d->blockOpened))
             return;
         if (line == caretLine)
             continue;
