@@ -145,10 +145,10 @@ bool endsFold(const MBlockData *d)
 }
 
 // A line lines can be folded below: a header, a group's start line or a line
-// inside a block; not a root line or a one-liner.
+// inside a block; not a root line, a group's end line or a one-liner.
 bool canFoldBelow(const MBlockData *d)
 {
-    return d && d->kind != Root && !d->oneLiner;
+    return d && d->kind != Root && d->kind != GroupEnd && !d->oneLiner;
 }
 
 // Has every view of the document lay the lines from `first` to `last` out
