@@ -57,7 +57,12 @@ struct IndentWalk {
     int target(const QString &text, int leading)
     {
         int before = depth;
-        const QStringRef rest = text.midRef(leading);
+        // Tabs in the leading white space are white space to the checker too:
+        // a tab-indented "}" closes its block, a tab-indented ";" line is a comment.
+        int first = leading;
+        while (first < text.size() && (text.at(first) == QLatin1Char(' ') || text.at(first) == QLatin1Char('\t')))
+            ++first;
+        const QStringRef rest = text.midRef(first);
         const bool semicolonComment = rest.startsWith(QLatin1Char(';'));
         int lineDepth = before;
         if (!semicolonComment && !rest.left(4).startsWith(QLatin1String("rem "), Qt::CaseInsensitive)) {
@@ -68,7 +73,7 @@ struct IndentWalk {
                 before = depth = commentDepth;
                 inComment = false;
             }
-            countBraces(text, leading);
+            countBraces(text, first);
             lineDepth = depth;
         }
         const int indent = lineDepth == 0 ? 0 : 2 * qMin(lineDepth, before) + (continued ? 2 : 0);
@@ -140,10 +145,10 @@ bool endsFold(const MBlockData *d)
 }
 
 // A line lines can be folded below: a header, a group's start line or a line
-// inside a block; not a root line or a one-liner.
+// inside a block; not a root line, a group's end line or a one-liner.
 bool canFoldBelow(const MBlockData *d)
 {
-    return d && d->kind != Root && !d->oneLiner;
+    return d && d->kind != Root && d->kind != GroupEnd && !d->oneLiner;
 }
 
 // Has every view of the document lay the lines from `first` to `last` out
@@ -893,7 +898,7 @@ void MslTextEditor::addBraceMatch(QList<QTextEdit::ExtraSelection> &selections) 
 }
 
 // The caret's variable in its block: from the nearest header at or above the
-// caret's line down to the block's end, other lines only.
+// caret's line down to the block's end or the next header, other lines only.
 void MslTextEditor::addVariableMatch(QList<QTextEdit::ExtraSelection> &selections) const
 {
     if (!(editorOptions & VarMatchHighlight))
@@ -920,10 +925,13 @@ void MslTextEditor::addVariableMatch(QList<QTextEdit::ExtraSelection> &selection
         if (!d)
             return;
     }
+    // A one-line definition's kind is that of its block, which the next
+    // definition's header then follows directly: a header ends the block too.
+    const QTextBlock header = line;
     const QTextCharFormat &format = themeFormats[Variable_Match];
     for (; line.isValid(); line = line.next()) {
         d = blockData(line);
-        if (!d || d->kind == Root)
+        if (!d || d->kind == Root || (line != header && d->blockOpened))
             return;
         if (line == caretLine)
             continue;

@@ -591,6 +591,16 @@ void TestCodeView::reindent_data()
     QTest::addRow("REM in capitals") << "alias x {\nREM {\necho\n}|" << "alias x {\n  REM {\n  echo\n}|";
     QTest::addRow("spaces before a tab") << "alias x {\n   \techo|\n}" << "alias x {\n  \techo|\n}";
     QTest::addRow("tab-indented line at depth 0") << "\techo|" << "\techo|";
+    // Leading tabs are white space before the line's words: a tab-indented "}"
+    // closes its block, a tab-indented ";" or "/*" line is a comment line.
+    QTest::addRow("tab-indented closing braces") << "alias x {\n\tif (1) {\n\t\techo\n\t}\n}\nalias y {\necho|\n}"
+                                                << "alias x {\n  \tif (1) {\n    \t\techo\n  \t}\n}\nalias y {\n  echo|\n}";
+    QTest::addRow("tab-indented } else {") << "alias x {\nif (1) {\necho\n\t} else {\necho\n\t}\n}\necho|"
+                                          << "alias x {\n  if (1) {\n    echo\n    \t} else {\n    echo\n  \t}\n}\necho|";
+    QTest::addRow("tab-indented ; comment with a brace") << "alias x {\n\t; usage: {\necho\n}\necho|"
+                                                        << "alias x {\n  \t; usage: {\n  echo\n}\necho|";
+    QTest::addRow("tab-indented comment") << "alias x {\n\t/*\n{\n\t*/\necho\n}\necho|"
+                                         << "alias x {\n  \t/*\n  {\n  \t*/\n  echo\n}\necho|";
     QTest::addRow("caret before removed spaces' line") << "|alias x {\n      echo\n}" << "|alias x {\n  echo\n}";
     QTest::addRow("caret at the end of an inserted line") << "alias x {\necho|\n}" << "alias x {\n  echo|\n}";
 }

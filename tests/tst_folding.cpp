@@ -346,6 +346,8 @@ void TestFolding::foldAndUnfoldCurrent_data()
     // opened: fold current tests its own start. A group folds after its line.
     QTest::addRow("fold: group line") << false << groupScript << eight << 0 << ".xxxx...";
     QTest::addRow("fold: root line inside a group") << false << "#g on\necho\n#g end" << "..." << 1 << "...";
+    // A group's end line closes the group as "}" closes a block: nothing hangs below it.
+    QTest::addRow("fold: group end line") << false << groupScript << eight << 4 << eight;
     QTest::addRow("fold: comment header") << false << "/*\nnote\n*/\necho" << "...." << 0 << ".xx.";
     QTest::addRow("fold: $& header's last line") << false << "alias x { echo a $&\n  b\n  echo c\n}" << "...."
                                                  << 1 << "..xx";

@@ -188,6 +188,12 @@ void TestMatching::variableMatch_data()
     QTest::addRow("$& line") << "alias x {\n  echo %a $&\n    %a|\n  echo %A\n}" << true << "1:7-9 3:7-9";
     QTest::addRow("closing line is not looked at") << "alias x {\n  set %a 1\n  echo %a| }\nalias y {\n  echo %a\n}"
                                                    << true << "1:6-8";
+    // A one-line definition is a block of its own line: the next header begins another.
+    QTest::addRow("one-line alias, next alias") << "alias one { echo %x| }\nalias two {\n  echo %x\n}" << true << "";
+    QTest::addRow("one-line event, next event")
+        << "on *:join:#:echo %x|\non *:part:#:{\n  echo %x\n}" << true << "";
+    QTest::addRow("alias with its brace below the header") << "alias b\n{\n  set %x 1\n  echo %x|\n}\nalias c {\n  echo %x\n}"
+                                                          << true << "2:6-8";
 }
 
 void TestMatching::variableMatch()
