@@ -4,8 +4,9 @@
 // findings, with the event pass that lays out and paints it, beside the same
 // keystroke in a plain QPlainTextEdit; the checker's part of that keystroke; a
 // paste of 5,000 lines into an open 1 MiB script; Select All and Delete in an
-// open script; a new remote-script window, also among many open ones; a switch
-// between tabs; and the memory an open 1 MiB script takes.
+// open script; a script with many findings closed; a new remote-script window,
+// also among many open ones; a switch between tabs; and the memory an open
+// 1 MiB script takes.
 #include "benchsupport.h"
 #include "configstore.h"
 #include "mainwindow.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
 #include <QTextBlock>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -278,6 +280,36 @@ void deleteWholeScript(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 
+// A script with its findings closed (File > Close, with the event pass after
+// it) after the user sorted the Error List by its text and went to one of the
+// script's findings from its row (Return on it). Each is opened
+// again, untimed.
+void closeScriptAfterGoingToAFinding(benchmark::State &state)
+{
+    const QString path = writeScript(benchProcess->folder(), QStringLiteral("closing.mrc"),
+                                     realisticScript(int(state.range(0)), int(state.range(1))));
+    Workbench bench;
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.open(path);
+        QTreeView *list = bench.window.errorView;
+        list->sortByColumn(5, Qt::AscendingOrder);
+        rows = bench.window.errorModel->rowCount();
+        list->setCurrentIndex(bench.window.errorModel->index(rows / 2, 0));
+        key(list, Qt::Key_Return, QStringLiteral("\r"));
+        eventPass();
+        state.ResumeTiming();
+        bench.window.closeFile();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        eventPass();
+    }
+    if (bench.window.errorModel->rowCount() != 0)
+        state.SkipWithError("rows stayed behind");
+    state.SetLabel("File > Close, with its event pass");
+    state.counters["rows"] = rows;
+}
+
 // A click on another tab among the open windows, from the last to the first
 // and back, each switch with the event pass that lays out and paints the page
 // it shows.
@@ -368,6 +400,12 @@ BENCHMARK(newRemoteScriptWindowAmongOpen)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(closeScriptAfterGoingToAFinding)
+    ->ArgNames({"lines", "findings"})
+    ->Args({20000, 2000})
+    ->Args({20000, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(switchTabAmongOpen)
     ->ArgName("open")
     ->Arg(2)

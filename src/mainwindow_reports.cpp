@@ -7,6 +7,7 @@
 #include "mdichild_editor.h"
 #include "pathitemdelegate.h"
 #include "reportheader.h"
+#include "reportmodel.h"
 #include "returnkeyrows.h"
 #include "syncitemrole.h"
 #include "syntaxer.h"
@@ -88,7 +89,7 @@ QTreeView *buildReportList(QTabWidget *tabs, const QStringList &headers, int tex
 {
     auto *view = new QTreeView(tabs);
     view->setHeader(new ReportHeader(view));
-    auto *model = new QStandardItemModel(0, headers.size(), view);
+    auto *model = new ReportModel(headers.size(), view);
     model->setHorizontalHeaderLabels(headers);
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);

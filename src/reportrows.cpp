@@ -1,5 +1,7 @@
 #include "reportrows.h"
 
+#include "reportmodel.h"
+
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -10,13 +12,19 @@
 #include <utility>
 
 ReportRows::ReportRows(QTreeView *view, int idColumn, int lineColumn)
-    : view(view), model(static_cast<QStandardItemModel *>(view->model())), idColumn(idColumn),
-      lineColumn(lineColumn)
+    : view(view), model(static_cast<ReportModel *>(view->model())), idColumn(idColumn), lineColumn(lineColumn)
 {
+    // A sort (the view's, on a click on a column's header) compares the rows
+    // once the withdrawn rows have left and the waiting ones have come in.
+    settleBeforeSort = QObject::connect(model, &ReportModel::aboutToSort, model, [this] { settle(); });
+    followSort = QObject::connect(model, &ReportModel::contentsSorted, model,
+                                  [this](const QVector<int> &target) { followSortedContents(target); });
 }
 
 ReportRows::~ReportRows()
 {
+    QObject::disconnect(settleBeforeSort);
+    QObject::disconnect(followSort);
     for (const QList<QStandardItem *> &items : qAsConst(arriving))
         qDeleteAll(items);
 }
@@ -44,14 +52,15 @@ bool ReportRows::inOrderAt(int row) const
 
 void ReportRows::add(const QList<QStandardItem *> &items, qlonglong id)
 {
-    if (leaving.isEmpty())
-        insert(items);
-    else
-        arriving.append(items);
+    // Known before it goes in: a sort that its coming in makes moves it with the rest.
     const int line = items.at(lineColumn)->data(Qt::DisplayRole).toInt();
     Rows &rows = rowsOfId[id];
     rows.line = rows.firsts.isEmpty() || rows.line == line ? line : -1;
     rows.firsts.append(items.first());
+    if (leaving.isEmpty())
+        insert(items);
+    else
+        arriving.append(items);
 }
 
 void ReportRows::insert(const QList<QStandardItem *> &items)
@@ -189,12 +198,33 @@ void ReportRows::removeLeaving()
         rows.append(first->row());
     leaving.clear();
     std::sort(rows.begin(), rows.end(), std::greater<int>());
+    removeRuns(rows);
+}
+
+// Each run of neighbouring rows leaves in one removal: when the view's current
+// row leaves, the view makes another row current and lays every row out again,
+// so rows taken one by one around the current row (a closed script's rows at
+// the end of the list, after a jump to one of its findings) each cost a layout
+// of the whole list.
+void ReportRows::removeRuns(const QVector<int> &rows)
+{
     for (int i = 0; i < rows.size();) {
         int end = i + 1;
         while (end < rows.size() && rows.at(end) == rows.at(end - 1) - 1)
             ++end;
         model->removeRows(rows.at(end - 1), end - i);
         i = end;
+    }
+}
+
+// Rows waiting to come in are not in the model and keep their items.
+void ReportRows::followSortedContents(const QVector<int> &target)
+{
+    for (Rows &rows : rowsOfId) {
+        for (QStandardItem *&first : rows.firsts) {
+            if (first->model())
+                first = model->item(target.at(first->row()), 0);
+        }
     }
 }
 
@@ -217,6 +247,7 @@ QVector<int> ReportRows::removeFile(const QString &path, int role)
 {
     settle();
     QVector<int> removed;
+    QVector<int> rows;
     for (int row = model->rowCount() - 1; row >= 0; --row) {
         QStandardItem *first = model->item(row, 0);
         if (first->text() != path)
@@ -229,7 +260,8 @@ QVector<int> ReportRows::removeFile(const QString &path, int role)
                 rowsOfId.erase(found);
         }
         removed.append(first->data(role).toInt());
-        model->removeRow(row);
+        rows.append(row);
     }
+    removeRuns(rows);
     return removed;
 }

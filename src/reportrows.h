@@ -6,9 +6,11 @@
 #include <QString>
 #include <QVector>
 
+#include <QMetaObject>
+
 class QStandardItem;
-class QStandardItemModel;
 class QTreeView;
+class ReportModel;
 
 // The rows of one list of the report dock (the Error List or the Messages
 // list) with an index from row id to the rows that carry it, so that a line's
@@ -61,9 +63,14 @@ public:
     void moveToFile(qlonglong id, const QString &path);
 
 private:
+    // A sort of the model moved the rows' contents: each id's rows are now
+    // those its contents went to.
+    void followSortedContents(const QVector<int> &target);
     // Puts the row in its sorted place (see add()).
     void insert(const QList<QStandardItem *> &items);
     void removeLeaving();
+    // Removes the rows, given from the bottom up.
+    void removeRuns(const QVector<int> &rows);
     // Deletes the waiting row whose first item this is.
     void dropArriving(const QStandardItem *first);
     // True when row a belongs before row b in the sort indicator's order.
@@ -76,7 +83,9 @@ private:
     void showLineNumbers();
 
     QTreeView *view;
-    QStandardItemModel *model;
+    ReportModel *model;
+    QMetaObject::Connection settleBeforeSort;
+    QMetaObject::Connection followSort;
     int idColumn;
     int lineColumn;
     // The rows of one id, and the line they all show (a renumbering to it

@@ -275,6 +275,9 @@ private slots:
     void twoWindowsOnOnePath();
     void themeRefreshKeepsRows_data();
     void themeRefreshKeepsRows();
+    void sortMovesContentsNotItems();
+    void closedFileLeavesInRuns_data();
+    void closedFileLeavesInRuns();
     void rowsFollowSaveAs_data();
     void rowsFollowSaveAs();
 
@@ -471,6 +474,80 @@ void TestErrorList::removal()
     QCOMPARE(ids(window.errorModel, 4), errorsLeft);
     QCOMPARE(ids(window.messageModel, 3), messagesLeft);
     QCOMPARE(::counts(window), counts);
+}
+
+// A sort leaves every item where it was and moves what the rows show, the
+// current row following its finding; later changes find each row where it
+// stands. Qt's own sort moved the items and left each searching from its old
+// place, so every later walk over the list cost its length squared.
+void TestErrorList::sortMovesContentsNotItems()
+{
+    MainWindow window;
+    FindingSource source(&window);
+    const QString a = QStringLiteral("/scripts/a.mrc");
+    for (int i = 0; i < 8; ++i)
+        source.add(a, 10 + i, 0, 100 + i, 1, QStringLiteral("Alias"), QStringLiteral("finding %1").arg(7 - i));
+    QStandardItemModel *model = window.errorModel;
+    QVector<QStandardItem *> items;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            items.append(model->item(row, column));
+    }
+    window.errorView->setCurrentIndex(model->index(2, 1));
+
+    window.errorView->sortByColumn(5, Qt::AscendingOrder); // by text
+
+    QVector<QStandardItem *> after;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            after.append(model->item(row, column));
+    }
+    QCOMPARE(after, items);
+    QCOMPARE(ids(model, 4), (QList<qlonglong>{107, 106, 105, 104, 103, 102, 101, 100}));
+    QCOMPARE(window.errorView->currentIndex(), model->index(5, 1));
+    // The rows of each finding are found where they went.
+    emit source.updateErrLine(102, 40);
+    QCOMPARE(lines(model), (QList<int>{17, 16, 15, 14, 13, 40, 11, 10}));
+    source.withdraw({107, 101});
+    QCOMPARE(ids(model, 4), (QList<qlonglong>{106, 105, 104, 103, 102, 100}));
+}
+
+void TestErrorList::closedFileLeavesInRuns_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("currentChanges");
+    // Sorted by file, the closed script's rows stand together at the end.
+    QTest::addRow("rows together") << 0 << 1;
+    // Sorted by line, the two scripts' rows take turns: the current row moves
+    // once, onto the kept row above it.
+    QTest::addRow("rows apart") << 1 << 1;
+}
+
+// The view makes another row current, and lays every row out again, each time
+// its current row leaves: a closed script's rows leave in runs of neighbours,
+// not one by one, however many findings it has.
+void TestErrorList::closedFileLeavesInRuns()
+{
+    QFETCH(int, column);
+    QFETCH(int, currentChanges);
+    MainWindow window;
+    FindingSource source(&window);
+    window.errorView->sortByColumn(column, Qt::AscendingOrder);
+    const QString kept = QStringLiteral("/scripts/a.mrc");
+    const QString closed = QStringLiteral("/scripts/b.mrc");
+    for (int i = 0; i < 40; ++i) {
+        source.add(kept, 2 * i, 0, 1000 + i, 1);
+        source.add(closed, 2 * i + 1, 0, 2000 + i, 1);
+    }
+    QStandardItemModel *model = window.errorModel;
+    window.errorView->setCurrentIndex(model->index(model->rowCount() - 1, 1));
+    QSignalSpy currentChanged(window.errorView->selectionModel(), &QItemSelectionModel::currentChanged);
+
+    emit source.fclosing(QFileInfo(closed));
+
+    QCOMPARE(model->rowCount(), 40);
+    QCOMPARE(ids(model, 4).first(), qlonglong(1000));
+    QCOMPARE(currentChanged.count(), currentChanges);
 }
 
 void TestErrorList::renumbering()
