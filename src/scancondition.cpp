@@ -10,10 +10,11 @@ namespace {
 
 // The operator words of a bare condition, separated by single spaces. "\\"
 // (is not a multiple of) stands beside "//" (is a multiple of); the single
-// backslash is kept as well.
+// backslash is kept as well. "isinvite" and "isexcept" ask the channel's
+// invite and except lists as "isban" asks its ban list.
 const char operatorWords[] = "= == === < > >= <= // \\ \\\\ & isin isincs iswm iswmcs isnum isletter isalnum isalpha "
-                             "islower isupper ison isop ishop isvoice isreg ischan isban isaop isavoice isignore "
-                             "isprotect isnotify isowner";
+                             "islower isupper ison isop ishop isvoice isreg ischan isban isinvite isexcept isaop "
+                             "isavoice isignore isprotect isnotify isowner";
 
 const QVector<QLatin1String> &operatorList()
 {

@@ -173,10 +173,10 @@ bool ctcpFields(MSyntaxer &s)
     return true;
 }
 
-// An on, raw or ctcp header whose fields were not accepted, its finding
-// reported: when its line ends in a block "{" (after a space or a ":"), that
-// brace opens the block all the same, as mIRC reads the header, so that the
-// lines up to the "}" are checked as the block's body.
+// An on, raw, ctcp, menu or alias header whose fields were not accepted, its
+// finding reported: when its line ends in a block "{" (after a space or a
+// ":"), that brace opens the block all the same, as mIRC reads the header, so
+// that the lines up to the "}" are checked as the block's body.
 void openRejectedBlock(MSyntaxer &s)
 {
     const int brace = s.endingBrace(true);
@@ -271,6 +271,7 @@ void MSyntaxer::checkAliasHeader()
     skipSpaces();
     if (pos >= len) {
         reportError(QStringLiteral("Alias missing actual commands."), Information);
+        ScanHeader::openRejectedBlock(*this);
         return;
     }
     ScanStatement::commandTail(*this, QStringLiteral("Unexpected characters after end of alias."));
@@ -368,6 +369,7 @@ void MSyntaxer::checkMenuHeader()
     if (listEnd < 0) {
         reportError(QStringLiteral("Incomplete Menu event."), Warning);
         setFormat(pos, len - pos, Debug_Warn);
+        ScanHeader::openRejectedBlock(*this);
         return;
     }
     curData->name = text.mid(pos, listEnd - pos);
@@ -408,6 +410,7 @@ void MSyntaxer::checkMenuHeader()
     }
     setFormat(pos, tokenEnd - pos, Debug_Err);
     reportError(QStringLiteral("Expecting `{' after menu targets"), Error);
+    ScanHeader::openRejectedBlock(*this);
 }
 
 void MSyntaxer::checkRawHeader()

@@ -68,6 +68,28 @@ QStringList findingList(const CheckerRecorder &recorder)
     return out;
 }
 
+// Loads the script and makes editsPerFile edits chosen by c, comparing the
+// live state with a fresh check after each (with the end-of-document check on
+// both sides after every edit when ticks); describes the first difference,
+// empty when there is none.
+QString editedAtRandom(LiveCheck &check, const QString &script, Choices &c, bool ticks)
+{
+    check.load(script);
+    for (int e = 0; e < editsPerFile; ++e) {
+        const QString before = check.text();
+        check.randomEdit(c);
+        if (ticks)
+            check.tick();
+        const QString difference = check.difference(ticks);
+        if (!difference.isEmpty()) {
+            return QStringLiteral("after edit %1\nscript:\n%2\nedits:\n%3\ntext before the last edit:\n%4\n%5")
+                .arg(e + 1)
+                .arg(script, check.edits().join(QLatin1Char('\n')), before, difference);
+        }
+    }
+    return QString();
+}
+
 const QString invalidRoot =
     QStringLiteral("Invalid code at root level. If comment, consider prefixing with ';' or '/*'.");
 const QString noCommands = QStringLiteral("Alias missing actual commands.");
@@ -83,6 +105,8 @@ private slots:
     void editShapes();
     void randomEdits_data();
     void randomEdits();
+    void realisticScripts_data();
+    void realisticScripts();
 };
 
 // Edits of each shape that once left the live check behind a fresh one: the
@@ -289,23 +313,133 @@ void TestLiveCheck::randomEdits()
         const QString script = working     ? ScriptGenerator::workingScript(choices, 30).text
                                : aliasFile ? ScriptGenerator::aliasFile(choices)
                                            : ScriptGenerator::remoteScript(choices);
-        check.load(script);
-        for (int e = 0; e < editsPerFile; ++e, ++edits) {
-            const QString before = check.text();
-            check.randomEdit(choices);
-            if (ticks)
-                check.tick();
-            const QString difference = check.difference(ticks);
-            if (!difference.isEmpty()) {
-                QFAIL(qPrintable(QStringLiteral("seed %1, after edit %2\nscript:\n%3\nedits:\n%4\n"
-                                                "text before the last edit:\n%5\n%6")
-                                     .arg(seed)
-                                     .arg(e + 1)
-                                     .arg(script, check.edits().join(QLatin1Char('\n')), before, difference)));
-            }
-        }
+        const QString failure = editedAtRandom(check, script, choices, ticks);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(failure)));
+        edits += editsPerFile;
     }
     qInfo("%d files, %d edits", files, edits);
+}
+
+// Whole scripts as their authors write them (unindented bodies, "| " chains,
+// groups, menus and dialogs, "$&", evaluation brackets, colour codes, a tab,
+// a comment region), each edited at random from several seeds.
+void TestLiveCheck::realisticScripts_data()
+{
+    QTest::addColumn<bool>("aliasFile");
+    QTest::addColumn<bool>("ticks");
+    QTest::addColumn<QString>("script");
+
+    // A colour code's "\x03" stands in a string literal of its own before
+    // the colour number, which would otherwise extend the hex escape.
+    const QString remote = QStringLiteral(
+    "; protection, menus, a dialog and a socket, as shared scripts are written\n"
+    "on *:START:if (!$hget(flood)) hmake flood 100\n"
+    "#protect on\n"
+    "on @*:TEXT:*:#:{\n"
+    "  hinc -u5 flood $+(f.,$chan,.,$wildsite)\n"
+    "  if ($hget(flood,$+(f.,$chan,.,$wildsite)) >= 5) { ban -ku600 $chan $nick 2 Flood | halt }\n"
+    "  if ($nick isexcept #) || (%trusted. [ $+ [ $nick ] ]) return\n"
+    "  var %i = 1\n"
+    "  while ($hget(badwords,%i).item) {\n"
+    "    if ($+(*,$v1,*) iswm $strip($1-)) { kick $chan $nick 4Badword | return }\n"
+    "    inc %i\n"
+    "  }\n"
+    "}\n"
+    "#protect end\n"
+    "menu channel,nicklist {\n"
+    "  Protection\n"
+    "  .$iif($group(#protect) == on,$style(1)) Enabled:{\n"
+    "    if ($group(#protect) == on) .disable #protect\n"
+    "    else .enable #protect\n"
+    "  }\n"
+    "  .Kick ( $+ $$1 $+ ):kick # $$1 $$?=\"Reason:\"\n"
+    "  -\n"
+    "  Files:dialog -m files files\n"
+    "}\n"
+    "dialog files {\n"
+    "  title \"Files\"\n"
+    "  size -1 -1 200 120\n"
+    "  option dbu\n"
+    "  tab \"List\", 1, 2 2 196 100\n"
+    "  list 2, 6 18 188 80, tab 1 size\n"
+    "  check \"Announce\", 3, 6 104 60 10\n"
+    "  button \"Close\", 4, 160 104 36 12, ok\n"
+    "}\n"
+    "on *:DIALOG:files:init:0:noop $findfile($mircdir,*.mp3,0,did -a files 2 $nopath($1-))\n"
+    "on *:DIALOG:files:sclick:2:echo -a $did(files,2,$did(files,2).sel).text\n"
+    "alias fetch {\n"
+    "  sockopen http $1 80\n"
+    "  sockmark http $2-\n"
+    "}\n"
+    "on *:SOCKOPEN:http:sockwrite -n $sockname GET $sock($sockname).mark HTTP/1.0 $+ $crlf $+ Host: $sock($sockname).addr $+ $crlf\n"
+    "on *:SOCKREAD:http:{\n"
+    "  sockread -f &buf\n"
+    "  while ($sockbr) { echo @http $bvar(&buf,1-).text | sockread -f &buf }\n"
+    "}\n"
+    "alias seenclean {\n"
+    "var %i = 1, %limit = $calc($ctime - $iif($1 isnum,$1,30) * 86400)\n"
+    ":loop\n"
+    "if (%i > $hget(seen,0).item) goto done\n"
+    "if ($gettok($hget(seen,%i).data,1,32) < %limit) { hdel seen $hget(seen,%i).item | goto loop }\n"
+    "inc %i\n"
+    "goto loop\n"
+    ":done\n"
+    "return %i\n"
+    "}\n"
+    "/*\n"
+    "  old code kept for reference {\n"
+    "*/\n"
+    "alias th.nick return $+(\x03" "14<\x03,$iif($1 isop $2,@),\x02,$1,\x02,\x03" "14>\x0f)\n"
+    "alias long {\n"
+    "  echo -a $iif($1,$&\n"
+    "    yes,$&\n"
+    "    no) $eval(% $+ seen. $+ $nick,2)\n"
+    "\t.timer 1 5 scid -a echo -a $!network $!me\n"
+    "}\n"
+    "on *:INPUT:*:if ($left($1,1) != /) && (!$ctrlenter) { .msg $active $1- | echo -tm $active < $+ $me $+ > $1- | haltdef }\n");
+    const QString aliases = QStringLiteral(
+    "; helper aliases\n"
+    "/j /join #$$1 $2-\n"
+    "/k /kick # $$1 $2-\n"
+    "/slap me slaps $$1 around a bit with a large trout\n"
+    "F2 /query $$1\n"
+    "up {\n"
+    "  var %t = $uptime(system,3)\n"
+    "  say System up: $duration(%t)\n"
+    "}\n"
+    "clones {\n"
+    "var %i = 1\n"
+    "while (%i <= $nick($active,0)) {\n"
+    "if ($ialchan($address($nick($active,%i),2),$active,0) > 1) echo -a $nick($active,%i)\n"
+    "inc %i\n"
+    "}\n"
+    "}\n"
+    "/rev {\n"
+    "  var %i = $len($1-), %r\n"
+    "  while (%i) { %r = %r $+ $mid($1-,%i,1) | dec %i }\n"
+    "  return %r\n"
+    "}\n"
+    "/dyn set %dyn. [ $+ [ $1 ] ] $2- | echo -a $($+(%,dyn.,$1),2)\n");
+    QTest::addRow("remote script") << false << false << remote;
+    QTest::addRow("remote script, timer ticks") << false << true << remote;
+    QTest::addRow("alias file") << true << false << aliases;
+    QTest::addRow("alias file, timer ticks") << true << true << aliases;
+}
+
+void TestLiveCheck::realisticScripts()
+{
+    QFETCH(bool, aliasFile);
+    QFETCH(bool, ticks);
+    QFETCH(QString, script);
+
+    LiveCheck check(aliasFile ? LiveCheck::AliasFile : LiveCheck::RemoteScript);
+    for (uint seed = 1; seed <= 5; ++seed) {
+        SeededChoices choices(seed);
+        const QString failure = editedAtRandom(check, script, choices, ticks);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(failure)));
+    }
 }
 
 PENDRA_TEST_MAIN(TestLiveCheck)

@@ -321,6 +321,21 @@ void TestRootDispatch::workingForms_data()
         << QStringList{"Event:texx 1 opened {14}", "Event 1 {16,30}", "Root 0 closed {0}"}
         << QStringList{"1:5:3:Event:Erroneous On Event Block. Misspelled event name?"}
         << QVector<int>{0, 5, Debug_Err, 0, 13, Debug_Err, 0, 14, Bracket_Open, 1, 2, Constructs_Cntrl, 2, 0, Bracket_Close};
+    QTest::addRow("menu short of its targets opens its block")
+        << false << "menu {\n  Join:join #help\n}"
+        << QStringList{"Menu 1 opened {5}", "Menu 1", "Root 0 closed {0}"}
+        << QStringList{"1:5:2:Menu:Incomplete Menu event."}
+        << QVector<int>{0, 5, Bracket_Open, 1, 7, Command_BuiltIn, 2, 0, Bracket_Close};
+    QTest::addRow("menu with a second target word opens its block")
+        << false << "menu channel nicklist {\n  Op:mode # +o $$1\n}"
+        << QStringList{"Menu:channel 1 opened {22}", "Menu 1", "Root 0 closed {0}"}
+        << QStringList{"1:13:3:Menu:Expecting `{' after menu targets"}
+        << QVector<int>{0, 13, Debug_Err, 0, 22, Bracket_Open, 1, 5, Command_BuiltIn, 2, 0, Bracket_Close};
+    QTest::addRow("alias short of its name opens its block")
+        << false << "alias {\n  echo -a hi\n}"
+        << QStringList{"Alias:{ 1 opened {6}", "Alias 1", "Root 0 closed {0}"}
+        << QStringList{"1:7:1:Alias:Alias missing actual commands."}
+        << QVector<int>{0, 6, Bracket_Open, 1, 2, Command_BuiltIn, 2, 0, Bracket_Close};
     QTest::addRow("rejected header without a brace stays a one-liner")
         << false << "raw 311:*\n  echo -a $2\n}"
         << QStringList{"Raw 0 opened oneLiner", "Root 0", "Root 0"}

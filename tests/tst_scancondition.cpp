@@ -121,6 +121,10 @@ void TestScanCondition::condition_data()
                                            << "...VV.........";
     QTest::addRow("not a multiple of") << "if %a \\\\ 2 echo odd" << 3 << 10 << "" << "%a 3-5"
                                        << "...VV..............";
+    QTest::addRow("invite list") << "if %a isinvite # return" << 3 << 16 << "" << "%a 3-5"
+                                 << "...VV..................";
+    QTest::addRow("negated except list") << "if %a !isexcept # return" << 3 << 17 << "" << "%a 3-5"
+                                         << "...VV...................";
     QTest::addRow("unknown operator") << "if %a foo 1 echo x" << 3 << 18 << unknown(6, "foo") << "%a 3-5"
                                       << "...VV.EEE.........";
     QTest::addRow("unknown operator, brace later") << "if %a foo 1 { echo x }" << 3 << 12 << "" << "%a 3-5"
@@ -244,9 +248,10 @@ void TestScanCondition::everyListedOperator()
 {
     const QStringList words = QStringLiteral("= == === < > >= <= // \\ \\\\ & isin isincs iswm iswmcs isnum isletter "
                                              "isalnum isalpha islower isupper ison isop ishop isvoice isreg ischan "
-                                             "isban isaop isavoice isignore isprotect isnotify isowner")
+                                             "isban isinvite isexcept isaop isavoice isignore isprotect isnotify "
+                                             "isowner")
                                   .split(QLatin1Char(' '));
-    QCOMPARE(words.size(), 34);
+    QCOMPARE(words.size(), 36);
     for (const QString &w : words) {
         QVERIFY2(MSyntaxer::isConditionOperator(w), qPrintable(w));
         QVERIFY2(ASyntaxer::isConditionOperator(QLatin1Char('!') + w.toUpper()), qPrintable(w));
