@@ -4,9 +4,9 @@
 // findings, with the event pass that lays out and paints it, beside the same
 // keystroke in a plain QPlainTextEdit; the checker's part of that keystroke; a
 // paste of 5,000 lines into an open 1 MiB script; Select All and Delete in an
-// open script; a script with many findings closed; a new remote-script window,
-// also among many open ones; a switch between tabs; and the memory an open
-// 1 MiB script takes.
+// open script; a script with many findings closed, alone and beside another;
+// a new remote-script window, also among many open ones; a switch between
+// tabs; and the memory an open 1 MiB script takes.
 #include "benchsupport.h"
 #include "configstore.h"
 #include "mainwindow.h"
@@ -310,6 +310,35 @@ void closeScriptAfterGoingToAFinding(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 
+// Two scripts with their findings open, the second one's rows above the
+// first one's in the Error List (sorted by file, as it starts); the first is
+// closed (File > Close, with the event pass after it). Both are opened again,
+// untimed.
+void closeFirstOfTwoScripts(benchmark::State &state)
+{
+    const QString text = realisticScript(int(state.range(0)), int(state.range(1)));
+    const QString first = writeScript(benchProcess->folder(), QStringLiteral("a.mrc"), text);
+    const QString second = writeScript(benchProcess->folder(), QStringLiteral("b.mrc"), text);
+    Workbench bench;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench.open(first);
+        bench.open(second);
+        bench.window.tabWidget->setCurrentIndex(0);
+        eventPass();
+        state.ResumeTiming();
+        bench.window.closeFile();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        eventPass();
+        state.PauseTiming();
+        bench.window.closeFile();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        eventPass();
+        state.ResumeTiming();
+    }
+    state.SetLabel("File > Close of the first, with its event pass");
+}
+
 // A click on another tab among the open windows, from the last to the first
 // and back, each switch with the event pass that lays out and paints the page
 // it shows.
@@ -401,6 +430,12 @@ BENCHMARK(newRemoteScriptWindowAmongOpen)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(closeScriptAfterGoingToAFinding)
+    ->ArgNames({"lines", "findings"})
+    ->Args({20000, 2000})
+    ->Args({20000, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(closeFirstOfTwoScripts)
     ->ArgNames({"lines", "findings"})
     ->Args({20000, 2000})
     ->Args({20000, 10000})

@@ -57,10 +57,31 @@ void ReportRows::add(const QList<QStandardItem *> &items, qlonglong id)
     Rows &rows = rowsOfId[id];
     rows.line = rows.firsts.isEmpty() || rows.line == line ? line : -1;
     rows.firsts.append(items.first());
-    if (leaving.isEmpty())
+    const bool waiting = !leaving.isEmpty() || !arriving.isEmpty();
+    if (!waiting && (placedBetween < manyRows || goesLast(items))) {
         insert(items);
-    else
-        arriving.append(items);
+        return;
+    }
+    // Rows placed between others move every row below them down one, and Qt
+    // then searches for each moved item's row from where it last saw it. Past
+    // a few, the rows of a run wait and come in together at its end.
+    if (!waiting)
+        settleLater();
+    arriving.append(items);
+}
+
+bool ReportRows::goesLast(const QList<QStandardItem *> &items) const
+{
+    const int column = sortColumn();
+    const int rows = model->rowCount();
+    return column < 0 || (sorted && (rows == 0 || !before(items.at(column), model->item(rows - 1, column))));
+}
+
+void ReportRows::settleLater()
+{
+    // The model is the context: a list that goes away takes the call with it.
+    QMetaObject::invokeMethod(
+        model, [this] { settle(); }, Qt::QueuedConnection);
 }
 
 void ReportRows::insert(const QList<QStandardItem *> &items)
@@ -76,8 +97,9 @@ void ReportRows::insert(const QList<QStandardItem *> &items)
         // After every row that the new one does not belong before. Rows come
         // mostly in order (a check goes down the lines), so the last row is
         // asked first.
+        const int rows = model->rowCount();
         int low = 0;
-        int high = model->rowCount();
+        int high = rows;
         if (high > 0 && !before(items.at(column), model->item(high - 1, column)))
             low = high;
         while (low < high) {
@@ -87,6 +109,8 @@ void ReportRows::insert(const QList<QStandardItem *> &items)
             else
                 low = middle + 1;
         }
+        if (low < rows)
+            ++placedBetween;
         model->insertRow(low, items);
     }
 }
@@ -138,11 +162,8 @@ QVector<int> ReportRows::remove(qlonglong id, int role)
     const auto found = rowsOfId.find(id);
     if (found == rowsOfId.end())
         return removed;
-    if (leaving.isEmpty()) {
-        // The model is the context: a list that goes away takes the call with it.
-        QMetaObject::invokeMethod(
-            model, [this] { settle(); }, Qt::QueuedConnection);
-    }
+    if (leaving.isEmpty() && arriving.isEmpty())
+        settleLater();
     for (QStandardItem *first : qAsConst(found->firsts)) {
         removed.append(first->data(role).toInt());
         if (first->model())
@@ -172,11 +193,20 @@ void ReportRows::dropArriving(const QStandardItem *first)
 // their next removal would search past every row put in above them.
 void ReportRows::settle()
 {
-    if (leaving.isEmpty())
+    placedBetween = 0;
+    if (leaving.isEmpty() && arriving.isEmpty())
         return;
     removeLeaving();
     QVector<QList<QStandardItem *>> rows = std::exchange(arriving, {});
     const int column = sortColumn();
+    if (column >= 0 && rows.size() > manyRows) {
+        // At the end, then one sort: the rows that stay keep their places.
+        for (const QList<QStandardItem *> &items : qAsConst(rows))
+            model->appendRow(items);
+        model->sort(column, view->header()->sortIndicatorOrder());
+        sorted = true;
+        return;
+    }
     if (column >= 0) {
         std::stable_sort(rows.begin(), rows.end(), [this, column](const auto &a, const auto &b) {
             return before(a.at(column), b.at(column));

@@ -20,7 +20,10 @@ class ReportModel;
 //
 // A row added to a list that stands in the order of its view's sort indicator
 // goes straight to the place a stable sort would give it; only a list that a
-// renumbering left out of order is sorted whole, once, by the next row.
+// renumbering left out of order is sorted whole, once, by the next row. Past
+// a few rows put between others in one run (a script opened while the list
+// shows another's rows below its place), the run's rows wait and come in
+// together at its end, after the rows there, and the list is sorted once.
 //
 // A re-check withdraws the rows of each line it checks and adds the line's new
 // ones; the rows withdrawn leave the model together, and the rows added after
@@ -39,7 +42,8 @@ public:
 
     // Adds a row, one item per column; the list ends sorted by the view's sort
     // indicator, as if the row were appended and the list sorted stably. While
-    // withdrawn rows wait for settle(), the row waits with them.
+    // withdrawn rows or rows of a large run wait for settle(), the row waits
+    // with them.
     void add(const QList<QStandardItem *> &items, qlonglong id);
     // Gives every row of the id the line number; rows that show it already
     // are left alone. The list is not sorted again. The view hears of the new
@@ -68,6 +72,10 @@ private:
     void followSortedContents(const QVector<int> &target);
     // Puts the row in its sorted place (see add()).
     void insert(const QList<QStandardItem *> &items);
+    // Whether the row's sorted place is after every row of the list.
+    bool goesLast(const QList<QStandardItem *> &items) const;
+    // Settles at the event loop's next turn.
+    void settleLater();
     void removeLeaving();
     // Removes the rows, given from the bottom up.
     void removeRuns(const QVector<int> &rows);
@@ -99,6 +107,10 @@ private:
     // rows added since the first of them, in the order they came.
     QVector<QStandardItem *> leaving;
     QVector<QList<QStandardItem *>> arriving;
+    // Rows put between others since the last settle; past manyRows the rows
+    // of a run wait and come in together (see add() and settle()).
+    static constexpr int manyRows = 64;
+    int placedBetween = 0;
     bool sorted = true; // the rows stand in the order of the sort indicator
     bool lineNumbersPending = false; // the view has not heard of every renumbering yet
 };

@@ -276,6 +276,7 @@ private slots:
     void themeRefreshKeepsRows_data();
     void themeRefreshKeepsRows();
     void sortMovesContentsNotItems();
+    void largeRunComesInTogether();
     void closedFileLeavesInRuns_data();
     void closedFileLeavesInRuns();
     void rowsFollowSaveAs_data();
@@ -510,6 +511,46 @@ void TestErrorList::sortMovesContentsNotItems()
     QCOMPARE(lines(model), (QList<int>{17, 16, 15, 14, 13, 40, 11, 10}));
     source.withdraw({107, 101});
     QCOMPARE(ids(model, 4), (QList<qlonglong>{106, 105, 104, 103, 102, 100}));
+}
+
+// A script whose rows go above the rows of another (opened after it, the list
+// sorted by file) moves those rows down a few rows at most, however many
+// findings it has: past a few, the rows of its check wait and come in together
+// at the run's end. Each row put above them moved every item below down one
+// row, and Qt then searched for each moved item's row from where it last saw
+// it: closing the first script after took seconds with 10,000 findings.
+void TestErrorList::largeRunComesInTogether()
+{
+    MainWindow window;
+    FindingSource source(&window);
+    window.errorView->sortByColumn(0, Qt::DescendingOrder);
+    QStandardItemModel *model = window.errorModel;
+    for (int i = 0; i < 100; ++i)
+        source.add(QStringLiteral("/s/a.mrc"), i, 0, 1000 + i, 1);
+    emit source.runEnded();
+    QVector<QStandardItem *> firstItems;
+    for (int row = 0; row < 100; ++row)
+        firstItems.append(model->item(row, 0));
+
+    for (int i = 0; i < 1000; ++i)
+        source.add(QStringLiteral("/s/b.mrc"), i, 0, 2000 + i, 1);
+    emit source.runEnded();
+
+    QList<qlonglong> expected;
+    for (int i = 0; i < 1000; ++i)
+        expected << 2000 + i;
+    for (int i = 0; i < 100; ++i)
+        expected << 1000 + i;
+    QCOMPARE(ids(model, 4), expected);
+    for (int row = 0; row < 100; ++row)
+        QVERIFY2(firstItems.at(row)->row() - row < 100, qPrintable(QString::number(firstItems.at(row)->row())));
+    // The rows of each finding are found where they went.
+    emit source.updateErrLine(1005, 50);
+    QCOMPARE(model->item(1005, 1)->data(Qt::DisplayRole).toInt(), 50);
+    source.withdraw({2003, 1099});
+    QCOMPARE(model->rowCount(), 1098);
+    QCOMPARE(ids(model, 4).mid(2, 2), (QList<qlonglong>{2002, 2004}));
+    QCOMPARE(ids(model, 4).last(), qlonglong(1098));
 }
 
 void TestErrorList::closedFileLeavesInRuns_data()
