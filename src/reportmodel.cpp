@@ -59,26 +59,38 @@ QVector<int> ReportModel::sortedRows(int column, Qt::SortOrder order) const
     return rows;
 }
 
+// Row r takes the contents of row sources[r]. The rows are walked cycle by
+// cycle of that order, the first row's contents of each cycle held aside.
 void ReportModel::moveContents(const QVector<int> &sources)
 {
     const int columns = columnCount();
-    QVector<QStandardItem *> contents;
-    contents.reserve(sources.size() * columns);
-    for (int row = 0; row < sources.size(); ++row) {
+    const auto copyRow = [this, columns](int to, const auto &contentOf) {
         for (int c = 0; c < columns; ++c) {
-            const QStandardItem *cell = item(row, c);
-            contents.append(cell ? cell->clone() : nullptr);
-        }
-    }
-    for (int row = 0; row < sources.size(); ++row) {
-        for (int c = 0; c < columns; ++c) {
-            QStandardItem *cell = item(row, c);
-            const QStandardItem *content = contents.at(sources.at(row) * columns + c);
+            QStandardItem *cell = item(to, c);
+            const QStandardItem *content = contentOf(c);
             if (cell && content)
                 ItemContents::copy(*cell, *content);
         }
+    };
+    QVector<bool> placed(sources.size(), false);
+    for (int start = 0; start < sources.size(); ++start) {
+        if (placed.at(start) || sources.at(start) == start)
+            continue;
+        QVector<QStandardItem *> held(columns, nullptr);
+        for (int c = 0; c < columns; ++c) {
+            if (const QStandardItem *cell = item(start, c))
+                held[c] = cell->clone();
+        }
+        int row = start;
+        for (; sources.at(row) != start; row = sources.at(row)) {
+            const int from = sources.at(row);
+            copyRow(row, [this, from](int c) { return item(from, c); });
+            placed[row] = true;
+        }
+        copyRow(row, [&held](int c) { return held.at(c); });
+        placed[row] = true;
+        qDeleteAll(held);
     }
-    qDeleteAll(contents);
 }
 
 void ReportModel::movePersistentIndexes(const QVector<int> &target)

@@ -199,8 +199,10 @@ void ReportRows::settle()
     removeLeaving();
     QVector<QList<QStandardItem *>> rows = std::exchange(arriving, {});
     const int column = sortColumn();
-    if (column >= 0 && rows.size() > manyRows) {
+    if (column >= 0 && rows.size() > manyRows && rows.size() * 4 > model->rowCount()) {
         // At the end, then one sort: the rows that stay keep their places.
+        // A sort costs what the whole list holds, so only a run of rows about
+        // as many as the list (a script opened beside another) comes in so.
         for (const QList<QStandardItem *> &items : qAsConst(rows))
             model->appendRow(items);
         model->sort(column, view->header()->sortIndicatorOrder());
