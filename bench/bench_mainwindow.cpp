@@ -280,10 +280,19 @@ void deleteWholeScript(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 
+// File > Close of the current script, its window deleted and the event pass
+// after it.
+void closeCurrentScript(Workbench &bench)
+{
+    bench.window.closeFile();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    eventPass();
+}
+
 // A script with its findings closed (File > Close, with the event pass after
 // it) after the user sorted the Error List by its text and went to one of the
-// script's findings from its row (Return on it). Each is opened
-// again, untimed.
+// script's findings from its row (Return on it). Each is opened again,
+// untimed.
 void closeScriptAfterGoingToAFinding(benchmark::State &state)
 {
     const QString path = writeScript(benchProcess->folder(), QStringLiteral("closing.mrc"),
@@ -300,9 +309,7 @@ void closeScriptAfterGoingToAFinding(benchmark::State &state)
         key(list, Qt::Key_Return, QStringLiteral("\r"));
         eventPass();
         state.ResumeTiming();
-        bench.window.closeFile();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        eventPass();
+        closeCurrentScript(bench);
     }
     if (bench.window.errorModel->rowCount() != 0)
         state.SkipWithError("rows stayed behind");
@@ -327,13 +334,9 @@ void closeFirstOfTwoScripts(benchmark::State &state)
         bench.window.tabWidget->setCurrentIndex(0);
         eventPass();
         state.ResumeTiming();
-        bench.window.closeFile();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        eventPass();
+        closeCurrentScript(bench);
         state.PauseTiming();
-        bench.window.closeFile();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        eventPass();
+        closeCurrentScript(bench);
         state.ResumeTiming();
     }
     state.SetLabel("File > Close of the first, with its event pass");

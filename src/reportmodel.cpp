@@ -33,11 +33,11 @@ void ReportModel::sort(int column, Qt::SortOrder order)
         return;
     emit aboutToSort();
     const QVector<int> sources = sortedRows(column, order);
+    if (std::is_sorted(sources.begin(), sources.end()))
+        return;
     QVector<int> target(sources.size());
     for (int row = 0; row < sources.size(); ++row)
         target[sources.at(row)] = row;
-    if (std::is_sorted(sources.begin(), sources.end()))
-        return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     moveContents(sources);
     movePersistentIndexes(target);

@@ -3,10 +3,9 @@
 
 #include <QHash>
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 #include <QVector>
-
-#include <QMetaObject>
 
 class QStandardItem;
 class QTreeView;
