@@ -207,6 +207,9 @@ void MainWindow::buildSyncDock()
     // reaches the end of a long name instead of the name being cut short.
     syncTree->header()->setStretchLastSection(false);
     syncTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The hidden header's title takes no room: given no size of its own, it
+    // would be measured for every fit, in bold, the only bold text at start.
+    syncTree->headerItem()->setSizeHint(0, QSize(0, 0));
     syncTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     syncTree->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(syncTree, &QTreeWidget::doubleClicked, this, &MainWindow::openFromDDE);
