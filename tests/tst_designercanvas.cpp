@@ -86,6 +86,8 @@ private slots:
     void toolboxDrop();
     void everyKindPlaced_data();
     void everyKindPlaced();
+    void everyKindShows_data();
+    void everyKindShows();
     void moveControl_data();
     void moveControl();
     void resizeFromBand_data();
@@ -238,6 +240,34 @@ void TestDesignerCanvas::everyKindPlaced()
         if (other != ghost)
             QVERIFY(other->isHidden() && other->pos() == QPoint(0, 0));
     }
+}
+
+void TestDesignerCanvas::everyKindShows_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const DesignerKind &kind : designerKinds()) {
+        if (kind.droppable())
+            QTest::addRow("%s", qPrintable(kind.name)) << kind.name;
+    }
+}
+
+// A placed control can be seen where it is once it is no longer selected, so
+// that it can be found and pressed again; a label has no text to show.
+void TestDesignerCanvas::everyKindShows()
+{
+    QFETCH(QString, kind);
+    Canvas empty;
+    empty.canvas.setGridVisible(false);
+    Canvas c;
+    MdiChildDialogDummy &canvas = c.canvas;
+    canvas.setGridVisible(false);
+    DragPlayer player;
+    dropKind(player, canvas, kind, QPoint(40, 40));
+    press(&canvas, QPoint(390, 290));
+    QVERIFY(!canvas.selected);
+
+    const QRect area = lastPlaced(canvas)->geometry();
+    QVERIFY(canvas.grab(area).toImage() != empty.canvas.grab(area).toImage());
 }
 
 void TestDesignerCanvas::moveControl_data()
