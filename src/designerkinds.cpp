@@ -28,6 +28,15 @@ QWidget *passwordEdit(QWidget *parent)
     return edit;
 }
 
+// A label without text or picture draws nothing at all: its outline shows
+// where it is, so that it can be found and pressed again.
+QWidget *outlinedLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    return label;
+}
+
 template<Qt::Orientation orientation>
 QWidget *scrollBar(QWidget *parent)
 {
@@ -43,15 +52,15 @@ const QVector<DesignerKind> &designerKinds()
         {"edit", "Edit Box", "edit.bmp", {100, 20}, plain<QLineEdit>},
         {"pass", "Password Edit Box", "pass.bmp", {100, 20}, passwordEdit},
         {"rich", "Rich Edit Box", "rich.bmp", {104, 84}, plain<QTextEdit>},
-        {"text", "Label", "text.bmp", {56, 14}, plain<QLabel>},
-        {"link", "Hyperlink Label", "link.bmp", {56, 14}, plain<QLabel>},
+        {"text", "Label", "text.bmp", {56, 14}, outlinedLabel},
+        {"link", "Hyperlink Label", "link.bmp", {56, 14}, outlinedLabel},
         {"combo", "Combo Box", "combo.bmp", {131, 24}, plain<QComboBox>},
         {"list", "List Box", "list.bmp", {100, 80}, plain<QListWidget>},
         {"checkList", "Check List Box", "checkList.bmp", {100, 80}, plain<QListWidget>},
         {"check", "Check Box", "check.bmp", {88, 19}, plain<QCheckBox>},
         {"radioList", "Radio List Box", "radioList.bmp", {100, 80}, plain<QListWidget>},
         {"radio", "Radio Button", "radio.bmp", {99, 19}, plain<QRadioButton>},
-        {"icon", "Image Icon", "icon.bmp", {150, 150}, plain<QLabel>},
+        {"icon", "Image Icon", "icon.bmp", {150, 150}, outlinedLabel},
         {"box", "Group Box", "box.bmp", {100, 80}, plain<QGroupBox>},
         {"tab", "Tab Control", "tab.bmp", {150, 120}, plain<QTabWidget>},
         {"tabPage", "Tab Page", "tabPage.bmp", {}, nullptr},

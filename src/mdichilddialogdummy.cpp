@@ -13,12 +13,14 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QTimer>
 #include <QToolTip>
 
@@ -46,6 +48,17 @@ int templateIndex(const QString &kind)
 Qt::CursorShape bandCursor(CornerHandle handle)
 {
     return handle == TopRightHandle || handle == BottomLeftHandle ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
+}
+
+// One grid cell: its top-left pixel black, the rest clear. Tiled, it gives a
+// dot every spacing pixels in both directions at the cost of one fill; a point
+// drawn apiece made a paint of a 1900 by 1000 canvas at spacing 4 take 17 ms.
+QPixmap gridTile(int spacing)
+{
+    QImage tile(spacing, spacing, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    tile.setPixel(0, 0, qRgb(0, 0, 0));
+    return QPixmap::fromImage(tile);
 }
 
 QString pairText(const char *format, int first, int second)
@@ -234,12 +247,9 @@ void MdiChildDialogDummy::paintEvent(QPaintEvent *event)
     QMainWindow::paintEvent(event);
     QPainter painter(this);
     if (gridVisible) {
-        QVector<QPoint> dots;
-        for (int x = 0; x <= width(); x += gridSize) {
-            for (int y = 0; y <= height(); y += gridSize)
-                dots.append(QPoint(x, y));
-        }
-        painter.drawPoints(dots.constData(), dots.size());
+        // Only the exposed part, the tile laid from the canvas's corner.
+        const QRect area = event->rect() & QRect(0, 0, width() + 1, height() + 1);
+        painter.drawTiledPixmap(area, gridTile(gridSize), area.topLeft());
     }
     if (!selected)
         return;

@@ -16,9 +16,12 @@ QModelIndex PropertyEditorListModel::index(int row, int column, const QModelInde
     return createIndex(row, column);
 }
 
-int PropertyEditorListModel::rowCount(const QModelIndex &) const
+int PropertyEditorListModel::rowCount(const QModelIndex &parent) const
 {
-    return 10;
+    // Below a row there is nothing: index() does not look at the parent, so a
+    // row counting rows of its own would hold the list again, and again below
+    // that, which the tree view's expand-all keys follow for ever.
+    return parent.isValid() ? 0 : 10;
 }
 
 int PropertyEditorListModel::columnCount(const QModelIndex &) const

@@ -14,6 +14,7 @@ public:
 
     // Writes its arguments to the debug output on every call.
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    // Ten at the top, none below a row.
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;

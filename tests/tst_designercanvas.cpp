@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPicture>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -85,6 +86,8 @@ private slots:
     void toolboxDrop();
     void everyKindPlaced_data();
     void everyKindPlaced();
+    void everyKindShows_data();
+    void everyKindShows();
     void moveControl_data();
     void moveControl();
     void resizeFromBand_data();
@@ -99,6 +102,9 @@ private slots:
     void foreignControlNotTaken();
     void selectionSwitches();
     void painting();
+    void gridDots_data();
+    void gridDots();
+    void gridInOneFill();
     void labels();
     void refusesToClose();
 };
@@ -234,6 +240,34 @@ void TestDesignerCanvas::everyKindPlaced()
         if (other != ghost)
             QVERIFY(other->isHidden() && other->pos() == QPoint(0, 0));
     }
+}
+
+void TestDesignerCanvas::everyKindShows_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const DesignerKind &kind : designerKinds()) {
+        if (kind.droppable())
+            QTest::addRow("%s", qPrintable(kind.name)) << kind.name;
+    }
+}
+
+// A placed control can be seen where it is once it is no longer selected, so
+// that it can be found and pressed again; a label has no text to show.
+void TestDesignerCanvas::everyKindShows()
+{
+    QFETCH(QString, kind);
+    Canvas empty;
+    empty.canvas.setGridVisible(false);
+    Canvas c;
+    MdiChildDialogDummy &canvas = c.canvas;
+    canvas.setGridVisible(false);
+    DragPlayer player;
+    dropKind(player, canvas, kind, QPoint(40, 40));
+    press(&canvas, QPoint(390, 290));
+    QVERIFY(!canvas.selected);
+
+    const QRect area = lastPlaced(canvas)->geometry();
+    QVERIFY(canvas.grab(area).toImage() != empty.canvas.grab(area).toImage());
 }
 
 void TestDesignerCanvas::moveControl_data()
@@ -612,6 +646,64 @@ void TestDesignerCanvas::painting()
     QVERIFY(pixel(&canvas, QPoint(8, 8)) != black);
     press(&canvas, QPoint(300, 200));
     QVERIFY(pixel(&canvas, QPoint(37, 35)) != fill);
+}
+
+void TestDesignerCanvas::gridDots_data()
+{
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("exposed");
+    QTest::addRow("whole, spacing 8") << 8 << QSize(400, 300) << QRect(0, 0, 400, 300);
+    QTest::addRow("whole, spacing 4, odd size") << 4 << QSize(401, 303) << QRect(0, 0, 401, 303);
+    QTest::addRow("part off the grid, spacing 6") << 6 << QSize(400, 300) << QRect(37, 53, 71, 29);
+    QTest::addRow("part off the grid, spacing 30") << 30 << QSize(400, 300) << QRect(151, 89, 200, 150);
+    QTest::addRow("bottom right corner, spacing 10") << 10 << QSize(401, 301) << QRect(383, 287, 18, 14);
+}
+
+// A dot at every multiple of the spacing in both directions and nothing else
+// black, also where only part of the canvas is painted again.
+void TestDesignerCanvas::gridDots()
+{
+    QFETCH(int, spacing);
+    QFETCH(QSize, size);
+    QFETCH(QRect, exposed);
+    Canvas c;
+    MdiChildDialogDummy &canvas = c.canvas;
+    canvas.resize(size);
+    while (canvas.getGridSize() < spacing)
+        canvas.incGrid();
+    while (canvas.getGridSize() > spacing)
+        canvas.decGrid();
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    canvas.render(&image, exposed.topLeft(), QRegion(exposed));
+
+    const QRgb black = qRgb(0, 0, 0);
+    for (int y = exposed.top(); y <= exposed.bottom(); ++y) {
+        for (int x = exposed.left(); x <= exposed.right(); ++x) {
+            const bool dot = x % spacing == 0 && y % spacing == 0;
+            if ((image.pixel(x, y) == black) != dot)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3").arg(x).arg(y).arg(dot ? "empty" : "a dot")));
+        }
+    }
+}
+
+// The grid is one fill, not a drawing per dot: on a large canvas at the
+// finest spacing, drawing a point apiece made every paint take tens of milliseconds.
+void TestDesignerCanvas::gridInOneFill()
+{
+    Canvas c;
+    MdiChildDialogDummy &canvas = c.canvas;
+    canvas.resize(1900, 1000);
+    canvas.decGrid();
+    canvas.decGrid();
+    QCOMPARE(canvas.getGridSize(), 4);
+    QPicture withGrid;
+    canvas.render(&withGrid);
+    canvas.setGridVisible(false);
+    QPicture withoutGrid;
+    canvas.render(&withoutGrid);
+    QVERIFY2(withGrid.size() - withoutGrid.size() < 4096, qPrintable(QString::number(withGrid.size())));
 }
 
 void TestDesignerCanvas::labels()

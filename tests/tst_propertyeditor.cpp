@@ -9,6 +9,18 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+namespace {
+
+// A shown panel writes the model's debug line by the thousand; kept out of the
+// log until the test ends, however it ends.
+struct QuietDebug {
+    QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    ~QuietDebug() { qInstallMessageHandler(previous); }
+};
+
+} // namespace
+
 class TestPropertyEditor : public QObject
 {
     Q_OBJECT
@@ -20,6 +32,7 @@ private slots:
     void indexes_data();
     void indexes();
     void panel();
+    void rowsHaveNoChildren();
 };
 
 // Ten rows of "XX" in two columns, odd rows tinted; nothing to edit.
@@ -97,7 +110,7 @@ void TestPropertyEditor::indexes()
 
 void TestPropertyEditor::panel()
 {
-    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    QuietDebug quiet;
     PropertyEditor editor(nullptr);
     editor.resize(300, 400);
     editor.show();
@@ -123,7 +136,32 @@ void TestPropertyEditor::panel()
     editor.setCurrentIndex(last);
     QVERIFY(!editor.viewport()->findChild<QLineEdit *>());
     QVERIFY(editor.selectionModel()->isRowSelected(9, QModelIndex()));
-    qInstallMessageHandler(previous);
+}
+
+// A list has no rows below its rows. When each row counted ten below it, the
+// tree view's "*" (expand all below the current row) went round the same rows
+// for ever, and the whole program hung, taking more memory as it went.
+void TestPropertyEditor::rowsHaveNoChildren()
+{
+    QuietDebug quiet;
+    PropertyEditor editor(nullptr);
+    editor.resize(300, 400);
+    editor.show();
+    QAbstractItemModel *model = editor.model();
+    for (int row = 0; row < 10; ++row) {
+        for (int column = 0; column < 2; ++column)
+            QCOMPARE(model->rowCount(model->index(row, column)), 0);
+    }
+    QCOMPARE(model->rowCount(), 10);
+
+    editor.setCurrentIndex(model->index(2, 0));
+    QTest::keyClick(&editor, Qt::Key_Asterisk);
+    editor.expandAll();
+    QCOMPARE(editor.currentIndex().row(), 2);
+    int rows = 0;
+    for (QModelIndex row = model->index(0, 0); row.isValid(); row = editor.indexBelow(row))
+        ++rows;
+    QCOMPARE(rows, 10);
 }
 
 PENDRA_TEST_MAIN(TestPropertyEditor)
