@@ -461,6 +461,12 @@ void TestRootDispatch::workingForms_data()
         << QStringList{"Dialog 0 opened oneLiner", "Dialog 1 {2}", "Dialog 1", "Root 0 closed {0}"}
         << QStringList{"1:7:3:Dialog:Dialog missing opening bracket, will result in `creation error'", "2:2:3:Root:" + invalidRoot}
         << QVector<int>{2, 2, Dialog_Command, 3, 0, Bracket_Close};
+    const QString dialogBrace = QStringLiteral("Dialog missing opening bracket, will result in `creation error'");
+    QTest::addRow("dialog with a spaced name keeps its block")
+        << false << "dialog my dialog {\n  title \"D\"\n}"
+        << QStringList{"Dialog 1 opened {17}", "Dialog 1", "Root 0 closed {0}"}
+        << QStringList{"1:10:3:Dialog:" + dialogBrace}
+        << QVector<int>{0, 10, Debug_Err, 0, 17, Bracket_Open, 1, 2, Dialog_Command, 2, 0, Bracket_Close};
     QTest::addRow("brace below a one-liner with its commands stays invalid")
         << false << "alias a echo -a hi\n{\n}"
         << QStringList{"Alias:a 0 opened oneLiner", "Root 0", "Root 0"}
