@@ -173,10 +173,10 @@ bool ctcpFields(MSyntaxer &s)
     return true;
 }
 
-// An on, raw, ctcp, menu or alias header whose fields were not accepted, its
-// finding reported: when its line ends in a block "{" (after a space or a
-// ":"), that brace opens the block all the same, as mIRC reads the header, so
-// that the lines up to the "}" are checked as the block's body.
+// An on, raw, ctcp, menu, dialog or alias header whose fields were not
+// accepted, its finding reported: when its line ends in a block "{" (after a
+// space or a ":"), that brace opens the block all the same, as mIRC reads the
+// header, so that the lines up to the "}" are checked as the block's body.
 void openRejectedBlock(MSyntaxer &s)
 {
     const int brace = s.endingBrace(true);
@@ -324,6 +324,7 @@ void MSyntaxer::checkDialogHeader()
     }
     setFormat(pos, tokenEnd - pos, Debug_Err);
     reportError(QStringLiteral("Dialog missing opening bracket, will result in `creation error'"), Error);
+    ScanHeader::openRejectedBlock(*this);
 }
 
 void MSyntaxer::checkOnHeader()

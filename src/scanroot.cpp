@@ -140,6 +140,26 @@ void openBlockBelowHeader(Syntaxer &s)
     s.curData->name.clear();
 }
 
+// A dialog or menu has no one-line form: below such a header that lacked its
+// "{" and was reported for it, the line is the first of the body all the same
+// (a lone "{" there is the brace itself, see openBlockBelowHeader). Read so,
+// the items and the "}" are not each reported as code at root level for the
+// one brace the header's finding names. True when the line was read so.
+bool bodyBelowBracelessHeader(MSyntaxer &s)
+{
+    if (!openingHeaderAbove(s) || (s.prevData->kind != Dialog && s.prevData->kind != Menu) ||
+        s.text.trimmed() == QLatin1String("{"))
+        return false;
+    s.pos = 0;
+    if (s.prevData->kind == Dialog)
+        s.checkDialogBodyLine();
+    else
+        s.checkMenuBodyLine();
+    if (s.curData->kind == Root)
+        s.curData->blockClosed = true;
+    return true;
+}
+
 } // namespace
 
 template<class Twin>
@@ -242,6 +262,8 @@ void MSyntaxer::checkRootLine()
         }
     }
 
+    if (ScanRoot::bodyBelowBracelessHeader(*this))
+        return;
     reportError(QStringLiteral("Invalid code at root level. If comment, consider prefixing with ';' or '/*'."), Error);
     setFormat(pos, len - pos, Debug_Err);
     curData->kind = Root;

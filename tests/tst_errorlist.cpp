@@ -266,6 +266,7 @@ private slots:
     void jumpToFinding();
     void jumpMovesBothKinds();
     void typingKeepsRowsLive();
+    void bracelessHeaderListsOneRow();
     void commentingOutWithdrawsItsRows();
     void doubleClickReachesMovedLineInWindow();
     void returnKeyGoesToFinding_data();
@@ -902,6 +903,30 @@ void TestErrorList::typingKeepsRowsLive()
 // re-check withdraws every row of its file, which stand between the rows of
 // another file in the list's order, and leaves those alone. Taking the "/*"
 // back gives the rows a fresh check gives.
+// A dialog and a menu opened from their file, each header without its "{":
+// one row each, on the header, none for the items below; the brace typed
+// back takes its row away.
+void TestErrorList::bracelessHeaderListsOneRow()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("panels.mrc"));
+    QVERIFY(TestSupport::writeFile(path, "dialog opts\r\n  title \"Options\"\r\n  check \"Greet\", 1, 5 5 60 10\r\n"
+                                         "  button \"OK\", 2, 40 40 40 12, ok\r\n}\r\nmenu channel\r\n"
+                                         "  Greet:msg # Hello\r\n  .Sub:echo -a sub\r\n}\r\n"));
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    MdiChildEditor *editor = window.editors.value(0);
+    QVERIFY(editor);
+    QCOMPARE(lines(window.errorModel), (QList<int>{1, 6}));
+    QCOMPARE(counts(window), (QStringList{"0", "1", "1"}));
+
+    QTextCursor c(editor->mainView->document()->findBlockByNumber(0));
+    c.movePosition(QTextCursor::EndOfBlock);
+    c.insertText(QStringLiteral(" {"));
+    QCOMPARE(lines(window.errorModel), QList<int>{6});
+    QCOMPARE(counts(window), (QStringList{"0", "1", "0"}));
+}
+
 void TestErrorList::commentingOutWithdrawsItsRows()
 {
     MainWindow window;

@@ -207,6 +207,18 @@ void TestLiveCheck::editShapes_data()
         << QStringList{"Ctcp 0 oneLiner opened", "Root 0", "Root 0"}
         << QStringList{"1:12:3:Ctcp Event missing target and commands.", "2:2:3:" + invalidRoot, "3:0:3:" + invalidRoot};
 
+    // A dialog's or a menu's "{" deleted: the items below stay its body, and
+    // the header alone is reported; typed again, nothing is.
+    const QString dialogAndMenu = QStringLiteral("dialog d {\n  title \"D\"\n}\nmenu channel {\n  Join:join #x\n}");
+    QTest::addRow("remote: dialog brace deleted")
+        << false << dialogAndMenu << "remove(8, 2);" << true
+        << QStringList{"Dialog 0 oneLiner opened", "Dialog 1", "Root 0 closed", "Menu 1 opened", "Menu 1", "Root 0 closed"}
+        << QStringList{"1:7:3:Dialog missing opening bracket, will result in `creation error'"};
+    QTest::addRow("remote: menu brace deleted and typed again")
+        << false << dialogAndMenu << "remove(37, 2); insert(37, \" \"); insert(38, \"{\");" << true
+        << QStringList{"Dialog 1 opened", "Dialog 1", "Root 0 closed", "Menu 1 opened", "Menu 1", "Root 0 closed"}
+        << QStringList{};
+
     // A group's ")" moved to the next line behind a "$&": the joined line
     // closes the group and opens the if's block, with no finding.
     QTest::addRow("remote: group split by a typed $&")

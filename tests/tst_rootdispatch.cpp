@@ -461,6 +461,34 @@ void TestRootDispatch::workingForms_data()
         << QStringList{"Dialog 0 opened oneLiner", "Dialog 1 {2}", "Dialog 1", "Root 0 closed {0}"}
         << QStringList{"1:7:3:Dialog:Dialog missing opening bracket, will result in `creation error'", "2:2:3:Root:" + invalidRoot}
         << QVector<int>{2, 2, Dialog_Command, 3, 0, Bracket_Close};
+    // A dialog or menu has no one-line form: the lines below such a header
+    // that lacks its "{" are its body all the same, and the header's finding
+    // is the one the missing brace gets.
+    const QString dialogBrace = QStringLiteral("Dialog missing opening bracket, will result in `creation error'");
+    QTest::addRow("dialog without its brace keeps its items")
+        << false << "dialog d\n  title \"D\"\n  button \"OK\", 1, 5 5 40 12, ok\n}\nalias a echo -a a"
+        << QStringList{"Dialog 0 opened oneLiner", "Dialog 1", "Dialog 1", "Root 0 closed {0}", "Alias:a 0 opened oneLiner"}
+        << QStringList{"1:7:3:Dialog:" + dialogBrace}
+        << QVector<int>{1, 2, Dialog_Command, 2, 2, Dialog_Command, 3, 0, Bracket_Close, 4, 0, Alias_Keyword};
+    QTest::addRow("dialog without its brace closed right below")
+        << false << "dialog d\n}\nalias a echo -a a"
+        << QStringList{"Dialog 0 opened oneLiner", "Root 0 closed {0}", "Alias:a 0 opened oneLiner"}
+        << QStringList{"1:7:3:Dialog:" + dialogBrace} << QVector<int>{1, 0, Bracket_Close};
+    QTest::addRow("menu without its brace keeps its items")
+        << false << "menu channel\n  Join:join #x\n  .Sub:{\n    echo -a sub\n  }\n}"
+        << QStringList{"Menu 0 opened oneLiner", "Menu 1", "Menu 2 {7}", "Menu 2", "Menu 1 {2}", "Root 0 closed {0}"}
+        << QStringList{"1:5:2:Menu:Incomplete Menu event."}
+        << QVector<int>{1, 7, Command_BuiltIn, 2, 2, Constructs_Cntrl, 3, 4, Command_BuiltIn, 5, 0, Bracket_Close};
+    QTest::addRow("dialog with a spaced name keeps its block")
+        << false << "dialog my dialog {\n  title \"D\"\n}"
+        << QStringList{"Dialog 1 opened {17}", "Dialog 1", "Root 0 closed {0}"}
+        << QStringList{"1:10:3:Dialog:" + dialogBrace}
+        << QVector<int>{0, 10, Debug_Err, 0, 17, Bracket_Open, 1, 2, Dialog_Command, 2, 0, Bracket_Close};
+    QTest::addRow("event without its brace stays a one-liner")
+        << false << "on *:TEXT:*:#:\n  msg # hi\n}"
+        << QStringList{"Event:text 0 opened oneLiner", "Root 0", "Root 0"}
+        << QStringList{"1:14:1:Event:On Event missing actual commands.", "2:2" + root, "3:0" + root}
+        << QVector<int>{1, 2, Debug_Err};
     QTest::addRow("brace below a one-liner with its commands stays invalid")
         << false << "alias a echo -a hi\n{\n}"
         << QStringList{"Alias:a 0 opened oneLiner", "Root 0", "Root 0"}

@@ -485,9 +485,19 @@ private:
         line(QStringLiteral("}"));
     }
 
+    // A menu's or a dialog's header without its "{", the items below it
+    // still its body, is one of their faults.
+    void bodyHeader(const QString &header)
+    {
+        if (faulty && c.oneIn(2))
+            fault(header);
+        else
+            line(header + QStringLiteral(" {"));
+    }
+
     void menu()
     {
-        line(QStringLiteral("menu channel,nicklist {"));
+        bodyHeader(QStringLiteral("menu channel,nicklist"));
         line(QStringLiteral("  Greetings"));
         line(QStringLiteral("  .Say hello:msg # Hello $1"));
         line(QStringLiteral("  .Toggle:if (%greet == on) { set %greet off } else { set %greet on }"));
@@ -499,7 +509,7 @@ private:
 
     void dialog()
     {
-        line(QStringLiteral("dialog opts") + num() + QStringLiteral(" {"));
+        bodyHeader(QStringLiteral("dialog opts") + num());
         line(QStringLiteral("  title \"Options\""));
         line(QStringLiteral("  size -1 -1 120 60"));
         line(QStringLiteral("  option dbu"));
