@@ -297,7 +297,8 @@ void MdiChildEditor::split_vertically()
 }
 
 // The whole text is cleaned as one undoable edit of the changed span, so the
-// undo history and the modified mark stay meaningful.
+// undo history and the modified mark stay meaningful. Only the statements
+// that the checker found in blocks are cleaned.
 void MdiChildEditor::codeCleanup()
 {
     if (mainView->isReadOnly())
@@ -306,7 +307,7 @@ void MdiChildEditor::codeCleanup()
     if (DialogSeam::exec(&wizard) != QDialog::Accepted)
         return;
     QTextDocument *doc = mainView->document();
-    CodeCleaner cleaner(documentText(doc));
+    CodeCleaner cleaner(documentText(doc), CleanupScope::of(doc));
     cleaner.clean();
     replaceDocumentText(doc, cleaner.text());
 }
