@@ -15,6 +15,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTcpServer>
@@ -619,6 +620,19 @@ void TestUpdateCheck::dialogArrangement()
     QVERIFY(dialog.width() > width);
     QVERIFY(dialog.versionLabel->width() >= dialog.versionLabel->sizeHint().width());
 
+    // A server's endless version and notes leave the dialog on the screen,
+    // the version cut short, a note read by scrolling the list.
+    const QString endless = QStringLiteral("9.9.9.9") + QString(60000, QLatin1Char('x'));
+    dialog.setVersion(endless);
+    dialog.addChange(QString(60000, QLatin1Char('y')));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(dialog.width() <= dialog.screen()->availableGeometry().width(), qPrintable(QString::number(dialog.width())));
+    QVERIFY(dialog.rect().contains(dialog.okButton->geometry()));
+    const QString shown = dialog.versionLabel->text();
+    QVERIFY(shown.size() < 200);
+    QVERIFY2(shown.startsWith(QStringLiteral("9.9.9.9xx")), qPrintable(shown));
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(dialog.versionLabel->width() >= dialog.versionLabel->sizeHint().width());
 }
 
 void TestUpdateCheck::dialogTextsAreFixed()
