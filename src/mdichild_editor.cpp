@@ -309,7 +309,26 @@ void MdiChildEditor::codeCleanup()
     QTextDocument *doc = mainView->document();
     CodeCleaner cleaner(documentText(doc), CleanupScope::of(doc));
     cleaner.clean();
-    replaceDocumentText(doc, cleaner.text());
+    // The cleaned text is as long as the text was, each character where it
+    // stood, so each view's caret and selection stay on their characters.
+    struct Caret {
+        MslTextEditor *view;
+        int anchor;
+        int position;
+    };
+    QVector<Caret> carets;
+    for (MslTextEditor *view : {mainView, splitView}) {
+        if (view)
+            carets.append({view, view->textCursor().anchor(), view->textCursor().position()});
+    }
+    if (!replaceDocumentText(doc, cleaner.text()))
+        return;
+    for (const Caret &caret : qAsConst(carets)) {
+        QTextCursor cursor(doc);
+        cursor.setPosition(caret.anchor);
+        cursor.setPosition(caret.position, QTextCursor::KeepAnchor);
+        caret.view->setTextCursor(cursor);
+    }
 }
 
 void MdiChildEditor::resetSyntaxTimer()

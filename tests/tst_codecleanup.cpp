@@ -44,6 +44,7 @@ private slots:
     void liveCheckAfterCleanup_data();
     void liveCheckAfterCleanup();
     void savedInIniForm();
+    void caretsStayOnTheirCharacters();
 
 private:
     WindowFixture fixture;
@@ -332,6 +333,30 @@ void TestCodeCleanup::savedInIniForm()
     QCOMPARE(QString::fromUtf8(TestSupport::readFile(path)),
              QStringLiteral("[script]\r\nn0=; top | kept\r\nn1=alias x {\r\nn2=echo a \r\nn3= echo b\r\nn4=}\r\n"
                             "n5=alias y echo c | echo d\r\n"));
+}
+
+// Each view's caret and selection stay on the characters they were on, so the
+// clean-up does not send the user to its last change.
+void TestCodeCleanup::caretsStayOnTheirCharacters()
+{
+    const QString script = QStringLiteral("alias a { echo a | echo b }\nalias b {\n  echo selected\n}\nalias c { echo c }\n");
+    MdiChildEditor w(nullptr);
+    w.mainView->setPlainText(script);
+    MslTextEditor *split = w.splitEditor();
+    const int word = script.indexOf(QStringLiteral("selected"));
+    QTextCursor selection(w.mainView->document());
+    selection.setPosition(word + 8);
+    selection.setPosition(word, QTextCursor::KeepAnchor);
+    w.mainView->setTextCursor(selection);
+    QTextCursor caret(w.mainView->document());
+    caret.setPosition(script.indexOf(QStringLiteral("alias b")));
+    split->setTextCursor(caret);
+    cleanUp(&w);
+    QVERIFY(documentText(w.mainView->document()) != script);
+    QCOMPARE(w.mainView->textCursor().selectedText(), QStringLiteral("selected"));
+    QCOMPARE(w.mainView->textCursor().position(), word);
+    QCOMPARE(split->textCursor().position(), script.indexOf(QStringLiteral("alias b")));
+    QVERIFY(!split->textCursor().hasSelection());
 }
 
 PENDRA_TEST_MAIN(TestCodeCleanup)
