@@ -61,7 +61,9 @@ QVector<Span> statementSpans(const QTextBlock &block, const MBlockData *line, co
     int from = depth >= statementDepth ? 0 : -1;
     QVector<Span> spans;
     for (const int brace : line->openBraces) {
-        if (brace < 0 || brace >= text.size())
+        // Not read since the line last changed.
+        if (brace < 0 || brace >= text.size() ||
+            (text.at(brace) != QLatin1Char('{') && text.at(brace) != QLatin1Char('}')))
             return {};
         if (text.at(brace) == QLatin1Char('{')) {
             if (++depth == statementDepth) {

@@ -6,6 +6,7 @@
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
 #include "scriptgenerator.h"
+#include "syntaxer.h"
 #include "testsupport.h"
 #include "windowfixture.h"
 #include "wizard_codecleanup.h"
@@ -45,6 +46,7 @@ private slots:
     void liveCheckAfterCleanup();
     void savedInIniForm();
     void caretsStayOnTheirCharacters();
+    void linesChangedSinceTheirCheckStay();
 
 private:
     WindowFixture fixture;
@@ -357,6 +359,22 @@ void TestCodeCleanup::caretsStayOnTheirCharacters()
     QCOMPARE(w.mainView->textCursor().position(), word);
     QCOMPARE(split->textCursor().position(), script.indexOf(QStringLiteral("alias b")));
     QVERIFY(!split->textCursor().hasSelection());
+}
+
+// A line whose recorded braces no longer stand where the checker saw them
+// (changed while the checker was paused) is left as it is.
+void TestCodeCleanup::linesChangedSinceTheirCheckStay()
+{
+    MdiChildEditor w(nullptr);
+    w.mainView->setPlainText(QStringLiteral("alias x { a | b }\nalias y { c | d }"));
+    w.mainView->syntaxer->pause();
+    QTextCursor typed(w.mainView->document());
+    typed.setPosition(12);
+    typed.insertText(QStringLiteral("zz")); // the "}" recorded at 16 is a "b" now
+    const QTextDocument *doc = w.mainView->document();
+    CodeCleaner cleaner(documentText(doc), CleanupScope::of(doc));
+    cleaner.clean();
+    QCOMPARE(cleaner.text(), QStringLiteral("alias x { a zz| b }\nalias y {\nc \n d\n}"));
 }
 
 PENDRA_TEST_MAIN(TestCodeCleanup)
