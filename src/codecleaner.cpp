@@ -6,7 +6,9 @@ const QChar lineFeed = QLatin1Char('\n');
 
 } // namespace
 
-CodeCleaner::CodeCleaner(const QString &text) : buffer(text) {}
+CodeCleaner::CodeCleaner(const QString &text) : CodeCleaner(text, CleanupScope::whole()) {}
+
+CodeCleaner::CodeCleaner(const QString &text, const CleanupScope &scope) : buffer(text), scope(scope) {}
 
 void CodeCleaner::clean()
 {
@@ -16,9 +18,9 @@ void CodeCleaner::clean()
         cleanLine();
 }
 
-void CodeCleaner::skipSpaces()
+void CodeCleaner::skipIndent()
 {
-    while (pos < len && spaceAt(pos))
+    while (pos < len && (spaceAt(pos) || buffer.at(pos) == QLatin1Char('\t')))
         ++pos;
 }
 
@@ -28,28 +30,38 @@ void CodeCleaner::skipToLineEnd()
         ++pos;
 }
 
-bool CodeCleaner::startsHere(const char *prefix) const
+bool CodeCleaner::startsAt(int i, const char *prefix) const
 {
-    return buffer.midRef(pos).startsWith(QLatin1String(prefix));
+    return buffer.midRef(i).startsWith(QLatin1String(prefix));
+}
+
+bool CodeCleaner::commentAfter(int i) const
+{
+    ++i;
+    while (i < len && (spaceAt(i) || buffer.at(i) == QLatin1Char('\t')))
+        ++i;
+    return startsAt(i, ";") || startsAt(i, "rem") || startsAt(i, "/*");
 }
 
 void CodeCleaner::cleanLine()
 {
-    skipSpaces();
+    skipIndent();
     if (pos >= len) {
         ++pos;
         return;
     }
-    if (startsHere(";") || startsHere("rem")) {
+    if (startsAt(pos, ";") || startsAt(pos, "rem")) {
         skipToLineEnd();
         ++pos;
         return;
     }
-    if (startsHere("/*")) {
-        // Up to the first line that starts with "*/"; the rest of that line is code.
-        while (pos < len && !startsHere("*/")) {
+    if (startsAt(pos, "/*")) {
+        // Up to the first line that starts with "*/" after its indent; the
+        // rest of that line is code.
+        while (pos < len && !startsAt(pos, "*/")) {
             skipToLineEnd();
             ++pos;
+            skipIndent();
         }
         ++pos;
         return;
@@ -69,14 +81,20 @@ void CodeCleaner::cleanCode()
         const bool spaceAfter = pos + 1 < len && spaceAt(pos + 1);
         if (c == lineFeed)
             return;
-        if (c == QLatin1Char('|') && spaceAfter && spaceBefore) {
+        const bool pipe = c == QLatin1Char('|') && spaceAfter && spaceBefore && scope.statementAt(pos);
+        const bool brace = c == QLatin1Char('{') && spaceAfter &&
+                           (spaceBefore || buffer.at(pos - 1) == QLatin1Char(':')) && scope.blockBraceAt(pos);
+        // A comment that a line break would begin stays where it is, and so
+        // does the rest of its line.
+        if ((pipe && commentAfter(pos)) || (brace && commentAfter(pos + 1)))
+            return;
+        if (pipe) {
             buffer[pos] = lineFeed;
-        } else if (c == QLatin1Char('{') && spaceAfter &&
-                   (spaceBefore || buffer.at(pos - 1) == QLatin1Char(':'))) {
+        } else if (brace) {
             buffer[pos + 1] = lineFeed;
         } else {
             if (c == QLatin1Char('}') && (pos + 1 >= len || spaceAfter || buffer.at(pos + 1) == lineFeed) &&
-                spaceBefore && pos > 0) {
+                spaceBefore && pos > 0 && scope.blockBraceAt(pos)) {
                 // The brace moves to a line of its own when code stands before it.
                 for (int i = pos - 2; i >= 0 && buffer.at(i) != lineFeed; --i) {
                     if (!spaceAt(i)) {

@@ -15,6 +15,21 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+namespace {
+
+// Whether the reply's body came as the server sent it: the connection did not
+// fail or end early, and the reply was HTTP. An HTTP status that is an error
+// (a missing file, a server fault) leaves the body whole.
+bool cameWhole(const QNetworkReply *reply)
+{
+    const int error = reply->error();
+    const bool transport = error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
+    const bool protocol = error >= QNetworkReply::ProtocolUnknownError && error < QNetworkReply::InternalServerError;
+    return !transport && !protocol;
+}
+
+} // namespace
+
 QNetworkAccessManager *MainWindow::network()
 {
     if (!networkManager)
@@ -49,6 +64,9 @@ void MainWindow::requestVersionFile()
     connect(network(), &QNetworkAccessManager::finished, this, &MainWindow::checkForUpdatesReply,
             Qt::UniqueConnection);
     QNetworkRequest request(file);
+    // Asked for as it is: Qt unpacks a compressed reply only when it asks for
+    // one itself, and an unpacked reply could be far larger than what came.
+    request.setRawHeader("Accept-Encoding", "identity");
     // Every reply goes once the manager has announced it, handled or not.
     request.setAttribute(QNetworkRequest::AutoDeleteReplyOnFinishAttribute, true);
     QNetworkReply *reply = network()->get(request);
@@ -67,10 +85,10 @@ void MainWindow::checkForUpdatesReply(QNetworkReply *reply)
     // Gone before any dialog runs, so a reply that arrives while one is open is not handled.
     disconnect(network(), &QNetworkAccessManager::finished, this, &MainWindow::checkForUpdatesReply);
     const bool manual = !checkForUpdatesAction->isEnabled();
-    // Whatever arrived is read; a failed request has an empty body, which is not
-    // readable, and so does one that was ended for its time or its size.
-    const bool ended = reply->error() == QNetworkReply::OperationCanceledError;
-    const VersionFile published = VersionFile::read(ended ? QByteArray() : reply->readAll());
+    // Whatever arrived whole is read, whatever its status; a failed request has
+    // an empty body, which is not readable, and so does one that was ended for
+    // its time or its size, or that did not come whole.
+    const VersionFile published = VersionFile::read(cameWhole(reply) ? reply->readAll() : QByteArray());
 
     if (published.newer) {
         UpdateDialog dialog(this);

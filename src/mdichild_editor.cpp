@@ -297,7 +297,8 @@ void MdiChildEditor::split_vertically()
 }
 
 // The whole text is cleaned as one undoable edit of the changed span, so the
-// undo history and the modified mark stay meaningful.
+// undo history and the modified mark stay meaningful. Only the statements
+// that the checker found in blocks are cleaned.
 void MdiChildEditor::codeCleanup()
 {
     if (mainView->isReadOnly())
@@ -306,9 +307,28 @@ void MdiChildEditor::codeCleanup()
     if (DialogSeam::exec(&wizard) != QDialog::Accepted)
         return;
     QTextDocument *doc = mainView->document();
-    CodeCleaner cleaner(documentText(doc));
+    CodeCleaner cleaner(documentText(doc), CleanupScope::of(doc));
     cleaner.clean();
-    replaceDocumentText(doc, cleaner.text());
+    // The cleaned text is as long as the text was, each character where it
+    // stood, so each view's caret and selection stay on their characters.
+    struct Caret {
+        MslTextEditor *view;
+        int anchor;
+        int position;
+    };
+    QVector<Caret> carets;
+    for (MslTextEditor *view : {mainView, splitView}) {
+        if (view)
+            carets.append({view, view->textCursor().anchor(), view->textCursor().position()});
+    }
+    if (!replaceDocumentText(doc, cleaner.text()))
+        return;
+    for (const Caret &caret : qAsConst(carets)) {
+        QTextCursor cursor(doc);
+        cursor.setPosition(caret.anchor);
+        cursor.setPosition(caret.position, QTextCursor::KeepAnchor);
+        caret.view->setTextCursor(cursor);
+    }
 }
 
 void MdiChildEditor::resetSyntaxTimer()

@@ -5,10 +5,15 @@
 #include "updateserver.h"
 
 #include <QDesktopServices>
+#include <QLayout>
+#include <QScreen>
 
 namespace {
 
 const QSize drawnSize(414, 271);
+// Kept free beside the dialog for its window frame when the version is cut to
+// the screen's width.
+const int frameStrip = 40;
 
 } // namespace
 
@@ -36,7 +41,15 @@ UpdateDialog::~UpdateDialog() = default;
 
 void UpdateDialog::setVersion(QString text)
 {
-    versionLabel->setText(text);
+    // Whatever a server sends, the dialog and its buttons stay on the screen:
+    // the version gets the room that the headline leaves there.
+    versionLabel->clear();
+    QLayout *headlineRow = findChild<QLayout *>(QStringLiteral("headlineRow"));
+    headlineRow->invalidate(); // without the version shown before
+    const QMargins margins = layout()->contentsMargins();
+    const int room = screen()->availableGeometry().width() - frameStrip - margins.left() - margins.right() -
+                     headlineRow->minimumSize().width();
+    versionLabel->setText(versionLabel->fontMetrics().elidedText(text, Qt::ElideRight, qMax(room, 0)));
 }
 
 void UpdateDialog::addChange(QString text)

@@ -21,7 +21,8 @@ public:
     explicit UpdateDialog(QWidget *parent);
     ~UpdateDialog() override;
 
-    // The new version, shown as plain text; the dialog grows to hold it.
+    // The new version, shown as plain text; the dialog grows to hold it, up
+    // to the width of its screen, where the text is cut short with an ellipsis.
     void setVersion(QString text);
     // Appends one release note to the list.
     void addChange(QString text);

@@ -1,13 +1,21 @@
+#include "cleanupscope.h"
 #include "codecleaner.h"
+#include "documenttext.h"
+#include "livecheck.h"
+#include "mainwindow.h"
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
+#include "scriptgenerator.h"
+#include "syntaxer.h"
 #include "testsupport.h"
+#include "windowfixture.h"
 #include "wizard_codecleanup.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLayout>
+#include <QScopeGuard>
 #include <QTextBlock>
 
 namespace {
@@ -32,6 +40,16 @@ private slots:
     void cleanupIsOneUndoableEdit();
     void cleanupLeavesDocumentAlone_data();
     void cleanupLeavesDocumentAlone();
+    void scriptKeepsWhatItDoes_data();
+    void scriptKeepsWhatItDoes();
+    void liveCheckAfterCleanup_data();
+    void liveCheckAfterCleanup();
+    void savedInIniForm();
+    void caretsStayOnTheirCharacters();
+    void linesChangedSinceTheirCheckStay();
+
+private:
+    WindowFixture fixture;
 };
 
 void TestCodeCleanup::cleaner_data()
@@ -54,6 +72,11 @@ void TestCodeCleanup::cleaner_data()
     QTest::addRow("rem line")                << "rem a | b\nremove | x"      << "rem a | b\nremove | x";
     QTest::addRow("comment block")           << "/* a | b\nc | d\n*/ e | f\ng | h" << "/* a | b\nc | d\n*/ e \n f\ng \n h";
     QTest::addRow("end mark not at start")   << "/* a\nx */ b | c\nd | e"    << "/* a\nx */ b | c\nd | e";
+    QTest::addRow("indented end mark")       << "  /* a | b\n  */\nc | d"    << "  /* a | b\n  */\nc \n d";
+    QTest::addRow("tab-indented comments")   << "\t; a | b\n\t/* c | d\n*/" << "\t; a | b\n\t/* c | d\n*/";
+    // A line break before a comment would make the rest of the line a comment.
+    QTest::addRow("comment after a brace")   << "x { ; a }\ny { rem b }\nz {  /* c */ }" << "x { ; a }\ny { rem b }\nz {  /* c */ }";
+    QTest::addRow("comment after a pipe")    << "a | ; b | c\nd | \trem e | f" << "a | ; b | c\nd | \trem e | f";
     QTest::addRow("empty")                   << ""                           << "";
     QTest::addRow("spaces only")             << "   \n  "                    << "   \n  ";
     QTest::addRow("no-break space kept")     << QString::fromUtf8("a\u00a0| b") << QString::fromUtf8("a\u00a0| b");
@@ -100,7 +123,8 @@ void TestCodeCleanup::cleanupIsOneUndoableEdit_data()
 {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("output");
-    QTest::addRow("pipes") << ";top\necho a | echo b\n;end" << ";top\necho a \n echo b\n;end";
+    QTest::addRow("pipes") << ";top\nalias x {\n  echo a | echo b\n}\n;end"
+                           << ";top\nalias x {\n  echo a \n echo b\n}\n;end";
     QTest::addRow("block") << "alias x { echo a }" << "alias x {\necho a\n}";
 }
 
@@ -161,6 +185,196 @@ void TestCodeCleanup::cleanupLeavesDocumentAlone()
     QCOMPARE(doc->toPlainText(), input);
     QVERIFY(!doc->isModified());
     QVERIFY(!doc->isUndoAvailable());
+}
+
+namespace {
+
+// Runs the clean-up of the window as its slot does, the wizard answered with OK.
+void cleanUp(MdiChildEditor *window)
+{
+    DialogScript script;
+    script.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
+    QVERIFY(QMetaObject::invokeMethod(window, "codeCleanup"));
+}
+
+} // namespace
+
+void TestCodeCleanup::scriptKeepsWhatItDoes_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    // clang-format off
+    // A "|" of a one-line definition, a header's field, a dialog's or a menu's
+    // item is no separator a line break can stand for.
+    QTest::addRow("one-line alias")          << "alias greet echo -a hi | echo -a there"       << "";
+    QTest::addRow("one-line event")          << "on *:JOIN:#:echo -a joined | halt"            << "";
+    QTest::addRow("one-line raw and ctcp")   << "raw 001:*:echo -a on | halt\nctcp *:PING:*:echo -a ping | halt" << "";
+    QTest::addRow("one-line alias, if block") << "alias x if (%a) { echo -a b } | echo -a c"   << "";
+    QTest::addRow("event header field")      << "on *:TEXT:a | b:#:{ msg # x | msg # y }"
+                                             << "on *:TEXT:a | b:#:{\nmsg # x \n msg # y\n}";
+    QTest::addRow("one-line blocks")         << "alias -l two { echo -a 1 | echo -a 2 }\nraw 001:*: { halt }"
+                                             << "alias -l two {\necho -a 1 \n echo -a 2\n}\nraw 001:*: {\nhalt\n}";
+    QTest::addRow("dialog table")            << "dialog d {\n  title \"A | B\"\n  button \" { OK } \", 1, 10 10 30 12, ok\n}" << "";
+    QTest::addRow("menu items")              << "menu channel {\n  Say:msg # a | msg # b\n  Sub\n  .Item:echo x | echo y\n  Block:{ echo a | echo b }\n}"
+                                             << "menu channel {\n  Say:msg # a | msg # b\n  Sub\n  .Item:echo x | echo y\n  Block:{\necho a \n echo b\n}\n}";
+    // A "{" glued to a word is text: after a ":" too.
+    QTest::addRow("brace glued to a word")   << "alias u {\n  echo -a http:{ a\n  echo -a x }\n}" << "alias u {\n  echo -a http:{ a\n  echo -a x\n}\n}";
+    QTest::addRow("tab-indented comment")    << "alias c {\n\t; echo -a a | echo -a b\n}" << "";
+    QTest::addRow("comment in a one-line block") << "alias seen { ; not yet }\non !*:PART:*:{ rem gone }" << "";
+    QTest::addRow("joined lines")            << "alias j {\n  echo -a one $&\n    two | echo -a three\n}" << "";
+    QTest::addRow("after an indented comment end") << "alias k {\n  /* a | b\n  */\n  echo a | echo b\n}"
+                                             << "alias k {\n  /* a | b\n  */\n  echo a \n echo b\n}";
+    // Read as a new definition below a block left open: not cleaned.
+    QTest::addRow("definition in an open block") << "alias y {\n  echo a\nalias z { echo q | echo r }" << "";
+    QTest::addRow("body statements")         << "alias b {\n  var %x = 1 | inc %x\n  if (%x) { echo -a y } | else { echo -a n }\n}"
+                                             << "alias b {\n  var %x = 1 \n inc %x\n  if (%x) {\necho -a y\n} \n else {\necho -a n\n}\n}";
+    // clang-format on
+}
+
+// A script opened in its window and cleaned: the text is cleaned where a line
+// break means what the "|" or the space did, and nowhere else (an empty
+// output: the script stays as it is).
+void TestCodeCleanup::scriptKeepsWhatItDoes()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    MdiChildEditor w(nullptr);
+    w.mainView->setPlainText(input);
+    cleanUp(&w);
+    QCOMPARE(documentText(w.mainView->document()), output.isEmpty() ? input : output);
+}
+
+namespace {
+
+// Cleans the live text of check as the window does: one edit of the changed span.
+void cleanLive(LiveCheck &check)
+{
+    const QString before = check.text();
+    CodeCleaner cleaner(before, CleanupScope::of(check.document()));
+    cleaner.clean();
+    const QString after = cleaner.text();
+    if (after == before)
+        return;
+    int head = 0;
+    while (before.at(head) == after.at(head))
+        ++head;
+    int tail = before.size();
+    while (before.at(tail - 1) == after.at(tail - 1))
+        --tail;
+    check.replace(head, tail - head, after.mid(head, tail - head));
+}
+
+int errorRows(const LiveCheck &check)
+{
+    int errors = 0;
+    for (const ErrorRow &row : check.findings().rows)
+        errors += row.type == 3;
+    return errors;
+}
+
+} // namespace
+
+void TestCodeCleanup::liveCheckAfterCleanup_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addRow("handwritten") << QStringLiteral(
+        "; greeting script\n"
+        "alias greet echo -a hi | echo -a there\n"
+        "alias -l block {\n  var %x = 1 | inc %x\n  if (%x > 1) { echo -a big } | else { echo -a small }\n"
+        "  while (%x < 5) { inc %x | echo -a %x }\n}\n"
+        "on *:TEXT:hi:#:{ msg # hi | msg # there }\n"
+        "menu channel {\n  Say:msg # a | msg # b\n  Block:{ echo a | echo b }\n}\n"
+        "dialog d {\n  title \"A | B\"\n}\n"
+        "#grp on\nraw 001:*:{ echo -a connected | halt }\n#grp end\n");
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        SeededChoices choices(seed);
+        QTest::addRow("working script %u", seed) << ScriptGenerator::workingScript(choices, 60).text;
+        QTest::addRow("remote script %u", seed) << ScriptGenerator::remoteScript(choices);
+    }
+}
+
+// The check of the cleaned text as it went on live equals a fresh check of
+// it, and so does the check after the one undo that brings the script back.
+// What the checker took for working code is no fault after the clean-up.
+void TestCodeCleanup::liveCheckAfterCleanup()
+{
+    QFETCH(QString, script);
+    LiveCheck check(LiveCheck::RemoteScript);
+    check.load(script);
+    check.tick();
+    const QString before = check.text();
+    const int errorsBefore = errorRows(check);
+    cleanLive(check);
+    if (QTest::currentDataTag() == QLatin1String("handwritten"))
+        QVERIFY(check.text() != before);
+    // The window's end-of-document check runs after the edit, as its timer runs it.
+    check.tick();
+    QCOMPARE(check.difference(true), QString());
+    QVERIFY2(errorRows(check) <= errorsBefore, qPrintable(check.text()));
+    check.undo();
+    QCOMPARE(check.text(), before);
+    check.tick();
+    QCOMPARE(check.difference(true), QString());
+}
+
+// An INI script opened, cleaned and saved: the file holds the cleaned lines,
+// numbered anew, and nothing else changed.
+void TestCodeCleanup::savedInIniForm()
+{
+    fixture.start();
+    const auto finish = qScopeGuard([this] { fixture.finish(); });
+    const QString path = fixture.writeFile(
+        QStringLiteral("a.ini"),
+        QStringLiteral("[script]\r\nn0=; top | kept\r\nn1=alias x { echo a | echo b }\r\nn2=alias y echo c | echo d\r\n"));
+    QVERIFY(!path.isEmpty());
+    MainWindow window;
+    window.openFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 1);
+    cleanUp(window.editors.first());
+    window.save();
+    QCOMPARE(QString::fromUtf8(TestSupport::readFile(path)),
+             QStringLiteral("[script]\r\nn0=; top | kept\r\nn1=alias x {\r\nn2=echo a \r\nn3= echo b\r\nn4=}\r\n"
+                            "n5=alias y echo c | echo d\r\n"));
+}
+
+// Each view's caret and selection stay on the characters they were on, so the
+// clean-up does not send the user to its last change.
+void TestCodeCleanup::caretsStayOnTheirCharacters()
+{
+    const QString script = QStringLiteral("alias a { echo a | echo b }\nalias b {\n  echo selected\n}\nalias c { echo c }\n");
+    MdiChildEditor w(nullptr);
+    w.mainView->setPlainText(script);
+    MslTextEditor *split = w.splitEditor();
+    const int word = script.indexOf(QStringLiteral("selected"));
+    QTextCursor selection(w.mainView->document());
+    selection.setPosition(word + 8);
+    selection.setPosition(word, QTextCursor::KeepAnchor);
+    w.mainView->setTextCursor(selection);
+    QTextCursor caret(w.mainView->document());
+    caret.setPosition(script.indexOf(QStringLiteral("alias b")));
+    split->setTextCursor(caret);
+    cleanUp(&w);
+    QVERIFY(documentText(w.mainView->document()) != script);
+    QCOMPARE(w.mainView->textCursor().selectedText(), QStringLiteral("selected"));
+    QCOMPARE(w.mainView->textCursor().position(), word);
+    QCOMPARE(split->textCursor().position(), script.indexOf(QStringLiteral("alias b")));
+    QVERIFY(!split->textCursor().hasSelection());
+}
+
+// A line whose recorded braces no longer stand where the checker saw them
+// (changed while the checker was paused) is left as it is.
+void TestCodeCleanup::linesChangedSinceTheirCheckStay()
+{
+    MdiChildEditor w(nullptr);
+    w.mainView->setPlainText(QStringLiteral("alias x { a | b }\nalias y { c | d }"));
+    w.mainView->syntaxer->pause();
+    QTextCursor typed(w.mainView->document());
+    typed.setPosition(12);
+    typed.insertText(QStringLiteral("zz")); // the "}" recorded at 16 is a "b" now
+    const QTextDocument *doc = w.mainView->document();
+    CodeCleaner cleaner(documentText(doc), CleanupScope::of(doc));
+    cleaner.clean();
+    QCOMPARE(cleaner.text(), QStringLiteral("alias x { a zz| b }\nalias y {\nc \n d\n}"));
 }
 
 PENDRA_TEST_MAIN(TestCodeCleanup)

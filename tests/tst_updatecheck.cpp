@@ -15,6 +15,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTcpServer>
@@ -44,6 +45,7 @@ public:
     }
 
     QByteArray body;
+    QByteArray rawReply; // when set, sent as it is in the place of an answer, and the connection closed
     bool holding = false;
     bool endless = false; // sends body, then more lines for as long as the client reads (256 MiB at most)
     qint64 sent = 0;      // bytes sent as endless
@@ -81,7 +83,10 @@ private:
         requests << QString::fromLatin1(words.value(0) + ' ' + words.value(1));
         pending.remove(socket);
         waiting << socket;
-        if (endless)
+        if (!rawReply.isNull()) {
+            socket->write(rawReply);
+            socket->disconnectFromHost();
+        } else if (endless)
             sendWithoutEnd(socket);
         else if (!holding)
             answer(waiting.size() - 1, body);
@@ -193,6 +198,8 @@ private slots:
     void dialogTextsAreFixed();
     void boundedRequest_data();
     void boundedRequest();
+    void brokenReplies_data();
+    void brokenReplies();
     void downloadPage_data();
     void downloadPage();
 
@@ -612,6 +619,20 @@ void TestUpdateCheck::dialogArrangement()
     QCoreApplication::sendPostedEvents();
     QVERIFY(dialog.width() > width);
     QVERIFY(dialog.versionLabel->width() >= dialog.versionLabel->sizeHint().width());
+
+    // A server's endless version and notes leave the dialog on the screen,
+    // the version cut short, a note read by scrolling the list.
+    const QString endless = QStringLiteral("9.9.9.9") + QString(60000, QLatin1Char('x'));
+    dialog.setVersion(endless);
+    dialog.addChange(QString(60000, QLatin1Char('y')));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(dialog.width() <= dialog.screen()->availableGeometry().width(), qPrintable(QString::number(dialog.width())));
+    QVERIFY(dialog.rect().contains(dialog.okButton->geometry()));
+    const QString shown = dialog.versionLabel->text();
+    QVERIFY(shown.size() < 200);
+    QVERIFY2(shown.startsWith(QStringLiteral("9.9.9.9xx")), qPrintable(shown));
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(dialog.versionLabel->width() >= dialog.versionLabel->sizeHint().width());
 }
 
 void TestUpdateCheck::dialogTextsAreFixed()
@@ -670,6 +691,60 @@ void TestUpdateCheck::boundedRequest()
         QVERIFY(waitUntil([&] { return server->clientLeft; }));
         QVERIFY2(server->sent < (qint64(32) << 20), qPrintable(QString::number(server->sent)));
     }
+}
+
+void TestUpdateCheck::brokenReplies_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("message"); // empty: the update dialog
+
+    const QByteArray head("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n");
+    const QString failed = QStringLiteral("Error checking for updates.");
+    // clang-format off
+    // The connection ends before the whole file came: what came is no version file.
+    QTest::addRow("cut short") << head + "Content-Length: 100\r\n\r\nPendra|0.4.0.13" << failed;
+    QTest::addRow("cut short, newer") << head + "Content-Length: 100\r\n\r\nPendra|0.4.0.137\nFirst no" << failed;
+    QTest::addRow("chunks cut short") << head + "Transfer-Encoding: chunked\r\n\r\n40\r\nPendra|0.4.0.13" << failed;
+    QTest::addRow("chunks broken") << head + "Transfer-Encoding: chunked\r\n\r\nzz\r\nPendra|0.4.0.137\r\n0\r\n\r\n" << failed;
+    QTest::addRow("no HTTP") << QByteArray("Pendra|0.4.0.137\n") << failed;
+    // Compressed bytes are not unpacked, so no reply holds more than it brought.
+    QTest::addRow("compressed") << head + "Content-Encoding: gzip\r\nContent-Length: 37\r\n\r\n"
+                                   + QByteArray::fromHex("1f8b08000000000002030b48cd4b294aac31d033d133d0333436e702003df69dbf11000000") << failed;
+    // A redirection is not followed; its body is read as any other.
+    QTest::addRow("redirected") << QByteArray(head).replace("200 OK", "302 Found") + "Location: /other.txt\r\nContent-Length: 0\r\n\r\n" << failed;
+    QTest::addRow("whole, with a status error") << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 16\r\nConnection: close\r\n\r\nPendra|0.4.0.137") << "";
+    QTest::addRow("whole, without a length") << head + "\r\nPendra|0.4.0.137\n" << "";
+    // clang-format on
+}
+
+// A reply that did not come whole, or not as HTTP, fails the check, however
+// much of a version file it holds; one that came whole is read whatever its
+// status says.
+void TestUpdateCheck::brokenReplies()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, message);
+
+    server->rawReply = reply;
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"), QStringLiteral("settings"))
+        .setValue(QStringLiteral("chkup"), false);
+    DialogScript script;
+    MainWindow window;
+    window.checkForUpdatesAction->trigger();
+    QSignalSpy replies(window.network(), &QNetworkAccessManager::finished);
+    QVERIFY(waitUntil([&] { return replies.size() == 1; }));
+    // Qt asks again, a few times, for an answer that is no HTTP.
+    QVERIFY(!server->requests.isEmpty());
+    QCOMPARE(server->requests.count(QStringLiteral("GET /version.txt")), server->requests.size());
+    if (message.isEmpty()) {
+        QCOMPARE(script.dialogs, QStringList{QStringLiteral("UpdateDialog")});
+        QVERIFY(script.messages.isEmpty());
+    } else {
+        QVERIFY(script.dialogs.isEmpty());
+        QCOMPARE(script.messages.size(), 1);
+        QCOMPARE(script.messages.first().text, message);
+    }
+    QVERIFY(window.checkForUpdatesAction->isEnabled());
 }
 
 void TestUpdateCheck::downloadPage_data()
