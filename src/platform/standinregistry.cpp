@@ -102,11 +102,13 @@ QStringList StandinRegistry::peerSockets()
     if (dir.isEmpty())
         return {};
     QStringList sockets;
-    const QStringList names =
-        QDir(dir).entryList({QStringLiteral("*") + QLatin1String(SocketSuffix)}, QDir::System | QDir::Files,
-                            QDir::Name);
-    for (const QString &name : names)
-        sockets << dir + QLatin1Char('/') + name;
+    // The suffix is tested here: a name filter is a wildcard, which QDir
+    // compiles to a regular expression on every listing.
+    const QStringList names = QDir(dir).entryList(QDir::System | QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        if (name.endsWith(QLatin1String(SocketSuffix)))
+            sockets << dir + QLatin1Char('/') + name;
+    }
     return sockets;
 }
 
