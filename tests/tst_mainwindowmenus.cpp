@@ -206,7 +206,8 @@ private:
 
 void TestMainWindowMenus::initTestCase()
 {
-    // Three libraries under names a user may give them: "&" and place markers in a folder name.
+    // Three libraries under names a user may give them: "&" and place markers in
+    // a folder name; beside them one that throws, which the menu does not list.
     const QString built = QStringLiteral(PENDRA_BINARY_DIR "/tests/plugins/");
     const struct {
         const char *from;
@@ -215,6 +216,7 @@ void TestMainWindowMenus::initTestCase()
         {"extra/markers.so", "plugins/R&D %3/markers.so"},
         {"layout/plugins/sub/good.so", "plugins/good & co.dll"},
         {"layout/plugins/nulls/nulllists.so", "plugins/nulls.so"},
+        {"layout/plugins/throws.so", "plugins/throws.dll"},
     };
     for (const auto &copy : copies) {
         const QString target = pluginDir.filePath(QLatin1String(copy.to));
