@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 QList<PluginDll> loadedPlugins;
 
 namespace {
@@ -48,6 +53,35 @@ LoadResult loadLibrary(const QString &absolutePath)
     return result;
 }
 
+// Loads the library on a thread of its own and waits for it at most
+// timeLimitMs: a library whose start-up or functions never return is left
+// to its thread, which keeps only its own copies of what it uses.
+LoadResult loadWithin(const QString &absolutePath, int timeLimitMs)
+{
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        LoadResult result;
+    };
+    auto shared = std::make_shared<Shared>();
+    std::thread loader([shared, absolutePath] {
+        LoadResult result = loadLibrary(absolutePath);
+        const std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->result = std::move(result);
+        shared->done = true;
+        shared->finished.notify_one();
+    });
+    std::unique_lock<std::mutex> lock(shared->mutex);
+    if (!shared->finished.wait_for(lock, std::chrono::milliseconds(timeLimitMs), [&] { return shared->done; })) {
+        loader.detach();
+        return {};
+    }
+    lock.unlock();
+    loader.join();
+    return shared->result;
+}
+
 } // namespace
 
 QString PluginDll::infoText(int index) const
@@ -63,7 +97,7 @@ QStringList PluginDll::noteLines() const
     return lines;
 }
 
-void loadPlugins(const QString &programFolder)
+void loadPlugins(const QString &programFolder, int timeLimitMs)
 {
     const QDir home(programFolder);
     QDirIterator it(home.filePath(QStringLiteral("plugins")), QDirIterator::Subdirectories);
@@ -72,7 +106,7 @@ void loadPlugins(const QString &programFolder)
         const QString path = home.relativeFilePath(found);
         if (!it.fileInfo().isFile() || !hasPluginSuffix(path))
             continue;
-        const LoadResult loaded = loadLibrary(it.fileInfo().absoluteFilePath());
+        const LoadResult loaded = loadWithin(it.fileInfo().absoluteFilePath(), timeLimitMs);
         if (!loaded.answers)
             continue;
         PluginDll plugin;

@@ -55,6 +55,7 @@ private slots:
     void thrownAnswersAreNotUsed();
     void answersReadWithinLimits();
     void textsReadWithinOneBudget();
+    void hangingPluginIsLeftBehind();
     void noPluginsFolder();
 };
 
@@ -257,6 +258,20 @@ void TestPlugins::textsReadWithinOneBudget()
     QVERIFY(rows > 0 && rows < 100);
     const qint64 oneRow = IDENT_SIGNATURE_SLOTS * (IDENT_PARAM_SLOTS + 1) * PluginAnswers::TextLimit;
     QVERIFY2(bytes <= PluginAnswers::TotalTextLimit + oneRow, qPrintable(QString::number(bytes)));
+}
+
+// hang.so never returns from getIdentsList; dupa.dll beside it still loads,
+// and the load returns.
+void TestPlugins::hangingPluginIsLeftBehind()
+{
+    const QList<PluginDll> saved = loadedPlugins;
+    loadedPlugins.clear();
+    loadPlugins(QStringLiteral(PENDRA_BINARY_DIR "/tests/plugins/hanglayout"), 1000);
+    QStringList paths;
+    for (const PluginDll &plugin : qAsConst(loadedPlugins))
+        paths << plugin.path;
+    loadedPlugins = saved;
+    QCOMPARE(paths, QStringList({"plugins/dupa.dll"}));
 }
 
 // The working folder holds a "plugins" folder full of libraries, the program's
