@@ -559,8 +559,8 @@ const IdentSyntax identSyntaxes[] = {
     }},
     {"$duration", {
         {{"Seconds"}, "Seconds as weeks, days, hours, minutes and seconds text"},
-        {{"Seconds", "~~2"}, "Seconds as hh:nn:ss"},
-        {{"Seconds", "~~3"}, "Seconds as hh:nn:ss, hours always shown"},
+        {{"Seconds", "~~2"}, "Same, without the seconds"},
+        {{"Seconds", "~~3"}, "Seconds as hh:nn:ss"},
     }},
     {"$editbox", {
         {{"Window"}, "Text in the edit box of the window"},

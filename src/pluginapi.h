@@ -1,15 +1,14 @@
 /*
  * Pendra plugin interface.
  *
- * A plugin is a shared library placed anywhere below the "plugins" folder of
- * the folder Pendra is started from. Its file name must end in ".dll" (on
- * every platform) or ".so" (on Unix-like systems), in exactly that case.
- * Pendra loads it once at start, calls the four functions below once each,
- * in the order getIdentsSyntaxList, getIdentsList, getIdents2List,
- * getPluginInfo, and keeps the returned pointers for the life of the process:
- * the arrays must stay valid and unchanged until the process ends. A library
- * that lacks any of the four exports is ignored (but stays loaded); plugins
- * are never unloaded.
+ * A plugin is a shared library placed anywhere below the "plugins" folder
+ * beside the Pendra program (not the folder it is started from). Its file
+ * name must end in ".dll" (on every platform) or ".so" (on Unix-like
+ * systems), in exactly that case. Pendra loads it once at start, calls the
+ * four functions below once each, in the order getIdentsSyntaxList,
+ * getIdentsList, getIdents2List, getPluginInfo, and copies what they
+ * return. A library that lacks any of the four exports is ignored (but stays
+ * loaded); plugins are never unloaded.
  *
  * Each function takes no argument and returns a pointer:
  *   getIdentsList        array of IdentEntry, ended by a record whose name is NULL
@@ -24,6 +23,13 @@
  *   getIdentsSyntaxList  array of IdentSyntax, ended by a record whose name is NULL
  * A function may return NULL: the list then counts as empty (for
  * getPluginInfo: every entry empty).
+ *
+ * Pendra copies the answers at once and never reads the arrays again. It
+ * reads at most 10000 records of each list and 100 note lines, at most 4096
+ * bytes of each string, and no further records once the strings of the
+ * identifier lists come to 8 MiB. A library that has not answered all four
+ * functions within 5 seconds of its loading, or that throws from one of
+ * them, is ignored.
  *
  * All strings are NUL-terminated 8-bit strings. Identifier names carry their
  * "$"; property names carry no ".".

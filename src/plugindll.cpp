@@ -1,28 +1,85 @@
 #include "plugindll.h"
 
+#include "pluginanswers.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 QList<PluginDll> loadedPlugins;
 
 namespace {
-
-const IdentSyntax emptySyntaxList[1] = {};
-const IdentEntry emptyIdentsList[1] = {};
-const char *const emptyNameList[1] = {};
-// Reaches index 6, the first note line, like every valid info array.
-const char *const emptyInfo[7] = {};
 
 bool hasPluginSuffix(const QString &path)
 {
     return path.endsWith(QLatin1String(".dll")) || path.endsWith(QLatin1String(".so"));
 }
 
-template <typename T> const T *orEmpty(const T *list, const T *empty)
+// What loading one library gave: its answers are null when it did not load,
+// lacked an export or threw from one of them.
+struct LoadResult {
+    std::shared_ptr<QLibrary> library;
+    std::shared_ptr<const PluginAnswers> answers;
+};
+
+LoadResult loadLibrary(const QString &absolutePath)
 {
-    return list ? list : empty;
+    LoadResult result;
+    // An absolute name keeps QLibrary from trying other prefixes and suffixes first.
+    result.library = std::make_shared<QLibrary>(absolutePath);
+    if (!result.library->load())
+        return result;
+    auto syntaxFn = reinterpret_cast<GetIdentsSyntaxListFn>(result.library->resolve("getIdentsSyntaxList"));
+    auto identsFn = reinterpret_cast<GetIdentsListFn>(result.library->resolve("getIdentsList"));
+    auto idents2Fn = reinterpret_cast<GetIdents2ListFn>(result.library->resolve("getIdents2List"));
+    auto infoFn = reinterpret_cast<GetPluginInfoFn>(result.library->resolve("getPluginInfo"));
+    if (!syntaxFn || !identsFn || !idents2Fn || !infoFn)
+        return result;
+    try {
+        const IdentSyntax *syntaxList = syntaxFn();
+        const IdentEntry *identsList = identsFn();
+        const char *const *idents2List = idents2Fn();
+        const char *const *info = infoFn();
+        result.answers = std::make_shared<const PluginAnswers>(syntaxList, identsList, idents2List, info);
+    } catch (...) {
+        // A plugin's exception ends its load, not the program.
+    }
+    return result;
+}
+
+// Loads the library on a thread of its own and waits for it at most
+// timeLimitMs: a library whose start-up or functions never return is left
+// to its thread, which keeps only its own copies of what it uses.
+LoadResult loadWithin(const QString &absolutePath, int timeLimitMs)
+{
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        LoadResult result;
+    };
+    auto shared = std::make_shared<Shared>();
+    std::thread loader([shared, absolutePath] {
+        LoadResult result = loadLibrary(absolutePath);
+        const std::lock_guard<std::mutex> lock(shared->mutex);
+        shared->result = std::move(result);
+        shared->done = true;
+        shared->finished.notify_one();
+    });
+    std::unique_lock<std::mutex> lock(shared->mutex);
+    if (!shared->finished.wait_for(lock, std::chrono::milliseconds(timeLimitMs), [&] { return shared->done; })) {
+        loader.detach();
+        return {};
+    }
+    lock.unlock();
+    loader.join();
+    return shared->result;
 }
 
 } // namespace
@@ -40,7 +97,7 @@ QStringList PluginDll::noteLines() const
     return lines;
 }
 
-void loadPlugins(const QString &programFolder)
+void loadPlugins(const QString &programFolder, int timeLimitMs)
 {
     const QDir home(programFolder);
     QDirIterator it(home.filePath(QStringLiteral("plugins")), QDirIterator::Subdirectories);
@@ -49,22 +106,16 @@ void loadPlugins(const QString &programFolder)
         const QString path = home.relativeFilePath(found);
         if (!it.fileInfo().isFile() || !hasPluginSuffix(path))
             continue;
-        // An absolute name keeps QLibrary from trying other prefixes and suffixes first.
-        auto library = std::make_shared<QLibrary>(it.fileInfo().absoluteFilePath());
-        if (!library->load())
-            continue;
-        auto syntaxFn = reinterpret_cast<GetIdentsSyntaxListFn>(library->resolve("getIdentsSyntaxList"));
-        auto identsFn = reinterpret_cast<GetIdentsListFn>(library->resolve("getIdentsList"));
-        auto idents2Fn = reinterpret_cast<GetIdents2ListFn>(library->resolve("getIdents2List"));
-        auto infoFn = reinterpret_cast<GetPluginInfoFn>(library->resolve("getPluginInfo"));
-        if (!syntaxFn || !identsFn || !idents2Fn || !infoFn)
+        const LoadResult loaded = loadWithin(it.fileInfo().absoluteFilePath(), timeLimitMs);
+        if (!loaded.answers)
             continue;
         PluginDll plugin;
-        plugin.module = library;
-        plugin.syntaxList = orEmpty(syntaxFn(), emptySyntaxList);
-        plugin.identsList = orEmpty(identsFn(), emptyIdentsList);
-        plugin.idents2List = orEmpty(idents2Fn(), emptyNameList);
-        plugin.info = orEmpty(infoFn(), emptyInfo);
+        plugin.module = loaded.library;
+        plugin.answers = loaded.answers;
+        plugin.syntaxList = loaded.answers->syntaxList();
+        plugin.identsList = loaded.answers->identsList();
+        plugin.idents2List = loaded.answers->idents2List();
+        plugin.info = loaded.answers->info();
         plugin.path = path;
         loadedPlugins.append(plugin);
     }

@@ -11,13 +11,16 @@
 
 #include <memory>
 
+class PluginAnswers;
 class QLibrary;
 
-// One loaded plugin. The list pointers are never NULL: a plugin function that
+// One loaded plugin. The list pointers point into the bounded copy of its
+// answers (pluginanswers.h) and are never NULL: a plugin function that
 // returned NULL is stored as an empty list, and a NULL info array as one whose
 // entries are all empty. Records are read within their slots (identtables.h).
 struct PluginDll {
     std::shared_ptr<QLibrary> module; // stays loaded until the process ends
+    std::shared_ptr<const PluginAnswers> answers; // what the list pointers point into
     const IdentSyntax *syntaxList = nullptr;
     const IdentEntry *identsList = nullptr;
     const char *const *idents2List = nullptr;
@@ -39,15 +42,20 @@ private:
 // The plugins in load order; filled once by loadPlugins.
 extern QList<PluginDll> loadedPlugins;
 
+// How long one library may take to load and answer its four functions.
+constexpr int PluginTimeLimitMs = 5000;
+
 // Walks the folder "plugins" below programFolder, subfolders included, loads
 // every file whose path ends in ".dll" or ".so" (exact case) and appends a
 // record for each one that exports all four plugin functions, after calling
-// them once each. Nothing is reported; a missing folder, a file that does not
-// load and a library short of an export are skipped.
+// them once each and copying their answers. Nothing is reported; a missing
+// folder, a file that does not load, a library short of an export, one whose
+// function throws and one that has not answered within timeLimitMs are
+// skipped.
 //
 // The program passes its own folder, never the working folder: a "plugins"
 // folder in whatever folder the program was started from (a downloaded
 // archive, a shared folder) would otherwise run its libraries' code.
-void loadPlugins(const QString &programFolder);
+void loadPlugins(const QString &programFolder, int timeLimitMs = PluginTimeLimitMs);
 
 #endif // PLUGINDLL_H

@@ -334,6 +334,11 @@ void TestIdentTables::givenSyntaxRows_data()
                                            "Nick => Returns info about the nick from the color list.",
                                            "Nick|~~1 => Returns info about the nick from the color list. Returns "
                                            "'Listbox text' color if not found"};
+    // 2 leaves the seconds out (3661: "1hr 1min"); 3 gives "01:01:01".
+    QTest::addRow("$duration") << QByteArray("$duration")
+                               << QStringList{"Seconds => Seconds as weeks, days, hours, minutes and seconds text",
+                                              "Seconds|~~2 => Same, without the seconds",
+                                              "Seconds|~~3 => Seconds as hh:nn:ss"};
 }
 
 void TestIdentTables::givenSyntaxRows()

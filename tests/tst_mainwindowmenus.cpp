@@ -206,7 +206,9 @@ private:
 
 void TestMainWindowMenus::initTestCase()
 {
-    // Three libraries under names a user may give them: "&" and place markers in a folder name.
+    // Three libraries under names a user may give them: "&" and place markers in
+    // a folder name; beside them one that throws and one that never answers,
+    // which the menu does not list.
     const QString built = QStringLiteral(PENDRA_BINARY_DIR "/tests/plugins/");
     const struct {
         const char *from;
@@ -215,13 +217,15 @@ void TestMainWindowMenus::initTestCase()
         {"extra/markers.so", "plugins/R&D %3/markers.so"},
         {"layout/plugins/sub/good.so", "plugins/good & co.dll"},
         {"layout/plugins/nulls/nulllists.so", "plugins/nulls.so"},
+        {"layout/plugins/throws.so", "plugins/throws.dll"},
+        {"hanglayout/plugins/hang.so", "plugins/hang.dll"},
     };
     for (const auto &copy : copies) {
         const QString target = pluginDir.filePath(QLatin1String(copy.to));
         QVERIFY(QDir().mkpath(QFileInfo(target).path()));
         QVERIFY2(QFile::copy(built + QLatin1String(copy.from), target), copy.from);
     }
-    loadPlugins(pluginDir.path());
+    loadPlugins(pluginDir.path(), 1000);
     QCOMPARE(loadedPlugins.size(), 3);
 }
 

@@ -1,5 +1,6 @@
 #include "identcheck.h"
 #include "identtables.h"
+#include "pluginanswers.h"
 #include "plugindll.h"
 #include "testsupport.h"
 
@@ -51,6 +52,10 @@ private slots:
     void infoDecoding();
     void nullListsReadAsEmpty();
     void recordsReadWithinTheirSlots();
+    void thrownAnswersAreNotUsed();
+    void answersReadWithinLimits();
+    void textsReadWithinOneBudget();
+    void hangingPluginIsLeftBehind();
     void noPluginsFolder();
 };
 
@@ -69,8 +74,9 @@ void TestPlugins::loadsOnlyLibrariesWithPluginNames()
         QVERIFY(plugin.module && plugin.module->isLoaded());
     }
     paths.sort();
-    QCOMPARE(paths, QStringList({"plugins/dupa.dll", "plugins/dupb.so", "plugins/nulls/nulllists.so",
-                                 "plugins/sub/good.so"}));
+    // throws.so throws from one of its functions.
+    QCOMPARE(paths, QStringList({"plugins/dupa.dll", "plugins/dupb.so", "plugins/heavy.so", "plugins/huge.so",
+                                 "plugins/nulls/nulllists.so", "plugins/sub/good.so"}));
 }
 
 void TestPlugins::callOrder_data()
@@ -83,6 +89,8 @@ void TestPlugins::callOrder_data()
     QTest::addRow(".dll name") << "plugins/dupa.dll" << all;
     QTest::addRow(".so name") << "plugins/dupb.so" << all;
     QTest::addRow("NULL lists") << "plugins/nulls/nulllists.so" << all;
+    QTest::addRow("throws: no call after the throw")
+        << "plugins/throws.so" << QByteArray("getIdentsSyntaxList getIdentsList");
     QTest::addRow("missing export: never called") << "plugins/missing.so" << QByteArray();
     QTest::addRow(".DLL capitals: not loaded") << "plugins/UPPER.DLL" << QByteArray();
     QTest::addRow(".SO capitals: not loaded") << "plugins/upper.SO" << QByteArray();
@@ -202,6 +210,68 @@ void TestPlugins::recordsReadWithinTheirSlots()
     QVERIFY(tip);
     QCOMPARE(signatureCount(*tip), 2);
     QCOMPARE(parameterCount(tip->signatures[1]), 3);
+}
+
+void TestPlugins::thrownAnswersAreNotUsed()
+{
+    // The signature list was answered before getIdentsList threw.
+    QVERIFY(!findIdentSyntax(QStringLiteral("$plugthrown")));
+}
+
+// huge.so answers far more than is read of it, and entries 0 and 5 of its
+// description are no strings: reading them would crash.
+void TestPlugins::answersReadWithinLimits()
+{
+    const int huge = pluginIndex(QStringLiteral("plugins/huge.so"));
+    QVERIFY(huge >= 0);
+    const PluginDll &plugin = loadedPlugins.at(huge);
+    QVERIFY(plugin.identsList[0].name);
+    QCOMPARE(int(strlen(plugin.identsList[0].name)), PluginAnswers::TextLimit);
+    QVERIFY(!plugin.identsList[1].name);
+    int names = 0;
+    while (plugin.idents2List[names])
+        ++names;
+    QCOMPARE(names, PluginAnswers::ListLimit);
+    QCOMPARE(QByteArray(plugin.idents2List[0]), QByteArray("$plughugevalue"));
+    QCOMPARE(plugin.version(), QStringLiteral("2.0"));
+    QVERIFY(!plugin.info[0] && !plugin.info[5]);
+    const QStringList notes = plugin.noteLines();
+    QCOMPARE(notes.size(), PluginAnswers::NoteLineLimit);
+    QCOMPARE(notes.first().size(), PluginAnswers::TextLimit);
+}
+
+// heavy.so's 100 signature rows hold 240 texts of a mebibyte each.
+void TestPlugins::textsReadWithinOneBudget()
+{
+    const int heavy = pluginIndex(QStringLiteral("plugins/heavy.so"));
+    QVERIFY(heavy >= 0);
+    qint64 bytes = 0;
+    int rows = 0;
+    for (const IdentSyntax *row = loadedPlugins.at(heavy).syntaxList; row->name; ++row, ++rows) {
+        for (int s = 0; s < signatureCount(*row); ++s) {
+            const IdentSignature &signature = row->signatures[s];
+            for (int p = 0; p < parameterCount(signature); ++p)
+                bytes += qint64(strlen(signature.params[p]));
+            bytes += qint64(strlen(signature.description));
+        }
+    }
+    QVERIFY(rows > 0 && rows < 100);
+    const qint64 oneRow = IDENT_SIGNATURE_SLOTS * (IDENT_PARAM_SLOTS + 1) * PluginAnswers::TextLimit;
+    QVERIFY2(bytes <= PluginAnswers::TotalTextLimit + oneRow, qPrintable(QString::number(bytes)));
+}
+
+// hang.so never returns from getIdentsList; dupa.dll beside it still loads,
+// and the load returns.
+void TestPlugins::hangingPluginIsLeftBehind()
+{
+    const QList<PluginDll> saved = loadedPlugins;
+    loadedPlugins.clear();
+    loadPlugins(QStringLiteral(PENDRA_BINARY_DIR "/tests/plugins/hanglayout"), 1000);
+    QStringList paths;
+    for (const PluginDll &plugin : qAsConst(loadedPlugins))
+        paths << plugin.path;
+    loadedPlugins = saved;
+    QCOMPARE(paths, QStringList({"plugins/dupa.dll"}));
 }
 
 // The working folder holds a "plugins" folder full of libraries, the program's
