@@ -1,10 +1,11 @@
 #include "scriptsearch.h"
 
+#include "foldopener.h"
 #include "mblockdata.h"
-#include "documenttext.h"
 #include "msltexteditor.h"
 
 #include <QTextBlock>
+#include <QVector>
 
 #include <functional>
 
@@ -86,6 +87,35 @@ RecordedSearch variableSearch(const QString &text, bool whole)
                 }
                 return false;
             }};
+}
+
+// The replacement of one hit of `expression` in `lineText`, as QString::replace
+// reads it: a backslash and a group's number, one digit or two while there
+// are that many groups, stands for the group's text; all else stays.
+QString withCaptures(const QString &replacement, const QRegExp &expression, const QString &lineText)
+{
+    const int groups = expression.captureCount();
+    QString text;
+    for (int i = 0; i < replacement.size(); ++i) {
+        int group = i + 1 < replacement.size() && replacement.at(i) == QLatin1Char('\\')
+                        ? replacement.at(i + 1).digitValue()
+                        : -1;
+        if (group < 1 || group > groups) {
+            text += replacement.at(i);
+            continue;
+        }
+        ++i;
+        const int second = i + 1 < replacement.size() ? replacement.at(i + 1).digitValue() : -1;
+        if (second >= 0 && group * 10 + second <= groups) {
+            group = group * 10 + second;
+            ++i;
+        }
+        // The expression matched the line with its no-break spaces read as
+        // spaces: the group's text is taken from the line itself.
+        if (expression.pos(group) >= 0)
+            text += lineText.midRef(expression.pos(group), expression.cap(group).size());
+    }
+    return text;
 }
 
 // The document position one behind its last character.
@@ -195,7 +225,7 @@ QTextCursor ScriptSearch::after(const QTextCursor &hit) const
     return next;
 }
 
-void ScriptSearch::forEachHit(const std::function<bool(const QTextBlock &, int, int)> &hit) const
+void ScriptSearch::forEachHit(bool whole, const HitVisitor &hit) const
 {
     RecordedSearch recorded;
     QString plain = text;
@@ -209,10 +239,10 @@ void ScriptSearch::forEachHit(const std::function<bool(const QTextBlock &, int, 
             return;
         break;
     case IdentifierSearch:
-        recorded = identifierSearch(text, false);
+        recorded = identifierSearch(text, whole);
         break;
     case VariableSearch:
-        recorded = variableSearch(text, false);
+        recorded = variableSearch(text, whole);
         break;
     default:
         break;
@@ -249,7 +279,7 @@ void ScriptSearch::forEachHit(const std::function<bool(const QTextBlock &, int, 
                 offset = end;
                 continue;
             }
-            if (!hit(line, column, length))
+            if (!hit(line, column, length, expression))
                 return;
             offset = length > 0 ? end : column + 1;
         }
@@ -268,7 +298,7 @@ int ScriptSearch::markAll() const
     int count = 0;
     int lineNumber = -1;
     QTextBlock lastLine;
-    forEachHit([&](const QTextBlock &line, int column, int length) {
+    forEachHit(false, [&](const QTextBlock &line, int column, int length, const QRegExp &) {
         if (rules.markLimit > 0 && count >= rules.markLimit)
             return false;
         ++count;
@@ -348,42 +378,67 @@ void ScriptSearch::replaceAll(const QString &replacement) const
 {
     if (view->isReadOnly())
         return;
-    if (mode == RegExpSearch && rules.substituteRegExp) {
-        substituteAll(replacement);
-        return;
-    }
-    int done = 0;
-    for (QTextCursor from(doc); !from.isNull();) {
-        if (rules.replaceLimit > 0 && done >= rules.replaceLimit)
-            break;
-        QTextCursor hit = find(from, false, true);
-        if (hit.isNull())
-            break;
-        const bool empty = !hit.hasSelection();
-        hit.insertText(replacement);
-        ++done;
-        view->gotoLine(hit.blockNumber() + 1);
-        view->setTextCursor(hit);
-        if (empty) {
-            from = after(hit);
-        } else {
-            from = QTextCursor(doc);
-            from.setPosition(hit.position());
-        }
-    }
-}
-
-// One substitution over the document's own text, "\n" and "\t" in the
-// replacement read as a line feed and a tab. Only the changed span is rewritten.
-void ScriptSearch::substituteAll(const QString &replacement) const
-{
-    if (!usable(regExp))
-        return;
-    QString text = documentText(doc);
-    if (regExp.indexIn(text) < 0)
-        return;
+    // In the substitution "\1" to "\9" stand for the captured texts, and
+    // "\n" and "\t" for a line feed and a tab.
+    const bool substitute = mode == RegExpSearch && rules.substituteRegExp;
     QString with = replacement;
-    with.replace(QLatin1String("\\n"), QLatin1String("\n"));
-    with.replace(QLatin1String("\\t"), QLatin1String("\t"));
-    replaceDocumentText(doc, text.replace(regExp, with));
+    if (substitute) {
+        with.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        with.replace(QLatin1String("\\t"), QLatin1String("\t"));
+    }
+    // The hits are those the marks show, found in the text as it is, and each
+    // line's hits are replaced in one span of it, from its first to its last.
+    struct LineEdit {
+        int start;
+        int end;
+        QString text;
+    };
+    QVector<LineEdit> edits;
+    QTextBlock editedLine;
+    QString lineText;
+    int done = 0;
+    forEachHit(true, [&](const QTextBlock &line, int column, int length, const QRegExp &expression) {
+        if (rules.replaceLimit > 0 && done >= rules.replaceLimit)
+            return false;
+        ++done;
+        if (line != editedLine) {
+            editedLine = line;
+            lineText = line.text();
+            edits << LineEdit{line.position() + column, line.position() + column, QString()};
+        }
+        LineEdit &edit = edits.last();
+        edit.text += lineText.midRef(edit.end - line.position(), line.position() + column - edit.end);
+        edit.text += substitute ? withCaptures(with, expression, lineText) : with;
+        edit.end = line.position() + column + length;
+        return true;
+    });
+    if (edits.isEmpty())
+        return;
+    // One edit, one undo step. The document reports it as one change from
+    // the first line edited to the last: only the folds over edited lines
+    // open, not those between. (Ending each line's edit on its own, joined
+    // to the one before, costs time that grows with the square of the lines.)
+    QTextCursor cursor(doc);
+    QVector<QPair<int, int>> edited;
+    {
+        const FoldOpener::Pause opensItsOwnLines(doc);
+        cursor.beginEditBlock();
+        int shift = 0;
+        for (const LineEdit &edit : qAsConst(edits)) {
+            cursor.setPosition(edit.start + shift);
+            cursor.setPosition(edit.end + shift, QTextCursor::KeepAnchor);
+            cursor.insertText(edit.text);
+            edited << qMakePair(edit.start + shift, cursor.position());
+            shift += edit.text.size() - (edit.end - edit.start);
+        }
+        cursor.endEditBlock();
+    }
+    for (const QPair<int, int> &span : qAsConst(edited))
+        FoldOpener::openLines(doc, span.first, qMax(span.first, span.second - 1));
+    // The view stays where it was after a substitution; otherwise it shows
+    // the last replacement, the caret behind it.
+    if (!substitute) {
+        view->gotoLine(cursor.blockNumber() + 1);
+        view->setTextCursor(cursor);
+    }
 }

@@ -1,3 +1,4 @@
+#include "documenttext.h"
 #include "gotovalidator.h"
 #include "lineeditbtn.h"
 #include "mainwindow.h"
@@ -21,6 +22,7 @@
 #include <QSet>
 #include <QStandardItemModel>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
@@ -283,6 +285,8 @@ private slots:
     void replaceAll_data();
     void replaceAll();
     void replaceLimit();
+    void replaceAllIsOneUndoStep_data();
+    void replaceAllIsOneUndoStep();
     void nothingToReplaceLeavesDocument_data();
     void nothingToReplaceLeavesDocument();
     void readOnlyViewIsNotEdited_data();
@@ -948,14 +952,20 @@ void TestSearchPanel::replaceAll_data()
         QTest::addRow("%s variable", k)       << kind << int(VariableSearch) << "x" << "%z" << "%x %xy %x.y\n%x" << "%z %xy %x.y\n%z";
         QTest::addRow("%s regexp empty pattern", k) << kind << int(RegExpSearch) << "/" << "X" << "ab" << "ab";
     }
-    // The remote window substitutes over the whole text at once, where "^" is its start only.
-    QTest::addRow("remote regexp line starts") << Remote << int(RegExpSearch) << "^" << "> " << "a\nb" << "> a\nb";
+    // The remote window substitutes the hits that the marks show, line by line: "^" starts every line.
+    QTest::addRow("remote regexp line starts") << Remote << int(RegExpSearch) << "^" << "> " << "a\nb" << "> a\n> b";
     QTest::addRow("alias regexp line starts") << AliasFile << int(RegExpSearch) << "^" << "> " << "a\nb" << "> a\n> b";
     QTest::addRow("remote regexp captures")   << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "ab ab" << "ba ba";
     QTest::addRow("alias regexp as typed")    << AliasFile << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "ab ab" << "\\2\\1 \\2\\1";
     QTest::addRow("remote line feed and tab") << Remote << int(RegExpSearch) << "/b/" << "x\\ny\\tz" << "abc" << "ax\ny\tzc";
     QTest::addRow("alias line feed as typed") << AliasFile << int(RegExpSearch) << "/b/" << "x\\ny" << "abc" << "ax\\nyc";
-    QTest::addRow("remote across lines")      << Remote << int(RegExpSearch) << "/a\\nb/" << "-" << "a\nb\na" << "-\na";
+    QTest::addRow("remote no hit across lines") << Remote << int(RegExpSearch) << "/a\\nb/" << "-" << "a\nb\na" << "a\nb\na";
+    QTest::addRow("remote rest of each line") << Remote << int(RegExpSearch) << "/b.*$/" << "-" << "ab\nb c\nd" << "a-\n-\nd";
+    QTest::addRow("remote empty hits")        << Remote << int(RegExpSearch) << "/x*/" << "-" << "ab\nxx" << "-a-b-\n--";
+    QTest::addRow("remote groups as QString::replace reads them") << Remote << int(RegExpSearch) << "/(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)/" << "\\10\\1\\0\\\\2\\" << "abcdefghij" << "ja\\0\\b\\";
+    QTest::addRow("remote groups beyond the count") << Remote << int(RegExpSearch) << "/(a)b/" << "\\2\\1" << "ab" << "\\2a";
+    QTest::addRow("remote unmatched group")   << Remote << int(RegExpSearch) << "/(x)?a/" << "[\\1]" << "a xa" << "[] [x]";
+    QTest::addRow("remote groups keep no-break spaces") << Remote << int(RegExpSearch) << "/(a )b/" << "\\1!" << "a" + nbsp + "b" << "a" + nbsp + "!";
     QTest::addRow("remote keeps no-break spaces") << Remote << int(RegExpSearch) << "/b/" << "c" << "a" + nbsp + "b" + nbsp << "a" + nbsp + "c" + nbsp;
     QTest::addRow("remote invalid")           << Remote << int(RegExpSearch) << "/(/" << "X" << "a(b" << "a(b";
     // clang-format on
@@ -983,6 +993,64 @@ void TestSearchPanel::replaceLimit()
     view.setPlainText(QStringLiteral("aaaaa"));
     ScriptSearch(&view, PlainSearch, QStringLiteral("a"), SearchRules{0, 3, false, false}).replaceAll(QStringLiteral("b"));
     QCOMPARE(view.toPlainText(), QStringLiteral("bbbaa"));
+}
+
+void TestSearchPanel::replaceAllIsOneUndoStep_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("result");
+    // clang-format off
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = name(kind);
+        QTest::addRow("%s plain", k)      << kind << int(PlainSearch) << "echo" << "say"
+                                          << "%1a {\n  say $me %x\n  say $me\n}\n%1b {\n  return %x\n}\n%1c {\n  say %x $me\n}\n";
+        QTest::addRow("%s regexp", k)     << kind << int(RegExpSearch) << "/echo (\\S+)/" << "say"
+                                          << "%1a {\n  say %x\n  say\n}\n%1b {\n  return %x\n}\n%1c {\n  say $me\n}\n";
+        QTest::addRow("%s identifier", k) << kind << int(IdentifierSearch) << "me" << "$nick"
+                                          << "%1a {\n  echo $nick %x\n  echo $nick\n}\n%1b {\n  return %x\n}\n%1c {\n  echo %x $nick\n}\n";
+    }
+    QTest::addRow("remote regexp groups") << Remote << int(RegExpSearch) << "/echo (\\S+)/" << "say \\1!"
+                                          << "%1a {\n  say $me! %x\n  say $me!\n}\n%1b {\n  return %x\n}\n%1c {\n  say %x! $me\n}\n";
+    // clang-format on
+}
+
+// Replace all in a real window with every alias folded: one undo takes every
+// replacement back, and a fold with nothing replaced in it stays closed.
+void TestSearchPanel::replaceAllIsOneUndoStep()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, find);
+    QFETCH(QString, with);
+    QFETCH(QString, result);
+    // Aliases as each kind of file writes them.
+    const QString definition = kind == Remote ? QStringLiteral("alias ") : QString();
+    const QString text = QStringLiteral("%1a {\n  echo $me %x\n  echo $me\n}\n%1b {\n  return %x\n}\n%1c {\n  echo %x $me\n}\n")
+                             .arg(definition);
+    OpenedDocument opened(kind, text);
+    QTextDocument *doc = opened.view->document();
+    opened.view->foldAll();
+    const QTextBlock foldedBody = doc->findBlockByNumber(5);
+    QVERIFY(!foldedBody.isVisible());
+    opened.both([&](auto *w) {
+        w->searchPanel();
+        w->searchMode = mode;
+        w->searchEdit->setText(find);
+        w->replaceEdit->setText(with);
+    });
+    // One change for the checker and the folds to take in: one a line, each
+    // ended on its own, costs time that grows with the square of the lines.
+    QSignalSpy changes(doc, &QTextDocument::contentsChange);
+    QVERIFY(QMetaObject::invokeMethod(opened.window, "search_replaceAll"));
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(documentText(doc), result.arg(definition));
+    QVERIFY(!foldedBody.isVisible());
+    doc->undo();
+    QCOMPARE(documentText(doc), text);
+    QVERIFY(!doc->isUndoAvailable());
 }
 
 void TestSearchPanel::nothingToReplaceLeavesDocument_data()
