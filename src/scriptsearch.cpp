@@ -126,6 +126,16 @@ int endOf(const QTextDocument *doc)
 
 } // namespace
 
+// What a pass looks for in each line, and which of its hits count.
+struct ScriptSearch::Pass {
+    bool usable = false;
+    QString plain; // the text looked for, unless in RegExpSearch
+    Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+    bool wholeWords = false;
+    RecordedSearch recorded;
+    QRegExp expression;
+};
+
 ScriptSearch::ScriptSearch(MslTextEditor *view, int mode, const QString &fieldText, const SearchRules &rules)
     : view(view), doc(view->document()), mode(mode), text(fieldText), rules(rules)
 {
@@ -203,7 +213,9 @@ QTextCursor ScriptSearch::find(const QTextCursor &from, bool backward, bool whol
     case CaseSensitiveSearch:
         return doc->find(text, from, flags | QTextDocument::FindCaseSensitively);
     case RegExpSearch:
-        return usable(regExp) ? doc->find(regExp, from, flags) : QTextCursor();
+        if (!usable(regExp))
+            return QTextCursor();
+        return backward ? previousExpressionHit(from) : doc->find(regExp, from, flags);
     case WholeWordSearch:
         return doc->find(text, from, flags | QTextDocument::FindWholeWords);
     case IdentifierSearch:
@@ -213,6 +225,37 @@ QTextCursor ScriptSearch::find(const QTextCursor &from, bool backward, bool whol
     default:
         return doc->find(text, from, flags);
     }
+}
+
+// The document's own backward search takes the last match of the expression
+// that starts before the selection, which may start inside a longer match:
+// "\w+" stepped back through "alias" as "s", "as", "ias" and "lias". This
+// takes the last of the hits that a forward pass finds and the marks show,
+// reading the lines upwards from the selection's.
+QTextCursor ScriptSearch::previousExpressionHit(const QTextCursor &from) const
+{
+    if (from.isNull())
+        return QTextCursor();
+    const int limit = from.selectionStart();
+    Pass lines = pass(false);
+    for (QTextBlock line = doc->findBlock(limit); line.isValid(); line = line.previous()) {
+        int start = -1;
+        int end = -1;
+        hitsIn(line, lines, [&](const QTextBlock &, int column, int length, const QRegExp &) {
+            if (line.position() + column >= limit)
+                return false;
+            start = line.position() + column;
+            end = start + length;
+            return true;
+        });
+        if (start >= 0) {
+            QTextCursor hit(doc);
+            hit.setPosition(start);
+            hit.setPosition(end, QTextCursor::KeepAnchor);
+            return hit;
+        }
+    }
+    return QTextCursor();
 }
 
 QTextCursor ScriptSearch::after(const QTextCursor &hit) const
@@ -225,64 +268,78 @@ QTextCursor ScriptSearch::after(const QTextCursor &hit) const
     return next;
 }
 
-void ScriptSearch::forEachHit(bool whole, const HitVisitor &hit) const
+ScriptSearch::Pass ScriptSearch::pass(bool whole) const
 {
-    RecordedSearch recorded;
-    QString plain = text;
-    Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+    Pass p;
+    p.plain = text;
     switch (mode) {
     case CaseSensitiveSearch:
-        sensitivity = Qt::CaseSensitive;
+        p.sensitivity = Qt::CaseSensitive;
         break;
     case RegExpSearch:
-        if (!usable(regExp))
-            return;
-        break;
+        p.expression = regExp;
+        p.usable = usable(regExp);
+        return p;
     case IdentifierSearch:
-        recorded = identifierSearch(text, whole);
+        p.recorded = identifierSearch(text, whole);
+        p.plain = p.recorded.text;
         break;
     case VariableSearch:
-        recorded = variableSearch(text, whole);
+        p.recorded = variableSearch(text, whole);
+        p.plain = p.recorded.text;
+        break;
+    case WholeWordSearch:
+        p.wholeWords = true;
         break;
     default:
         break;
     }
-    if (recorded.accept)
-        plain = recorded.text;
-    if (mode != RegExpSearch && plain.isEmpty())
-        return;
-    const bool wholeWords = mode == WholeWordSearch;
-    QRegExp expression(regExp);
-    for (QTextBlock line = doc->begin(); line.isValid(); line = line.next()) {
-        QString lineText = line.text();
-        lineText.replace(QChar::Nbsp, QLatin1Char(' '));
-        int offset = 0;
-        while (offset <= lineText.size()) {
-            int column;
-            int length;
-            if (mode == RegExpSearch) {
-                column = expression.indexIn(lineText, offset);
-                length = expression.matchedLength();
-            } else {
-                column = lineText.indexOf(plain, offset, sensitivity);
-                length = plain.size();
-            }
-            if (column < 0)
-                break;
-            const int end = column + length;
-            if (wholeWords && ((column > 0 && lineText.at(column - 1).isLetterOrNumber())
-                               || (end < lineText.size() && lineText.at(end).isLetterOrNumber()))) {
-                offset = end + 1;
-                continue;
-            }
-            if (recorded.accept && !recorded.accept(line, column, length)) {
-                offset = end;
-                continue;
-            }
-            if (!hit(line, column, length, expression))
-                return;
-            offset = length > 0 ? end : column + 1;
+    p.usable = !p.plain.isEmpty();
+    return p;
+}
+
+bool ScriptSearch::hitsIn(const QTextBlock &line, Pass &p, const HitVisitor &hit) const
+{
+    QString lineText = line.text();
+    lineText.replace(QChar::Nbsp, QLatin1Char(' '));
+    int offset = 0;
+    while (offset <= lineText.size()) {
+        int column;
+        int length;
+        if (mode == RegExpSearch) {
+            column = p.expression.indexIn(lineText, offset);
+            length = p.expression.matchedLength();
+        } else {
+            column = lineText.indexOf(p.plain, offset, p.sensitivity);
+            length = p.plain.size();
         }
+        if (column < 0)
+            break;
+        const int end = column + length;
+        if (p.wholeWords && ((column > 0 && lineText.at(column - 1).isLetterOrNumber())
+                             || (end < lineText.size() && lineText.at(end).isLetterOrNumber()))) {
+            offset = end + 1;
+            continue;
+        }
+        if (p.recorded.accept && !p.recorded.accept(line, column, length)) {
+            offset = end;
+            continue;
+        }
+        if (!hit(line, column, length, p.expression))
+            return false;
+        offset = length > 0 ? end : column + 1;
+    }
+    return true;
+}
+
+void ScriptSearch::forEachHit(bool whole, const HitVisitor &hit) const
+{
+    Pass p = pass(whole);
+    if (!p.usable)
+        return;
+    for (QTextBlock line = doc->begin(); line.isValid(); line = line.next()) {
+        if (!hitsIn(line, p, hit))
+            return;
     }
 }
 

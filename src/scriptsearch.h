@@ -86,8 +86,16 @@ private:
     // cost seconds.
     using HitVisitor = std::function<bool(const QTextBlock &, int, int, const QRegExp &)>;
     void forEachHit(bool whole, const HitVisitor &hit) const;
+    // What a pass looks for, made once for all its lines; hitsIn is the pass
+    // over one line, false when `hit` ended it.
+    struct Pass;
+    Pass pass(bool whole) const;
+    bool hitsIn(const QTextBlock &line, Pass &p, const HitVisitor &hit) const;
     // A step that, in the identifier and variable modes, may be held to whole names.
     QTextCursor find(const QTextCursor &from, bool backward, bool whole) const;
+    // In RegExpSearch: the last hit of a forward pass that starts before the
+    // selection (the cursor when there is none).
+    QTextCursor previousExpressionHit(const QTextCursor &from) const;
     void show(const QTextCursor &hit) const;
     // Where the next step starts after a hit (or the text inserted for it):
     // behind it, one character further for an empty one; null at the end.

@@ -280,6 +280,8 @@ private slots:
     void repeatedRunsKeepOneSetOfMarks();
     void navigation_data();
     void navigation();
+    void stepsVisitTheMarks_data();
+    void stepsVisitTheMarks();
     void replace_data();
     void replace();
     void replaceAll_data();
@@ -880,6 +882,46 @@ void TestSearchPanel::navigation()
     w.call(slot.toLatin1().constData());
     QCOMPARE(w.selection(), selection);
     QCOMPARE(w.view()->textCursor().position(), selection.section(QLatin1Char('-'), 1).toInt());
+}
+
+void TestSearchPanel::stepsVisitTheMarks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("find");
+    QTest::newRow("plain") << int(PlainSearch) << "echo";
+    QTest::newRow("regexp words") << int(RegExpSearch) << "\\w+";
+    QTest::newRow("regexp runs") << int(RegExpSearch) << "e+";
+    QTest::newRow("regexp groups") << int(RegExpSearch) << "/(E|C)+/i";
+    QTest::newRow("regexp identifiers") << int(RegExpSearch) << "\\$\\w+";
+}
+
+// F3 from the start and Shift+F3 from the end each visit the marked matches, one by one.
+void TestSearchPanel::stepsVisitTheMarks()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, find);
+    for (Kind kind : {Remote, AliasFile}) {
+        AnyWindow w(kind);
+        w.prepare(QStringLiteral(" alias greet {\n  echo -a $me eee\n\n  echo $menu(1) %x.y\n} "), mode, find);
+        w.call("search_change");
+        const QStringList marks = w.marks();
+        QVERIFY(marks.size() > 1);
+        const auto walk = [&](int from, const char *slot) {
+            QStringList visited;
+            w.select(from, from);
+            for (QString before; visited.size() <= marks.size() && w.selection() != before;) {
+                before = w.selection();
+                w.call(slot);
+                if (w.selection() != before)
+                    visited << w.selection();
+            }
+            return visited;
+        };
+        QCOMPARE(walk(0, "search_next"), marks);
+        QStringList back = walk(w.doc()->characterCount() - 1, "search_prev");
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(back, marks);
+    }
 }
 
 void TestSearchPanel::replace_data()
