@@ -24,6 +24,7 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -262,6 +263,7 @@ private slots:
     void gotoValidator();
     void gotoJump_data();
     void gotoJump();
+    void gotoOffsetPastWideCharacters();
     void gotoFieldTakesTheNextNumber_data();
     void gotoFieldTakesTheNextNumber();
     void navigatorFollowsEveryJump_data();
@@ -470,6 +472,43 @@ void TestSearchPanel::gotoJump()
     go->click();
     QCOMPARE(w.view()->textCursor().position(), position);
     QVERIFY(!w.view()->textCursor().hasSelection());
+}
+
+// Offsets count positions as "You are at" shows them, also after an emoji (two
+// positions, one caret step) and a letter with a combining accent; an offset
+// between such a character's parts goes on to its end.
+void TestSearchPanel::gotoOffsetPastWideCharacters()
+{
+    const QString text = QStringLiteral("echo ") + QString::fromUtf8("\xF0\x9F\x98\x80 e\xCC\x81t\xC3\xA9 ok");
+    for (Kind kind : {Remote, AliasFile}) {
+        OpenedDocument opened(kind, text);
+        opened.key(Qt::Key_G, Qt::ControlModifier);
+        QLineEdit *field = opened.both([](auto *w) { return w->gotoEdit; });
+        QCOMPARE(QApplication::focusWidget(), field);
+        for (QRadioButton *b : field->parentWidget()->findChildren<QRadioButton *>())
+            b->setChecked(b != opened.both([](auto *w) { return w->lineRadio; }));
+        const auto jump = [&](const QString &offset) {
+            field->setText(offset);
+            QVERIFY(QMetaObject::invokeMethod(opened.window, "runGoto"));
+        };
+        const QTextLayout *layout = opened.view->document()->begin().layout();
+        for (int offset = 1; offset <= text.size() + 1; ++offset) {
+            jump(QString::number(offset));
+            int expected = offset - 1;
+            while (!layout->isValidCursorPosition(expected))
+                ++expected;
+            QCOMPARE(opened.view->textCursor().position(), expected);
+        }
+        // Each place of the caret, read from the panel, takes it back there.
+        QTextCursor caret(opened.view->document());
+        for (caret.movePosition(QTextCursor::End); !caret.atStart(); caret.movePosition(QTextCursor::PreviousCharacter)) {
+            opened.view->setTextCursor(caret);
+            const QString at = opened.both([](auto *w) { return w->youAreAtLabel->text(); });
+            opened.view->moveCursor(QTextCursor::Start);
+            jump(at);
+            QCOMPARE(opened.view->textCursor().position(), caret.position());
+        }
+    }
 }
 
 void TestSearchPanel::gotoFieldTakesTheNextNumber_data()
