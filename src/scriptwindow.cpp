@@ -437,8 +437,10 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     w->lineRadio = new QRadioButton(t.line, content);
     group->addButton(w->lineRadio);
     w->lineRadio->setChecked(true);
-    // Switching the unit fills the values in it at once.
+    // Switching the unit fills the values in it at once, also from the split
+    // view, which the updater passes over.
     QObject::connect(w->lineRadio, SIGNAL(toggled(bool)), w, SLOT(updateCursorStatus()));
+    QObject::connect(w->lineRadio, &QRadioButton::toggled, w, [w] { showGotoValues(w, w->currentEditor()); });
     auto *offset = new QRadioButton(t.offset, content);
     group->addButton(offset);
     w->youAreAtLabel = new QLabel(content);
@@ -470,6 +472,10 @@ void ScriptWindow<W>::showGoto(W *w)
     w->closExtraBoxes();
     gotoPanel(w)->show();
     w->updateCursorStatus();
+    // The remote-script window's updater passes over its main view while the
+    // split view has the focus: the panel would show no values, and its field
+    // would take no number above 1.
+    showGotoValues(w, w->currentEditor());
     // The number of the last jump is selected, so the next one typed replaces it.
     w->gotoEdit->setFocus(Qt::OtherFocusReason);
     w->gotoEdit->selectAll();
@@ -510,8 +516,15 @@ void ScriptWindow<W>::showCursorStatus(W *w, MslTextEditor *view)
     // Every caret move, the user's or a jump's; the list itself is rebuilt by the timer.
     if (!ScriptNavigator::popupShown(w->blockCombo))
         ScriptNavigator::showCurrent(w->blockCombo, W::blockLineAt(doc, cursor.blockNumber()));
-    if (!w->gotoDock || !w->gotoDock->isVisible())
-        return;
+    if (w->gotoDock && w->gotoDock->isVisible())
+        showGotoValues(w, view);
+}
+
+template<class W>
+void ScriptWindow<W>::showGotoValues(W *w, const MslTextEditor *view)
+{
+    const QTextCursor cursor = view->textCursor();
+    const QTextDocument *doc = view->document();
     int at, furthest;
     if (w->lineRadio->isChecked()) {
         at = cursor.blockNumber() + 1;

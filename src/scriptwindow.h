@@ -161,6 +161,8 @@ public:
     // Fills the status bar and, while it shows, the go-to panel from the view,
     // and makes the navigator's entry of the view's caret current.
     static void showCursorStatus(W *w, MslTextEditor *view);
+    // The go-to panel's values and the top of its field's range, from the view.
+    static void showGotoValues(W *w, const MslTextEditor *view);
     static void documentedModified(W *w, bool changed);
     static void closeEvent(W *w, QCloseEvent *e);
     static void objectSelection(W *w, MslTextEditor *view, int index);

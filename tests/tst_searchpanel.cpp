@@ -264,6 +264,7 @@ private slots:
     void gotoJump_data();
     void gotoJump();
     void gotoOffsetPastWideCharacters();
+    void gotoFromTheSplitView();
     void gotoFieldTakesTheNextNumber_data();
     void gotoFieldTakesTheNextNumber();
     void navigatorFollowsEveryJump_data();
@@ -509,6 +510,40 @@ void TestSearchPanel::gotoOffsetPastWideCharacters()
             QCOMPARE(opened.view->textCursor().position(), caret.position());
         }
     }
+}
+
+// Ctrl+G with the caret in the focused split view: the panel shows where that
+// caret stands, in either unit, and the field takes any number up to the end.
+void TestSearchPanel::gotoFromTheSplitView()
+{
+    const QString text = QStringLiteral("alias a {\n  echo one\n  echo two\n}\n");
+    OpenedDocument opened(Remote, text);
+    MdiChildEditor *w = opened.remote;
+    QVERIFY(QMetaObject::invokeMethod(w, "split_horizontally"));
+    w->splitView->setFocus();
+    QTextCursor caret(w->splitView->document());
+    caret.setPosition(12); // line 2
+    w->splitView->setTextCursor(caret);
+    opened.key(Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), w->gotoEdit);
+    QCOMPARE(w->youAreAtLabel->text(), QStringLiteral("2"));
+    QCOMPARE(w->furthestLabel->text(), QStringLiteral("5"));
+    opened.keys(QStringLiteral("4"));
+    QCOMPARE(w->gotoEdit->text(), QStringLiteral("4"));
+
+    QRadioButton *offset = nullptr;
+    for (QRadioButton *b : w->gotoDock->findChildren<QRadioButton *>())
+        if (b != w->lineRadio)
+            offset = b;
+    QTest::mouseClick(offset, Qt::LeftButton);
+    QCOMPARE(w->youAreAtLabel->text(), QStringLiteral("13"));
+    QCOMPARE(w->furthestLabel->text(), QString::number(text.size() + 1));
+    w->gotoEdit->setFocus();
+    w->gotoEdit->selectAll();
+    opened.keys(QStringLiteral("30"));
+    QCOMPARE(w->gotoEdit->text(), QStringLiteral("30"));
+    opened.key(Qt::Key_Return);
+    QCOMPARE(w->mainView->textCursor().position(), 29);
 }
 
 void TestSearchPanel::gotoFieldTakesTheNextNumber_data()
