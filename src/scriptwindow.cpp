@@ -8,6 +8,7 @@
 #include "documenttext.h"
 #include "fileidentity.h"
 #include "gotovalidator.h"
+#include "navigatorlist.h"
 #include "lineeditbtn.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
@@ -271,7 +272,9 @@ void ScriptWindow<W>::buildBlockList(W *w, QVBoxLayout *central)
     // The list and everything in it, as a sheet without a selector set on the list reaches.
     styled->setStyleSheet(QStringLiteral(
         "QComboBox, QComboBox * { color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px; }"));
-    w->blockCombo = new typename W::BlockList(styled);
+    auto *list = new typename W::BlockList(styled);
+    w->blockCombo = list;
+    QObject::connect(list, &NavigatorList::aboutToShowPopup, w, [w] { refillBlockList(w); });
     styled->layout()->addWidget(w->blockCombo);
     // As high as the list: the frames take no room from the view.
     for (QWidget *made = styled; made != central->parentWidget(); made = made->parentWidget())
@@ -576,15 +579,19 @@ void ScriptWindow<W>::objectSelection(W *w, MslTextEditor *view, int index)
 }
 
 template<class W>
+void ScriptWindow<W>::refillBlockList(W *w)
+{
+    w->blockCombo->clear();
+    w->fillBlockList();
+    const MslTextEditor *view = w->currentEditor();
+    ScriptNavigator::showCurrent(w->blockCombo, W::blockLineAt(view->document(), view->textCursor().blockNumber()));
+}
+
+template<class W>
 void ScriptWindow<W>::timerTick(W *w)
 {
-    QComboBox *combo = w->blockCombo;
-    if (!ScriptNavigator::popupShown(combo)) {
-        combo->clear();
-        w->fillBlockList();
-        const MslTextEditor *view = w->currentEditor();
-        ScriptNavigator::showCurrent(combo, W::blockLineAt(view->document(), view->textCursor().blockNumber()));
-    }
+    if (!ScriptNavigator::popupShown(w->blockCombo))
+        refillBlockList(w);
     static_cast<typename W::Checker *>(w->syntaxChecker)->checkDocumentEnd();
 }
 

@@ -168,6 +168,8 @@ public:
     static void objectSelection(W *w, MslTextEditor *view, int index);
     // The navigator's timer tick: rebuild unless its popup shows, then the end check.
     static void timerTick(W *w);
+    // The navigator's entries made anew, the one of the caret's block current.
+    static void refillBlockList(W *w);
 
     static void loadFile(W *w, const QFileInfo &file, bool isNew, bool readOnly);
     static bool saveFile(W *w, bool saveAs);

@@ -10,6 +10,7 @@
 #include "testsupport.h"
 #include "windowfixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
@@ -269,6 +270,7 @@ private slots:
     void gotoFieldTakesTheNextNumber();
     void navigatorFollowsEveryJump_data();
     void navigatorFollowsEveryJump();
+    void navigatorOpensOnTheTextAsItIs();
     void expressionForm_data();
     void expressionForm();
     void counts_data();
@@ -635,6 +637,37 @@ void TestSearchPanel::navigatorFollowsEveryJump()
     }
     QCOMPARE(d.view->textCursor().blockNumber(), caretLine);
     QCOMPARE(d.navigatorLine(), entryLine);
+}
+
+// Lines put in above the headers and a header renamed, then the list opened
+// before the timer came round: it shows the new name, and the entry leads to
+// the header where it stands now.
+void TestSearchPanel::navigatorOpensOnTheTextAsItIs()
+{
+    for (Kind kind : {Remote, AliasFile}) {
+        const QString definition = kind == Remote ? QStringLiteral("alias ") : QString();
+        OpenedDocument d(kind, QStringLiteral("%1first {\n  echo one\n}\n%1second {\n  echo two\n}\n").arg(definition));
+        d.tick();
+        QTextCursor edit(d.view->document());
+        edit.insertText(QStringLiteral("; notes\n; more notes\n"));
+        edit.setPosition(d.view->document()->findBlockByNumber(5).position() + definition.size());
+        edit.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        edit.insertText(QStringLiteral("renamed"));
+        QComboBox *list = d.both([](auto *w) { return w->blockCombo; });
+        const auto choose = [list](const QString &name) {
+            QTest::mouseClick(list, Qt::LeftButton);
+            QVERIFY(list->view()->isVisible());
+            const int entry = list->findText(name, Qt::MatchStartsWith);
+            QVERIFY(entry >= 0);
+            list->view()->setCurrentIndex(list->model()->index(entry, 0));
+            QTest::keyClick(list->view(), Qt::Key_Return);
+            QVERIFY(!list->view()->isVisible());
+        };
+        choose(QStringLiteral("renamed"));
+        QCOMPARE(d.view->textCursor().blockNumber(), 5);
+        choose(QStringLiteral("first"));
+        QCOMPARE(d.view->textCursor().blockNumber(), 2);
+    }
 }
 
 void TestSearchPanel::expressionForm_data()
