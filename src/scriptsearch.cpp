@@ -387,16 +387,12 @@ bool ScriptSearch::go(bool backward) const
 {
     const QTextCursor cursor = view->textCursor();
     QTextCursor hit = step(cursor, backward);
-    // An empty hit where the cursor stands would be found again and again.
-    if (!hit.isNull() && !hit.hasSelection() && !cursor.hasSelection() && hit.position() == cursor.position()) {
-        QTextCursor from(doc);
-        if (backward && cursor.position() > 0) {
-            from.setPosition(cursor.position() - 1);
-            hit = step(from, true);
-        } else {
-            from = after(hit);
-            hit = backward || from.isNull() ? QTextCursor() : step(from, false);
-        }
+    // An empty hit where the cursor stands would be found again and again. A
+    // backward step finds none there: its hits start before the cursor.
+    if (!backward && !hit.isNull() && !hit.hasSelection() && !cursor.hasSelection()
+        && hit.position() == cursor.position()) {
+        const QTextCursor from = after(hit);
+        hit = from.isNull() ? QTextCursor() : step(from, false);
     }
     if (hit.isNull())
         return false;
