@@ -413,11 +413,8 @@ void ScriptSearch::replace(const QString &replacement) const
     const QTextCursor selection = view->textCursor();
     if (selection.hasSelection()) {
         if (mode == RegExpSearch && rules.substituteRegExp) {
-            if (usable(regExp)) {
-                QString inside = selection.selectedText();
-                inside.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-                view->insertPlainText(inside.replace(regExp, replacement));
-            }
+            if (usable(regExp))
+                view->insertPlainText(substituted(selection, replacement));
         } else {
             view->insertPlainText(replacement);
         }
@@ -425,6 +422,31 @@ void ScriptSearch::replace(const QString &replacement) const
     const QTextCursor hit = find(view->textCursor(), false, true);
     if (!hit.isNull())
         show(hit);
+}
+
+// A selection that is one of the hits the marks show is substituted as a
+// match in its line, as replace all does: alone, "a" is no match of
+// "a(?=b)". Any other selection has the matches inside it substituted.
+QString ScriptSearch::substituted(const QTextCursor &selection, const QString &replacement) const
+{
+    const QTextBlock line = doc->findBlock(selection.selectionStart());
+    Pass lines = pass(false);
+    QString text;
+    bool isHit = false;
+    hitsIn(line, lines, [&](const QTextBlock &, int column, int length, const QRegExp &expression) {
+        const int start = line.position() + column;
+        if (start > selection.selectionStart())
+            return false;
+        isHit = start == selection.selectionStart() && start + length == selection.selectionEnd();
+        if (isHit)
+            text = withCaptures(replacement, expression, line.text());
+        return !isHit;
+    });
+    if (isHit)
+        return text;
+    text = selection.selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text.replace(regExp, replacement);
 }
 
 void ScriptSearch::replaceAll(const QString &replacement) const

@@ -96,6 +96,8 @@ private:
     // In RegExpSearch: the last hit of a forward pass that starts before the
     // selection (the cursor when there is none).
     QTextCursor previousExpressionHit(const QTextCursor &from) const;
+    // The remote window's replacement of a selection in RegExpSearch.
+    QString substituted(const QTextCursor &selection, const QString &replacement) const;
     void show(const QTextCursor &hit) const;
     // Where the next step starts after a hit (or the text inserted for it):
     // behind it, one character further for an empty one; null at the end.

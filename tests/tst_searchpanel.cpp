@@ -1053,6 +1053,10 @@ void TestSearchPanel::replace_data()
     }
     QTest::addRow("remote regexp captures")    << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "abab ab" << 0 << 4 << "baba ab" << "5-7";
     QTest::addRow("alias regexp as typed")     << AliasFile << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "abab ab" << 0 << 4 << "\\2\\1 ab" << "5-7";
+    // A match found by the panel is replaced as a match in its line; a selection of the user's has the matches in it replaced.
+    QTest::addRow("remote regexp match with lookahead") << Remote << int(RegExpSearch) << "/(a)(?=b)/" << "<\\1>" << "ab ab" << 0 << 1 << "<a>b ab" << "5-6";
+    QTest::addRow("remote regexp match inside a word") << Remote << int(RegExpSearch) << "/\\Bb/" << "X" << "ab bc" << 1 << 2 << "aX bc" << "2-2";
+    QTest::addRow("remote regexp matches in a selection") << Remote << int(RegExpSearch) << "/a/" << "X" << "abab ab" << 0 << 4 << "XbXb ab" << "5-6";
     QTest::addRow("remote regexp empty pattern") << Remote << int(RegExpSearch) << "//" << "X" << "abab" << 0 << 4 << "abab" << "0-4";
     QTest::addRow("remote regexp invalid")     << Remote << int(RegExpSearch) << "/(a/" << "X" << "abab" << 0 << 4 << "abab" << "0-4";
     // clang-format on
