@@ -4,7 +4,7 @@
 #include <QtMath>
 
 BlockList::BlockList(QWidget *parent)
-    : QComboBox(parent)
+    : NavigatorList(parent)
 {
 }
 

@@ -1,7 +1,7 @@
 #ifndef BLOCKLIST_H
 #define BLOCKLIST_H
 
-#include <QComboBox>
+#include "navigatorlist.h"
 
 // The remote-script window's block list. It is as large as a list with the
 // AdjustToMinimumContentsLengthWithIcon policy and no minimum length: as high
@@ -9,7 +9,7 @@
 // frame and arrow, whatever its entries. Setting that policy would make the
 // list build its popup (a list view and its scroll bars) at once; this list
 // builds it when it first opens.
-class BlockList : public QComboBox
+class BlockList : public NavigatorList
 {
     Q_OBJECT
 

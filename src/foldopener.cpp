@@ -30,10 +30,16 @@ void FoldOpener::openNoted()
 {
     if (first < 0)
         return;
-    const QTextBlock end = doc->findBlock(qMin(last, doc->characterCount() - 1));
-    QTextBlock line = doc->findBlock(first);
+    const int from = first;
+    const int to = last;
     first = last = -1;
-    for (; line.isValid(); line = line.next()) {
+    openLines(doc, from, to);
+}
+
+void FoldOpener::openLines(QTextDocument *doc, int from, int to)
+{
+    const QTextBlock end = doc->findBlock(qMin(to, doc->characterCount() - 1));
+    for (QTextBlock line = doc->findBlock(from); line.isValid(); line = line.next()) {
         if (!line.isVisible())
             MslTextEditor::showLine(line);
         MslTextEditor::showLinesFoldedUnderPlainLine(line);

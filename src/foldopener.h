@@ -32,6 +32,11 @@ public:
         QPointer<FoldOpener> opener;
     };
 
+    // Opens the folds over the lines from position `from` to position `to`,
+    // as the end of an edit that reached them does: for an edit made while
+    // paused that opens its own lines.
+    static void openLines(QTextDocument *doc, int from, int to);
+
 private:
     void note(int from, int charsAdded);
     void openNoted();

@@ -50,7 +50,11 @@ void LineEditBtn::resizeEvent(QResizeEvent *event)
     QLineEdit::resizeEvent(event);
     const QSize sz = sideBtn->sizeHint();
     const int fw = frameWidth(this);
-    sideBtn->move(rect().right() - sz.width() - fw, qFloor((height() - sz.height()) / 2.0));
+    // The padding that keeps the text clear of the button lies on the
+    // field's trailing side, the left one in a right-to-left layout: the
+    // button goes there too, or the text would run under it.
+    const int x = isRightToLeft() ? fw + 1 : rect().right() - sz.width() - fw;
+    sideBtn->move(x, qFloor((height() - sz.height()) / 2.0));
 }
 
 void LineEditBtn::btnCustomContext(QPoint p)

@@ -1,6 +1,7 @@
 #ifndef MDICHILD_ALIAS_EDITOR_H
 #define MDICHILD_ALIAS_EDITOR_H
 
+#include "navigatorlist.h"
 #include "scriptfile.h"
 #include "scriptsearch.h"
 #include "scriptwindow.h"
@@ -128,7 +129,7 @@ private:
     QList<MslTextEditor *> views() const { return {mainView}; }
     void fillBlockList();
     static int blockLineAt(const QTextDocument *doc, int cursorLine);
-    using BlockList = QComboBox;
+    using BlockList = NavigatorList;
     static std::optional<QFont> blockListFont() { return std::nullopt; }
 
     void buildToolbar();

@@ -951,13 +951,19 @@ void MslTextEditor::addVariableMatch(QList<QTextEdit::ExtraSelection> &selection
 
 // --- go-to -------------------------------------------------------------------
 
-// An offset inside a fold opens it: the caret never lands out of sight.
+// An offset inside a fold opens it: the caret never lands out of sight. The
+// offset counts positions, as the go-to panel's "You are at" does; a step to
+// the next character would pass a whole emoji or a letter with its accents.
+// An offset inside one of those goes on to its end: a caret between its
+// parts would split it.
 void MslTextEditor::gotoPosition(int n)
 {
     QTextCursor c = textCursor();
-    c.movePosition(QTextCursor::Start);
-    if (n > 1)
-        c.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, qMin(n - 1, document()->characterCount()));
+    c.setPosition(qBound(0, n - 1, document()->characterCount() - 1));
+    const QTextBlock line = c.block();
+    const int column = c.positionInBlock();
+    if (!line.layout()->isValidCursorPosition(column))
+        c.setPosition(line.position() + line.layout()->nextCursorPosition(column));
     if (!c.block().isVisible()) {
         showLine(c.block());
         relayout();

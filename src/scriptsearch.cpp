@@ -1,10 +1,11 @@
 #include "scriptsearch.h"
 
+#include "foldopener.h"
 #include "mblockdata.h"
-#include "documenttext.h"
 #include "msltexteditor.h"
 
 #include <QTextBlock>
+#include <QVector>
 
 #include <functional>
 
@@ -88,6 +89,35 @@ RecordedSearch variableSearch(const QString &text, bool whole)
             }};
 }
 
+// The replacement of one hit of `expression` in `lineText`, as QString::replace
+// reads it: a backslash and a group's number, one digit or two while there
+// are that many groups, stands for the group's text; all else stays.
+QString withCaptures(const QString &replacement, const QRegExp &expression, const QString &lineText)
+{
+    const int groups = expression.captureCount();
+    QString text;
+    for (int i = 0; i < replacement.size(); ++i) {
+        int group = i + 1 < replacement.size() && replacement.at(i) == QLatin1Char('\\')
+                        ? replacement.at(i + 1).digitValue()
+                        : -1;
+        if (group < 1 || group > groups) {
+            text += replacement.at(i);
+            continue;
+        }
+        ++i;
+        const int second = i + 1 < replacement.size() ? replacement.at(i + 1).digitValue() : -1;
+        if (second >= 0 && group * 10 + second <= groups) {
+            group = group * 10 + second;
+            ++i;
+        }
+        // The expression matched the line with its no-break spaces read as
+        // spaces: the group's text is taken from the line itself.
+        if (expression.pos(group) >= 0)
+            text += lineText.midRef(expression.pos(group), expression.cap(group).size());
+    }
+    return text;
+}
+
 // The document position one behind its last character.
 int endOf(const QTextDocument *doc)
 {
@@ -95,6 +125,16 @@ int endOf(const QTextDocument *doc)
 }
 
 } // namespace
+
+// What a pass looks for in each line, and which of its hits count.
+struct ScriptSearch::Pass {
+    bool usable = false;
+    QString plain; // the text looked for, unless in RegExpSearch
+    Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+    bool wholeWords = false;
+    RecordedSearch recorded;
+    QRegExp expression;
+};
 
 ScriptSearch::ScriptSearch(MslTextEditor *view, int mode, const QString &fieldText, const SearchRules &rules)
     : view(view), doc(view->document()), mode(mode), text(fieldText), rules(rules)
@@ -173,7 +213,9 @@ QTextCursor ScriptSearch::find(const QTextCursor &from, bool backward, bool whol
     case CaseSensitiveSearch:
         return doc->find(text, from, flags | QTextDocument::FindCaseSensitively);
     case RegExpSearch:
-        return usable(regExp) ? doc->find(regExp, from, flags) : QTextCursor();
+        if (!usable(regExp))
+            return QTextCursor();
+        return backward ? previousExpressionHit(from) : doc->find(regExp, from, flags);
     case WholeWordSearch:
         return doc->find(text, from, flags | QTextDocument::FindWholeWords);
     case IdentifierSearch:
@@ -183,6 +225,37 @@ QTextCursor ScriptSearch::find(const QTextCursor &from, bool backward, bool whol
     default:
         return doc->find(text, from, flags);
     }
+}
+
+// The document's own backward search takes the last match of the expression
+// that starts before the selection, which may start inside a longer match:
+// "\w+" stepped back through "alias" as "s", "as", "ias" and "lias". This
+// takes the last of the hits that a forward pass finds and the marks show,
+// reading the lines upwards from the selection's.
+QTextCursor ScriptSearch::previousExpressionHit(const QTextCursor &from) const
+{
+    if (from.isNull())
+        return QTextCursor();
+    const int limit = from.selectionStart();
+    Pass lines = pass(false);
+    for (QTextBlock line = doc->findBlock(limit); line.isValid(); line = line.previous()) {
+        int start = -1;
+        int end = -1;
+        hitsIn(line, lines, [&](const QTextBlock &, int column, int length, const QRegExp &) {
+            if (line.position() + column >= limit)
+                return false;
+            start = line.position() + column;
+            end = start + length;
+            return true;
+        });
+        if (start >= 0) {
+            QTextCursor hit(doc);
+            hit.setPosition(start);
+            hit.setPosition(end, QTextCursor::KeepAnchor);
+            return hit;
+        }
+    }
+    return QTextCursor();
 }
 
 QTextCursor ScriptSearch::after(const QTextCursor &hit) const
@@ -195,64 +268,78 @@ QTextCursor ScriptSearch::after(const QTextCursor &hit) const
     return next;
 }
 
-void ScriptSearch::forEachHit(const std::function<bool(const QTextBlock &, int, int)> &hit) const
+ScriptSearch::Pass ScriptSearch::pass(bool whole) const
 {
-    RecordedSearch recorded;
-    QString plain = text;
-    Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
+    Pass p;
+    p.plain = text;
     switch (mode) {
     case CaseSensitiveSearch:
-        sensitivity = Qt::CaseSensitive;
+        p.sensitivity = Qt::CaseSensitive;
         break;
     case RegExpSearch:
-        if (!usable(regExp))
-            return;
-        break;
+        p.expression = regExp;
+        p.usable = usable(regExp);
+        return p;
     case IdentifierSearch:
-        recorded = identifierSearch(text, false);
+        p.recorded = identifierSearch(text, whole);
+        p.plain = p.recorded.text;
         break;
     case VariableSearch:
-        recorded = variableSearch(text, false);
+        p.recorded = variableSearch(text, whole);
+        p.plain = p.recorded.text;
+        break;
+    case WholeWordSearch:
+        p.wholeWords = true;
         break;
     default:
         break;
     }
-    if (recorded.accept)
-        plain = recorded.text;
-    if (mode != RegExpSearch && plain.isEmpty())
-        return;
-    const bool wholeWords = mode == WholeWordSearch;
-    QRegExp expression(regExp);
-    for (QTextBlock line = doc->begin(); line.isValid(); line = line.next()) {
-        QString lineText = line.text();
-        lineText.replace(QChar::Nbsp, QLatin1Char(' '));
-        int offset = 0;
-        while (offset <= lineText.size()) {
-            int column;
-            int length;
-            if (mode == RegExpSearch) {
-                column = expression.indexIn(lineText, offset);
-                length = expression.matchedLength();
-            } else {
-                column = lineText.indexOf(plain, offset, sensitivity);
-                length = plain.size();
-            }
-            if (column < 0)
-                break;
-            const int end = column + length;
-            if (wholeWords && ((column > 0 && lineText.at(column - 1).isLetterOrNumber())
-                               || (end < lineText.size() && lineText.at(end).isLetterOrNumber()))) {
-                offset = end + 1;
-                continue;
-            }
-            if (recorded.accept && !recorded.accept(line, column, length)) {
-                offset = end;
-                continue;
-            }
-            if (!hit(line, column, length))
-                return;
-            offset = length > 0 ? end : column + 1;
+    p.usable = !p.plain.isEmpty();
+    return p;
+}
+
+bool ScriptSearch::hitsIn(const QTextBlock &line, Pass &p, const HitVisitor &hit) const
+{
+    QString lineText = line.text();
+    lineText.replace(QChar::Nbsp, QLatin1Char(' '));
+    int offset = 0;
+    while (offset <= lineText.size()) {
+        int column;
+        int length;
+        if (mode == RegExpSearch) {
+            column = p.expression.indexIn(lineText, offset);
+            length = p.expression.matchedLength();
+        } else {
+            column = lineText.indexOf(p.plain, offset, p.sensitivity);
+            length = p.plain.size();
         }
+        if (column < 0)
+            break;
+        const int end = column + length;
+        if (p.wholeWords && ((column > 0 && lineText.at(column - 1).isLetterOrNumber())
+                             || (end < lineText.size() && lineText.at(end).isLetterOrNumber()))) {
+            offset = end + 1;
+            continue;
+        }
+        if (p.recorded.accept && !p.recorded.accept(line, column, length)) {
+            offset = end;
+            continue;
+        }
+        if (!hit(line, column, length, p.expression))
+            return false;
+        offset = length > 0 ? end : column + 1;
+    }
+    return true;
+}
+
+void ScriptSearch::forEachHit(bool whole, const HitVisitor &hit) const
+{
+    Pass p = pass(whole);
+    if (!p.usable)
+        return;
+    for (QTextBlock line = doc->begin(); line.isValid(); line = line.next()) {
+        if (!hitsIn(line, p, hit))
+            return;
     }
 }
 
@@ -268,7 +355,7 @@ int ScriptSearch::markAll() const
     int count = 0;
     int lineNumber = -1;
     QTextBlock lastLine;
-    forEachHit([&](const QTextBlock &line, int column, int length) {
+    forEachHit(false, [&](const QTextBlock &line, int column, int length, const QRegExp &) {
         if (rules.markLimit > 0 && count >= rules.markLimit)
             return false;
         ++count;
@@ -300,16 +387,12 @@ bool ScriptSearch::go(bool backward) const
 {
     const QTextCursor cursor = view->textCursor();
     QTextCursor hit = step(cursor, backward);
-    // An empty hit where the cursor stands would be found again and again.
-    if (!hit.isNull() && !hit.hasSelection() && !cursor.hasSelection() && hit.position() == cursor.position()) {
-        QTextCursor from(doc);
-        if (backward && cursor.position() > 0) {
-            from.setPosition(cursor.position() - 1);
-            hit = step(from, true);
-        } else {
-            from = after(hit);
-            hit = backward || from.isNull() ? QTextCursor() : step(from, false);
-        }
+    // An empty hit where the cursor stands would be found again and again. A
+    // backward step finds none there: its hits start before the cursor.
+    if (!backward && !hit.isNull() && !hit.hasSelection() && !cursor.hasSelection()
+        && hit.position() == cursor.position()) {
+        const QTextCursor from = after(hit);
+        hit = from.isNull() ? QTextCursor() : step(from, false);
     }
     if (hit.isNull())
         return false;
@@ -330,11 +413,8 @@ void ScriptSearch::replace(const QString &replacement) const
     const QTextCursor selection = view->textCursor();
     if (selection.hasSelection()) {
         if (mode == RegExpSearch && rules.substituteRegExp) {
-            if (usable(regExp)) {
-                QString inside = selection.selectedText();
-                inside.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-                view->insertPlainText(inside.replace(regExp, replacement));
-            }
+            if (usable(regExp))
+                view->insertPlainText(substituted(selection, replacement));
         } else {
             view->insertPlainText(replacement);
         }
@@ -344,46 +424,96 @@ void ScriptSearch::replace(const QString &replacement) const
         show(hit);
 }
 
+// A selection that is one of the hits the marks show is substituted as a
+// match in its line, as replace all does: alone, "a" is no match of
+// "a(?=b)". Any other selection has the matches inside it substituted.
+QString ScriptSearch::substituted(const QTextCursor &selection, const QString &replacement) const
+{
+    const QTextBlock line = doc->findBlock(selection.selectionStart());
+    Pass lines = pass(false);
+    QString text;
+    bool isHit = false;
+    hitsIn(line, lines, [&](const QTextBlock &, int column, int length, const QRegExp &expression) {
+        const int start = line.position() + column;
+        if (start > selection.selectionStart())
+            return false;
+        isHit = start == selection.selectionStart() && start + length == selection.selectionEnd();
+        if (isHit)
+            text = withCaptures(replacement, expression, line.text());
+        return !isHit;
+    });
+    if (isHit)
+        return text;
+    text = selection.selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text.replace(regExp, replacement);
+}
+
 void ScriptSearch::replaceAll(const QString &replacement) const
 {
     if (view->isReadOnly())
         return;
-    if (mode == RegExpSearch && rules.substituteRegExp) {
-        substituteAll(replacement);
-        return;
-    }
-    int done = 0;
-    for (QTextCursor from(doc); !from.isNull();) {
-        if (rules.replaceLimit > 0 && done >= rules.replaceLimit)
-            break;
-        QTextCursor hit = find(from, false, true);
-        if (hit.isNull())
-            break;
-        const bool empty = !hit.hasSelection();
-        hit.insertText(replacement);
-        ++done;
-        view->gotoLine(hit.blockNumber() + 1);
-        view->setTextCursor(hit);
-        if (empty) {
-            from = after(hit);
-        } else {
-            from = QTextCursor(doc);
-            from.setPosition(hit.position());
-        }
-    }
-}
-
-// One substitution over the document's own text, "\n" and "\t" in the
-// replacement read as a line feed and a tab. Only the changed span is rewritten.
-void ScriptSearch::substituteAll(const QString &replacement) const
-{
-    if (!usable(regExp))
-        return;
-    QString text = documentText(doc);
-    if (regExp.indexIn(text) < 0)
-        return;
+    // In the substitution "\1" to "\9" stand for the captured texts, and
+    // "\n" and "\t" for a line feed and a tab.
+    const bool substitute = mode == RegExpSearch && rules.substituteRegExp;
     QString with = replacement;
-    with.replace(QLatin1String("\\n"), QLatin1String("\n"));
-    with.replace(QLatin1String("\\t"), QLatin1String("\t"));
-    replaceDocumentText(doc, text.replace(regExp, with));
+    if (substitute) {
+        with.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        with.replace(QLatin1String("\\t"), QLatin1String("\t"));
+    }
+    // The hits are those the marks show, found in the text as it is, and each
+    // line's hits are replaced in one span of it, from its first to its last.
+    struct LineEdit {
+        int start;
+        int end;
+        QString text;
+    };
+    QVector<LineEdit> edits;
+    QTextBlock editedLine;
+    QString lineText;
+    int done = 0;
+    forEachHit(true, [&](const QTextBlock &line, int column, int length, const QRegExp &expression) {
+        if (rules.replaceLimit > 0 && done >= rules.replaceLimit)
+            return false;
+        ++done;
+        if (line != editedLine) {
+            editedLine = line;
+            lineText = line.text();
+            edits << LineEdit{line.position() + column, line.position() + column, QString()};
+        }
+        LineEdit &edit = edits.last();
+        edit.text += lineText.midRef(edit.end - line.position(), line.position() + column - edit.end);
+        edit.text += substitute ? withCaptures(with, expression, lineText) : with;
+        edit.end = line.position() + column + length;
+        return true;
+    });
+    if (edits.isEmpty())
+        return;
+    // One edit, one undo step. The document reports it as one change from
+    // the first line edited to the last: only the folds over edited lines
+    // open, not those between. (Ending each line's edit on its own, joined
+    // to the one before, costs time that grows with the square of the lines.)
+    QTextCursor cursor(doc);
+    QVector<QPair<int, int>> edited;
+    {
+        const FoldOpener::Pause opensItsOwnLines(doc);
+        cursor.beginEditBlock();
+        int shift = 0;
+        for (const LineEdit &edit : qAsConst(edits)) {
+            cursor.setPosition(edit.start + shift);
+            cursor.setPosition(edit.end + shift, QTextCursor::KeepAnchor);
+            cursor.insertText(edit.text);
+            edited << qMakePair(edit.start + shift, cursor.position());
+            shift += edit.text.size() - (edit.end - edit.start);
+        }
+        cursor.endEditBlock();
+    }
+    for (const QPair<int, int> &span : qAsConst(edited))
+        FoldOpener::openLines(doc, span.first, qMax(span.first, span.second - 1));
+    // The view stays where it was after a substitution; otherwise it shows
+    // the last replacement, the caret behind it.
+    if (!substitute) {
+        view->gotoLine(cursor.blockNumber() + 1);
+        view->setTextCursor(cursor);
+    }
 }

@@ -71,21 +71,34 @@ public:
     bool go(bool backward) const;
     // Replaces the view's selection, then selects the next hit.
     void replace(const QString &replacement) const;
-    // Replaces every hit; with nothing to replace the document stays as it was.
+    // Replaces every hit the marks show, in one undo step; with nothing to
+    // replace the document stays as it was.
     void replaceAll(const QString &replacement) const;
 
 private:
-    // Calls hit(line, column, length) for every match from the document's
-    // start, as the steps find them one after another (each from behind the
-    // last, one character further for an empty one), until it returns false.
-    // It reads the lines' texts as the document's own search does, without
-    // the cursor for each hit that lays its line out: thousands of hits would
+    // Calls hit(line, column, length, expression) for every match from the
+    // document's start, as the steps find them one after another (each from
+    // behind the last, one character further for an empty one), until it
+    // returns false; in RegExpSearch the expression holds the hit's groups.
+    // With whole set, identifier and variable hits must be whole names. It
+    // reads the lines' texts as the document's own search does, without the
+    // cursor for each hit that lays its line out: thousands of hits would
     // cost seconds.
-    void forEachHit(const std::function<bool(const QTextBlock &, int, int)> &hit) const;
+    using HitVisitor = std::function<bool(const QTextBlock &, int, int, const QRegExp &)>;
+    void forEachHit(bool whole, const HitVisitor &hit) const;
+    // What a pass looks for, made once for all its lines; hitsIn is the pass
+    // over one line, false when `hit` ended it.
+    struct Pass;
+    Pass pass(bool whole) const;
+    bool hitsIn(const QTextBlock &line, Pass &p, const HitVisitor &hit) const;
     // A step that, in the identifier and variable modes, may be held to whole names.
     QTextCursor find(const QTextCursor &from, bool backward, bool whole) const;
+    // In RegExpSearch: the last hit of a forward pass that starts before the
+    // selection (the cursor when there is none).
+    QTextCursor previousExpressionHit(const QTextCursor &from) const;
+    // The remote window's replacement of a selection in RegExpSearch.
+    QString substituted(const QTextCursor &selection, const QString &replacement) const;
     void show(const QTextCursor &hit) const;
-    void substituteAll(const QString &replacement) const;
     // Where the next step starts after a hit (or the text inserted for it):
     // behind it, one character further for an empty one; null at the end.
     QTextCursor after(const QTextCursor &hit) const;

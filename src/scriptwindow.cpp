@@ -8,6 +8,7 @@
 #include "documenttext.h"
 #include "fileidentity.h"
 #include "gotovalidator.h"
+#include "navigatorlist.h"
 #include "lineeditbtn.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
@@ -271,7 +272,9 @@ void ScriptWindow<W>::buildBlockList(W *w, QVBoxLayout *central)
     // The list and everything in it, as a sheet without a selector set on the list reaches.
     styled->setStyleSheet(QStringLiteral(
         "QComboBox, QComboBox * { color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px; }"));
-    w->blockCombo = new typename W::BlockList(styled);
+    auto *list = new typename W::BlockList(styled);
+    w->blockCombo = list;
+    QObject::connect(list, &NavigatorList::aboutToShowPopup, w, [w] { refillBlockList(w); });
     styled->layout()->addWidget(w->blockCombo);
     // As high as the list: the frames take no room from the view.
     for (QWidget *made = styled; made != central->parentWidget(); made = made->parentWidget())
@@ -437,8 +440,10 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     w->lineRadio = new QRadioButton(t.line, content);
     group->addButton(w->lineRadio);
     w->lineRadio->setChecked(true);
-    // Switching the unit fills the values in it at once.
+    // Switching the unit fills the values in it at once, also from the split
+    // view, which the updater passes over.
     QObject::connect(w->lineRadio, SIGNAL(toggled(bool)), w, SLOT(updateCursorStatus()));
+    QObject::connect(w->lineRadio, &QRadioButton::toggled, w, [w] { showGotoValues(w, w->currentEditor()); });
     auto *offset = new QRadioButton(t.offset, content);
     group->addButton(offset);
     w->youAreAtLabel = new QLabel(content);
@@ -470,6 +475,10 @@ void ScriptWindow<W>::showGoto(W *w)
     w->closExtraBoxes();
     gotoPanel(w)->show();
     w->updateCursorStatus();
+    // The remote-script window's updater passes over its main view while the
+    // split view has the focus: the panel would show no values, and its field
+    // would take no number above 1.
+    showGotoValues(w, w->currentEditor());
     // The number of the last jump is selected, so the next one typed replaces it.
     w->gotoEdit->setFocus(Qt::OtherFocusReason);
     w->gotoEdit->selectAll();
@@ -510,8 +519,15 @@ void ScriptWindow<W>::showCursorStatus(W *w, MslTextEditor *view)
     // Every caret move, the user's or a jump's; the list itself is rebuilt by the timer.
     if (!ScriptNavigator::popupShown(w->blockCombo))
         ScriptNavigator::showCurrent(w->blockCombo, W::blockLineAt(doc, cursor.blockNumber()));
-    if (!w->gotoDock || !w->gotoDock->isVisible())
-        return;
+    if (w->gotoDock && w->gotoDock->isVisible())
+        showGotoValues(w, view);
+}
+
+template<class W>
+void ScriptWindow<W>::showGotoValues(W *w, const MslTextEditor *view)
+{
+    const QTextCursor cursor = view->textCursor();
+    const QTextDocument *doc = view->document();
     int at, furthest;
     if (w->lineRadio->isChecked()) {
         at = cursor.blockNumber() + 1;
@@ -563,15 +579,19 @@ void ScriptWindow<W>::objectSelection(W *w, MslTextEditor *view, int index)
 }
 
 template<class W>
+void ScriptWindow<W>::refillBlockList(W *w)
+{
+    w->blockCombo->clear();
+    w->fillBlockList();
+    const MslTextEditor *view = w->currentEditor();
+    ScriptNavigator::showCurrent(w->blockCombo, W::blockLineAt(view->document(), view->textCursor().blockNumber()));
+}
+
+template<class W>
 void ScriptWindow<W>::timerTick(W *w)
 {
-    QComboBox *combo = w->blockCombo;
-    if (!ScriptNavigator::popupShown(combo)) {
-        combo->clear();
-        w->fillBlockList();
-        const MslTextEditor *view = w->currentEditor();
-        ScriptNavigator::showCurrent(combo, W::blockLineAt(view->document(), view->textCursor().blockNumber()));
-    }
+    if (!ScriptNavigator::popupShown(w->blockCombo))
+        refillBlockList(w);
     static_cast<typename W::Checker *>(w->syntaxChecker)->checkDocumentEnd();
 }
 

@@ -161,11 +161,15 @@ public:
     // Fills the status bar and, while it shows, the go-to panel from the view,
     // and makes the navigator's entry of the view's caret current.
     static void showCursorStatus(W *w, MslTextEditor *view);
+    // The go-to panel's values and the top of its field's range, from the view.
+    static void showGotoValues(W *w, const MslTextEditor *view);
     static void documentedModified(W *w, bool changed);
     static void closeEvent(W *w, QCloseEvent *e);
     static void objectSelection(W *w, MslTextEditor *view, int index);
     // The navigator's timer tick: rebuild unless its popup shows, then the end check.
     static void timerTick(W *w);
+    // The navigator's entries made anew, the one of the caret's block current.
+    static void refillBlockList(W *w);
 
     static void loadFile(W *w, const QFileInfo &file, bool isNew, bool readOnly);
     static bool saveFile(W *w, bool saveAs);

@@ -30,6 +30,8 @@ private slots:
     void buttonPlace_data();
     void buttonPlace();
     void paddingAndMinimumSize();
+    void textClearOfTheButton_data();
+    void textClearOfTheButton();
     void signalsLeaveFocus();
 };
 
@@ -115,6 +117,30 @@ void TestLineEditBtn::paddingAndMinimumSize()
     CaretField unpadded;
     unpadded.resize(field.size());
     QVERIFY(unpadded.textArea().right() >= field.sideBtn->x());
+}
+
+void TestLineEditBtn::textClearOfTheButton_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addRow("left to right") << Qt::LeftToRight;
+    QTest::addRow("right to left") << Qt::RightToLeft;
+}
+
+// The button stays clear of the text in either direction, as in the Hebrew
+// interface, which mirrors the field's padding: the button goes with it.
+void TestLineEditBtn::textClearOfTheButton()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    CaretField field;
+    field.setLayoutDirection(direction);
+    field.setButtonIcon(QIcon(QStringLiteral(":/find/resources/img_assets/editor/find/magnify.png")), QSize(16, 16));
+    field.setHideWhenEmpty(false);
+    field.resize(120, 30);
+    field.show();
+    QResizeEvent event(field.size(), QSize());
+    QCoreApplication::sendEvent(&field, &event);
+    QVERIFY(!field.textArea().intersects(field.sideBtn->geometry()));
+    QVERIFY(field.rect().contains(field.sideBtn->geometry()));
 }
 
 void TestLineEditBtn::signalsLeaveFocus()

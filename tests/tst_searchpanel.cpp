@@ -1,3 +1,4 @@
+#include "documenttext.h"
 #include "gotovalidator.h"
 #include "lineeditbtn.h"
 #include "mainwindow.h"
@@ -9,6 +10,7 @@
 #include "testsupport.h"
 #include "windowfixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
@@ -21,7 +23,9 @@
 #include <QSet>
 #include <QStandardItemModel>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -260,10 +264,13 @@ private slots:
     void gotoValidator();
     void gotoJump_data();
     void gotoJump();
+    void gotoOffsetPastWideCharacters();
+    void gotoFromTheSplitView();
     void gotoFieldTakesTheNextNumber_data();
     void gotoFieldTakesTheNextNumber();
     void navigatorFollowsEveryJump_data();
     void navigatorFollowsEveryJump();
+    void navigatorOpensOnTheTextAsItIs();
     void expressionForm_data();
     void expressionForm();
     void counts_data();
@@ -278,11 +285,15 @@ private slots:
     void repeatedRunsKeepOneSetOfMarks();
     void navigation_data();
     void navigation();
+    void stepsVisitTheMarks_data();
+    void stepsVisitTheMarks();
     void replace_data();
     void replace();
     void replaceAll_data();
     void replaceAll();
     void replaceLimit();
+    void replaceAllIsOneUndoStep_data();
+    void replaceAllIsOneUndoStep();
     void nothingToReplaceLeavesDocument_data();
     void nothingToReplaceLeavesDocument();
     void readOnlyViewIsNotEdited_data();
@@ -466,6 +477,77 @@ void TestSearchPanel::gotoJump()
     QVERIFY(!w.view()->textCursor().hasSelection());
 }
 
+// Offsets count positions as "You are at" shows them, also after an emoji (two
+// positions, one caret step) and a letter with a combining accent; an offset
+// between such a character's parts goes on to its end.
+void TestSearchPanel::gotoOffsetPastWideCharacters()
+{
+    const QString text = QStringLiteral("echo ") + QString::fromUtf8("\xF0\x9F\x98\x80 e\xCC\x81t\xC3\xA9 ok");
+    for (Kind kind : {Remote, AliasFile}) {
+        OpenedDocument opened(kind, text);
+        opened.key(Qt::Key_G, Qt::ControlModifier);
+        QLineEdit *field = opened.both([](auto *w) { return w->gotoEdit; });
+        QCOMPARE(QApplication::focusWidget(), field);
+        for (QRadioButton *b : field->parentWidget()->findChildren<QRadioButton *>())
+            b->setChecked(b != opened.both([](auto *w) { return w->lineRadio; }));
+        const auto jump = [&](const QString &offset) {
+            field->setText(offset);
+            QVERIFY(QMetaObject::invokeMethod(opened.window, "runGoto"));
+        };
+        const QTextLayout *layout = opened.view->document()->begin().layout();
+        for (int offset = 1; offset <= text.size() + 1; ++offset) {
+            jump(QString::number(offset));
+            int expected = offset - 1;
+            while (!layout->isValidCursorPosition(expected))
+                ++expected;
+            QCOMPARE(opened.view->textCursor().position(), expected);
+        }
+        // Each place of the caret, read from the panel, takes it back there.
+        QTextCursor caret(opened.view->document());
+        for (caret.movePosition(QTextCursor::End); !caret.atStart(); caret.movePosition(QTextCursor::PreviousCharacter)) {
+            opened.view->setTextCursor(caret);
+            const QString at = opened.both([](auto *w) { return w->youAreAtLabel->text(); });
+            opened.view->moveCursor(QTextCursor::Start);
+            jump(at);
+            QCOMPARE(opened.view->textCursor().position(), caret.position());
+        }
+    }
+}
+
+// Ctrl+G with the caret in the focused split view: the panel shows where that
+// caret stands, in either unit, and the field takes any number up to the end.
+void TestSearchPanel::gotoFromTheSplitView()
+{
+    const QString text = QStringLiteral("alias a {\n  echo one\n  echo two\n}\n");
+    OpenedDocument opened(Remote, text);
+    MdiChildEditor *w = opened.remote;
+    QVERIFY(QMetaObject::invokeMethod(w, "split_horizontally"));
+    w->splitView->setFocus();
+    QTextCursor caret(w->splitView->document());
+    caret.setPosition(12); // line 2
+    w->splitView->setTextCursor(caret);
+    opened.key(Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), w->gotoEdit);
+    QCOMPARE(w->youAreAtLabel->text(), QStringLiteral("2"));
+    QCOMPARE(w->furthestLabel->text(), QStringLiteral("5"));
+    opened.keys(QStringLiteral("4"));
+    QCOMPARE(w->gotoEdit->text(), QStringLiteral("4"));
+
+    QRadioButton *offset = nullptr;
+    for (QRadioButton *b : w->gotoDock->findChildren<QRadioButton *>())
+        if (b != w->lineRadio)
+            offset = b;
+    QTest::mouseClick(offset, Qt::LeftButton);
+    QCOMPARE(w->youAreAtLabel->text(), QStringLiteral("13"));
+    QCOMPARE(w->furthestLabel->text(), QString::number(text.size() + 1));
+    w->gotoEdit->setFocus();
+    w->gotoEdit->selectAll();
+    opened.keys(QStringLiteral("30"));
+    QCOMPARE(w->gotoEdit->text(), QStringLiteral("30"));
+    opened.key(Qt::Key_Return);
+    QCOMPARE(w->mainView->textCursor().position(), 29);
+}
+
 void TestSearchPanel::gotoFieldTakesTheNextNumber_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -555,6 +637,37 @@ void TestSearchPanel::navigatorFollowsEveryJump()
     }
     QCOMPARE(d.view->textCursor().blockNumber(), caretLine);
     QCOMPARE(d.navigatorLine(), entryLine);
+}
+
+// Lines put in above the headers and a header renamed, then the list opened
+// before the timer came round: it shows the new name, and the entry leads to
+// the header where it stands now.
+void TestSearchPanel::navigatorOpensOnTheTextAsItIs()
+{
+    for (Kind kind : {Remote, AliasFile}) {
+        const QString definition = kind == Remote ? QStringLiteral("alias ") : QString();
+        OpenedDocument d(kind, QStringLiteral("%1first {\n  echo one\n}\n%1second {\n  echo two\n}\n").arg(definition));
+        d.tick();
+        QTextCursor edit(d.view->document());
+        edit.insertText(QStringLiteral("; notes\n; more notes\n"));
+        edit.setPosition(d.view->document()->findBlockByNumber(5).position() + definition.size());
+        edit.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        edit.insertText(QStringLiteral("renamed"));
+        QComboBox *list = d.both([](auto *w) { return w->blockCombo; });
+        const auto choose = [list](const QString &name) {
+            QTest::mouseClick(list, Qt::LeftButton);
+            QVERIFY(list->view()->isVisible());
+            const int entry = list->findText(name, Qt::MatchStartsWith);
+            QVERIFY(entry >= 0);
+            list->view()->setCurrentIndex(list->model()->index(entry, 0));
+            QTest::keyClick(list->view(), Qt::Key_Return);
+            QVERIFY(!list->view()->isVisible());
+        };
+        choose(QStringLiteral("renamed"));
+        QCOMPARE(d.view->textCursor().blockNumber(), 5);
+        choose(QStringLiteral("first"));
+        QCOMPARE(d.view->textCursor().blockNumber(), 2);
+    }
 }
 
 void TestSearchPanel::expressionForm_data()
@@ -878,6 +991,46 @@ void TestSearchPanel::navigation()
     QCOMPARE(w.view()->textCursor().position(), selection.section(QLatin1Char('-'), 1).toInt());
 }
 
+void TestSearchPanel::stepsVisitTheMarks_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("find");
+    QTest::newRow("plain") << int(PlainSearch) << "echo";
+    QTest::newRow("regexp words") << int(RegExpSearch) << "\\w+";
+    QTest::newRow("regexp runs") << int(RegExpSearch) << "e+";
+    QTest::newRow("regexp groups") << int(RegExpSearch) << "/(E|C)+/i";
+    QTest::newRow("regexp identifiers") << int(RegExpSearch) << "\\$\\w+";
+}
+
+// F3 from the start and Shift+F3 from the end each visit the marked matches, one by one.
+void TestSearchPanel::stepsVisitTheMarks()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, find);
+    for (Kind kind : {Remote, AliasFile}) {
+        AnyWindow w(kind);
+        w.prepare(QStringLiteral(" alias greet {\n  echo -a $me eee\n\n  echo $menu(1) %x.y\n} "), mode, find);
+        w.call("search_change");
+        const QStringList marks = w.marks();
+        QVERIFY(marks.size() > 1);
+        const auto walk = [&](int from, const char *slot) {
+            QStringList visited;
+            w.select(from, from);
+            for (QString before; visited.size() <= marks.size() && w.selection() != before;) {
+                before = w.selection();
+                w.call(slot);
+                if (w.selection() != before)
+                    visited << w.selection();
+            }
+            return visited;
+        };
+        QCOMPARE(walk(0, "search_next"), marks);
+        QStringList back = walk(w.doc()->characterCount() - 1, "search_prev");
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(back, marks);
+    }
+}
+
 void TestSearchPanel::replace_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -900,6 +1053,10 @@ void TestSearchPanel::replace_data()
     }
     QTest::addRow("remote regexp captures")    << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "abab ab" << 0 << 4 << "baba ab" << "5-7";
     QTest::addRow("alias regexp as typed")     << AliasFile << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "abab ab" << 0 << 4 << "\\2\\1 ab" << "5-7";
+    // A match found by the panel is replaced as a match in its line; a selection of the user's has the matches in it replaced.
+    QTest::addRow("remote regexp match with lookahead") << Remote << int(RegExpSearch) << "/(a)(?=b)/" << "<\\1>" << "ab ab" << 0 << 1 << "<a>b ab" << "5-6";
+    QTest::addRow("remote regexp match inside a word") << Remote << int(RegExpSearch) << "/\\Bb/" << "X" << "ab bc" << 1 << 2 << "aX bc" << "2-2";
+    QTest::addRow("remote regexp matches in a selection") << Remote << int(RegExpSearch) << "/a/" << "X" << "abab ab" << 0 << 4 << "XbXb ab" << "5-6";
     QTest::addRow("remote regexp empty pattern") << Remote << int(RegExpSearch) << "//" << "X" << "abab" << 0 << 4 << "abab" << "0-4";
     QTest::addRow("remote regexp invalid")     << Remote << int(RegExpSearch) << "/(a/" << "X" << "abab" << 0 << 4 << "abab" << "0-4";
     // clang-format on
@@ -948,14 +1105,20 @@ void TestSearchPanel::replaceAll_data()
         QTest::addRow("%s variable", k)       << kind << int(VariableSearch) << "x" << "%z" << "%x %xy %x.y\n%x" << "%z %xy %x.y\n%z";
         QTest::addRow("%s regexp empty pattern", k) << kind << int(RegExpSearch) << "/" << "X" << "ab" << "ab";
     }
-    // The remote window substitutes over the whole text at once, where "^" is its start only.
-    QTest::addRow("remote regexp line starts") << Remote << int(RegExpSearch) << "^" << "> " << "a\nb" << "> a\nb";
+    // The remote window substitutes the hits that the marks show, line by line: "^" starts every line.
+    QTest::addRow("remote regexp line starts") << Remote << int(RegExpSearch) << "^" << "> " << "a\nb" << "> a\n> b";
     QTest::addRow("alias regexp line starts") << AliasFile << int(RegExpSearch) << "^" << "> " << "a\nb" << "> a\n> b";
     QTest::addRow("remote regexp captures")   << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "ab ab" << "ba ba";
     QTest::addRow("alias regexp as typed")    << AliasFile << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "ab ab" << "\\2\\1 \\2\\1";
     QTest::addRow("remote line feed and tab") << Remote << int(RegExpSearch) << "/b/" << "x\\ny\\tz" << "abc" << "ax\ny\tzc";
     QTest::addRow("alias line feed as typed") << AliasFile << int(RegExpSearch) << "/b/" << "x\\ny" << "abc" << "ax\\nyc";
-    QTest::addRow("remote across lines")      << Remote << int(RegExpSearch) << "/a\\nb/" << "-" << "a\nb\na" << "-\na";
+    QTest::addRow("remote no hit across lines") << Remote << int(RegExpSearch) << "/a\\nb/" << "-" << "a\nb\na" << "a\nb\na";
+    QTest::addRow("remote rest of each line") << Remote << int(RegExpSearch) << "/b.*$/" << "-" << "ab\nb c\nd" << "a-\n-\nd";
+    QTest::addRow("remote empty hits")        << Remote << int(RegExpSearch) << "/x*/" << "-" << "ab\nxx" << "-a-b-\n--";
+    QTest::addRow("remote groups as QString::replace reads them") << Remote << int(RegExpSearch) << "/(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)/" << "\\10\\1\\0\\\\2\\" << "abcdefghij" << "ja\\0\\b\\";
+    QTest::addRow("remote groups beyond the count") << Remote << int(RegExpSearch) << "/(a)b/" << "\\2\\1" << "ab" << "\\2a";
+    QTest::addRow("remote unmatched group")   << Remote << int(RegExpSearch) << "/(x)?a/" << "[\\1]" << "a xa" << "[] [x]";
+    QTest::addRow("remote groups keep no-break spaces") << Remote << int(RegExpSearch) << "/(a )b/" << "\\1!" << "a" + nbsp + "b" << "a" + nbsp + "!";
     QTest::addRow("remote keeps no-break spaces") << Remote << int(RegExpSearch) << "/b/" << "c" << "a" + nbsp + "b" + nbsp << "a" + nbsp + "c" + nbsp;
     QTest::addRow("remote invalid")           << Remote << int(RegExpSearch) << "/(/" << "X" << "a(b" << "a(b";
     // clang-format on
@@ -983,6 +1146,64 @@ void TestSearchPanel::replaceLimit()
     view.setPlainText(QStringLiteral("aaaaa"));
     ScriptSearch(&view, PlainSearch, QStringLiteral("a"), SearchRules{0, 3, false, false}).replaceAll(QStringLiteral("b"));
     QCOMPARE(view.toPlainText(), QStringLiteral("bbbaa"));
+}
+
+void TestSearchPanel::replaceAllIsOneUndoStep_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("find");
+    QTest::addColumn<QString>("with");
+    QTest::addColumn<QString>("result");
+    // clang-format off
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = name(kind);
+        QTest::addRow("%s plain", k)      << kind << int(PlainSearch) << "echo" << "say"
+                                          << "%1a {\n  say $me %x\n  say $me\n}\n%1b {\n  return %x\n}\n%1c {\n  say %x $me\n}\n";
+        QTest::addRow("%s regexp", k)     << kind << int(RegExpSearch) << "/echo (\\S+)/" << "say"
+                                          << "%1a {\n  say %x\n  say\n}\n%1b {\n  return %x\n}\n%1c {\n  say $me\n}\n";
+        QTest::addRow("%s identifier", k) << kind << int(IdentifierSearch) << "me" << "$nick"
+                                          << "%1a {\n  echo $nick %x\n  echo $nick\n}\n%1b {\n  return %x\n}\n%1c {\n  echo %x $nick\n}\n";
+    }
+    QTest::addRow("remote regexp groups") << Remote << int(RegExpSearch) << "/echo (\\S+)/" << "say \\1!"
+                                          << "%1a {\n  say $me! %x\n  say $me!\n}\n%1b {\n  return %x\n}\n%1c {\n  say %x! $me\n}\n";
+    // clang-format on
+}
+
+// Replace all in a real window with every alias folded: one undo takes every
+// replacement back, and a fold with nothing replaced in it stays closed.
+void TestSearchPanel::replaceAllIsOneUndoStep()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, mode);
+    QFETCH(QString, find);
+    QFETCH(QString, with);
+    QFETCH(QString, result);
+    // Aliases as each kind of file writes them.
+    const QString definition = kind == Remote ? QStringLiteral("alias ") : QString();
+    const QString text = QStringLiteral("%1a {\n  echo $me %x\n  echo $me\n}\n%1b {\n  return %x\n}\n%1c {\n  echo %x $me\n}\n")
+                             .arg(definition);
+    OpenedDocument opened(kind, text);
+    QTextDocument *doc = opened.view->document();
+    opened.view->foldAll();
+    const QTextBlock foldedBody = doc->findBlockByNumber(5);
+    QVERIFY(!foldedBody.isVisible());
+    opened.both([&](auto *w) {
+        w->searchPanel();
+        w->searchMode = mode;
+        w->searchEdit->setText(find);
+        w->replaceEdit->setText(with);
+    });
+    // One change for the checker and the folds to take in: one a line, each
+    // ended on its own, costs time that grows with the square of the lines.
+    QSignalSpy changes(doc, &QTextDocument::contentsChange);
+    QVERIFY(QMetaObject::invokeMethod(opened.window, "search_replaceAll"));
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(documentText(doc), result.arg(definition));
+    QVERIFY(!foldedBody.isVisible());
+    doc->undo();
+    QCOMPARE(documentText(doc), text);
+    QVERIFY(!doc->isUndoAvailable());
 }
 
 void TestSearchPanel::nothingToReplaceLeavesDocument_data()

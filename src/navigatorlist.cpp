@@ -1,0 +1,7 @@
+#include "navigatorlist.h"
+
+void NavigatorList::showPopup()
+{
+    emit aboutToShowPopup();
+    QComboBox::showPopup();
+}
