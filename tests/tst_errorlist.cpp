@@ -269,6 +269,7 @@ private slots:
     void bracelessHeaderListsOneRow();
     void commentingOutWithdrawsItsRows();
     void doubleClickReachesMovedLineInWindow();
+    void findingPastLineEndStaysOnItsLine();
     void returnKeyGoesToFinding_data();
     void returnKeyGoesToFinding();
     void rowsAsTheWalkLeavesThem_data();
@@ -805,6 +806,9 @@ void TestErrorList::jumpToFinding_data()
     QTest::addRow("after the fourth character") << 2 << 4 << 1 << 4;
     QTest::addRow("first line") << 1 << 6 << 0 << 6;
     QTest::addRow("last line") << 4 << 0 << 3 << 0;
+    QTest::addRow("at the end of its line") << 3 << 8 << 2 << 8;
+    QTest::addRow("past the end of its line") << 3 << 9 << 2 << 8;
+    QTest::addRow("far past the end of the last line") << 4 << 40 << 3 << 1;
 }
 
 void TestErrorList::jumpToFinding()
@@ -994,6 +998,36 @@ void TestErrorList::doubleClickReachesMovedLineInWindow()
     QCOMPARE(caret.blockNumber() + 1, 7);
     QCOMPARE(caret.positionInBlock(), window.errorModel->index(0, 2).data().toInt());
     QCOMPARE(window.tabWidget->currentWidget(), editor);
+}
+
+// An identifier still open at the end of its line is reported past that end;
+// going to it puts the caret at the end of the line, not on the next one.
+void TestErrorList::findingPastLineEndStaysOnItsLine()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("open.mrc"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("alias x {\r\n  echo $foo(a, $bar(b\r\n  return\r\n}\r\n");
+    file.close();
+
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    MdiChildEditor *editor = window.editors.value(0);
+    QVERIFY(editor);
+    const QString line = QStringLiteral("  echo $foo(a, $bar(b");
+    int row = -1;
+    for (int r = 0; r < window.errorModel->rowCount(); ++r) {
+        if (window.errorModel->index(r, 1).data().toInt() == 2
+            && window.errorModel->index(r, 2).data().toInt() > line.size())
+            row = r;
+    }
+    QVERIFY2(row >= 0, "no finding past the end of line 2");
+
+    QVERIFY(QMetaObject::invokeMethod(&window, "debugDClick", Q_ARG(QModelIndex, window.errorModel->index(row, 0))));
+    const QTextCursor caret = editor->currentEditor()->textCursor();
+    QCOMPARE(caret.blockNumber() + 1, 2);
+    QCOMPARE(caret.positionInBlock(), line.size());
 }
 
 void TestErrorList::returnKeyGoesToFinding_data()
