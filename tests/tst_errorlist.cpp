@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QTreeView>
 
 #include <memory>
@@ -270,6 +272,7 @@ private slots:
     void commentingOutWithdrawsItsRows();
     void doubleClickReachesMovedLineInWindow();
     void findingPastLineEndStaysOnItsLine();
+    void cutFindingShowsWholeTextAsTip();
     void returnKeyGoesToFinding_data();
     void returnKeyGoesToFinding();
     void rowsAsTheWalkLeavesThem_data();
@@ -1028,6 +1031,41 @@ void TestErrorList::findingPastLineEndStaysOnItsLine()
     const QTextCursor caret = editor->currentEditor()->textCursor();
     QCOMPARE(caret.blockNumber() + 1, 2);
     QCOMPARE(caret.positionInBlock(), line.size());
+}
+
+// A finding too long for its one-line row is cut short there; its tooltip
+// holds the whole text. One that fits gets none.
+void TestErrorList::cutFindingShowsWholeTextAsTip()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("tips.mrc"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("stray words at the root\r\nalias y { echo $left(1) }\r\n");
+    file.close();
+
+    MainWindow window;
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openScriptFile(QFileInfo(path), false, 0);
+    QTreeView *view = window.errorView;
+    QCOMPARE(window.errorModel->rowCount(), 2);
+    view->header()->resizeSection(5, 300);
+    // The one that fits first: a tip hidden lingers for a moment.
+    for (int row : {1, 0}) {
+        const QModelIndex cell = window.errorModel->index(row, 5);
+        const QString text = cell.data().toString();
+        const bool longText = view->fontMetrics().horizontalAdvance(text) > view->visualRect(cell).width();
+        QVERIFY2(longText == text.startsWith(QLatin1String("Invalid code")), qPrintable(text));
+        const QPoint at = view->visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view->viewport(), &help);
+        QCOMPARE(QToolTip::isVisible(), longText);
+        if (longText)
+            QCOMPARE(QToolTip::text(), text);
+    }
+    QToolTip::hideText();
 }
 
 void TestErrorList::returnKeyGoesToFinding_data()
