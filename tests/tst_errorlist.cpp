@@ -101,6 +101,13 @@ QImage imageOf(const QIcon &icon)
     return icon.pixmap(16, 16).toImage();
 }
 
+// Writes the bytes as the file of that name in the folder; its path, or empty when that failed.
+QString writeScript(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    return TestSupport::writeFile(path, bytes) ? path : QString();
+}
+
 QStringList counts(const MainWindow &window)
 {
     return {window.infoCountLabel->text(), window.warningCountLabel->text(), window.errorCountLabel->text()};
@@ -976,11 +983,9 @@ void TestErrorList::commentingOutWithdrawsItsRows()
 void TestErrorList::doubleClickReachesMovedLineInWindow()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("jump.mrc"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("; a comment\r\nalias x {\r\n  return\r\n}\r\nstray\r\n");
-    file.close();
+    const QString path =
+        writeScript(folder, QStringLiteral("jump.mrc"), "; a comment\r\nalias x {\r\n  return\r\n}\r\nstray\r\n");
+    QVERIFY(!path.isEmpty());
 
     MainWindow window;
     auto *editor = new MdiChildEditor(window.tabWidget);
@@ -1008,11 +1013,9 @@ void TestErrorList::doubleClickReachesMovedLineInWindow()
 void TestErrorList::findingPastLineEndStaysOnItsLine()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("open.mrc"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("alias x {\r\n  echo $foo(a, $bar(b\r\n  return\r\n}\r\n");
-    file.close();
+    const QString path =
+        writeScript(folder, QStringLiteral("open.mrc"), "alias x {\r\n  echo $foo(a, $bar(b\r\n  return\r\n}\r\n");
+    QVERIFY(!path.isEmpty());
 
     MainWindow window;
     window.openScriptFile(QFileInfo(path), false, 0);
@@ -1038,11 +1041,9 @@ void TestErrorList::findingPastLineEndStaysOnItsLine()
 void TestErrorList::cutFindingShowsWholeTextAsTip()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("tips.mrc"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("stray words at the root\r\nalias y { echo $left(1) }\r\n");
-    file.close();
+    const QString path =
+        writeScript(folder, QStringLiteral("tips.mrc"), "stray words at the root\r\nalias y { echo $left(1) }\r\n");
+    QVERIFY(!path.isEmpty());
 
     MainWindow window;
     window.resize(900, 600);
@@ -1275,11 +1276,8 @@ void TestErrorList::themeRefreshKeepsRows()
 void TestErrorList::twoWindowsOnOnePath()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("both.mrc"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("stray one\r\nx {\r\n  rem old\r\n}\r\n");
-    file.close();
+    const QString path = writeScript(folder, QStringLiteral("both.mrc"), "stray one\r\nx {\r\n  rem old\r\n}\r\n");
+    QVERIFY(!path.isEmpty());
 
     MainWindow window;
     window.openScriptFile(QFileInfo(path), false, 0);
