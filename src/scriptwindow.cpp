@@ -545,8 +545,14 @@ template<class W>
 void ScriptWindow<W>::documentedModified(W *w, bool changed)
 {
     w->modified = changed;
+    emit w->titleChanged(w, title(w));
+}
+
+template<class W>
+QString ScriptWindow<W>::title(const W *w)
+{
     const QString name = w->currentFile.fileName();
-    emit w->titleChanged(w, changed ? name + QLatin1Char('*') : name);
+    return w->modified ? name + QLatin1Char('*') : name;
 }
 
 template<class W>
@@ -754,6 +760,23 @@ void ScriptWindow<W>::showEncoding(W *w)
 
 template<class W>
 bool ScriptWindow<W>::saveFile(W *w, bool saveAs)
+{
+    const QString before = w->currentFile.filePath();
+    const bool wasNew = w->isNew;
+    if (write(w, saveAs))
+        return true;
+    // Nothing was written under the name asked for: the document is still the
+    // file it was (or untitled), with its changes unsaved.
+    if (w->currentFile.filePath() != before || w->isNew != wasNew) {
+        w->isNew = wasNew;
+        w->currentFile = QFileInfo(before); // the title is made from it
+        rename(w, before, title(w));
+    }
+    return false;
+}
+
+template<class W>
+bool ScriptWindow<W>::write(W *w, bool saveAs)
 {
     if (w->currentEditor()->isReadOnly() && !saveAs)
         return false;

@@ -172,6 +172,8 @@ public:
     static void refillBlockList(W *w);
 
     static void loadFile(W *w, const QFileInfo &file, bool isNew, bool readOnly);
+    // Writes the document; a save that writes nothing leaves the window under
+    // the name it had, whatever name it was asked to take.
     static bool saveFile(W *w, bool saveAs);
 
 private:
@@ -200,6 +202,10 @@ private:
     static ScriptSearch search(W *w);
     // Makes path the window's file: its label, the checker's name and the title text.
     static void rename(W *w, const QString &path, const QString &title);
+    // The file name, with "*" while the document has unsaved changes.
+    static QString title(const W *w);
+    // The steps of saveFile, which may take a new name before they write.
+    static bool write(W *w, bool saveAs);
     // Shows a warning box and closes the window.
     static void refuse(W *w, const QString &title, const QString &text);
 };

@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QTreeView>
 
 #include <memory>
@@ -97,6 +99,13 @@ QString colourIcon(const char *colour)
 QImage imageOf(const QIcon &icon)
 {
     return icon.pixmap(16, 16).toImage();
+}
+
+// Writes the bytes as the file of that name in the folder; its path, or empty when that failed.
+QString writeScript(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = folder.filePath(name);
+    return TestSupport::writeFile(path, bytes) ? path : QString();
 }
 
 QStringList counts(const MainWindow &window)
@@ -269,6 +278,8 @@ private slots:
     void bracelessHeaderListsOneRow();
     void commentingOutWithdrawsItsRows();
     void doubleClickReachesMovedLineInWindow();
+    void findingPastLineEndStaysOnItsLine();
+    void cutFindingShowsWholeTextAsTip();
     void returnKeyGoesToFinding_data();
     void returnKeyGoesToFinding();
     void rowsAsTheWalkLeavesThem_data();
@@ -805,6 +816,9 @@ void TestErrorList::jumpToFinding_data()
     QTest::addRow("after the fourth character") << 2 << 4 << 1 << 4;
     QTest::addRow("first line") << 1 << 6 << 0 << 6;
     QTest::addRow("last line") << 4 << 0 << 3 << 0;
+    QTest::addRow("at the end of its line") << 3 << 8 << 2 << 8;
+    QTest::addRow("past the end of its line") << 3 << 9 << 2 << 8;
+    QTest::addRow("far past the end of the last line") << 4 << 40 << 3 << 1;
 }
 
 void TestErrorList::jumpToFinding()
@@ -969,11 +983,9 @@ void TestErrorList::commentingOutWithdrawsItsRows()
 void TestErrorList::doubleClickReachesMovedLineInWindow()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("jump.mrc"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("; a comment\r\nalias x {\r\n  return\r\n}\r\nstray\r\n");
-    file.close();
+    const QString path =
+        writeScript(folder, QStringLiteral("jump.mrc"), "; a comment\r\nalias x {\r\n  return\r\n}\r\nstray\r\n");
+    QVERIFY(!path.isEmpty());
 
     MainWindow window;
     auto *editor = new MdiChildEditor(window.tabWidget);
@@ -994,6 +1006,67 @@ void TestErrorList::doubleClickReachesMovedLineInWindow()
     QCOMPARE(caret.blockNumber() + 1, 7);
     QCOMPARE(caret.positionInBlock(), window.errorModel->index(0, 2).data().toInt());
     QCOMPARE(window.tabWidget->currentWidget(), editor);
+}
+
+// An identifier still open at the end of its line is reported past that end;
+// going to it puts the caret at the end of the line, not on the next one.
+void TestErrorList::findingPastLineEndStaysOnItsLine()
+{
+    QTemporaryDir folder;
+    const QString path =
+        writeScript(folder, QStringLiteral("open.mrc"), "alias x {\r\n  echo $foo(a, $bar(b\r\n  return\r\n}\r\n");
+    QVERIFY(!path.isEmpty());
+
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    MdiChildEditor *editor = window.editors.value(0);
+    QVERIFY(editor);
+    const QString line = QStringLiteral("  echo $foo(a, $bar(b");
+    int row = -1;
+    for (int r = 0; r < window.errorModel->rowCount(); ++r) {
+        if (window.errorModel->index(r, 1).data().toInt() == 2
+            && window.errorModel->index(r, 2).data().toInt() > line.size())
+            row = r;
+    }
+    QVERIFY2(row >= 0, "no finding past the end of line 2");
+
+    QVERIFY(QMetaObject::invokeMethod(&window, "debugDClick", Q_ARG(QModelIndex, window.errorModel->index(row, 0))));
+    const QTextCursor caret = editor->currentEditor()->textCursor();
+    QCOMPARE(caret.blockNumber() + 1, 2);
+    QCOMPARE(caret.positionInBlock(), line.size());
+}
+
+// A finding too long for its one-line row is cut short there; its tooltip
+// holds the whole text. One that fits gets none.
+void TestErrorList::cutFindingShowsWholeTextAsTip()
+{
+    QTemporaryDir folder;
+    const QString path =
+        writeScript(folder, QStringLiteral("tips.mrc"), "stray words at the root\r\nalias y { echo $left(1) }\r\n");
+    QVERIFY(!path.isEmpty());
+
+    MainWindow window;
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openScriptFile(QFileInfo(path), false, 0);
+    QTreeView *view = window.errorView;
+    QCOMPARE(window.errorModel->rowCount(), 2);
+    view->header()->resizeSection(5, 300);
+    // The one that fits first: a tip hidden lingers for a moment.
+    for (int row : {1, 0}) {
+        const QModelIndex cell = window.errorModel->index(row, 5);
+        const QString text = cell.data().toString();
+        const bool longText = view->fontMetrics().horizontalAdvance(text) > view->visualRect(cell).width();
+        QVERIFY2(longText == text.startsWith(QLatin1String("Invalid code")), qPrintable(text));
+        const QPoint at = view->visualRect(cell).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(view->viewport(), &help);
+        QCOMPARE(QToolTip::isVisible(), longText);
+        if (longText)
+            QCOMPARE(QToolTip::text(), text);
+    }
+    QToolTip::hideText();
 }
 
 void TestErrorList::returnKeyGoesToFinding_data()
@@ -1203,11 +1276,8 @@ void TestErrorList::themeRefreshKeepsRows()
 void TestErrorList::twoWindowsOnOnePath()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("both.mrc"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("stray one\r\nx {\r\n  rem old\r\n}\r\n");
-    file.close();
+    const QString path = writeScript(folder, QStringLiteral("both.mrc"), "stray one\r\nx {\r\n  rem old\r\n}\r\n");
+    QVERIFY(!path.isEmpty());
 
     MainWindow window;
     window.openScriptFile(QFileInfo(path), false, 0);

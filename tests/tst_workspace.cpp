@@ -188,6 +188,8 @@ private slots:
     void ampersandInTabName_data();
     void ampersandInTabName();
     void saveAndSaveAs();
+    void failedSaveKeepsTheName_data();
+    void failedSaveKeepsTheName();
     void saveAllSavesEveryWritable();
     void closeWithPromptAnswer_data();
     void closeWithPromptAnswer();
@@ -689,6 +691,78 @@ void TestWorkspace::saveAndSaveAs()
     window.save();
     window.saveAs();
     QCOMPARE(script.fileRequests.size(), 1);
+}
+
+void TestWorkspace::failedSaveKeepsTheName_data()
+{
+    QTest::addColumn<int>("kind"); // DocumentKind
+    QTest::addColumn<bool>("untitled");
+    QTest::addRow("Save As of a remote script") << int(DocumentKind::RemoteScript) << false;
+    QTest::addRow("Save As of an alias file") << int(DocumentKind::AliasScript) << false;
+    QTest::addRow("first save of an untitled remote script") << int(DocumentKind::RemoteScript) << true;
+    QTest::addRow("first save of an untitled alias file") << int(DocumentKind::AliasScript) << true;
+}
+
+// A save under a new name that cannot be written (its folder is gone) leaves
+// the document under its old name, its "*" in the tab and its rows in the
+// Error List; the next save goes where the document came from, or asks again.
+void TestWorkspace::failedSaveKeepsTheName()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, untitled);
+    const bool remote = kind == int(DocumentKind::RemoteScript);
+    // A line with a finding in either kind of file.
+    const QString line = remote ? QStringLiteral("alias x echo $left(1)\n") : QStringLiteral("x echo $left(1)\n");
+    const QString path = fixture.writeFile(QStringLiteral("kept.mrc"), line);
+    MainWindow window;
+    DialogScript script;
+    if (untitled)
+        window.createDocument(DocumentKind(kind));
+    else if (remote)
+        window.openScriptFile(QFileInfo(path), false, 0);
+    else
+        window.openAliasFile(QFileInfo(path), false, 0);
+    QWidget *page = window.tabWidget->currentWidget();
+    const auto fileOf = [&] {
+        if (auto *win = qobject_cast<MdiChildEditor *>(page))
+            return win->fileInfo();
+        return qobject_cast<MdiChildAliasEditor *>(page)->fileInfo();
+    };
+    const auto isNew = [&] {
+        if (auto *win = qobject_cast<MdiChildEditor *>(page))
+            return win->isNew;
+        return qobject_cast<MdiChildAliasEditor *>(page)->isNew;
+    };
+    MslTextEditor *view = remote ? qobject_cast<MdiChildEditor *>(page)->currentEditor()
+                                 : qobject_cast<MdiChildAliasEditor *>(page)->currentEditor();
+    view->insertPlainText(line);
+    const QString name = untitled ? QStringLiteral("Untitled1") : QStringLiteral("kept.mrc");
+    QCOMPARE(window.tabWidget->tabText(0), name + QLatin1Char('*'));
+    const QString shownPath = fileOf().absoluteFilePath();
+    QVERIFY(window.errorModel->rowCount() > 0);
+
+    const QString nowhere = fixture.filePath(QStringLiteral("gone/new.mrc"));
+    script.answerFile(nowhere);
+    if (untitled)
+        window.save();
+    else
+        window.saveAs();
+    QCOMPARE(script.messages.size(), 1); // the save error
+    QVERIFY(!QFileInfo::exists(nowhere));
+    QCOMPARE(window.tabWidget->tabText(0), name + QLatin1Char('*'));
+    QCOMPARE(fileOf().absoluteFilePath(), shownPath);
+    QCOMPARE(isNew(), untitled);
+    for (int row = 0; row < window.errorModel->rowCount(); ++row)
+        QCOMPARE(window.errorModel->item(row, 0)->text(), shownPath);
+
+    window.save();
+    if (untitled) {
+        QCOMPARE(script.fileRequests.size(), 2); // asked again, cancelled
+    } else {
+        QCOMPARE(script.fileRequests.size(), 1);
+        QCOMPARE(TestSupport::readFile(path), (line + line).toUtf8());
+        QCOMPARE(window.tabWidget->tabText(0), name);
+    }
 }
 
 void TestWorkspace::saveAllSavesEveryWritable()
