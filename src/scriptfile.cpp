@@ -186,11 +186,11 @@ void ScriptFile::takeIn(const QString &fileText, bool ini)
     }
     const int at = ownAt >= 0 ? ownAt : others.size() == 1 ? otherAt : -1;
     if (at < 0 && others.isEmpty()) { // no section at all: every line is the document's
-        // Kept as the file has them while the document holds what they gave;
-        // an edit writes the section line and the entries, as it does for an
-        // empty file.
+        // Kept as the file has them while the document holds what they gave
+        // (an empty file stays empty); an edit writes the section line and
+        // the entries.
         body = lines.text(0, n);
-        bodyFromFile = n > 0;
+        bodyFromFile = true;
         documentText = lines.entryText(0, n);
         return;
     }
@@ -224,6 +224,7 @@ ScriptFile::Status ScriptFile::read(const QFileInfo &file, bool plainRefusesNul)
         lineEnds = LineEnds();
         standIns.clear();
         takeIn(QString(), ini);
+        bodyFromFile = false; // a file made anew is written with its section line
         return Status::Missing;
     case RegularFile::Outcome::TooLarge:
         return Status::TooLarge;

@@ -1226,7 +1226,8 @@ void TestScriptWindows::roundTrip_data()
         QTest::addRow("%s INI line rules, edited", k) << kind << "a.ini" << section + "\r\nn5=a=b\r\necho x\r\nn3=[foo]\rn1=\r\n\r\nq=\xC3\xA9"
                                               << QString::fromUtf8("a=b\necho x\n[foo]\n\n\n\xC3\xA9\n") << utf8 << ";" << none
                                               << section + "\r\nn0=;a=b\r\nn1=echo x\r\nn2=[foo]\rn3=\r\nn4=\r\nn5=\xC3\xA9";
-        QTest::addRow("%s INI empty", k)      << kind << "a.ini" << QByteArray() << "" << utf8 << "" << none << section + "\r\n";
+        QTest::addRow("%s INI empty", k)      << kind << "a.ini" << QByteArray() << "" << utf8 << "" << none << QByteArray();
+        QTest::addRow("%s INI empty, edited", k) << kind << "a.ini" << QByteArray() << "" << utf8 << "x" << none << section + "\r\nn0=x\r\n";
         QTest::addRow("%s INI BOM kept", k)   << kind << "a.ini" << "\xEF\xBB\xBF" + section + "\r\nn0=x\r\n" << "x\n" << "UTF-8 with BOM" << "" << none << "\xEF\xBB\xBF" + section + "\r\nn0=x\r\n";
         // A settings file that also holds the script: only the script's lines are the document's.
         const QByteArray before = "; written by mIRC\r\n[Windows]\r\nmain=-5,640,0,480\r\n";
