@@ -129,8 +129,10 @@ QList<HWND> MircLink::stillAnswering(const QList<HWND> &windows)
 void MircLink::command(HWND window, const QString &line)
 {
     Batch batch(this);
-    if (writeRequest(line))
-        platform->sendMessage(window, CommandMessage, 1, 0);
+    if (!writeRequest(line))
+        return;
+    platform->sendMessage(window, CommandMessage, 1, blockNumber);
+    leaveBlockIfPending();
 }
 
 void MircLink::flash(HWND window)
@@ -149,6 +151,14 @@ bool MircLink::writeRequest(const QString &text)
     return true;
 }
 
+void MircLink::leaveBlockIfPending()
+{
+    if (!view || !platform->lastMayBeHandledLate())
+        return;
+    platform->releaseBlock(view);
+    view = platform->sharedBlock(QStringLiteral("mIRC%1").arg(++blockNumber), BlockSize);
+}
+
 QString MircLink::readAnswer() const
 {
     const char *end = static_cast<const char *>(std::memchr(view, '\0', BlockSize));
@@ -161,10 +171,11 @@ MircLink::Answer MircLink::ask(HWND window, const QString &expression, QString *
     if (!writeRequest(expression))
         return Answer::Refused;
     Batch batch(this);
-    if (platform->sendMessage(window, EvaluateMessage, 0, 0) != 0) {
+    if (platform->sendMessage(window, EvaluateMessage, 0, blockNumber) != 0) {
         *answer = readAnswer();
         return Answer::Given;
     }
+    leaveBlockIfPending();
     switch (platform->lastDelivery()) {
     case PlatformLink::Delivery::NotAnswered:
     case PlatformLink::Delivery::OutOfTime:

@@ -17,10 +17,11 @@ class PlatformLink;
 
 // The one object that talks to the running mIRC instances: it finds them,
 // keeps one record per instance, and has an instance evaluate an expression or
-// run a command through the shared block "mIRC". Every exchange is synchronous
-// and bounded: it ends within peerTimeoutMs, and an instance that does not
-// answer in that time is skipped for the rest of its batch (a rescan, a save)
-// and reported once through instanceNotAnswering.
+// run a command through a shared block ("mIRC", until an instance leaves an
+// exchange unfinished). Every exchange is synchronous and bounded: it ends
+// within peerTimeoutMs, and an instance that does not answer in that time is
+// skipped for the rest of its batch (a rescan, a save) and reported once
+// through instanceNotAnswering.
 class MircLink : public QObject
 {
     Q_OBJECT
@@ -113,6 +114,11 @@ private:
     void endBatch();
     // Writes the request into the block; false when it does not fit or there is no block.
     bool writeRequest(const QString &text);
+    // mIRC may still handle a message that was not seen through, and would
+    // then read its request from the block, and write its answer there, in the
+    // middle of a later exchange, perhaps with another instance: that block is
+    // given up, and the requests after it go into a new one.
+    void leaveBlockIfPending();
     // One evaluate exchange (an empty answer is Given).
     Answer ask(HWND window, const QString &expression, QString *answer);
     QString readAnswer() const;
@@ -129,6 +135,9 @@ private:
 
     PlatformLink *platform;
     char *view; // the shared block, null when it could not be had
+    // The block's number, which every message carries as its lParam: mIRC
+    // reads and writes the block "mIRC" for 0, else "mIRC" and the number.
+    qint64 blockNumber = 0;
     QList<MircInstance *> usable;
     QList<MircInstance *> locked;
     QStringList pendingDebugLines;

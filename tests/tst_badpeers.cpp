@@ -170,6 +170,7 @@ private slots:
     void stoppedBeforeStartUp();
     void stoppedBetweenRescans();
     void stoppedDuringSaveWithSync();
+    void resumedPeerRunsNoLaterRequest();
     void silentPeersCostOneWait_data();
     void silentPeersCostOneWait();
     void saveWithStoppedPeers();
@@ -525,6 +526,36 @@ void TestBadPeers::stoppedDuringSaveWithSync()
     // reload was not tried (and waited for) a second time.
     resume(work);
     QCOMPARE(work.commands(), QStringList({unload}));
+}
+
+// A mIRC that hangs is sent a command and goes on later, when the shared block
+// holds the request of another exchange: it must not run that one (here the
+// deletion of an item that it holds too) in place of its own.
+void TestBadPeers::resumedPeerRunsNoLaterRequest()
+{
+    const QJsonObject state{{"tables", QJsonArray{StandinProcess::table(QStringLiteral("t"), {"k=v", "j=w"})}}};
+    StandinProcess hung(dir.path(), QStringLiteral("hung"), state);
+    StandinProcess other(dir.path(), QStringLiteral("other"), state);
+    QVERIFY(hung.start(registry));
+    QVERIFY(other.start(registry));
+    makeLink();
+    link->rescan();
+    QCOMPARE(link->instances().size(), 2);
+
+    ::kill(pid_t(hung.pid()), SIGSTOP);
+    link->command(hung.hwnd, QStringLiteral("/!.remote off"));
+    link->command(other.hwnd, QStringLiteral("//!.hdel t k"));
+    QCOMPARE(link->evaluate(other.hwnd, QStringLiteral("$hget(t, 0).item")), QStringLiteral("1"));
+    resume(hung);
+
+    QCOMPARE(other.tableItems(QStringLiteral("t")), QStringList{"j=w"});
+    QCOMPARE(hung.commands(), QStringList{"<no block>"});
+    QCOMPARE(hung.tableItems(QStringLiteral("t")), QStringList({"k=v", "j=w"}));
+    QVERIFY(hung.reported().value(QStringLiteral("remote")).toObject().value(QStringLiteral("on")).toBool());
+    // Both answer as before.
+    link->rescan();
+    QCOMPARE(link->instances().size(), 2);
+    QCOMPARE(link->evaluate(hung.hwnd, QStringLiteral("$hget(t, 0).item")), QStringLiteral("2"));
 }
 
 void TestBadPeers::silentPeersCostOneWait_data()
