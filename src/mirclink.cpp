@@ -87,10 +87,23 @@ void MircLink::rescan()
     const QList<HWND> windows = platform->topLevelWindows();
     const QDeadlineTimer budget(RescanBudgetMs, Qt::PreciseTimer);
     platform->setBatchDeadline(budget);
+    QList<HWND> candidates;
     for (HWND window : windows) {
-        if (usable.size() + locked.size() >= MaxInstances || budget.hasExpired())
+        if (budget.hasExpired())
             break;
-        probeWindow(window);
+        if (platform->windowTitle(window).startsWith(QLatin1String("mIRC")))
+            candidates << window;
+    }
+    // Each probe gets an even share of the time left, so that an instance
+    // which answers slowly is cut off alone rather than using up the time of
+    // every instance probed after it.
+    for (int i = 0; i < candidates.size(); ++i) {
+        const int filed = usable.size() + locked.size();
+        if (filed >= MaxInstances || budget.hasExpired())
+            break;
+        const int sharing = std::min(int(candidates.size()) - i, MaxInstances - filed);
+        platform->setBatchDeadline(QDeadlineTimer(budget.remainingTime() / sharing, Qt::PreciseTimer));
+        probeWindow(candidates.at(i));
     }
     std::stable_sort(usable.begin(), usable.end(), instanceLessThan);
     std::stable_sort(locked.begin(), locked.end(), instanceLessThan);
@@ -187,9 +200,6 @@ MircLink::Answer MircLink::ask(HWND window, const QString &expression, QString *
 
 void MircLink::probeWindow(HWND window)
 {
-    if (!platform->windowTitle(window).startsWith(QLatin1String("mIRC")))
-        return;
-
     QString version;
     if (ask(window, QStringLiteral("$version"), &version) != Answer::Given)
         return;

@@ -34,7 +34,8 @@ public:
     // A rescan lists at most this many instances. It asks every owner of
     // windows for its list at once (one peerTimeoutMs at most), then probes
     // the windows of those that answered for this much time at most and stops
-    // with what it has.
+    // with what it has. An instance whose probe runs past its share of that
+    // time is left out.
     static constexpr int MaxInstances = 64;
     static constexpr int RescanBudgetMs = 5000;
 
@@ -122,6 +123,7 @@ private:
     // One evaluate exchange (an empty answer is Given).
     Answer ask(HWND window, const QString &expression, QString *answer);
     QString readAnswer() const;
+    // Probes a window whose title begins with "mIRC".
     void probeWindow(HWND window);
     // "<list>(0)" gives the count, "<list>(N)" the files; Refused when the count is unanswered.
     Answer readFileList(HWND window, const QString &list, QStringList *files);

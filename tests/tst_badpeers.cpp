@@ -161,6 +161,8 @@ private slots:
 
     void rescanSurvivesBadPeer_data();
     void rescanSurvivesBadPeer();
+    void slowPeerProbedFirstIsCutOffAlone_data();
+    void slowPeerProbedFirstIsCutOffAlone();
     void ownersTakeTurns();
     void stoppedPeerIsAskedOncePerBatch();
     void batchDeadlineEndsEveryExchange();
@@ -316,6 +318,47 @@ void TestBadPeers::rescanSurvivesBadPeer()
         QCOMPARE(names(link->instances()).count(QStringLiteral("Bad")), 1);
         QCOMPARE(reports.size(), 1);
     }
+}
+
+void TestBadPeers::slowPeerProbedFirstIsCutOffAlone_data()
+{
+    QTest::addColumn<QStringList>("role");
+    QTest::addColumn<QString>("scriptCount"); // what "$script(0)" answers, when not the real count
+    // clang-format off
+    QTest::addRow("every answer late")         << QStringList{"--delay", "400"} << "";
+    QTest::addRow("count 2147483647, answers a little late") << QStringList{"--delay", "2"} << "2147483647";
+    // clang-format on
+}
+
+// An instance that answers every question in time but slowly is probed for
+// its share of the budget only: the instances probed after it are listed.
+void TestBadPeers::slowPeerProbedFirstIsCutOffAlone()
+{
+    QFETCH(QStringList, role);
+    QFETCH(QString, scriptCount);
+    QJsonObject slowState = namedState(QStringLiteral("Slow"), {"/s/one.mrc", "/s/two.mrc"});
+    if (!scriptCount.isEmpty())
+        slowState.insert(QStringLiteral("answers"), QJsonObject{{"$script(0)", scriptCount}});
+    StandinProcess slow(dir.path(), QStringLiteral("slow"), slowState);
+    QVERIFY(slow.start(registry, role));
+    StandinProcess first(dir.path(), QStringLiteral("first"), namedState(QStringLiteral("First"), {"/g/first"}));
+    StandinProcess second(dir.path(), QStringLiteral("second"), namedState(QStringLiteral("Second"), {"/g/second"}));
+    QVERIFY(first.start(registry));
+    QVERIFY(second.start(registry));
+    if (StandinRegistry::peerSockets().first() != registry + QStringLiteral("/%1.sock").arg(slow.pid()))
+        QSKIP("The process ids came out of order.");
+    makeLink();
+    QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+
+    QElapsedTimer blocked;
+    blocked.start();
+    link->rescan();
+    QVERIFY2(blocked.elapsed() < MircLink::RescanBudgetMs + SlackMs, qPrintable(QString::number(blocked.elapsed())));
+    QCOMPARE(names(link->instances()), QStringList({"First", "Second"}));
+    QCOMPARE(link->instances().at(0)->remoteFiles, QStringList{"/g/first"});
+    QCOMPARE(link->instances().at(1)->remoteFiles, QStringList{"/g/second"});
+    // It answered every question it was asked: it is slow, not silent.
+    QVERIFY(reports.isEmpty());
 }
 
 void TestBadPeers::ownersTakeTurns()
