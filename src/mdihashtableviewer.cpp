@@ -31,14 +31,19 @@ namespace {
 const QString iconFolder =
     QStringLiteral(":/editor/hashtableviewer/toolbar/resources/img_assets/editor/hashtableviewer/");
 
-// Every paint's queries go to mIRC in one batch: one connection, and a mIRC
-// that stops answering is waited for once.
-class BatchPaintedTableView : public QTableView
+// A view of a table whose every cell is a query to mIRC.
+class LiveTableView : public QTableView
 {
 public:
     using QTableView::QTableView;
 
+    // Typing a key searches nothing: the view's own search would ask mIRC for
+    // the key of every item in turn, each a query, at each key typed.
+    void keyboardSearch(const QString &) override {}
+
 protected:
+    // Every paint's queries go to mIRC in one batch: one connection, and a
+    // mIRC that stops answering is waited for once.
     void paintEvent(QPaintEvent *event) override
     {
         MircLink::Batch batch(MircLink::instance());
@@ -119,7 +124,7 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     toolbar->toggleViewAction()->setVisible(false);
 
     model = new HashTableListModel(this);
-    view = new BatchPaintedTableView(centralArea);
+    view = new LiveTableView(centralArea);
     view->setModel(model);
     // Queued, as the warning of an edit too long below: the view is still committing.
     view->setItemDelegate(new EditGuardDelegate(view, [this] {

@@ -125,6 +125,7 @@ private slots:
     void editOfAMovedRowIsRefused();
     void deleteOfMovedRowsIsRefused();
     void selectionTracking();
+    void typingAsksNothing();
     void addAnItem_data();
     void addAnItem();
     void contextMenu_data();
@@ -512,6 +513,25 @@ void TestHashTableViewer::deleteOfMovedRowsIsRefused()
     selection()->select(viewer->model->index(0, 0), QItemSelectionModel::Select);
     trigger("Delete Item(s)");
     QCOMPARE(items(work), (QStringList{"c=3", "d=4"}));
+}
+
+// Every cell is a query to mIRC: a key typed in the view must not search the
+// table by asking for every item's key in turn.
+void TestHashTableViewer::typingAsksNothing()
+{
+    QStringList many;
+    for (int i = 0; i < 500; ++i)
+        many << QStringLiteral("k%1=v").arg(i);
+    StandinProcess *work = standin("work", named("Work", {table("t", many)}));
+    openViewer();
+    choose("t (Work)");
+    viewer->view->setFocus();
+    viewer->view->setCurrentIndex(viewer->model->index(3, 0));
+    const int asked = work->evaluated().size();
+    QTest::keyClicks(viewer->view, QStringLiteral("zk"));
+    QCOMPARE(work->evaluated().size(), asked);
+    QCOMPARE(viewer->view->currentIndex(), viewer->model->index(3, 0));
+    QCOMPARE(viewer->model->rowCount(), 500);
 }
 
 void TestHashTableViewer::selectionTracking()
