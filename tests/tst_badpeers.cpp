@@ -180,6 +180,8 @@ private slots:
     void hashViewerOfPeerThatStops();
     void hashViewerOfSlowPeer();
     void stoppedPeerCostsOneWaitPerRefresh();
+    void hashEditOfPeerThatStopsCostsOneWait_data();
+    void hashEditOfPeerThatStopsCostsOneWait();
     void quitPeerCostsNoWait_data();
     void quitPeerCostsNoWait();
     void socketRemovedOnTermination_data();
@@ -806,6 +808,52 @@ void TestBadPeers::stoppedPeerCostsOneWaitPerRefresh()
     viewer.model->refresh();
     QCOMPARE(viewer.model->rowCount(), 40);
     QCOMPARE(viewer.model->index(3, 1).data(), QVariant(QStringLiteral("v3")));
+}
+
+void TestBadPeers::hashEditOfPeerThatStopsCostsOneWait_data()
+{
+    QTest::addColumn<QString>("stopOn"); // the command the peer stops on
+    QTest::addColumn<QString>("edit");
+    QTest::addRow("ten rows deleted") << "//!.hdel" << "delete";
+    QTest::addRow("key renamed") << "//!.hadd" << "rename";
+    QTest::addRow("value set") << "//!.hadd" << "set";
+    QTest::addRow("item added") << "//!.hadd" << "add";
+}
+
+// A mIRC that stops while it is sent the commands of one edit is waited for
+// once, not once for every command and question that follow.
+void TestBadPeers::hashEditOfPeerThatStopsCostsOneWait()
+{
+    QFETCH(QString, stopOn);
+    QFETCH(QString, edit);
+    QStringList items;
+    for (int i = 0; i < 20; ++i)
+        items << QStringLiteral("k%1=v%1").arg(i);
+    QJsonObject state = namedState(QStringLiteral("Work"), {});
+    state.insert(QStringLiteral("tables"), QJsonArray{StandinProcess::table(QStringLiteral("t"), items)});
+    StandinProcess work(dir.path(), QStringLiteral("work"), state);
+    QVERIFY(work.start(registry, {"--stop-on", stopOn}));
+    makeLink();
+    link->rescan();
+    HashTableListModel model(nullptr);
+    model.setTable(QStringLiteral("t"), work.hwnd);
+    QCOMPARE(model.rowCount(), 20);
+    QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+
+    QElapsedTimer blocked;
+    blocked.start();
+    if (edit == QLatin1String("delete"))
+        model.removeItems({0, 2, 4, 6, 8, 10, 12, 14, 16, 18});
+    else if (edit == QLatin1String("rename"))
+        model.setData(model.index(3, 0), QStringLiteral("renamed"));
+    else if (edit == QLatin1String("set"))
+        model.setData(model.index(3, 1), QStringLiteral("new value"));
+    else
+        model.addItem(QStringLiteral("added"));
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs * 3 / 2, qPrintable(QString::number(took)));
+    QCOMPARE(reports.size(), 1);
+    resume(work);
 }
 
 void TestBadPeers::quitPeerCostsNoWait_data()
