@@ -51,20 +51,21 @@ protected:
     }
 };
 
-// An editor writes back only a change, and only while its row still holds the
-// item it was opened on.
+// An editor writes back only a change, and only of a text it was given whole
+// and while its row still holds the item it was opened on.
 // - Closed as it was opened, it writes nothing: mIRC takes a command word by
-//   word, so a value rewritten unchanged could still lose its runs of spaces,
-//   and a value longer than an answer can carry would be cut to what the cell
-//   shows.
+//   word, so a value rewritten unchanged could still lose its runs of spaces.
+// - A value longer than an answer can carry reaches the editor cut to what
+//   the block holds: written back, it would lose the part nobody saw.
 // - Other scripts add and delete items meanwhile, and mIRC then numbers the
 //   items after them anew: the row's number may name another item by now.
 class EditGuardDelegate : public QStyledItemDelegate
 {
 public:
-    // rowMoved is called for an edit not written because its row holds another item.
-    EditGuardDelegate(QObject *parent, std::function<void()> rowMoved)
+    // valueCut and rowMoved are called for an edit not written for that reason.
+    EditGuardDelegate(QObject *parent, std::function<void()> valueCut, std::function<void()> rowMoved)
         : QStyledItemDelegate(parent)
+        , valueCut(std::move(valueCut))
         , rowMoved(std::move(rowMoved))
     {
     }
@@ -80,6 +81,10 @@ public:
     {
         if (editedValue(editor) == editor->property(openedWith))
             return;
+        if (MircLink::mayBeCut(editor->property(openedWith).toString())) {
+            valueCut();
+            return;
+        }
         if (keyOf(index) != editor->property(openedOn)) {
             rowMoved();
             return;
@@ -102,6 +107,7 @@ private:
         return index.siblingAtColumn(0).data();
     }
 
+    std::function<void()> valueCut;
     std::function<void()> rowMoved;
 };
 
@@ -127,9 +133,11 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     view = new LiveTableView(centralArea);
     view->setModel(model);
     // Queued, as the warning of an edit too long below: the view is still committing.
-    view->setItemDelegate(new EditGuardDelegate(view, [this] {
-        QMetaObject::invokeMethod(this, &MdiHashTableViewer::tellRowMoved, Qt::QueuedConnection);
-    }));
+    const auto tellLater = [this](void (MdiHashTableViewer::*tell)()) {
+        return [this, tell] { QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection); };
+    };
+    view->setItemDelegate(new EditGuardDelegate(view, tellLater(&MdiHashTableViewer::tellValueCut),
+                                                tellLater(&MdiHashTableViewer::tellRowMoved)));
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setEditTriggers(QAbstractItemView::DoubleClicked);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -300,6 +308,13 @@ void MdiHashTableViewer::tellEditTooLong()
                         tr("This change is too long for mIRC, which takes at most %1 bytes in one request.\n"
                            "The item keeps its value.")
                             .arg(MircLink::BlockSize));
+}
+
+void MdiHashTableViewer::tellValueCut()
+{
+    DialogSeam::warning(this, tr("Change Not Sent"),
+                        tr("This item is longer than mIRC can show here in one answer: the cell holds only its "
+                           "first part.\nThe change was not sent, so the item keeps all of its text."));
 }
 
 void MdiHashTableViewer::tellRowMoved()

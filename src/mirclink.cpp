@@ -133,6 +133,11 @@ bool MircLink::fitsBlock(const QString &text)
     return text.toUtf8().size() + 1 <= BlockSize;
 }
 
+bool MircLink::mayBeCut(const QString &answer)
+{
+    return answer.toUtf8().size() >= BlockSize - 4; // a character takes 4 bytes at most
+}
+
 QList<HWND> MircLink::stillAnswering(const QList<HWND> &windows)
 {
     Batch batch(this);

@@ -80,6 +80,9 @@ public:
     QString evaluate(HWND window, const QString &expression, bool *cutOff);
     // Whether a request of this text fits the shared block.
     static bool fitsBlock(const QString &text);
+    // Whether an answer may have been cut at the end of the block: it fills
+    // the block but for the bytes of one character.
+    static bool mayBeCut(const QString &answer);
     // The windows whose instances still answer, asked all at once (as a timed
     // null message does): one peerTimeoutMs at most however many do not. In a
     // batch, those that did not answer are skipped until it ends.

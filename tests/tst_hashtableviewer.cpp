@@ -121,6 +121,7 @@ private slots:
     void editTooLongIsRefused();
     void unchangedEditSendsNothing_data();
     void unchangedEditSendsNothing();
+    void editOfACutValueIsRefused();
     void editOfAMovedRowIsRefused_data();
     void editOfAMovedRowIsRefused();
     void deleteOfMovedRowsIsRefused();
@@ -443,6 +444,32 @@ void TestHashTableViewer::unchangedEditSendsNothing()
     QCOMPARE(work->commands().size(), commands);
     QCOMPARE(dialogs->messages.size(), 0);
     QCOMPARE(items(work), before);
+}
+
+// A value longer than one answer reaches the editor cut to the block. Shortened
+// there, it would fit a command, and the part that nobody saw would be lost.
+void TestHashTableViewer::editOfACutValueIsRefused()
+{
+    const QString value(6000, QLatin1Char('x'));
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=" + value, "b=2"})}));
+    openViewer();
+    choose("t (Work)");
+    const int commands = work->commands().size();
+    QLineEdit *editor = openCellEditor(0, 1);
+    QVERIFY(editor && editor->isVisible());
+    QVERIFY(editor->text().size() < value.size());
+    editor->setText(editor->text().left(4000));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then the refusal is told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(work->commands().size(), commands);
+    QCOMPARE(items(work), (QStringList{"a=" + value, "b=2"}));
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text,
+             QStringLiteral("This item is longer than mIRC can show here in one answer: the cell holds only its first "
+                            "part.\nThe change was not sent, so the item keeps all of its text."));
 }
 
 void TestHashTableViewer::editOfAMovedRowIsRefused_data()
