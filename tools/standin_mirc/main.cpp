@@ -10,12 +10,12 @@
 // It prints "ready <main window handle>" once it answers, logs every message
 // it receives with the request it read (or "<no block>") and every flash of a
 // window (to the state's "log" file, or to stdout), and after each command or
-// flash writes its state to the file named
-// by the state's "stateOut" (if any). Every window answers the null message
-// (0) at once, which tells the workbench that the process is not hung; it is
-// logged like any other message. The role options (see peerrole.h) make it a
-// peer that hangs, floods or breaks the framing. Ended by SIGTERM or SIGINT it
-// removes its socket, as on a normal exit.
+// flash writes its state to the file named by the state's "stateOut" (if
+// any). Every window answers the null message (0) at once, which tells the
+// workbench that the process is not hung; it is logged like any other
+// message. The role options (see peerrole.h) make it a peer that hangs, floods
+// or breaks the framing. Ended by SIGTERM or SIGINT it removes its socket, as
+// on a normal exit.
 
 #include "mirclink.h"
 #include "peerrole.h"
