@@ -329,6 +329,8 @@ void MainWindow::syncAndSave(HWND window, const QFileInfo &file)
     const QString path = file.absoluteFilePath();
     if (!quotablePath(path))
         return;
+    // A mIRC that did not answer the save's sync is not waited for again.
+    MircLink::Round round(MircLink::instance());
     const QVector<MdiChildEditor *> open = editors;
     for (MdiChildEditor *editor : open) {
         if (sameFile(editor->fileInfo(), file)) {

@@ -8,6 +8,7 @@
 #include "mdichild_editor.h"
 #include "mdichildbuilder.h"
 #include "mdihashtableviewer.h"
+#include "mirclink.h"
 #include "msltexteditor.h"
 #include "newprojectdialog.h"
 #include "scriptfile.h"
@@ -507,6 +508,8 @@ void MainWindow::saveEach(const QVector<W *> &list)
 
 void MainWindow::saveAll()
 {
+    // A mIRC that stops answering during the first save is not waited for at each of the others.
+    MircLink::Round round(MircLink::instance());
     saveEach(editors);
     saveEach(aliasEditors);
 }

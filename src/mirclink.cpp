@@ -53,6 +53,22 @@ MircLink::Batch::~Batch()
     link->endBatch();
 }
 
+MircLink::Round::Round(MircLink *link) : link(link)
+{
+    ++link->roundDepth;
+}
+
+MircLink::Round::~Round()
+{
+    if (--link->roundDepth == 0)
+        link->silentInRound.clear();
+}
+
+bool MircLink::silentThisRound(HWND window) const
+{
+    return roundDepth > 0 && silentInRound.contains(window);
+}
+
 void MircLink::beginBatch(const QDeadlineTimer &deadline)
 {
     if (batchDepth++ == 0)
@@ -65,6 +81,8 @@ void MircLink::endBatch()
         return;
     platform->endBatch();
     for (const PlatformLink::Silence &silence : platform->takeSilences()) {
+        if (roundDepth > 0)
+            silentInRound.unite(QSet<HWND>(silence.windows.begin(), silence.windows.end()));
         QString name;
         for (HWND window : silence.windows) {
             name = knownNames.value(window);
@@ -140,14 +158,19 @@ bool MircLink::mayBeCut(const QString &answer)
 
 QList<HWND> MircLink::stillAnswering(const QList<HWND> &windows)
 {
+    QList<HWND> asked;
+    for (HWND window : windows) {
+        if (!silentThisRound(window))
+            asked << window;
+    }
     Batch batch(this);
-    return platform->answering(windows);
+    return platform->answering(asked);
 }
 
 void MircLink::command(HWND window, const QString &line)
 {
     Batch batch(this);
-    if (!writeRequest(line))
+    if (silentThisRound(window) || !writeRequest(line))
         return;
     platform->sendMessage(window, CommandMessage, 1, blockNumber);
     leaveBlockIfPending();
@@ -156,7 +179,8 @@ void MircLink::command(HWND window, const QString &line)
 void MircLink::flash(HWND window)
 {
     Batch batch(this);
-    platform->flashWindow(window, true);
+    if (!silentThisRound(window))
+        platform->flashWindow(window, true);
 }
 
 bool MircLink::writeRequest(const QString &text)
@@ -186,6 +210,8 @@ QString MircLink::readAnswer() const
 MircLink::Answer MircLink::ask(HWND window, const QString &expression, QString *answer)
 {
     answer->clear();
+    if (silentThisRound(window))
+        return Answer::CutOff;
     if (!writeRequest(expression))
         return Answer::Refused;
     Batch batch(this);

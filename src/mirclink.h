@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +51,22 @@ public:
         ~Batch();
         Batch(const Batch &) = delete;
         Batch &operator=(const Batch &) = delete;
+
+    private:
+        MircLink *link;
+    };
+
+    // Groups the batches of one action of the user that may run dialogs
+    // between them, such as Save All: an instance that did not answer in one
+    // of them is reported once and not asked again until the round ends.
+    // Rounds nest; the outermost counts.
+    class Round
+    {
+    public:
+        explicit Round(MircLink *link);
+        ~Round();
+        Round(const Round &) = delete;
+        Round &operator=(const Round &) = delete;
 
     private:
         MircLink *link;
@@ -116,6 +133,8 @@ private:
 
     void beginBatch(const QDeadlineTimer &deadline);
     void endBatch();
+    // Whether the window's instance did not answer earlier in the current round.
+    bool silentThisRound(HWND window) const;
     // Writes the request into the block; false when it does not fit or there is no block.
     bool writeRequest(const QString &text);
     // mIRC may still handle a message that was not seen through, and would
@@ -148,6 +167,8 @@ private:
     QStringList pendingDebugLines;
     QHash<HWND, QString> knownNames; // every name a probe learnt, by main window
     int batchDepth = 0;
+    int roundDepth = 0;
+    QSet<HWND> silentInRound; // the windows of the instances that did not answer in this round
 };
 
 #endif // MIRCLINK_H

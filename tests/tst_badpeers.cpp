@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "mdihashtableviewer.h"
 #include "mdichild_editor.h"
+#include "menuseam.h"
 #include "mirclink.h"
 #include "msltexteditor.h"
 #include "standinconnection.h"
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QComboBox>
+#include <QMenu>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -176,6 +178,8 @@ private slots:
     void silentPeersCostOneWait_data();
     void silentPeersCostOneWait();
     void saveWithStoppedPeers();
+    void oneActionWaitsOncePerStoppedPeer_data();
+    void oneActionWaitsOncePerStoppedPeer();
     void hashViewerOfPeerThatStops_data();
     void hashViewerOfPeerThatStops();
     void hashViewerOfSlowPeer();
@@ -697,6 +701,81 @@ void TestBadPeers::saveWithStoppedPeers()
         resume(*standin);
         QCOMPARE(standin->commands(), QStringList());
     }
+}
+
+void TestBadPeers::oneActionWaitsOncePerStoppedPeer_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addRow("Save All of three scripts") << "save all";
+    QTest::addRow("Sync && Save of a script") << "sync and save";
+}
+
+// One action of the user that syncs several saves, or a save and a reload,
+// waits once for a mIRC that stopped and says so once; the one that answers
+// gets every command.
+void TestBadPeers::oneActionWaitsOncePerStoppedPeer()
+{
+    QFETCH(QString, action);
+    const bool saveAll = action == QLatin1String("save all");
+    QTemporaryDir files;
+    QStringList paths;
+    for (const QString &name : {"a.mrc", "b.mrc", "c.mrc"}) {
+        paths << files.filePath(name);
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(";old\r\n") == 6);
+    }
+    StandinProcess stopped(files.path(), QStringLiteral("stopped"), namedState(QStringLiteral("Stopped"), paths));
+    StandinProcess play(files.path(), QStringLiteral("play"), namedState(QStringLiteral("Play"), paths));
+    QVERIFY(stopped.start(registry));
+    QVERIFY(play.start(registry));
+    makeLink();
+    editorOptions = SyncOnSave;
+    MainWindow window;
+    for (const QString &path : qAsConst(paths))
+        window.openScriptFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 3);
+    for (MdiChildEditor *editor : qAsConst(window.editors))
+        QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
+    ::kill(pid_t(stopped.pid()), SIGSTOP);
+
+    QElapsedTimer blocked;
+    blocked.start();
+    if (saveAll) {
+        window.saveAll();
+    } else {
+        // The stopped one's own entry: its reload comes after the save's sync.
+        QTreeWidgetItem *instance = window.syncTree->topLevelItem(0);
+        if (instance->text(0) != QLatin1String("Stopped"))
+            instance = window.syncTree->topLevelItem(1);
+        window.syncTree->setCurrentItem(instance->child(0)->child(0));
+        MenuSeam::setResponder([](QMenu *menu) {
+            for (QAction *entry : menu->actions()) {
+                if (entry->text() == QLatin1String("Sync && Save a.mrc"))
+                    return entry;
+            }
+            return static_cast<QAction *>(nullptr);
+        });
+        QMetaObject::invokeMethod(&window, "mircRightclickMenu", Q_ARG(QPoint, QPoint()));
+        MenuSeam::setResponder(nullptr);
+    }
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs * 3 / 2, qPrintable(QString::number(took)));
+
+    const int saved = saveAll ? 3 : 1;
+    QStringList sent;
+    for (const QString &path : paths.mid(0, saved))
+        sent << QStringLiteral("/!.unload -nrs \"%1\"").arg(path) << QStringLiteral("/!.reload -rs%1 \"%2\"")
+                                                                          .arg(paths.indexOf(path) + 1)
+                                                                          .arg(path);
+    QCOMPARE(play.commands(), sent);
+    for (const QString &path : paths.mid(0, saved)) {
+        QFile back(path);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), QByteArray("new ;old\r\n"));
+    }
+    QCOMPARE(messageTexts(window), QStringList{"mIRC Stopped did not answer within 1 s"});
+    resume(stopped);
+    QCOMPARE(stopped.commands(), QStringList());
 }
 
 void TestBadPeers::hashViewerOfPeerThatStops_data()
