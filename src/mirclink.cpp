@@ -112,15 +112,17 @@ void MircLink::rescan()
         if (platform->windowTitle(window).startsWith(QLatin1String("mIRC")))
             candidates << window;
     }
-    // Each probe gets an even share of the time left, so that an instance
-    // which answers slowly is cut off alone rather than using up the time of
-    // every instance probed after it.
+    // Each probe may use the time left but for a share kept for every
+    // instance still to be probed after it, so that one which answers slowly
+    // is cut off alone rather than using up the time of the others.
     for (int i = 0; i < candidates.size(); ++i) {
         const int filed = usable.size() + locked.size();
         if (filed >= MaxInstances || budget.hasExpired())
             break;
-        const int sharing = std::min(int(candidates.size()) - i, MaxInstances - filed);
-        platform->setBatchDeadline(QDeadlineTimer(budget.remainingTime() / sharing, Qt::PreciseTimer));
+        const int after = std::min(int(candidates.size()) - i, MaxInstances - filed) - 1;
+        const qint64 left = budget.remainingTime();
+        const qint64 kept = std::min<qint64>(ProbeShareMs, left / (after + 1)) * after;
+        platform->setBatchDeadline(QDeadlineTimer(left - kept, Qt::PreciseTimer));
         probeWindow(candidates.at(i));
     }
     std::stable_sort(usable.begin(), usable.end(), instanceLessThan);

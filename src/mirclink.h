@@ -35,10 +35,12 @@ public:
     // A rescan lists at most this many instances. It asks every owner of
     // windows for its list at once (one peerTimeoutMs at most), then probes
     // the windows of those that answered for this much time at most and stops
-    // with what it has. An instance whose probe runs past its share of that
-    // time is left out.
+    // with what it has. Each probe leaves this much of that time for every
+    // instance still to be probed (an even share when that is less), and an
+    // instance whose probe runs past what it may use is left out.
     static constexpr int MaxInstances = 64;
     static constexpr int RescanBudgetMs = 5000;
+    static constexpr int ProbeShareMs = 250;
 
     // Groups the exchanges of one piece of work, such as a save with its unload
     // and reload commands: each instance is connected to once and, when it does

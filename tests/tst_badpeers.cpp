@@ -330,18 +330,22 @@ void TestBadPeers::slowPeerProbedFirstIsCutOffAlone_data()
 {
     QTest::addColumn<QStringList>("role");
     QTest::addColumn<QString>("scriptCount"); // what "$script(0)" answers, when not the real count
+    QTest::addColumn<bool>("slowListed");
     // clang-format off
-    QTest::addRow("every answer late")         << QStringList{"--delay", "400"} << "";
-    QTest::addRow("count 2147483647, answers a little late") << QStringList{"--delay", "2"} << "2147483647";
+    QTest::addRow("every answer late")         << QStringList{"--delay", "600"} << "" << false;
+    QTest::addRow("count 2147483647, answers a little late") << QStringList{"--delay", "2"} << "2147483647" << false;
+    // Its nine answers take about two seconds, which the budget has room for.
+    QTest::addRow("every answer a little late") << QStringList{"--delay", "250"} << "" << true;
     // clang-format on
 }
 
-// An instance that answers every question in time but slowly is probed for
-// its share of the budget only: the instances probed after it are listed.
+// An instance that answers every question in time but slowly may use the
+// budget but for a share kept for each of the others: they are listed.
 void TestBadPeers::slowPeerProbedFirstIsCutOffAlone()
 {
     QFETCH(QStringList, role);
     QFETCH(QString, scriptCount);
+    QFETCH(bool, slowListed);
     QJsonObject slowState = namedState(QStringLiteral("Slow"), {"/s/one.mrc", "/s/two.mrc"});
     if (!scriptCount.isEmpty())
         slowState.insert(QStringLiteral("answers"), QJsonObject{{"$script(0)", scriptCount}});
@@ -360,9 +364,13 @@ void TestBadPeers::slowPeerProbedFirstIsCutOffAlone()
     blocked.start();
     link->rescan();
     QVERIFY2(blocked.elapsed() < MircLink::RescanBudgetMs + SlackMs, qPrintable(QString::number(blocked.elapsed())));
-    QCOMPARE(names(link->instances()), QStringList({"First", "Second"}));
-    QCOMPARE(link->instances().at(0)->remoteFiles, QStringList{"/g/first"});
-    QCOMPARE(link->instances().at(1)->remoteFiles, QStringList{"/g/second"});
+    QCOMPARE(names(link->instances()),
+             slowListed ? QStringList({"Slow", "First", "Second"}) : QStringList({"First", "Second"}));
+    const int good = slowListed ? 1 : 0;
+    QCOMPARE(link->instances().at(good)->remoteFiles, QStringList{"/g/first"});
+    QCOMPARE(link->instances().at(good + 1)->remoteFiles, QStringList{"/g/second"});
+    if (slowListed)
+        QCOMPARE(link->instances().at(0)->remoteFiles, QStringList({"/s/one.mrc", "/s/two.mrc"}));
     // It answered every question it was asked: it is slow, not silent.
     QVERIFY(reports.isEmpty());
 }
