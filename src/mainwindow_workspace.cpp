@@ -316,6 +316,8 @@ bool MainWindow::closeEach(const QVector<W *> &list, const QWidget *kept)
 
 void MainWindow::closeAllExcept(const QWidget *kept)
 {
+    // The saves of the close prompts wait once for a mIRC that stopped.
+    MircLink::Round round(MircLink::instance());
     closeEach(editors, kept);
     closeEach(aliasEditors, kept);
     closeEach(builders, kept);
@@ -440,6 +442,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     forgetReopenLists();
     ReopenList remote;
     ReopenList alias;
+    MircLink::Round round(MircLink::instance()); // as when closing all documents
     const bool closed = closeRecorded(editors, &remote) && closeRecorded(aliasEditors, &alias)
                         && closeInTurn(builders) && closeInTurn(hashViewers);
     if (!closed) {

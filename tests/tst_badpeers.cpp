@@ -715,6 +715,8 @@ void TestBadPeers::oneActionWaitsOncePerStoppedPeer_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addRow("Save All of three scripts") << "save all";
+    QTest::addRow("Close All, each script saved at its prompt") << "close all";
+    QTest::addRow("the main window closed, each script saved at its prompt") << "close window";
     QTest::addRow("Sync && Save of a script") << "sync and save";
 }
 
@@ -724,7 +726,7 @@ void TestBadPeers::oneActionWaitsOncePerStoppedPeer_data()
 void TestBadPeers::oneActionWaitsOncePerStoppedPeer()
 {
     QFETCH(QString, action);
-    const bool saveAll = action == QLatin1String("save all");
+    const bool saveAll = action != QLatin1String("sync and save");
     QTemporaryDir files;
     QStringList paths;
     for (const QString &name : {"a.mrc", "b.mrc", "c.mrc"}) {
@@ -746,10 +748,17 @@ void TestBadPeers::oneActionWaitsOncePerStoppedPeer()
         QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
     ::kill(pid_t(stopped.pid()), SIGSTOP);
 
+    DialogScript prompts;
+    for (int i = 0; i < 3; ++i)
+        prompts.answerMessage(QMessageBox::Save);
     QElapsedTimer blocked;
     blocked.start();
-    if (saveAll) {
+    if (action == QLatin1String("save all")) {
         window.saveAll();
+    } else if (action == QLatin1String("close all")) {
+        window.closeAllFiles();
+    } else if (action == QLatin1String("close window")) {
+        QVERIFY(window.close());
     } else {
         // The stopped one's own entry: its reload comes after the save's sync.
         QTreeWidgetItem *instance = window.syncTree->topLevelItem(0);
