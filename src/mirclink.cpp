@@ -103,6 +103,9 @@ void MircLink::rescan()
     // Every owner is asked for its windows at once, so silent ones cost one
     // wait together; the budget is for the probes of those that answered.
     const QList<HWND> windows = platform->topLevelWindows();
+    // Their owners answered: those that stopped earlier in a round have gone on.
+    for (HWND window : windows)
+        silentInRound.remove(window);
     const QDeadlineTimer budget(RescanBudgetMs, Qt::PreciseTimer);
     platform->setBatchDeadline(budget);
     QList<HWND> candidates;

@@ -60,8 +60,8 @@ public:
 
     // Groups the batches of one action of the user that may run dialogs
     // between them, such as Save All: an instance that did not answer in one
-    // of them is reported once and not asked again until the round ends.
-    // Rounds nest; the outermost counts.
+    // of them is reported once and not asked again until the round ends, or
+    // a rescan finds it answering. Rounds nest; the outermost counts.
     class Round
     {
     public:

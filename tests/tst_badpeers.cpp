@@ -180,6 +180,7 @@ private slots:
     void saveWithStoppedPeers();
     void oneActionWaitsOncePerStoppedPeer_data();
     void oneActionWaitsOncePerStoppedPeer();
+    void roundAsksAgainOnceARescanFindsThePeer();
     void hashViewerOfPeerThatStops_data();
     void hashViewerOfPeerThatStops();
     void hashViewerOfSlowPeer();
@@ -793,6 +794,29 @@ void TestBadPeers::oneActionWaitsOncePerStoppedPeer()
     QCOMPARE(messageTexts(window), QStringList{"mIRC Stopped did not answer within 1 s"});
     resume(stopped);
     QCOMPARE(stopped.commands(), QStringList());
+}
+
+// A mIRC that stopped during one save of a round (the user sits at the next
+// close prompt meanwhile) and goes on gets the later saves' commands as soon
+// as a rescan has found it answering again.
+void TestBadPeers::roundAsksAgainOnceARescanFindsThePeer()
+{
+    StandinProcess work(dir.path(), QStringLiteral("work"), namedState(QStringLiteral("Work"), {}));
+    QVERIFY(work.start(registry));
+    makeLink();
+    link->rescan();
+    MircLink::Round round(link.get());
+    ::kill(pid_t(work.pid()), SIGSTOP);
+    link->command(work.hwnd, QStringLiteral("/!.remote off"));
+    resume(work);
+    // Not asked again in the round...
+    link->command(work.hwnd, QStringLiteral("/!.ctcps off"));
+    QCOMPARE(link->evaluate(work.hwnd, QStringLiteral("$version")), QString());
+    // ...until a rescan finds it.
+    link->rescan();
+    QCOMPARE(link->instances().size(), 1);
+    link->command(work.hwnd, QStringLiteral("/!.events off"));
+    QCOMPARE(work.commands(), (QStringList{"<no block>", "/!.events off"}));
 }
 
 void TestBadPeers::hashViewerOfPeerThatStops_data()
