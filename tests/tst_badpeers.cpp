@@ -801,7 +801,7 @@ void TestBadPeers::oneActionWaitsOncePerStoppedPeer()
 // as a rescan has found it answering again.
 void TestBadPeers::roundAsksAgainOnceARescanFindsThePeer()
 {
-    StandinProcess work(dir.path(), QStringLiteral("work"), namedState(QStringLiteral("Work"), {}));
+    StandinProcess work(dir.path(), QStringLiteral("round"), namedState(QStringLiteral("Work"), {}));
     QVERIFY(work.start(registry));
     makeLink();
     link->rescan();
