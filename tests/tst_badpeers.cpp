@@ -719,6 +719,7 @@ void TestBadPeers::oneActionWaitsOncePerStoppedPeer_data()
     QTest::addRow("Close All, each script saved at its prompt") << "close all";
     QTest::addRow("the main window closed, each script saved at its prompt") << "close window";
     QTest::addRow("Sync && Save of a script") << "sync and save";
+    QTest::addRow("an instance's menu, after its remote flags were asked") << "instance menu";
 }
 
 // One action of the user that syncs several saves, or a save and a reload,
@@ -727,7 +728,7 @@ void TestBadPeers::oneActionWaitsOncePerStoppedPeer_data()
 void TestBadPeers::oneActionWaitsOncePerStoppedPeer()
 {
     QFETCH(QString, action);
-    const bool saveAll = action != QLatin1String("sync and save");
+    const bool menu = action == QLatin1String("sync and save") || action == QLatin1String("instance menu");
     QTemporaryDir files;
     QStringList paths;
     for (const QString &name : {"a.mrc", "b.mrc", "c.mrc"}) {
@@ -761,14 +762,17 @@ void TestBadPeers::oneActionWaitsOncePerStoppedPeer()
     } else if (action == QLatin1String("close window")) {
         QVERIFY(window.close());
     } else {
-        // The stopped one's own entry: its reload comes after the save's sync.
+        // The stopped one's own entries: a command comes after the save's
+        // sync, or after the question that fills the menu.
         QTreeWidgetItem *instance = window.syncTree->topLevelItem(0);
         if (instance->text(0) != QLatin1String("Stopped"))
             instance = window.syncTree->topLevelItem(1);
-        window.syncTree->setCurrentItem(instance->child(0)->child(0));
-        MenuSeam::setResponder([](QMenu *menu) {
+        const bool onFile = action == QLatin1String("sync and save");
+        window.syncTree->setCurrentItem(onFile ? instance->child(0)->child(0) : instance);
+        const QString chosen = onFile ? QStringLiteral("Sync && Save a.mrc") : QStringLiteral("Open $mircdir");
+        MenuSeam::setResponder([chosen](QMenu *menu) {
             for (QAction *entry : menu->actions()) {
-                if (entry->text() == QLatin1String("Sync && Save a.mrc"))
+                if (entry->text() == chosen)
                     return entry;
             }
             return static_cast<QAction *>(nullptr);
@@ -779,7 +783,7 @@ void TestBadPeers::oneActionWaitsOncePerStoppedPeer()
     const qint64 took = blocked.elapsed();
     QVERIFY2(took < TestTimeoutMs * 3 / 2, qPrintable(QString::number(took)));
 
-    const int saved = saveAll ? 3 : 1;
+    const int saved = !menu ? 3 : action == QLatin1String("sync and save") ? 1 : 0;
     QStringList sent;
     for (const QString &path : paths.mid(0, saved))
         sent << QStringLiteral("/!.unload -nrs \"%1\"").arg(path) << QStringLiteral("/!.reload -rs%1 \"%2\"")
