@@ -86,7 +86,9 @@ public:
             return;
         }
         if (keyOf(index) != editor->property(openedOn)) {
-            rowMoved();
+            // A mIRC that stopped answering reads as an empty row; the Messages list says it did not answer.
+            if (static_cast<const HashTableListModel *>(model)->isAnswering())
+                rowMoved();
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -265,6 +267,9 @@ void MdiHashTableViewer::deleteSelectedItems()
     // holds another item now would have it deleted in place of the selected one.
     for (int row : qAsConst(selectedRows)) {
         if (keyOf(row) != selectedKeys.value(row)) {
+            // A mIRC that stopped answering reads as empty rows; the Messages list says it did not answer.
+            if (!model->isAnswering())
+                return;
             DialogSeam::warning(this, tr("Change Not Sent"),
                                 tr("The table changed in mIRC since these items were selected: their rows no "
                                    "longer hold them.\nNothing was deleted."));

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QComboBox>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <csignal>
@@ -187,6 +189,8 @@ private slots:
     void stoppedPeerCostsOneWaitPerRefresh();
     void hashEditOfPeerThatStopsCostsOneWait_data();
     void hashEditOfPeerThatStopsCostsOneWait();
+    void hashEditOfStoppedPeerBlamesNoChange_data();
+    void hashEditOfStoppedPeerBlamesNoChange();
     void quitPeerCostsNoWait_data();
     void quitPeerCostsNoWait();
     void socketRemovedOnTermination_data();
@@ -978,6 +982,59 @@ void TestBadPeers::hashEditOfPeerThatStopsCostsOneWait()
     QVERIFY2(took < TestTimeoutMs * 3 / 2, qPrintable(QString::number(took)));
     QCOMPARE(reports.size(), 1);
     resume(work);
+}
+
+void TestBadPeers::hashEditOfStoppedPeerBlamesNoChange_data()
+{
+    QTest::addColumn<bool>("deleting"); // else a value is edited
+    QTest::addRow("Delete Item(s)") << true;
+    QTest::addRow("a value committed") << false;
+}
+
+// A mIRC that stops while the user has items selected or a cell open is not
+// said to have changed its table: it did not answer, and is reported so.
+void TestBadPeers::hashEditOfStoppedPeerBlamesNoChange()
+{
+    QFETCH(bool, deleting);
+    QJsonObject state = namedState(QStringLiteral("Work"), {});
+    state.insert(QStringLiteral("tables"), QJsonArray{StandinProcess::table(QStringLiteral("t"), {"a=1", "b=2"})});
+    StandinProcess work(dir.path(), QStringLiteral("blames"), state);
+    QVERIFY(work.start(registry));
+    makeLink();
+    link->rescan();
+    DialogScript dialogs;
+    MdiHashTableViewer viewer(nullptr);
+    viewer.resize(400, 300);
+    viewer.tableChooser->setCurrentIndex(1);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+    QLineEdit *editor = nullptr;
+    if (deleting) {
+        viewer.view->selectionModel()->select(viewer.model->index(1, 0), QItemSelectionModel::Select);
+        QCOMPARE(viewer.selectedRows, QList<int>{1});
+    } else {
+        viewer.view->edit(viewer.model->index(1, 1));
+        editor = viewer.view->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("new"));
+    }
+    ::kill(pid_t(work.pid()), SIGSTOP);
+    if (deleting) {
+        for (QAction *action : viewer.toolbar->actions()) {
+            if (action->text() == QLatin1String("Delete Item(s)"))
+                action->trigger();
+        }
+    } else {
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then a refusal would be told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(dialogs.messages.size(), 0);
+    resume(work);
+    QCOMPARE(work.tableItems(QStringLiteral("t")), QStringList({"a=1", "b=2"}));
+    QCOMPARE(work.commands(), QStringList());
 }
 
 void TestBadPeers::quitPeerCostsNoWait_data()
