@@ -298,6 +298,8 @@ void MdiHashTableViewer::addAnItem()
         view->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return;
     }
+    if (!model->isAnswering())
+        return; // not an older mIRC: one that did not answer, as the Messages list says
     QInputDialog ask(this);
     ask.setWindowTitle(tr("Add a new Item"));
     ask.setLabelText(tr("Key Name:"));

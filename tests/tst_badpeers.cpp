@@ -986,16 +986,18 @@ void TestBadPeers::hashEditOfPeerThatStopsCostsOneWait()
 
 void TestBadPeers::hashEditOfStoppedPeerBlamesNoChange_data()
 {
-    QTest::addColumn<bool>("deleting"); // else a value is edited
-    QTest::addRow("Delete Item(s)") << true;
-    QTest::addRow("a value committed") << false;
+    QTest::addColumn<QString>("edit");
+    QTest::addRow("Delete Item(s)") << "delete";
+    QTest::addRow("a value committed") << "value";
+    // Not taken for a mIRC too old to name the new item itself: no key is asked for.
+    QTest::addRow("Add An Item") << "add";
 }
 
 // A mIRC that stops while the user has items selected or a cell open is not
 // said to have changed its table: it did not answer, and is reported so.
 void TestBadPeers::hashEditOfStoppedPeerBlamesNoChange()
 {
-    QFETCH(bool, deleting);
+    QFETCH(QString, edit);
     QJsonObject state = namedState(QStringLiteral("Work"), {});
     state.insert(QStringLiteral("tables"), QJsonArray{StandinProcess::table(QStringLiteral("t"), {"a=1", "b=2"})});
     StandinProcess work(dir.path(), QStringLiteral("blames"), state);
@@ -1009,29 +1011,34 @@ void TestBadPeers::hashEditOfStoppedPeerBlamesNoChange()
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
     QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+    const auto trigger = [&viewer](const QString &text) {
+        for (QAction *action : viewer.toolbar->actions()) {
+            if (action->text() == text)
+                action->trigger();
+        }
+    };
     QLineEdit *editor = nullptr;
-    if (deleting) {
+    if (edit == QLatin1String("delete")) {
         viewer.view->selectionModel()->select(viewer.model->index(1, 0), QItemSelectionModel::Select);
         QCOMPARE(viewer.selectedRows, QList<int>{1});
-    } else {
+    } else if (edit == QLatin1String("value")) {
         viewer.view->edit(viewer.model->index(1, 1));
         editor = viewer.view->viewport()->findChild<QLineEdit *>();
         QVERIFY(editor);
         editor->setText(QStringLiteral("new"));
     }
     ::kill(pid_t(work.pid()), SIGSTOP);
-    if (deleting) {
-        for (QAction *action : viewer.toolbar->actions()) {
-            if (action->text() == QLatin1String("Delete Item(s)"))
-                action->trigger();
-        }
-    } else {
+    if (edit == QLatin1String("delete"))
+        trigger(QStringLiteral("Delete Item(s)"));
+    else if (edit == QLatin1String("value"))
         QTest::keyClick(editor, Qt::Key_Return);
-    }
+    else
+        trigger(QStringLiteral("Add An Item"));
     QCoreApplication::sendPostedEvents(); // the delegate commits, then a refusal would be told
     QCoreApplication::sendPostedEvents();
     QCOMPARE(reports.size(), 1);
     QCOMPARE(dialogs.messages.size(), 0);
+    QCOMPARE(dialogs.dialogs, QList<QString>());
     resume(work);
     QCOMPARE(work.tableItems(QStringLiteral("t")), QStringList({"a=1", "b=2"}));
     QCOMPARE(work.commands(), QStringList());
