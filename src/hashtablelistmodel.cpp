@@ -26,6 +26,14 @@ QString storableKey(const QString &typed)
     return QString(typed).replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
+// The questions and commands of one edit go to mIRC in one batch: one
+// connection, and a mIRC that stops answering part-way is waited for once.
+class EditBatch : public MircLink::Batch
+{
+public:
+    EditBatch() : MircLink::Batch(MircLink::instance()) {}
+};
+
 } // namespace
 
 HashTableListModel::HashTableListModel(QObject *parent) : QAbstractListModel(parent)
@@ -57,6 +65,7 @@ bool HashTableListModel::setData(const QModelIndex &index, const QVariant &value
 {
     if (role != Qt::EditRole || window == 0 || !isCell(index))
         return false;
+    EditBatch batch;
     const QString text = value.toString();
     if (index.column() == 0) {
         rename(index.row(), text);
@@ -142,6 +151,7 @@ void HashTableListModel::addItem(const QString &key)
         emit editTooLong();
         return;
     }
+    EditBatch batch;
     beginResetModel();
     send(add);
     recount();
@@ -150,6 +160,7 @@ void HashTableListModel::addItem(const QString &key)
 
 QModelIndex HashTableListModel::addNewItem()
 {
+    EditBatch batch;
     if (ask(QStringLiteral("$version")).toDouble() < 7.27)
         return QModelIndex();
     beginResetModel();
@@ -172,6 +183,7 @@ QModelIndex HashTableListModel::addNewItem()
 
 void HashTableListModel::removeItems(const QList<int> &rows)
 {
+    EditBatch batch;
     beginResetModel();
     // Every deletion renumbers the items after it: all keys first.
     QStringList keys;

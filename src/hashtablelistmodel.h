@@ -53,6 +53,9 @@ public:
     QModelIndex addNewItem();
     // Deletes the items of these rows (rows as they are before the first deletion).
     void removeItems(const QList<int> &rows);
+    // Whether that mIRC answered every question since the last recount; once
+    // it has not, every cell reads empty.
+    bool isAnswering() const { return !stopped; }
 
     // How a text goes into a "//" command so that mIRC, evaluating the line,
     // gets exactly that text back: letters, digits and "_" as they are, every

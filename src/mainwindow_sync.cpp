@@ -169,6 +169,9 @@ void MainWindow::openFromDDE(QModelIndex)
 // The menu belongs to the current item, not to the one under the point.
 void MainWindow::mircRightclickMenu(QPoint point)
 {
+    // A mIRC that did not answer the question that fills the menu, or the
+    // sync of a save, is not waited for again by the chosen command.
+    MircLink::Round round(MircLink::instance());
     syncMenuOpen = true;
     QMenu menu;
     MenuDeeds deeds;

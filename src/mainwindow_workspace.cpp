@@ -8,6 +8,7 @@
 #include "mdichild_editor.h"
 #include "mdichildbuilder.h"
 #include "mdihashtableviewer.h"
+#include "mirclink.h"
 #include "msltexteditor.h"
 #include "newprojectdialog.h"
 #include "scriptfile.h"
@@ -315,6 +316,8 @@ bool MainWindow::closeEach(const QVector<W *> &list, const QWidget *kept)
 
 void MainWindow::closeAllExcept(const QWidget *kept)
 {
+    // The saves of the close prompts wait once for a mIRC that stopped.
+    MircLink::Round round(MircLink::instance());
     closeEach(editors, kept);
     closeEach(aliasEditors, kept);
     closeEach(builders, kept);
@@ -439,6 +442,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     forgetReopenLists();
     ReopenList remote;
     ReopenList alias;
+    MircLink::Round round(MircLink::instance()); // as when closing all documents
     const bool closed = closeRecorded(editors, &remote) && closeRecorded(aliasEditors, &alias)
                         && closeInTurn(builders) && closeInTurn(hashViewers);
     if (!closed) {
@@ -507,6 +511,8 @@ void MainWindow::saveEach(const QVector<W *> &list)
 
 void MainWindow::saveAll()
 {
+    // A mIRC that stops answering during the first save is not waited for at each of the others.
+    MircLink::Round round(MircLink::instance());
     saveEach(editors);
     saveEach(aliasEditors);
 }

@@ -31,14 +31,19 @@ namespace {
 const QString iconFolder =
     QStringLiteral(":/editor/hashtableviewer/toolbar/resources/img_assets/editor/hashtableviewer/");
 
-// Every paint's queries go to mIRC in one batch: one connection, and a mIRC
-// that stops answering is waited for once.
-class BatchPaintedTableView : public QTableView
+// A view of a table whose every cell is a query to mIRC.
+class LiveTableView : public QTableView
 {
 public:
     using QTableView::QTableView;
 
+    // Typing a key searches nothing: the view's own search would ask mIRC for
+    // the key of every item in turn, each a query, at each key typed.
+    void keyboardSearch(const QString &) override {}
+
 protected:
+    // Every paint's queries go to mIRC in one batch: one connection, and a
+    // mIRC that stops answering is waited for once.
     void paintEvent(QPaintEvent *event) override
     {
         MircLink::Batch batch(MircLink::instance());
@@ -46,20 +51,21 @@ protected:
     }
 };
 
-// An editor writes back only a change, and only while its row still holds the
-// item it was opened on.
+// An editor writes back only a change, and only of a text it was given whole
+// and while its row still holds the item it was opened on.
 // - Closed as it was opened, it writes nothing: mIRC takes a command word by
-//   word, so a value rewritten unchanged could still lose its runs of spaces,
-//   and a value longer than an answer can carry would be cut to what the cell
-//   shows.
+//   word, so a value rewritten unchanged could still lose its runs of spaces.
+// - A value longer than an answer can carry reaches the editor cut to what
+//   the block holds: written back, it would lose the part nobody saw.
 // - Other scripts add and delete items meanwhile, and mIRC then numbers the
 //   items after them anew: the row's number may name another item by now.
 class EditGuardDelegate : public QStyledItemDelegate
 {
 public:
-    // rowMoved is called for an edit not written because its row holds another item.
-    EditGuardDelegate(QObject *parent, std::function<void()> rowMoved)
+    // valueCut and rowMoved are called for an edit not written for that reason.
+    EditGuardDelegate(QObject *parent, std::function<void()> valueCut, std::function<void()> rowMoved)
         : QStyledItemDelegate(parent)
+        , valueCut(std::move(valueCut))
         , rowMoved(std::move(rowMoved))
     {
     }
@@ -75,8 +81,14 @@ public:
     {
         if (editedValue(editor) == editor->property(openedWith))
             return;
+        if (MircLink::mayBeCut(editor->property(openedWith).toString())) {
+            valueCut();
+            return;
+        }
         if (keyOf(index) != editor->property(openedOn)) {
-            rowMoved();
+            // A mIRC that stopped answering reads as an empty row; the Messages list says it did not answer.
+            if (static_cast<const HashTableListModel *>(model)->isAnswering())
+                rowMoved();
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -97,6 +109,7 @@ private:
         return index.siblingAtColumn(0).data();
     }
 
+    std::function<void()> valueCut;
     std::function<void()> rowMoved;
 };
 
@@ -119,12 +132,14 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     toolbar->toggleViewAction()->setVisible(false);
 
     model = new HashTableListModel(this);
-    view = new BatchPaintedTableView(centralArea);
+    view = new LiveTableView(centralArea);
     view->setModel(model);
     // Queued, as the warning of an edit too long below: the view is still committing.
-    view->setItemDelegate(new EditGuardDelegate(view, [this] {
-        QMetaObject::invokeMethod(this, &MdiHashTableViewer::tellRowMoved, Qt::QueuedConnection);
-    }));
+    const auto tellLater = [this](void (MdiHashTableViewer::*tell)()) {
+        return [this, tell] { QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection); };
+    };
+    view->setItemDelegate(new EditGuardDelegate(view, tellLater(&MdiHashTableViewer::tellValueCut),
+                                                tellLater(&MdiHashTableViewer::tellRowMoved)));
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
     view->setEditTriggers(QAbstractItemView::DoubleClicked);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -252,6 +267,9 @@ void MdiHashTableViewer::deleteSelectedItems()
     // holds another item now would have it deleted in place of the selected one.
     for (int row : qAsConst(selectedRows)) {
         if (keyOf(row) != selectedKeys.value(row)) {
+            // A mIRC that stopped answering reads as empty rows; the Messages list says it did not answer.
+            if (!model->isAnswering())
+                return;
             DialogSeam::warning(this, tr("Change Not Sent"),
                                 tr("The table changed in mIRC since these items were selected: their rows no "
                                    "longer hold them.\nNothing was deleted."));
@@ -280,6 +298,8 @@ void MdiHashTableViewer::addAnItem()
         view->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return;
     }
+    if (!model->isAnswering())
+        return; // not an older mIRC: one that did not answer, as the Messages list says
     QInputDialog ask(this);
     ask.setWindowTitle(tr("Add a new Item"));
     ask.setLabelText(tr("Key Name:"));
@@ -295,6 +315,13 @@ void MdiHashTableViewer::tellEditTooLong()
                         tr("This change is too long for mIRC, which takes at most %1 bytes in one request.\n"
                            "The item keeps its value.")
                             .arg(MircLink::BlockSize));
+}
+
+void MdiHashTableViewer::tellValueCut()
+{
+    DialogSeam::warning(this, tr("Change Not Sent"),
+                        tr("This item is longer than mIRC can show here in one answer: the cell holds only its "
+                           "first part.\nThe change was not sent, so the item keeps all of its text."));
 }
 
 void MdiHashTableViewer::tellRowMoved()

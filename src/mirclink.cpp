@@ -53,6 +53,22 @@ MircLink::Batch::~Batch()
     link->endBatch();
 }
 
+MircLink::Round::Round(MircLink *link) : link(link)
+{
+    ++link->roundDepth;
+}
+
+MircLink::Round::~Round()
+{
+    if (--link->roundDepth == 0)
+        link->silentInRound.clear();
+}
+
+bool MircLink::silentThisRound(HWND window) const
+{
+    return roundDepth > 0 && silentInRound.contains(window);
+}
+
 void MircLink::beginBatch(const QDeadlineTimer &deadline)
 {
     if (batchDepth++ == 0)
@@ -65,6 +81,8 @@ void MircLink::endBatch()
         return;
     platform->endBatch();
     for (const PlatformLink::Silence &silence : platform->takeSilences()) {
+        if (roundDepth > 0)
+            silentInRound.unite(QSet<HWND>(silence.windows.begin(), silence.windows.end()));
         QString name;
         for (HWND window : silence.windows) {
             name = knownNames.value(window);
@@ -85,12 +103,30 @@ void MircLink::rescan()
     // Every owner is asked for its windows at once, so silent ones cost one
     // wait together; the budget is for the probes of those that answered.
     const QList<HWND> windows = platform->topLevelWindows();
+    // Their owners answered: those that stopped earlier in a round have gone on.
+    for (HWND window : windows)
+        silentInRound.remove(window);
     const QDeadlineTimer budget(RescanBudgetMs, Qt::PreciseTimer);
     platform->setBatchDeadline(budget);
+    QList<HWND> candidates;
     for (HWND window : windows) {
-        if (usable.size() + locked.size() >= MaxInstances || budget.hasExpired())
+        if (budget.hasExpired())
             break;
-        probeWindow(window);
+        if (platform->windowTitle(window).startsWith(QLatin1String("mIRC")))
+            candidates << window;
+    }
+    // Each probe may use the time left but for a share kept for every
+    // instance still to be probed after it, so that one which answers slowly
+    // is cut off alone rather than using up the time of the others.
+    for (int i = 0; i < candidates.size(); ++i) {
+        const int filed = usable.size() + locked.size();
+        if (filed >= MaxInstances || budget.hasExpired())
+            break;
+        const int after = std::min(int(candidates.size()) - i, MaxInstances - filed) - 1;
+        const qint64 left = budget.remainingTime();
+        const qint64 kept = std::min<qint64>(ProbeShareMs, left / (after + 1)) * after;
+        platform->setBatchDeadline(QDeadlineTimer(left - kept, Qt::PreciseTimer));
+        probeWindow(candidates.at(i));
     }
     std::stable_sort(usable.begin(), usable.end(), instanceLessThan);
     std::stable_sort(locked.begin(), locked.end(), instanceLessThan);
@@ -120,23 +156,36 @@ bool MircLink::fitsBlock(const QString &text)
     return text.toUtf8().size() + 1 <= BlockSize;
 }
 
+bool MircLink::mayBeCut(const QString &answer)
+{
+    return answer.toUtf8().size() >= BlockSize - 4; // a character takes 4 bytes at most
+}
+
 QList<HWND> MircLink::stillAnswering(const QList<HWND> &windows)
 {
+    QList<HWND> asked;
+    for (HWND window : windows) {
+        if (!silentThisRound(window))
+            asked << window;
+    }
     Batch batch(this);
-    return platform->answering(windows);
+    return platform->answering(asked);
 }
 
 void MircLink::command(HWND window, const QString &line)
 {
     Batch batch(this);
-    if (writeRequest(line))
-        platform->sendMessage(window, CommandMessage, 1, 0);
+    if (silentThisRound(window) || !writeRequest(line))
+        return;
+    platform->sendMessage(window, CommandMessage, 1, blockNumber);
+    leaveBlockIfPending();
 }
 
 void MircLink::flash(HWND window)
 {
     Batch batch(this);
-    platform->flashWindow(window, true);
+    if (!silentThisRound(window))
+        platform->flashWindow(window, true);
 }
 
 bool MircLink::writeRequest(const QString &text)
@@ -149,6 +198,14 @@ bool MircLink::writeRequest(const QString &text)
     return true;
 }
 
+void MircLink::leaveBlockIfPending()
+{
+    if (!view || !platform->lastMayBeHandledLate())
+        return;
+    platform->releaseBlock(view);
+    view = platform->sharedBlock(QStringLiteral("mIRC%1").arg(++blockNumber), BlockSize);
+}
+
 QString MircLink::readAnswer() const
 {
     const char *end = static_cast<const char *>(std::memchr(view, '\0', BlockSize));
@@ -158,13 +215,16 @@ QString MircLink::readAnswer() const
 MircLink::Answer MircLink::ask(HWND window, const QString &expression, QString *answer)
 {
     answer->clear();
+    if (silentThisRound(window))
+        return Answer::CutOff;
     if (!writeRequest(expression))
         return Answer::Refused;
     Batch batch(this);
-    if (platform->sendMessage(window, EvaluateMessage, 0, 0) != 0) {
+    if (platform->sendMessage(window, EvaluateMessage, 0, blockNumber) != 0) {
         *answer = readAnswer();
         return Answer::Given;
     }
+    leaveBlockIfPending();
     switch (platform->lastDelivery()) {
     case PlatformLink::Delivery::NotAnswered:
     case PlatformLink::Delivery::OutOfTime:
@@ -176,9 +236,6 @@ MircLink::Answer MircLink::ask(HWND window, const QString &expression, QString *
 
 void MircLink::probeWindow(HWND window)
 {
-    if (!platform->windowTitle(window).startsWith(QLatin1String("mIRC")))
-        return;
-
     QString version;
     if (ask(window, QStringLiteral("$version"), &version) != Answer::Given)
         return;

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,10 +18,11 @@ class PlatformLink;
 
 // The one object that talks to the running mIRC instances: it finds them,
 // keeps one record per instance, and has an instance evaluate an expression or
-// run a command through the shared block "mIRC". Every exchange is synchronous
-// and bounded: it ends within peerTimeoutMs, and an instance that does not
-// answer in that time is skipped for the rest of its batch (a rescan, a save)
-// and reported once through instanceNotAnswering.
+// run a command through a shared block ("mIRC", until an instance leaves an
+// exchange unfinished). Every exchange is synchronous and bounded: it ends
+// within peerTimeoutMs, and an instance that does not answer in that time is
+// skipped for the rest of its batch (a rescan, a save) and reported once
+// through instanceNotAnswering.
 class MircLink : public QObject
 {
     Q_OBJECT
@@ -33,9 +35,12 @@ public:
     // A rescan lists at most this many instances. It asks every owner of
     // windows for its list at once (one peerTimeoutMs at most), then probes
     // the windows of those that answered for this much time at most and stops
-    // with what it has.
+    // with what it has. Each probe leaves this much of that time for every
+    // instance still to be probed (an even share when that is less), and an
+    // instance whose probe runs past what it may use is left out.
     static constexpr int MaxInstances = 64;
     static constexpr int RescanBudgetMs = 5000;
+    static constexpr int ProbeShareMs = 250;
 
     // Groups the exchanges of one piece of work, such as a save with its unload
     // and reload commands: each instance is connected to once and, when it does
@@ -48,6 +53,22 @@ public:
         ~Batch();
         Batch(const Batch &) = delete;
         Batch &operator=(const Batch &) = delete;
+
+    private:
+        MircLink *link;
+    };
+
+    // Groups the batches of one action of the user that may run dialogs
+    // between them, such as Save All: an instance that did not answer in one
+    // of them is reported once and not asked again until the round ends, or
+    // a rescan finds it answering. Rounds nest; the outermost counts.
+    class Round
+    {
+    public:
+        explicit Round(MircLink *link);
+        ~Round();
+        Round(const Round &) = delete;
+        Round &operator=(const Round &) = delete;
 
     private:
         MircLink *link;
@@ -78,6 +99,9 @@ public:
     QString evaluate(HWND window, const QString &expression, bool *cutOff);
     // Whether a request of this text fits the shared block.
     static bool fitsBlock(const QString &text);
+    // Whether an answer may have been cut at the end of the block: it fills
+    // the block but for the bytes of one character.
+    static bool mayBeCut(const QString &answer);
     // The windows whose instances still answer, asked all at once (as a timed
     // null message does): one peerTimeoutMs at most however many do not. In a
     // batch, those that did not answer are skipped until it ends.
@@ -111,11 +135,19 @@ private:
 
     void beginBatch(const QDeadlineTimer &deadline);
     void endBatch();
+    // Whether the window's instance did not answer earlier in the current round.
+    bool silentThisRound(HWND window) const;
     // Writes the request into the block; false when it does not fit or there is no block.
     bool writeRequest(const QString &text);
+    // mIRC may still handle a message that was not seen through, and would
+    // then read its request from the block, and write its answer there, in the
+    // middle of a later exchange, perhaps with another instance: that block is
+    // given up, and the requests after it go into a new one.
+    void leaveBlockIfPending();
     // One evaluate exchange (an empty answer is Given).
     Answer ask(HWND window, const QString &expression, QString *answer);
     QString readAnswer() const;
+    // Probes a window whose title begins with "mIRC".
     void probeWindow(HWND window);
     // "<list>(0)" gives the count, "<list>(N)" the files; Refused when the count is unanswered.
     Answer readFileList(HWND window, const QString &list, QStringList *files);
@@ -129,11 +161,16 @@ private:
 
     PlatformLink *platform;
     char *view; // the shared block, null when it could not be had
+    // The block's number, which every message carries as its lParam: mIRC
+    // reads and writes the block "mIRC" for 0, else "mIRC" and the number.
+    qint64 blockNumber = 0;
     QList<MircInstance *> usable;
     QList<MircInstance *> locked;
     QStringList pendingDebugLines;
     QHash<HWND, QString> knownNames; // every name a probe learnt, by main window
     int batchDepth = 0;
+    int roundDepth = 0;
+    QSet<HWND> silentInRound; // the windows of the instances that did not answer in this round
 };
 
 #endif // MIRCLINK_H

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 #include "mdihashtableviewer.h"
 #include "mdichild_editor.h"
+#include "menuseam.h"
 #include "mirclink.h"
 #include "msltexteditor.h"
 #include "standinconnection.h"
@@ -18,12 +19,15 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QComboBox>
+#include <QMenu>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <csignal>
@@ -161,6 +165,8 @@ private slots:
 
     void rescanSurvivesBadPeer_data();
     void rescanSurvivesBadPeer();
+    void slowPeerProbedFirstIsCutOffAlone_data();
+    void slowPeerProbedFirstIsCutOffAlone();
     void ownersTakeTurns();
     void stoppedPeerIsAskedOncePerBatch();
     void batchDeadlineEndsEveryExchange();
@@ -170,13 +176,21 @@ private slots:
     void stoppedBeforeStartUp();
     void stoppedBetweenRescans();
     void stoppedDuringSaveWithSync();
+    void resumedPeerRunsNoLaterRequest();
     void silentPeersCostOneWait_data();
     void silentPeersCostOneWait();
     void saveWithStoppedPeers();
+    void oneActionWaitsOncePerStoppedPeer_data();
+    void oneActionWaitsOncePerStoppedPeer();
+    void roundAsksAgainOnceARescanFindsThePeer();
     void hashViewerOfPeerThatStops_data();
     void hashViewerOfPeerThatStops();
     void hashViewerOfSlowPeer();
     void stoppedPeerCostsOneWaitPerRefresh();
+    void hashEditOfPeerThatStopsCostsOneWait_data();
+    void hashEditOfPeerThatStopsCostsOneWait();
+    void hashEditOfStoppedPeerBlamesNoChange_data();
+    void hashEditOfStoppedPeerBlamesNoChange();
     void quitPeerCostsNoWait_data();
     void quitPeerCostsNoWait();
     void socketRemovedOnTermination_data();
@@ -315,6 +329,55 @@ void TestBadPeers::rescanSurvivesBadPeer()
         QCOMPARE(names(link->instances()).count(QStringLiteral("Bad")), 1);
         QCOMPARE(reports.size(), 1);
     }
+}
+
+void TestBadPeers::slowPeerProbedFirstIsCutOffAlone_data()
+{
+    QTest::addColumn<QStringList>("role");
+    QTest::addColumn<QString>("scriptCount"); // what "$script(0)" answers, when not the real count
+    QTest::addColumn<bool>("slowListed");
+    // clang-format off
+    QTest::addRow("every answer late")         << QStringList{"--delay", "600"} << "" << false;
+    QTest::addRow("count 2147483647, answers a little late") << QStringList{"--delay", "2"} << "2147483647" << false;
+    // Its nine answers take about two seconds, which the budget has room for.
+    QTest::addRow("every answer a little late") << QStringList{"--delay", "250"} << "" << true;
+    // clang-format on
+}
+
+// An instance that answers every question in time but slowly may use the
+// budget but for a share kept for each of the others: they are listed.
+void TestBadPeers::slowPeerProbedFirstIsCutOffAlone()
+{
+    QFETCH(QStringList, role);
+    QFETCH(QString, scriptCount);
+    QFETCH(bool, slowListed);
+    QJsonObject slowState = namedState(QStringLiteral("Slow"), {"/s/one.mrc", "/s/two.mrc"});
+    if (!scriptCount.isEmpty())
+        slowState.insert(QStringLiteral("answers"), QJsonObject{{"$script(0)", scriptCount}});
+    StandinProcess slow(dir.path(), QStringLiteral("slow"), slowState);
+    QVERIFY(slow.start(registry, role));
+    StandinProcess first(dir.path(), QStringLiteral("first"), namedState(QStringLiteral("First"), {"/g/first"}));
+    StandinProcess second(dir.path(), QStringLiteral("second"), namedState(QStringLiteral("Second"), {"/g/second"}));
+    QVERIFY(first.start(registry));
+    QVERIFY(second.start(registry));
+    if (StandinRegistry::peerSockets().first() != registry + QStringLiteral("/%1.sock").arg(slow.pid()))
+        QSKIP("The process ids came out of order.");
+    makeLink();
+    QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+
+    QElapsedTimer blocked;
+    blocked.start();
+    link->rescan();
+    QVERIFY2(blocked.elapsed() < MircLink::RescanBudgetMs + SlackMs, qPrintable(QString::number(blocked.elapsed())));
+    QCOMPARE(names(link->instances()),
+             slowListed ? QStringList({"Slow", "First", "Second"}) : QStringList({"First", "Second"}));
+    const int good = slowListed ? 1 : 0;
+    QCOMPARE(link->instances().at(good)->remoteFiles, QStringList{"/g/first"});
+    QCOMPARE(link->instances().at(good + 1)->remoteFiles, QStringList{"/g/second"});
+    if (slowListed)
+        QCOMPARE(link->instances().at(0)->remoteFiles, QStringList({"/s/one.mrc", "/s/two.mrc"}));
+    // It answered every question it was asked: it is slow, not silent.
+    QVERIFY(reports.isEmpty());
 }
 
 void TestBadPeers::ownersTakeTurns()
@@ -527,6 +590,36 @@ void TestBadPeers::stoppedDuringSaveWithSync()
     QCOMPARE(work.commands(), QStringList({unload}));
 }
 
+// A mIRC that hangs is sent a command and goes on later, when the shared block
+// holds the request of another exchange: it must not run that one (here the
+// deletion of an item that it holds too) in place of its own.
+void TestBadPeers::resumedPeerRunsNoLaterRequest()
+{
+    const QJsonObject state{{"tables", QJsonArray{StandinProcess::table(QStringLiteral("t"), {"k=v", "j=w"})}}};
+    StandinProcess hung(dir.path(), QStringLiteral("hung"), state);
+    StandinProcess other(dir.path(), QStringLiteral("other"), state);
+    QVERIFY(hung.start(registry));
+    QVERIFY(other.start(registry));
+    makeLink();
+    link->rescan();
+    QCOMPARE(link->instances().size(), 2);
+
+    ::kill(pid_t(hung.pid()), SIGSTOP);
+    link->command(hung.hwnd, QStringLiteral("/!.remote off"));
+    link->command(other.hwnd, QStringLiteral("//!.hdel t k"));
+    QCOMPARE(link->evaluate(other.hwnd, QStringLiteral("$hget(t, 0).item")), QStringLiteral("1"));
+    resume(hung);
+
+    QCOMPARE(other.tableItems(QStringLiteral("t")), QStringList{"j=w"});
+    QCOMPARE(hung.commands(), QStringList{"<no block>"});
+    QCOMPARE(hung.tableItems(QStringLiteral("t")), QStringList({"k=v", "j=w"}));
+    QVERIFY(hung.reported().value(QStringLiteral("remote")).toObject().value(QStringLiteral("on")).toBool());
+    // Both answer as before.
+    link->rescan();
+    QCOMPARE(link->instances().size(), 2);
+    QCOMPARE(link->evaluate(hung.hwnd, QStringLiteral("$hget(t, 0).item")), QStringLiteral("2"));
+}
+
 void TestBadPeers::silentPeersCostOneWait_data()
 {
     QTest::addColumn<int>("timeoutMs");
@@ -621,6 +714,117 @@ void TestBadPeers::saveWithStoppedPeers()
         resume(*standin);
         QCOMPARE(standin->commands(), QStringList());
     }
+}
+
+void TestBadPeers::oneActionWaitsOncePerStoppedPeer_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addRow("Save All of three scripts") << "save all";
+    QTest::addRow("Close All, each script saved at its prompt") << "close all";
+    QTest::addRow("the main window closed, each script saved at its prompt") << "close window";
+    QTest::addRow("Sync && Save of a script") << "sync and save";
+    QTest::addRow("an instance's menu, after its remote flags were asked") << "instance menu";
+}
+
+// One action of the user that syncs several saves, or a save and a reload,
+// waits once for a mIRC that stopped and says so once; the one that answers
+// gets every command.
+void TestBadPeers::oneActionWaitsOncePerStoppedPeer()
+{
+    QFETCH(QString, action);
+    const bool menu = action == QLatin1String("sync and save") || action == QLatin1String("instance menu");
+    QTemporaryDir files;
+    QStringList paths;
+    for (const QString &name : {"a.mrc", "b.mrc", "c.mrc"}) {
+        paths << files.filePath(name);
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(";old\r\n") == 6);
+    }
+    StandinProcess stopped(files.path(), QStringLiteral("stopped"), namedState(QStringLiteral("Stopped"), paths));
+    StandinProcess play(files.path(), QStringLiteral("play"), namedState(QStringLiteral("Play"), paths));
+    QVERIFY(stopped.start(registry));
+    QVERIFY(play.start(registry));
+    makeLink();
+    editorOptions = SyncOnSave;
+    MainWindow window;
+    for (const QString &path : qAsConst(paths))
+        window.openScriptFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 3);
+    for (MdiChildEditor *editor : qAsConst(window.editors))
+        QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
+    ::kill(pid_t(stopped.pid()), SIGSTOP);
+
+    DialogScript prompts;
+    for (int i = 0; i < 3; ++i)
+        prompts.answerMessage(QMessageBox::Save);
+    QElapsedTimer blocked;
+    blocked.start();
+    if (action == QLatin1String("save all")) {
+        window.saveAll();
+    } else if (action == QLatin1String("close all")) {
+        window.closeAllFiles();
+    } else if (action == QLatin1String("close window")) {
+        QVERIFY(window.close());
+    } else {
+        // The stopped one's own entries: a command comes after the save's
+        // sync, or after the question that fills the menu.
+        QTreeWidgetItem *instance = window.syncTree->topLevelItem(0);
+        if (instance->text(0) != QLatin1String("Stopped"))
+            instance = window.syncTree->topLevelItem(1);
+        const bool onFile = action == QLatin1String("sync and save");
+        window.syncTree->setCurrentItem(onFile ? instance->child(0)->child(0) : instance);
+        const QString chosen = onFile ? QStringLiteral("Sync && Save a.mrc") : QStringLiteral("Open $mircdir");
+        MenuSeam::setResponder([chosen](QMenu *menu) {
+            for (QAction *entry : menu->actions()) {
+                if (entry->text() == chosen)
+                    return entry;
+            }
+            return static_cast<QAction *>(nullptr);
+        });
+        QMetaObject::invokeMethod(&window, "mircRightclickMenu", Q_ARG(QPoint, QPoint()));
+        MenuSeam::setResponder(nullptr);
+    }
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs * 3 / 2, qPrintable(QString::number(took)));
+
+    const int saved = !menu ? 3 : action == QLatin1String("sync and save") ? 1 : 0;
+    QStringList sent;
+    for (const QString &path : paths.mid(0, saved))
+        sent << QStringLiteral("/!.unload -nrs \"%1\"").arg(path) << QStringLiteral("/!.reload -rs%1 \"%2\"")
+                                                                          .arg(paths.indexOf(path) + 1)
+                                                                          .arg(path);
+    QCOMPARE(play.commands(), sent);
+    for (const QString &path : paths.mid(0, saved)) {
+        QFile back(path);
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), QByteArray("new ;old\r\n"));
+    }
+    QCOMPARE(messageTexts(window), QStringList{"mIRC Stopped did not answer within 1 s"});
+    resume(stopped);
+    QCOMPARE(stopped.commands(), QStringList());
+}
+
+// A mIRC that stopped during one save of a round (the user sits at the next
+// close prompt meanwhile) and goes on gets the later saves' commands as soon
+// as a rescan has found it answering again.
+void TestBadPeers::roundAsksAgainOnceARescanFindsThePeer()
+{
+    StandinProcess work(dir.path(), QStringLiteral("round"), namedState(QStringLiteral("Work"), {}));
+    QVERIFY(work.start(registry));
+    makeLink();
+    link->rescan();
+    MircLink::Round round(link.get());
+    ::kill(pid_t(work.pid()), SIGSTOP);
+    link->command(work.hwnd, QStringLiteral("/!.remote off"));
+    resume(work);
+    // Not asked again in the round...
+    link->command(work.hwnd, QStringLiteral("/!.ctcps off"));
+    QCOMPARE(link->evaluate(work.hwnd, QStringLiteral("$version")), QString());
+    // ...until a rescan finds it.
+    link->rescan();
+    QCOMPARE(link->instances().size(), 1);
+    link->command(work.hwnd, QStringLiteral("/!.events off"));
+    QCOMPARE(work.commands(), (QStringList{"<no block>", "/!.events off"}));
 }
 
 void TestBadPeers::hashViewerOfPeerThatStops_data()
@@ -732,6 +936,112 @@ void TestBadPeers::stoppedPeerCostsOneWaitPerRefresh()
     viewer.model->refresh();
     QCOMPARE(viewer.model->rowCount(), 40);
     QCOMPARE(viewer.model->index(3, 1).data(), QVariant(QStringLiteral("v3")));
+}
+
+void TestBadPeers::hashEditOfPeerThatStopsCostsOneWait_data()
+{
+    QTest::addColumn<QString>("stopOn"); // the command the peer stops on
+    QTest::addColumn<QString>("edit");
+    QTest::addRow("ten rows deleted") << "//!.hdel" << "delete";
+    QTest::addRow("key renamed") << "//!.hadd" << "rename";
+    QTest::addRow("value set") << "//!.hadd" << "set";
+    QTest::addRow("item added") << "//!.hadd" << "add";
+}
+
+// A mIRC that stops while it is sent the commands of one edit is waited for
+// once, not once for every command and question that follow.
+void TestBadPeers::hashEditOfPeerThatStopsCostsOneWait()
+{
+    QFETCH(QString, stopOn);
+    QFETCH(QString, edit);
+    QStringList items;
+    for (int i = 0; i < 20; ++i)
+        items << QStringLiteral("k%1=v%1").arg(i);
+    QJsonObject state = namedState(QStringLiteral("Work"), {});
+    state.insert(QStringLiteral("tables"), QJsonArray{StandinProcess::table(QStringLiteral("t"), items)});
+    StandinProcess work(dir.path(), QStringLiteral("work"), state);
+    QVERIFY(work.start(registry, {"--stop-on", stopOn}));
+    makeLink();
+    link->rescan();
+    HashTableListModel model(nullptr);
+    model.setTable(QStringLiteral("t"), work.hwnd);
+    QCOMPARE(model.rowCount(), 20);
+    QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+
+    QElapsedTimer blocked;
+    blocked.start();
+    if (edit == QLatin1String("delete"))
+        model.removeItems({0, 2, 4, 6, 8, 10, 12, 14, 16, 18});
+    else if (edit == QLatin1String("rename"))
+        model.setData(model.index(3, 0), QStringLiteral("renamed"));
+    else if (edit == QLatin1String("set"))
+        model.setData(model.index(3, 1), QStringLiteral("new value"));
+    else
+        model.addItem(QStringLiteral("added"));
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < TestTimeoutMs * 3 / 2, qPrintable(QString::number(took)));
+    QCOMPARE(reports.size(), 1);
+    resume(work);
+}
+
+void TestBadPeers::hashEditOfStoppedPeerBlamesNoChange_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addRow("Delete Item(s)") << "delete";
+    QTest::addRow("a value committed") << "value";
+    // Not taken for a mIRC too old to name the new item itself: no key is asked for.
+    QTest::addRow("Add An Item") << "add";
+}
+
+// A mIRC that stops while the user has items selected or a cell open is not
+// said to have changed its table: it did not answer, and is reported so.
+void TestBadPeers::hashEditOfStoppedPeerBlamesNoChange()
+{
+    QFETCH(QString, edit);
+    QJsonObject state = namedState(QStringLiteral("Work"), {});
+    state.insert(QStringLiteral("tables"), QJsonArray{StandinProcess::table(QStringLiteral("t"), {"a=1", "b=2"})});
+    StandinProcess work(dir.path(), QStringLiteral("blames"), state);
+    QVERIFY(work.start(registry));
+    makeLink();
+    link->rescan();
+    DialogScript dialogs;
+    MdiHashTableViewer viewer(nullptr);
+    viewer.resize(400, 300);
+    viewer.tableChooser->setCurrentIndex(1);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QSignalSpy reports(link.get(), &MircLink::instanceNotAnswering);
+    const auto trigger = [&viewer](const QString &text) {
+        for (QAction *action : viewer.toolbar->actions()) {
+            if (action->text() == text)
+                action->trigger();
+        }
+    };
+    QLineEdit *editor = nullptr;
+    if (edit == QLatin1String("delete")) {
+        viewer.view->selectionModel()->select(viewer.model->index(1, 0), QItemSelectionModel::Select);
+        QCOMPARE(viewer.selectedRows, QList<int>{1});
+    } else if (edit == QLatin1String("value")) {
+        viewer.view->edit(viewer.model->index(1, 1));
+        editor = viewer.view->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("new"));
+    }
+    ::kill(pid_t(work.pid()), SIGSTOP);
+    if (edit == QLatin1String("delete"))
+        trigger(QStringLiteral("Delete Item(s)"));
+    else if (edit == QLatin1String("value"))
+        QTest::keyClick(editor, Qt::Key_Return);
+    else
+        trigger(QStringLiteral("Add An Item"));
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then a refusal would be told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(dialogs.messages.size(), 0);
+    QCOMPARE(dialogs.dialogs, QList<QString>());
+    resume(work);
+    QCOMPARE(work.tableItems(QStringLiteral("t")), QStringList({"a=1", "b=2"}));
+    QCOMPARE(work.commands(), QStringList());
 }
 
 void TestBadPeers::quitPeerCostsNoWait_data()

@@ -121,10 +121,12 @@ private slots:
     void editTooLongIsRefused();
     void unchangedEditSendsNothing_data();
     void unchangedEditSendsNothing();
+    void editOfACutValueIsRefused();
     void editOfAMovedRowIsRefused_data();
     void editOfAMovedRowIsRefused();
     void deleteOfMovedRowsIsRefused();
     void selectionTracking();
+    void typingAsksNothing();
     void addAnItem_data();
     void addAnItem();
     void contextMenu_data();
@@ -444,6 +446,32 @@ void TestHashTableViewer::unchangedEditSendsNothing()
     QCOMPARE(items(work), before);
 }
 
+// A value longer than one answer reaches the editor cut to the block. Shortened
+// there, it would fit a command, and the part that nobody saw would be lost.
+void TestHashTableViewer::editOfACutValueIsRefused()
+{
+    const QString value(6000, QLatin1Char('x'));
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=" + value, "b=2"})}));
+    openViewer();
+    choose("t (Work)");
+    const int commands = work->commands().size();
+    QLineEdit *editor = openCellEditor(0, 1);
+    QVERIFY(editor && editor->isVisible());
+    QVERIFY(editor->text().size() < value.size());
+    editor->setText(editor->text().left(4000));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then the refusal is told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(work->commands().size(), commands);
+    QCOMPARE(items(work), (QStringList{"a=" + value, "b=2"}));
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text,
+             QStringLiteral("This item is longer than mIRC can show here in one answer: the cell holds only its first "
+                            "part.\nThe change was not sent, so the item keeps all of its text."));
+}
+
 void TestHashTableViewer::editOfAMovedRowIsRefused_data()
 {
     QTest::addColumn<int>("row");
@@ -512,6 +540,25 @@ void TestHashTableViewer::deleteOfMovedRowsIsRefused()
     selection()->select(viewer->model->index(0, 0), QItemSelectionModel::Select);
     trigger("Delete Item(s)");
     QCOMPARE(items(work), (QStringList{"c=3", "d=4"}));
+}
+
+// Every cell is a query to mIRC: a key typed in the view must not search the
+// table by asking for every item's key in turn.
+void TestHashTableViewer::typingAsksNothing()
+{
+    QStringList many;
+    for (int i = 0; i < 500; ++i)
+        many << QStringLiteral("k%1=v").arg(i);
+    StandinProcess *work = standin("work", named("Work", {table("t", many)}));
+    openViewer();
+    choose("t (Work)");
+    viewer->view->setFocus();
+    viewer->view->setCurrentIndex(viewer->model->index(3, 0));
+    const int asked = work->evaluated().size();
+    QTest::keyClicks(viewer->view, QStringLiteral("zk"));
+    QCOMPARE(work->evaluated().size(), asked);
+    QCOMPARE(viewer->view->currentIndex(), viewer->model->index(3, 0));
+    QCOMPARE(viewer->model->rowCount(), 500);
 }
 
 void TestHashTableViewer::selectionTracking()

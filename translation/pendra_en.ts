@@ -571,6 +571,12 @@ The item keeps its value.</source>
 The item keeps its value.</translation>
     </message>
     <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+The change was not sent, so the item keeps all of its text.</source>
+        <translation>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+The change was not sent, so the item keeps all of its text.</translation>
+    </message>
+    <message>
         <source>The table changed in mIRC while you edited this item: its row no longer holds it.
 The change was not sent.</source>
         <translation>The table changed in mIRC while you edited this item: its row no longer holds it.

@@ -571,6 +571,12 @@ The item keeps its value.</source>
 L&apos;élément garde sa valeur.</translation>
     </message>
     <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+The change was not sent, so the item keeps all of its text.</source>
+        <translation>Cet élément est plus long que ce que mIRC peut montrer ici en une seule réponse : la cellule n&apos;en contient que le début.
+La modification n&apos;a pas été envoyée, l&apos;élément garde donc tout son texte.</translation>
+    </message>
+    <message>
         <source>The table changed in mIRC while you edited this item: its row no longer holds it.
 The change was not sent.</source>
         <translation>La table a changé dans mIRC pendant que vous modifiiez cet élément : sa ligne ne le contient plus.

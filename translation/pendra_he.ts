@@ -571,6 +571,12 @@ The item keeps its value.</source>
 הפריט שומר על ערכו.</translation>
     </message>
     <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+The change was not sent, so the item keeps all of its text.</source>
+        <translation>הפריט ארוך ממה ש-mIRC יכול להציג כאן בתשובה אחת: התא מכיל רק את החלק הראשון שלו.
+השינוי לא נשלח, ולכן הפריט שומר על כל הטקסט שלו.</translation>
+    </message>
+    <message>
         <source>The table changed in mIRC while you edited this item: its row no longer holds it.
 The change was not sent.</source>
         <translation>הטבלה השתנתה ב-mIRC בזמן שערכת את הפריט: השורה שלו כבר אינה מכילה אותו.

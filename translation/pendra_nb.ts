@@ -571,6 +571,12 @@ The item keeps its value.</source>
 Elementet beholder verdien sin.</translation>
     </message>
     <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+The change was not sent, so the item keeps all of its text.</source>
+        <translation>Dette elementet er lengre enn mIRC kan vise her i ett svar: cellen inneholder bare den første delen.
+Endringen ble ikke sendt, så elementet beholder hele teksten sin.</translation>
+    </message>
+    <message>
         <source>The table changed in mIRC while you edited this item: its row no longer holds it.
 The change was not sent.</source>
         <translation>Tabellen ble endret i mIRC mens du redigerte dette elementet: raden inneholder det ikke lenger.

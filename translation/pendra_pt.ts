@@ -571,6 +571,12 @@ The item keeps its value.</source>
 O item mantém o seu valor.</translation>
     </message>
     <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+The change was not sent, so the item keeps all of its text.</source>
+        <translation>Este item é mais longo do que o mIRC consegue mostrar aqui numa só resposta: a célula contém apenas a primeira parte.
+A alteração não foi enviada, por isso o item mantém todo o seu texto.</translation>
+    </message>
+    <message>
         <source>The table changed in mIRC while you edited this item: its row no longer holds it.
 The change was not sent.</source>
         <translation>A tabela mudou no mIRC enquanto você editava este item: a sua linha já não o contém.

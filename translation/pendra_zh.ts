@@ -571,6 +571,12 @@ The item keeps its value.</source>
 该项保持原值。</translation>
     </message>
     <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+The change was not sent, so the item keeps all of its text.</source>
+        <translation>此项比 mIRC 在一次应答中能在此显示的更长：单元格只包含其开头部分。
+更改未发送，因此此项保留其全部文本。</translation>
+    </message>
+    <message>
         <source>The table changed in mIRC while you edited this item: its row no longer holds it.
 The change was not sent.</source>
         <translation>编辑此项期间 mIRC 中的表发生了变化：该行已不再是此项。

@@ -4,6 +4,8 @@
 
 PlatformLink::~PlatformLink() = default;
 
+void PlatformLink::releaseBlock(char *) {}
+
 void PlatformLink::flashWindow(HWND, bool) {}
 
 QList<HWND> PlatformLink::answering(const QList<HWND> &windows)
@@ -26,6 +28,11 @@ void PlatformLink::endBatch() {}
 PlatformLink::Delivery PlatformLink::lastDelivery() const
 {
     return Delivery::Delivered;
+}
+
+bool PlatformLink::lastMayBeHandledLate() const
+{
+    return false;
 }
 
 QList<PlatformLink::Silence> PlatformLink::takeSilences()

@@ -62,9 +62,12 @@ public:
     // (ListBoxError when the item cannot be read).
     virtual qint64 listBoxText(HWND listBox, int index, QString *text) = 0;
     // The block of size bytes shared under this name, created when no process has
-    // it yet; null when it can be neither created nor opened. It stays mapped for
-    // as long as this object lives.
+    // it yet; null when it can be neither created nor opened. It stays mapped
+    // until it is released or this object goes.
     virtual char *sharedBlock(const QString &name, int size) = 0;
+    // Unmaps a block that sharedBlock gave and gives up its name: a process that
+    // opens the name afterwards does not reach what this one wrote there.
+    virtual void releaseBlock(char *block);
     // Flashes the window once: with invert its title bar changes from active to
     // inactive or back. A desktop that cannot flash windows does nothing.
     virtual void flashWindow(HWND window, bool invert);
@@ -86,6 +89,10 @@ public:
     virtual void setBatchDeadline(const QDeadlineTimer &deadline);
     virtual void endBatch();
     virtual Delivery lastDelivery() const;
+    // Whether the owner of the last message's window may still handle it: the
+    // message went out, or may have, and its answer was not waited for to the
+    // end. Such an owner may read and write the shared block at any later time.
+    virtual bool lastMayBeHandledLate() const;
     // The owners that stopped answering since the last call, in order.
     virtual QList<Silence> takeSilences();
 };

@@ -110,7 +110,20 @@ qint64 StandinLink::listBoxText(HWND listBox, int index, QString *text)
 
 char *StandinLink::sharedBlock(const QString &name, int size)
 {
-    return block.attach(name, size);
+    auto block = std::make_unique<StandinBlock>();
+    char *view = block->attach(name, size);
+    if (view)
+        blocks[view] = std::move(block);
+    return view;
+}
+
+void StandinLink::releaseBlock(char *view)
+{
+    const auto found = blocks.find(view);
+    if (found == blocks.end())
+        return;
+    found->second->release();
+    blocks.erase(found);
 }
 
 void StandinLink::flashWindow(HWND window, bool invert)
@@ -224,6 +237,7 @@ QList<PlatformLink::Silence> StandinLink::takeSilences()
 
 bool StandinLink::ask(HWND window, const StandinWire::Request &request, StandinWire::Reply *reply)
 {
+    lastLeftPending = false;
     const QString socket = ownerOf(window);
     if (socket.isEmpty()) {
         last = Delivery::Gone;
@@ -273,6 +287,7 @@ bool StandinLink::settle(const QString &socket, Peer &peer, StandinConnection::O
 
 bool StandinLink::exchange(const QString &socket, const StandinWire::Request &request, StandinWire::Reply *reply)
 {
+    lastLeftPending = false;
     Peer *peer = usablePeer(socket);
     if (!peer)
         return false;
@@ -281,8 +296,12 @@ bool StandinLink::exchange(const QString &socket, const StandinWire::Request &re
     StandinConnection::Outcome outcome = StandinConnection::Outcome::Ok;
     if (!peer->connection.isOpen())
         outcome = peer->connection.open(socket, deadline);
-    if (outcome == StandinConnection::Outcome::Ok)
+    if (outcome == StandinConnection::Outcome::Ok) {
         outcome = peer->connection.exchange(request, reply, deadline);
+        // Once connected, the request may have gone out whole: the owner reads
+        // it when it gets to it, whether or not anyone waits for the answer.
+        lastLeftPending = outcome != StandinConnection::Outcome::Ok;
+    }
     const bool answered = settle(socket, *peer, outcome, batchDeadlineBinds);
     if (!inBatch)
         peers.erase(socket);

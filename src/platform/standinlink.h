@@ -31,12 +31,14 @@ public:
     qint64 sendMessage(HWND window, quint32 message, quint64 wParam, qint64 lParam) override;
     qint64 listBoxText(HWND listBox, int index, QString *text) override;
     char *sharedBlock(const QString &name, int size) override;
+    void releaseBlock(char *block) override;
     void flashWindow(HWND window, bool invert) override;
     QList<HWND> answering(const QList<HWND> &windows) override;
     void beginBatch(int timeoutMs, const QDeadlineTimer &deadline) override;
     void setBatchDeadline(const QDeadlineTimer &deadline) override;
     void endBatch() override;
     Delivery lastDelivery() const override { return last; }
+    bool lastMayBeHandledLate() const override { return lastLeftPending; }
     QList<Silence> takeSilences() override;
 
 private:
@@ -83,8 +85,9 @@ private:
     int timeoutMs = DefaultTimeoutMs;
     QDeadlineTimer batchDeadline = QDeadlineTimer(QDeadlineTimer::Forever);
     Delivery last = Delivery::Delivered;
+    bool lastLeftPending = false;
     QList<Silence> silences;
-    StandinBlock block;
+    std::map<char *, std::unique_ptr<StandinBlock>> blocks; // by the view sharedBlock gave
 };
 
 #endif // STANDINLINK_H

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
 StandinProcess::StandinProcess(const QString &dir, const QString &id, QJsonObject state)
     : statePath(dir + QLatin1Char('/') + id + QStringLiteral(".json")),
@@ -66,24 +67,27 @@ QStringList StandinProcess::logLines() const
     return lines;
 }
 
-QStringList StandinProcess::logged(const QString &prefix) const
+QStringList StandinProcess::logged(quint32 message, quint64 wParam) const
 {
+    // "message <window> <message> <wParam> <lParam> <request>", whatever block the lParam named.
+    const QRegularExpression line(QStringLiteral("^message %1 %2 %3 \\d+ (.*)$").arg(hwnd).arg(message).arg(wParam));
     QStringList found;
-    for (const QString &line : logLines()) {
-        if (line.startsWith(prefix))
-            found << line.mid(prefix.size());
+    for (const QString &logged : logLines()) {
+        const QRegularExpressionMatch match = line.match(logged);
+        if (match.hasMatch())
+            found << match.captured(1);
     }
     return found;
 }
 
 QStringList StandinProcess::commands() const
 {
-    return logged(QStringLiteral("message %1 1224 1 0 ").arg(hwnd));
+    return logged(1224, 1);
 }
 
 QStringList StandinProcess::evaluated() const
 {
-    return logged(QStringLiteral("message %1 1225 0 0 ").arg(hwnd));
+    return logged(1225, 0);
 }
 
 QStringList StandinProcess::tableItems(const QString &table) const

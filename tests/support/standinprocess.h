@@ -43,7 +43,8 @@ public:
     HWND hwnd = 0; // its main window, known once it has started
 
 private:
-    QStringList logged(const QString &prefix) const;
+    // The requests of the messages of this kind that its main window was sent, in order.
+    QStringList logged(quint32 message, quint64 wParam) const;
 
     QString statePath;
     QString reportPath;

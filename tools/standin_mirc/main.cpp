@@ -1,17 +1,21 @@
 // A stand-in for a running mIRC, for trying the workbench's mIRC features and
-// for tests. It owns windows shaped like mIRC's, shares the block "mIRC" and
-// answers the evaluate and command messages from a JSON state file:
+// for tests. It owns windows shaped like mIRC's and answers the evaluate and
+// command messages from a JSON state file, through the shared block that the
+// message names by its lParam ("mIRC" for 0, else "mIRC" and the number), as
+// mIRC opens it when it handles the message; a message whose block does not
+// exist goes unanswered:
 //
 //     standin_mirc [--registry DIR] [ROLE OPTIONS] STATE.json
 //
 // It prints "ready <main window handle>" once it answers, logs every message
-// it receives and every flash of a window (to the state's "log" file, or to
-// stdout), and after each command or flash writes its state to the file named
-// by the state's "stateOut" (if any). Every window answers the null message
-// (0) at once, which tells the workbench that the process is not hung; it is
-// logged like any other message. The role options (see peerrole.h) make it a
-// peer that hangs, floods or breaks the framing. Ended by SIGTERM or SIGINT it
-// removes its socket, as on a normal exit.
+// it receives with the request it read (or "<no block>") and every flash of a
+// window (to the state's "log" file, or to stdout), and after each command or
+// flash writes its state to the file named by the state's "stateOut" (if
+// any). Every window answers the null message (0) at once, which tells the
+// workbench that the process is not hung; it is logged like any other
+// message. The role options (see peerrole.h) make it a peer that hangs, floods
+// or breaks the framing. Ended by SIGTERM or SIGINT it removes its socket, as
+// on a normal exit.
 
 #include "mirclink.h"
 #include "peerrole.h"
@@ -85,6 +89,15 @@ void writeBlock(char *view, const QString &text)
     view[bytes.size()] = '\0';
 }
 
+// The block a message names, opened for that message only; null when there is none.
+char *messageBlock(StandinBlock *block, qint64 lParam)
+{
+    if (lParam < 0)
+        return nullptr;
+    const QString name = QStringLiteral("mIRC") + (lParam == 0 ? QString() : QString::number(lParam));
+    return block->attach(name, MircLink::BlockSize, StandinBlock::Opening::ExistingOnly);
+}
+
 int fail(const QString &why)
 {
     QTextStream(stderr) << "standin_mirc: " << why << '\n';
@@ -116,11 +129,6 @@ int main(int argc, char *argv[])
         return fail(args.first() + QStringLiteral(": ") + error.errorString());
     state = StandinState::fromJson(json.object());
 
-    StandinBlock block;
-    char *view = block.attach(QStringLiteral("mIRC"), MircLink::BlockSize);
-    if (!view)
-        return fail(QStringLiteral("cannot attach the shared block"));
-
     StandinWindowHost host;
     if (!host.listen())
         return fail(QStringLiteral("cannot listen in the window registry"));
@@ -139,10 +147,13 @@ int main(int argc, char *argv[])
 
     StandinScript script(state);
     QObject::connect(&host, &StandinWindowHost::messageReceived,
-                     [view](HWND window, quint32 message, quint64 wParam, qint64 lParam) {
+                     [](HWND window, quint32 message, quint64 wParam, qint64 lParam) {
                          QString line = QStringLiteral("message %1 %2 %3 %4").arg(window).arg(message).arg(wParam).arg(lParam);
-                         if (message == MircLink::EvaluateMessage || message == MircLink::CommandMessage)
-                             line += QLatin1Char(' ') + readBlock(view);
+                         if (message == MircLink::EvaluateMessage || message == MircLink::CommandMessage) {
+                             StandinBlock block;
+                             const char *view = messageBlock(&block, lParam);
+                             line += QLatin1Char(' ') + (view ? readBlock(view) : QStringLiteral("<no block>"));
+                         }
                          logLine(line);
                      });
     QObject::connect(&host, &StandinWindowHost::windowFlashed, [](HWND window, bool invert) {
@@ -150,8 +161,12 @@ int main(int argc, char *argv[])
         ++state.flashes;
         writeState();
     });
-    host.setMessageHandler([&, view](HWND window, quint32 message, quint64, qint64) -> qint64 {
+    host.setMessageHandler([&](HWND window, quint32 message, quint64, qint64 lParam) -> qint64 {
         if (!mainWindows.contains(window))
+            return 0;
+        StandinBlock block;
+        char *view = messageBlock(&block, lParam);
+        if (!view)
             return 0;
         const QString request = readBlock(view);
         role.actOn(request);
