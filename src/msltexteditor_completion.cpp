@@ -454,11 +454,16 @@ void MslTextEditor::followComName()
 
 // --- a chosen row --------------------------------------------------------------
 
+// An edit block of its own: the document would join the insert to the typed
+// prefix before it, and one undo would take both away.
 void MslTextEditor::insertRest(QCompleter *completer, const QString &completion, QTextCursor at)
 {
     const int rest = completion.size() - completer->completionPrefix().size();
-    if (rest > 0)
+    if (rest > 0) {
+        at.beginEditBlock();
         at.insertText(completion.right(rest));
+        at.endEditBlock();
+    }
     setTextCursor(at);
 }
 
@@ -496,14 +501,18 @@ void MslTextEditor::insertIdentCompletion(QModelIndex index)
         return;
     const QString text = index.data().toString();
     qDebug().noquote() << QStringLiteral("=======> ") + text + QStringLiteral(" : ") + identCompleter->completionPrefix();
-    insertRest(identCompleter, text, textCursor());
+    // The name and its "()" are one undo step.
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    insertRest(identCompleter, text, c);
     if (index.data(TakesParamsRole).toBool() && (completionOptions & AutoCompleteIdentParen)) {
-        QTextCursor c = textCursor();
+        c = textCursor();
         c.insertText(QStringLiteral("()"));
         c.movePosition(QTextCursor::PreviousCharacter);
         setTextCursor(c);
         rememberAddedParen(c);
     }
+    c.endEditBlock();
 }
 
 void MslTextEditor::rememberAddedParen(const QTextCursor &between)
