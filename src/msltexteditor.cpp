@@ -1599,9 +1599,13 @@ void MslTextEditor::dropEvent(QDropEvent *e)
         e->ignore();
 }
 
+// Not the base's data: its text turns every no-break space into a space and
+// every line separator into a line feed, so a cut and paste, or a drag, changed
+// characters the user never touched.
 QMimeData *MslTextEditor::createMimeDataFromSelection() const
 {
-    QMimeData *data = QPlainTextEdit::createMimeDataFromSelection();
+    auto *data = new QMimeData;
+    data->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
     selectionData = data;
     selectionSource = textCursor();
     return data;

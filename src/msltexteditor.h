@@ -226,8 +226,9 @@ protected:
     // Dropped files go to the main window, which opens them. Text dragged
     // from the other view of the document is moved here in one undo step.
     void dropEvent(QDropEvent *e) override;
-    // Notes the data made of the selection (for a drag, or a copy) with the
-    // text it holds, so that the partner view can move that text on a drop.
+    // The selection's characters as the document holds them, as plain text
+    // (for a drag, or a copy). Notes the data with the text it was made of,
+    // so that the partner view can move that text on a drop.
     QMimeData *createMimeDataFromSelection() const override;
 
     // --- completion popups and call tip (msltexteditor_completion.cpp) -------

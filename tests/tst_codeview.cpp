@@ -2,6 +2,7 @@
 #include "calltip.h"
 #include "checkerrecorder.h"
 #include "configstore.h"
+#include "documenttext.h"
 #include "mainwindow.h"
 #include "mblockdata.h"
 #include "mdichild_editor.h"
@@ -87,7 +88,7 @@ QString plainText(const QString &marked)
 
 QString state(const MslTextEditor &view)
 {
-    QString text = view.toPlainText();
+    QString text = documentText(view.document());
     const QTextCursor c = view.textCursor();
     if (c.hasSelection()) {
         text.insert(c.selectionEnd(), QLatin1Char(']'));
@@ -197,6 +198,8 @@ private slots:
     void colorCodePreparesPopup();
     void pasteCheck_data();
     void pasteCheck();
+    void cutAndPasteKeepEveryCharacter_data();
+    void cutAndPasteKeepEveryCharacter();
     void reindent_data();
     void reindent();
     void reindentIsOneUndoStepAndRechecks();
@@ -540,6 +543,39 @@ void TestCodeView::pasteCheck()
     MslTextEditor view(nullptr);
     setState(view, QStringLiteral("alias x {\n|\n}"));
     QApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(state(view), after);
+}
+
+// What a cut puts on the clipboard, and a paste brings back, is the selected
+// text character for character.
+void TestCodeView::cutAndPasteKeepEveryCharacter_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<QString>("after");
+
+    QTest::addRow("no-break spaces") << QStringLiteral("echo [a\u00A0\u00A0b] c") << QStringLiteral("a\u00A0\u00A0b")
+                                     << QStringLiteral("echo  ca\u00A0\u00A0b|");
+    QTest::addRow("a line separator") << QStringLiteral("echo [a\u2028b] c") << QStringLiteral("a\u2028b")
+                                      << QStringLiteral("echo  ca\u2028b|");
+    QTest::addRow("tab, codes, line break") << QStringLiteral("echo [a\t^Bb^K04\n  c] d")
+                                            << withCodes(QStringLiteral("a\t^Bb^K04\n  c"))
+                                            << QStringLiteral("echo  da\t^Bb^K04\n  c|");
+    QTest::addRow("surrogate pair") << QStringLiteral("echo [\U0001F600] x") << QStringLiteral("\U0001F600")
+                                    << QStringLiteral("echo  x\U0001F600|");
+}
+
+void TestCodeView::cutAndPasteKeepEveryCharacter()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, cut);
+    QFETCH(QString, after);
+    MslTextEditor view(nullptr);
+    setState(view, before);
+    QTest::keyClick(&view, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), cut);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(state(view), after);
 }
