@@ -508,6 +508,11 @@ void MslTextEditor::tail(QKeyEvent *e)
         parenAutoClosed = false;
         if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
             tabKey(e);
+        } else if (e->matches(QKeySequence::InsertLineSeparator) && mayEdit()) {
+            // Shift+Enter: the base would put a line separator in the line,
+            // shown as a line break but none in the file or to the checker.
+            textCursor().insertBlock();
+            ensureCursorVisible();
         } else {
             const int before = textCursor().position();
             QPlainTextEdit::keyPressEvent(e);

@@ -99,8 +99,8 @@ QString state(const MslTextEditor &view)
     return codesNamed(text);
 }
 
-// Types a script of keys: "\n" is Return, "\r" the keypad's Enter, "\t" Tab;
-// every other character is its own key.
+// Types a script of keys: "\n" is Return, "\r" the keypad's Enter, "\v" the
+// keypad's Enter with Shift, "\t" Tab; every other character is its own key.
 void typeKeys(QWidget *view, const QString &keys)
 {
     for (const QChar ch : keys) {
@@ -108,6 +108,8 @@ void typeKeys(QWidget *view, const QString &keys)
             QTest::keyClick(view, Qt::Key_Return);
         else if (ch == QLatin1Char('\r'))
             QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (ch == QLatin1Char('\v'))
+            QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier);
         else if (ch == QLatin1Char('\t'))
             QTest::keyClick(view, Qt::Key_Tab);
         else
@@ -256,6 +258,8 @@ void TestCodeView::returnKey_data()
     QTest::addRow("letter after the brace forgets it") << "alias x |" << "{a\n" << true << "alias x {a\n|";
     QTest::addRow("second Return is plain") << "alias x |" << "{\n\n" << true << "alias x {\n  \n  |\n}";
     QTest::addRow("keypad Enter has no indent") << "  echo|" << "\r" << true << "  echo\n|";
+    // A line break, not a line separator inside the line.
+    QTest::addRow("keypad Enter with Shift") << "  echo|" << "\v" << true << "  echo\n|";
 }
 
 void TestCodeView::returnKey()
