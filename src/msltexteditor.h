@@ -331,8 +331,8 @@ private:
     mutable QPointer<QMimeData> selectionData;
     mutable QTextCursor selectionSource;
 
-    // Each remembered ")" as a cursor just past it, which moves along with
-    // the text typed before it.
+    // Each remembered ")" as a cursor that selects it, which moves along
+    // with the text typed before it and loses its selection with the ")".
     QList<QTextCursor> addedParens;
 
     // The lines the search's marks were made for, and how to make them again.

@@ -515,16 +515,20 @@ void MslTextEditor::insertIdentCompletion(QModelIndex index)
     c.endEditBlock();
 }
 
+// A remembered ")" whose selection is gone was deleted: a ")" typed where it
+// stood is the user's own.
 void MslTextEditor::rememberAddedParen(const QTextCursor &between)
 {
     const QTextBlock line = between.block();
     addedParens.erase(std::remove_if(addedParens.begin(), addedParens.end(),
-                                     [&line](const QTextCursor &paren) { return paren.block() != line; }),
+                                     [&line](const QTextCursor &paren) {
+                                         return paren.block() != line || !paren.hasSelection();
+                                     }),
                       addedParens.end());
-    QTextCursor past(between);
-    past.movePosition(QTextCursor::NextCharacter);
-    past.setKeepPositionOnInsert(true); // text typed after the ")" leaves it
-    addedParens << past;
+    QTextCursor paren(between);
+    paren.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    paren.setKeepPositionOnInsert(true); // text typed after the ")" leaves it
+    addedParens << paren;
 }
 
 bool MslTextEditor::stepOverAddedParen()
@@ -533,8 +537,9 @@ bool MslTextEditor::stepOverAddedParen()
     const int at = c.position();
     if (c.hasSelection() || document()->characterAt(at) != QLatin1Char(')'))
         return false;
-    const auto paren = std::find_if(addedParens.begin(), addedParens.end(),
-                                    [at](const QTextCursor &past) { return past.position() == at + 1; });
+    const auto paren = std::find_if(addedParens.begin(), addedParens.end(), [at](const QTextCursor &added) {
+        return added.selectionStart() == at && added.selectionEnd() == at + 1;
+    });
     if (paren == addedParens.end())
         return false;
     addedParens.erase(paren);
