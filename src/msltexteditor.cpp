@@ -1389,8 +1389,9 @@ void MslTextEditor::paintEvent(QPaintEvent *e)
 {
     QPlainTextEdit::paintEvent(e);
     QPainter painter(viewport());
+    LetterFonts letterFonts;
     walkShownLines(e->rect().top(), e->rect().bottom(), [&](const QTextBlock &line, int top, int bottom) {
-        paintControlCodes(painter, line);
+        paintControlCodes(painter, line, e->rect(), letterFonts);
         paintFoldMarker(painter, line, top, bottom);
         return true;
     });
@@ -1431,8 +1432,11 @@ QColor formatColour(const QBrush &brush, const QColor &fallback)
 // Over the place the font gives the code (a box of its own, or nothing), the
 // code's letter in a box of the theme's text colour, in the theme's background
 // colour: selected, in the selection's colours. A code the font gives no width
-// gets a thin mark. The text is not touched.
-void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line)
+// gets a thin mark. The text is not touched. Only the codes in the painted
+// area are drawn: a line of colour codes holds hundreds, most of them often
+// beyond the view's edge.
+void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line, const QRect &area,
+                                      LetterFonts &fonts)
 {
     const QString text = line.text();
     if (std::none_of(text.begin(), text.end(), isControlCode))
@@ -1441,19 +1445,23 @@ void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line)
     const QColor box = formatColour(theme.foreground(), palette().color(QPalette::Text));
     const QColor letter = formatColour(theme.background(), palette().color(QPalette::Base));
     const QTextCursor selection = textCursor();
-    QTextCursor at(line);
+    // Where the view draws the line's layout, as the caret's place is reckoned.
+    const QPointF origin = blockBoundingGeometry(line).translated(contentOffset()).topLeft();
+    const QTextLayout *layout = line.layout();
     for (int i = 0; i < text.size(); ++i) {
         if (!isControlCode(text.at(i)))
             continue;
-        const int position = line.position() + i;
-        at.setPosition(position);
-        const QRect before = cursorRect(at);
         // Both edges on the code's own row, also where a wrapped line breaks after it.
-        const QTextLine row = line.layout()->lineForTextPosition(i);
-        const qreal advance = row.cursorToX(i + 1) - row.cursorToX(i);
+        const QTextLine row = layout->lineForTextPosition(i);
+        const qreal x = row.cursorToX(i);
+        const qreal advance = row.cursorToX(i + 1) - x;
+        const QRect before = QRectF(origin.x() + x, origin.y() + row.y(), 1, row.height()).toRect();
+        QRect cell(before.left() + int(qMin(0.0, advance)), before.top() + 2, int(qAbs(advance)), before.height() - 4);
+        if (!cell.adjusted(-2, 0, 2, 0).intersects(area))
+            continue;
+        const int position = line.position() + i;
         const bool selected = position >= selection.selectionStart() && position < selection.selectionEnd();
         const QColor fill = selected ? palette().color(QPalette::Highlight) : box;
-        QRect cell(before.left() + int(qMin(0.0, advance)), before.top() + 2, int(qAbs(advance)), before.height() - 4);
         if (cell.width() < 5) {
             painter.fillRect(QRect(before.left() - 1, cell.top(), 2, cell.height()), fill);
             painter.fillRect(QRect(before.left() - 2, cell.top(), 4, 2), fill);
@@ -1461,17 +1469,29 @@ void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line)
         }
         cell.adjust(1, 0, -1, 0);
         painter.fillRect(cell, fill);
-        QFont small = font();
-        small.setBold(true);
-        int size = qMax(6, cell.height() * 3 / 4);
-        const QString shown(controlCodeLetter(text.at(i)));
-        do {
-            small.setPixelSize(size--);
-        } while (size > 5 && QFontMetrics(small).horizontalAdvance(shown) > cell.width() - 2);
-        painter.setFont(small);
+        const QChar shown = controlCodeLetter(text.at(i));
+        painter.setFont(letterFont(fonts, shown, cell.size()));
         painter.setPen(selected ? palette().color(QPalette::HighlightedText) : letter);
-        painter.drawText(cell, Qt::AlignCenter, shown);
+        painter.drawText(cell, Qt::AlignCenter, QString(shown));
     }
+}
+
+// The bold letter at the largest pixel size, from three quarters of the box's
+// height down to 6, that fits its width; each letter and box size measured once
+// a paint.
+const QFont &MslTextEditor::letterFont(LetterFonts &fonts, QChar shown, QSize cell) const
+{
+    const quint64 key = (quint64(shown.unicode()) << 32) | (quint64(quint16(cell.width())) << 16) | quint16(cell.height());
+    auto found = fonts.find(key);
+    if (found != fonts.end())
+        return *found;
+    QFont small = font();
+    small.setBold(true);
+    int size = qMax(6, cell.height() * 3 / 4);
+    do {
+        small.setPixelSize(size--);
+    } while (size > 5 && QFontMetrics(small).horizontalAdvance(shown) > cell.width() - 2);
+    return *fonts.insert(key, small);
 }
 
 // A line below the line's last row and, after its text, what the fold hides.

@@ -1,6 +1,8 @@
 #ifndef MSLTEXTEDITOR_H
 #define MSLTEXTEDITOR_H
 
+#include <QFont>
+#include <QHash>
 #include <QModelIndex>
 #include <QPointer>
 #include <QTextCursor>
@@ -167,8 +169,11 @@ private:
     void walkShownLines(int fromY, int toY, F f);
     void toggleFoldAt(const QTextBlock &line);
     void paintFoldMarker(QPainter &painter, const QTextBlock &line, int top, int bottom);
-    // The line's control codes drawn where a user can see them.
-    void paintControlCodes(QPainter &painter, const QTextBlock &line);
+    // The line's control codes in the area drawn where a user can see them,
+    // their letters in fonts that one paint fits once.
+    using LetterFonts = QHash<quint64, QFont>;
+    void paintControlCodes(QPainter &painter, const QTextBlock &line, const QRect &area, LetterFonts &fonts);
+    const QFont &letterFont(LetterFonts &fonts, QChar shown, QSize cell) const;
     // The brace match and the variable match of highlightCurrentLine.
     void addBraceMatch(QList<QTextEdit::ExtraSelection> &selections) const;
     void addVariableMatch(QList<QTextEdit::ExtraSelection> &selections) const;

@@ -21,6 +21,7 @@
 #include <QCompleter>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEngine>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -174,6 +175,52 @@ QCompleter *openPopup(MslTextEditor &view)
     return completer;
 }
 
+// A paint device that keeps the texts drawn on it and draws nothing.
+class TextRecorder : public QPaintDevice
+{
+public:
+    explicit TextRecorder(QSize size) : size(size) {}
+    QPaintEngine *paintEngine() const override { return &engine; }
+    const QStringList &texts() const { return engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size.width();
+        case PdmHeight:
+            return size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+        Type type() const override { return User; }
+        QStringList texts;
+    };
+    QSize size;
+    mutable Engine engine;
+};
+
 } // namespace
 
 class TestCodeView : public QObject
@@ -226,6 +273,8 @@ private slots:
     void contextMenuFreedAfterUse();
     void themeApplied();
     void controlCodesDrawnVisibly();
+    void controlCodesDrawnOnlyInTheArea_data();
+    void controlCodesDrawnOnlyInTheArea();
 
 private:
     DistinctTheme theme;
@@ -1195,6 +1244,53 @@ void TestCodeView::controlCodesDrawnVisibly()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytes);
+}
+
+// A line of colour codes, as text art is, holds hundreds: a paint draws the
+// letters of those in the area it paints, not of every code of the line.
+void TestCodeView::controlCodesDrawnOnlyInTheArea_data()
+{
+    QTest::addColumn<int>("scrolledTo"); // the horizontal scroll value
+    QTest::addColumn<bool>("wrapped");
+
+    QTest::addRow("start of the lines") << 0 << false;
+    QTest::addRow("scrolled along them") << 2000 << false;
+    QTest::addRow("wrapped") << 0 << true;
+}
+
+void TestCodeView::controlCodesDrawnOnlyInTheArea()
+{
+    QFETCH(int, scrolledTo);
+    QFETCH(bool, wrapped);
+    QString art;
+    for (int k = 0; k < 300; ++k)
+        art += QStringLiteral("^K%1,01#").arg(k % 16, 2, 10, QLatin1Char('0'));
+    MslTextEditor view(nullptr);
+    view.resize(400, 200);
+    view.setWordWrapMode(wrapped ? QTextOption::WrapAnywhere : QTextOption::NoWrap);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    setState(view, withCodes(QStringLiteral("alias art {\n  echo ") + art + QStringLiteral("\n  echo ") + art +
+                             QStringLiteral("\n}|")));
+    view.horizontalScrollBar()->setValue(scrolledTo);
+    QTextCursor top(view.document());
+    view.setTextCursor(top);
+    QApplication::processEvents();
+
+    // The codes that show: those whose place lies in the viewport.
+    int shown = 0;
+    for (QTextBlock line = view.document()->firstBlock(); line.isValid(); line = line.next()) {
+        for (int i = 0; i < line.text().size(); ++i) {
+            QTextCursor c(line);
+            c.setPosition(line.position() + i);
+            shown += line.text().at(i) == QChar(0x03) && view.viewport()->rect().contains(view.cursorRect(c).center());
+        }
+    }
+    QVERIFY(shown > 0);
+    TextRecorder recorder(view.viewport()->size());
+    view.viewport()->render(&recorder);
+    const int letters = int(recorder.texts().count(QStringLiteral("K")));
+    QVERIFY2(letters >= shown && letters <= shown + 4, qPrintable(QStringLiteral("%1 of %2").arg(letters).arg(shown)));
 }
 
 PENDRA_TEST_MAIN(TestCodeView)
