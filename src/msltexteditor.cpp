@@ -956,13 +956,26 @@ void MslTextEditor::addVariableMatch(QList<QTextEdit::ExtraSelection> &selection
 
 // --- go-to -------------------------------------------------------------------
 
+// Offsets count UTF-16 code units, as the status bar, the go-to panel and the
+// checker's columns do (stepping by characters, a surrogate pair or a letter
+// with its accents would count once). One that falls inside such a character
+// goes back to its start, where the caret can stand.
+QTextCursor MslTextEditor::cursorAfter(int from, int steps) const
+{
+    QTextCursor c = textCursor();
+    const int end = document()->characterCount() - 1;
+    c.setPosition(qMin(from + qBound(0, steps, end), end));
+    const QTextBlock line = c.block();
+    const int column = c.positionInBlock();
+    if (!line.layout()->isValidCursorPosition(column))
+        c.setPosition(line.position() + line.layout()->previousCursorPosition(column));
+    return c;
+}
+
 // An offset inside a fold opens it: the caret never lands out of sight.
 void MslTextEditor::gotoPosition(int n)
 {
-    QTextCursor c = textCursor();
-    c.movePosition(QTextCursor::Start);
-    if (n > 1)
-        c.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, qMin(n - 1, document()->characterCount()));
+    const QTextCursor c = cursorAfter(0, n - 1);
     if (!c.block().isVisible()) {
         showLine(c.block());
         relayout();
@@ -970,14 +983,9 @@ void MslTextEditor::gotoPosition(int n)
     setTextCursor(c);
 }
 
-// NextCharacter, not Right: in a right-to-left line Right steps backwards.
 void MslTextEditor::gotoColumn(int n)
 {
-    QTextCursor c = textCursor();
-    c.movePosition(QTextCursor::StartOfBlock);
-    if (n > 1)
-        c.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, qMin(n - 1, document()->characterCount()));
-    setTextCursor(c);
+    setTextCursor(cursorAfter(textCursor().block().position(), n - 1));
 }
 
 void MslTextEditor::gotoLine(int n)

@@ -78,9 +78,9 @@ public:
     // Up to two leading spaces off every line the selection touches.
     void unindentSelection();
 
-    // Positions count from 1: a character offset in the document, a column of
-    // the caret's line (characters, not visual steps), a line number. Numbers
-    // beyond the end stop at the end; 1 or less gives the start.
+    // Positions count from 1: an offset in the document, a column of the
+    // caret's line (both in UTF-16 code units, not visual steps), a line
+    // number. Numbers beyond the end stop at the end; 1 or less gives the start.
     void gotoPosition(int n);
     void gotoColumn(int n);
     // Opens the fold that hides the line, then scrolls it to the top of the view.
@@ -152,6 +152,9 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // A cursor `steps` code units after `from` (never past the end), on the
+    // start of the character it falls in.
+    QTextCursor cursorAfter(int from, int steps) const;
     // The gutter's full width, for the document's line count or another.
     int gutterWidth() const;
     int gutterWidthFor(int lines) const;

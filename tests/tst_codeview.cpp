@@ -942,6 +942,12 @@ void TestCodeView::gotoPositionAndColumn_data()
     QTest::addRow("column past the line end") << text << true << 6 << "abc\ndef\ng|h";
     QTest::addRow("column past the end") << text << true << 99 << "abc\ndef\ngh|";
     QTest::addRow("column in a selection") << QStringLiteral("abc\n[de]f") << true << 2 << "abc\nd|ef";
+    // Code units, as the status bar counts them; a character of two stays whole.
+    const QString wide = QStringLiteral("x\na\U0001F600b|c");
+    QTest::addRow("column after a surrogate pair") << wide << true << 4 << "x\na\U0001F600|bc";
+    QTest::addRow("column inside a surrogate pair") << wide << true << 3 << "x\na|\U0001F600bc";
+    QTest::addRow("column after an accented letter") << QStringLiteral("e\u0301x|y") << true << 3 << "e\u0301|xy";
+    QTest::addRow("position after a surrogate pair") << wide << false << 6 << "x\na\U0001F600|bc";
 }
 
 void TestCodeView::gotoPositionAndColumn()

@@ -268,6 +268,7 @@ private slots:
     void typingKeepsRowsLive();
     void commentingOutWithdrawsItsRows();
     void doubleClickReachesMovedLineInWindow();
+    void doubleClickLandsOnFindingAfterWideCharacters();
     void returnKeyGoesToFinding_data();
     void returnKeyGoesToFinding();
     void rowsAsTheWalkLeavesThem_data();
@@ -969,6 +970,29 @@ void TestErrorList::doubleClickReachesMovedLineInWindow()
     QCOMPARE(caret.blockNumber() + 1, 7);
     QCOMPARE(caret.positionInBlock(), window.errorModel->index(0, 2).data().toInt());
     QCOMPARE(window.tabWidget->currentWidget(), editor);
+}
+
+// The finding's column counts the characters of its line as the checker and
+// the status bar do, a surrogate pair or an accented letter as two: the jump
+// lands on the finding, not past it.
+void TestErrorList::doubleClickLandsOnFindingAfterWideCharacters()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("wide.mrc"));
+    QVERIFY(TestSupport::writeFile(path, QStringLiteral("alias x {\r\n  echo \U0001F600 e\u0301 $len(a,b,c)\r\n}\r\n").toUtf8()));
+
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    MdiChildEditor *editor = window.editors.value(0);
+    QVERIFY(editor);
+    QCOMPARE(window.errorModel->rowCount(), 1);
+    const QModelIndex row = window.errorModel->index(0, 0);
+    QVERIFY(QMetaObject::invokeMethod(&window, "debugDClick", Q_ARG(QModelIndex, row)));
+    const QTextCursor caret = editor->currentEditor()->textCursor();
+    QCOMPARE(caret.blockNumber(), 1);
+    QCOMPARE(caret.positionInBlock(), window.errorModel->index(0, 2).data().toInt());
+    QVERIFY(caret.block().text().leftRef(caret.positionInBlock()).contains(QStringLiteral("e\u0301 $len(")));
+    editor->mainView->document()->setModified(false);
 }
 
 void TestErrorList::returnKeyGoesToFinding_data()
