@@ -688,7 +688,7 @@ void MslTextEditor::unindentSelection()
     if (!mayEdit())
         return;
     QTextCursor c = textCursor();
-    const int s = c.selectionStart();
+    int s = c.selectionStart();
     int e = c.selectionEnd();
     c.beginEditBlock();
     for (QTextBlock b = document()->findBlock(s); b.isValid() && b.position() <= e; b = b.next()) {
@@ -696,10 +696,14 @@ void MslTextEditor::unindentSelection()
         const int count = text.startsWith(QLatin1String("  ")) ? 2 : text.startsWith(QLatin1Char(' ')) ? 1 : 0;
         if (count == 0)
             continue;
-        // Spaces at or after the selection's end (a selection that ends at a
-        // line start) do not move the end.
-        if (b.position() < e)
-            e -= count;
+        // Both ends stay on their characters, an end inside the removed spaces
+        // at the line start: a start later in the first line would otherwise
+        // end up in its text, or past it on the next line. Spaces at or after
+        // the selection's end (a selection that ends at a line start) do not
+        // move the end.
+        const auto lowered = [&b, count](int at) { return at - qBound(0, at - b.position(), count); };
+        s = lowered(s);
+        e = lowered(e);
         c.setPosition(b.position());
         c.setPosition(b.position() + count, QTextCursor::KeepAnchor);
         c.removeSelectedText();

@@ -75,7 +75,8 @@ public:
     // Two spaces at the selection's start and at the start of every later line
     // it touches; the selection grows over them.
     void indentSelection();
-    // Up to two leading spaces off every line the selection touches.
+    // Up to two leading spaces off every line the selection touches; the
+    // selection keeps the text it held.
     void unindentSelection();
 
     // Positions count from 1: an offset in the document, a column of the

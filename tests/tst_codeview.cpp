@@ -415,6 +415,10 @@ void TestCodeView::tabKeys_data()
     QTest::addRow("backtab selection") << "[  ab\n cd\nef]" << true << "[ab\ncd\nef]";
     QTest::addRow("backtab selection ending at a line start") << "[  ab\n]  cd\n  ef" << true << "[ab\n]cd\n  ef";
     QTest::addRow("backtab selection ending mid-line") << "[ ab\n  c]d\n ef" << true << "[ab\nc]d\n ef";
+    // The selection keeps the text it held: its start stays on its character.
+    QTest::addRow("backtab selection from mid-line") << "  a[b\n  cd]" << true << "a[b\ncd]";
+    QTest::addRow("backtab selection from the indent") << " [ ab\n  cd]" << true << "[ab\ncd]";
+    QTest::addRow("backtab selection within the indent") << " [ ]ab" << true << "|ab";
 }
 
 void TestCodeView::tabKeys()
