@@ -1529,7 +1529,9 @@ void MslTextEditor::paintFoldMarker(QPainter &painter, const QTextBlock &line, i
     painter.setPen(colour);
     painter.setBrush(QBrush(colour));
     const QFontMetrics metrics = fontMetrics();
-    const int x = metrics.horizontalAdvance(QStringLiteral("  ")) + metrics.horizontalAdvance(line.text());
+    // After the text wherever the view is scrolled to: it moves with the text.
+    const int x = int(contentOffset().x()) + metrics.horizontalAdvance(QStringLiteral("  ")) +
+                  metrics.horizontalAdvance(line.text());
     painter.drawText(x, top + metrics.ascent(), marker);
 }
 

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEngine>
+#include <QTransform>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -182,6 +183,12 @@ public:
     explicit TextRecorder(QSize size) : size(size) {}
     QPaintEngine *paintEngine() const override { return &engine; }
     const QStringList &texts() const { return engine.texts; }
+    // Where the text was drawn first, in the device's coordinates; (-1, -1) when it was not.
+    QPointF placeOf(const QString &text) const
+    {
+        const int i = engine.texts.indexOf(text);
+        return i < 0 ? QPointF(-1, -1) : engine.places.at(i);
+    }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -209,13 +216,23 @@ private:
         Engine() : QPaintEngine(AllFeatures) {}
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & DirtyTransform)
+                transform = state.transform();
+        }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
         void drawPath(const QPainterPath &) override {}
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+        void drawTextItem(const QPointF &at, const QTextItem &item) override
+        {
+            texts << item.text();
+            places << transform.map(at);
+        }
         Type type() const override { return User; }
         QStringList texts;
+        QList<QPointF> places;
+        QTransform transform;
     };
     QSize size;
     mutable Engine engine;
@@ -275,6 +292,7 @@ private slots:
     void controlCodesDrawnVisibly();
     void controlCodesDrawnOnlyInTheArea_data();
     void controlCodesDrawnOnlyInTheArea();
+    void foldMarkerMovesWithTheText();
 
 private:
     DistinctTheme theme;
@@ -1301,6 +1319,34 @@ void TestCodeView::controlCodesDrawnOnlyInTheArea()
     view.viewport()->render(&recorder);
     const int letters = int(recorder.texts().count(QStringLiteral("K")));
     QVERIFY2(letters >= shown && letters <= shown + 4, qPrintable(QStringLiteral("%1 of %2").arg(letters).arg(shown)));
+}
+
+// Scrolled sideways, the marker after a folded header moves with the header's
+// text; it stood still, over the text scrolled under it.
+void TestCodeView::foldMarkerMovesWithTheText()
+{
+    MdiChildEditor window(nullptr);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MslTextEditor *view = window.mainView;
+    view->setPlainText(QStringLiteral("alias two {\n  echo 2\n}\nalias long { echo ") + QString(200, QLatin1Char('x')) +
+                       QStringLiteral(" }"));
+    view->foldAll();
+    QApplication::processEvents();
+    const QString marker = QStringLiteral("  ...  }");
+    const auto markerPlace = [&] {
+        TextRecorder recorder(view->viewport()->size());
+        view->viewport()->render(&recorder);
+        return recorder.placeOf(marker);
+    };
+    const QPointF unscrolled = markerPlace();
+    QVERIFY(unscrolled.x() > 0);
+    view->horizontalScrollBar()->setValue(30);
+    QCOMPARE(view->horizontalScrollBar()->value(), 30);
+    const QPointF scrolled = markerPlace();
+    QCOMPARE(scrolled.y(), unscrolled.y());
+    QCOMPARE(scrolled.x(), unscrolled.x() - 30);
 }
 
 PENDRA_TEST_MAIN(TestCodeView)
