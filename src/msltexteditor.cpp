@@ -1528,11 +1528,17 @@ void MslTextEditor::paintFoldMarker(QPainter &painter, const QTextBlock &line, i
     painter.setFont(format.font());
     painter.setPen(colour);
     painter.setBrush(QBrush(colour));
+    // After the end of the text as the view lays it out, on its last row: past
+    // its tabs, on the row a wrapped line ends on, and wherever the view is
+    // scrolled to, since it moves with the text.
+    const QTextLayout *layout = line.layout();
+    if (layout->lineCount() == 0)
+        return;
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
     const QFontMetrics metrics = fontMetrics();
-    // After the text wherever the view is scrolled to: it moves with the text.
-    const int x = int(contentOffset().x()) + metrics.horizontalAdvance(QStringLiteral("  ")) +
-                  metrics.horizontalAdvance(line.text());
-    painter.drawText(x, top + metrics.ascent(), marker);
+    const qreal textEnd = contentOffset().x() + last.cursorToX(line.length() - 1);
+    const int x = int(textEnd) + metrics.horizontalAdvance(QStringLiteral("  "));
+    painter.drawText(x, top + int(last.y()) + metrics.ascent(), marker);
 }
 
 // --- theme, mouse, focus, drops, context menu -------------------------------

@@ -292,7 +292,8 @@ private slots:
     void controlCodesDrawnVisibly();
     void controlCodesDrawnOnlyInTheArea_data();
     void controlCodesDrawnOnlyInTheArea();
-    void foldMarkerMovesWithTheText();
+    void foldMarkerFollowsTheText_data();
+    void foldMarkerFollowsTheText();
 
 private:
     DistinctTheme theme;
@@ -1321,32 +1322,54 @@ void TestCodeView::controlCodesDrawnOnlyInTheArea()
     QVERIFY2(letters >= shown && letters <= shown + 4, qPrintable(QStringLiteral("%1 of %2").arg(letters).arg(shown)));
 }
 
-// Scrolled sideways, the marker after a folded header moves with the header's
-// text; it stood still, over the text scrolled under it.
-void TestCodeView::foldMarkerMovesWithTheText()
+// The marker after a folded header stands after the header's text as the view
+// shows it: scrolled sideways it moves with the text (it stood still, over the
+// text scrolled under it), after tabs it stands past them, and after a
+// wrapped header on its last row (it stood past the view's edge).
+void TestCodeView::foldMarkerFollowsTheText_data()
 {
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<int>("scrolledTo");
+
+    QTest::addRow("scrolled sideways") << "alias two {" << false << 30;
+    QTest::addRow("tabs in the header") << "alias two { ;\tb\tc" << false << 0;
+    QTest::addRow("wrapped header") << "on *:TEXT:*" + QString(60, QLatin1Char('w')) + " and more words here*:#a,#b:{"
+                                    << true << 0;
+}
+
+void TestCodeView::foldMarkerFollowsTheText()
+{
+    QFETCH(QString, header);
+    QFETCH(bool, wrapped);
+    QFETCH(int, scrolledTo);
     MdiChildEditor window(nullptr);
     window.resize(400, 300);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     MslTextEditor *view = window.mainView;
-    view->setPlainText(QStringLiteral("alias two {\n  echo 2\n}\nalias long { echo ") + QString(200, QLatin1Char('x')) +
+    view->setWordWrapMode(wrapped ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    view->setPlainText(header + QStringLiteral("\n  echo 2\n}\nalias long { echo ") + QString(200, QLatin1Char('x')) +
                        QStringLiteral(" }"));
     view->foldAll();
+    view->horizontalScrollBar()->setValue(scrolledTo);
+    QCOMPARE(view->horizontalScrollBar()->value(), scrolledTo);
     QApplication::processEvents();
-    const QString marker = QStringLiteral("  ...  }");
-    const auto markerPlace = [&] {
-        TextRecorder recorder(view->viewport()->size());
-        view->viewport()->render(&recorder);
-        return recorder.placeOf(marker);
-    };
-    const QPointF unscrolled = markerPlace();
-    QVERIFY(unscrolled.x() > 0);
-    view->horizontalScrollBar()->setValue(30);
-    QCOMPARE(view->horizontalScrollBar()->value(), 30);
-    const QPointF scrolled = markerPlace();
-    QCOMPARE(scrolled.y(), unscrolled.y());
-    QCOMPARE(scrolled.x(), unscrolled.x() - 30);
+    TextRecorder recorder(view->viewport()->size());
+    view->viewport()->render(&recorder);
+    const QPointF marker = recorder.placeOf(QStringLiteral("  ...  }"));
+
+    // Where the caret stands at the end of the header: the marker follows it on its row.
+    const QTextBlock line = view->document()->firstBlock();
+    QVERIFY(!line.next().isVisible());
+    QTextCursor end(line);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const QRect caret = view->cursorRect(end);
+    QVERIFY2(marker.x() > caret.left() && marker.x() < caret.left() + 4 * view->fontMetrics().averageCharWidth(),
+             qPrintable(QStringLiteral("marker at %1, text ends at %2").arg(marker.x()).arg(caret.left())));
+    QVERIFY(marker.x() < view->viewport()->width());
+    QVERIFY2(marker.y() > caret.top() && marker.y() <= caret.bottom() + 1,
+             qPrintable(QStringLiteral("marker at %1, row %2 to %3").arg(marker.y()).arg(caret.top()).arg(caret.bottom())));
 }
 
 PENDRA_TEST_MAIN(TestCodeView)
