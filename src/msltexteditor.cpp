@@ -508,6 +508,11 @@ void MslTextEditor::tail(QKeyEvent *e)
         parenAutoClosed = false;
         if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
             tabKey(e);
+        } else if (e->matches(QKeySequence::InsertLineSeparator) && mayEdit()) {
+            // Shift+Enter: the base would put a line separator in the line,
+            // shown as a line break but none in the file or to the checker.
+            textCursor().insertBlock();
+            ensureCursorVisible();
         } else {
             const int before = textCursor().position();
             QPlainTextEdit::keyPressEvent(e);
@@ -683,7 +688,7 @@ void MslTextEditor::unindentSelection()
     if (!mayEdit())
         return;
     QTextCursor c = textCursor();
-    const int s = c.selectionStart();
+    int s = c.selectionStart();
     int e = c.selectionEnd();
     c.beginEditBlock();
     for (QTextBlock b = document()->findBlock(s); b.isValid() && b.position() <= e; b = b.next()) {
@@ -691,10 +696,14 @@ void MslTextEditor::unindentSelection()
         const int count = text.startsWith(QLatin1String("  ")) ? 2 : text.startsWith(QLatin1Char(' ')) ? 1 : 0;
         if (count == 0)
             continue;
-        // Spaces at or after the selection's end (a selection that ends at a
-        // line start) do not move the end.
-        if (b.position() < e)
-            e -= count;
+        // Both ends stay on their characters, an end inside the removed spaces
+        // at the line start: a start later in the first line would otherwise
+        // end up in its text, or past it on the next line. Spaces at or after
+        // the selection's end (a selection that ends at a line start) do not
+        // move the end.
+        const auto lowered = [&b, count](int at) { return at - qBound(0, at - b.position(), count); };
+        s = lowered(s);
+        e = lowered(e);
         c.setPosition(b.position());
         c.setPosition(b.position() + count, QTextCursor::KeepAnchor);
         c.removeSelectedText();
@@ -951,19 +960,26 @@ void MslTextEditor::addVariableMatch(QList<QTextEdit::ExtraSelection> &selection
 
 // --- go-to -------------------------------------------------------------------
 
-// An offset inside a fold opens it: the caret never lands out of sight. The
-// offset counts positions, as the go-to panel's "You are at" does; a step to
-// the next character would pass a whole emoji or a letter with its accents.
-// An offset inside one of those goes on to its end: a caret between its
-// parts would split it.
-void MslTextEditor::gotoPosition(int n)
+// Offsets count UTF-16 code units, as the status bar, the go-to panel and the
+// checker's columns do (stepping by characters, a surrogate pair or a letter
+// with its accents would count once). One that falls inside such a character
+// goes back to its start, where the caret can stand.
+QTextCursor MslTextEditor::cursorAfter(int from, int steps) const
 {
     QTextCursor c = textCursor();
-    c.setPosition(qBound(0, n - 1, document()->characterCount() - 1));
+    const int end = document()->characterCount() - 1;
+    c.setPosition(qMin(from + qBound(0, steps, end), end));
     const QTextBlock line = c.block();
     const int column = c.positionInBlock();
     if (!line.layout()->isValidCursorPosition(column))
-        c.setPosition(line.position() + line.layout()->nextCursorPosition(column));
+        c.setPosition(line.position() + line.layout()->previousCursorPosition(column));
+    return c;
+}
+
+// An offset inside a fold opens it: the caret never lands out of sight.
+void MslTextEditor::gotoPosition(int n)
+{
+    const QTextCursor c = cursorAfter(0, n - 1);
     if (!c.block().isVisible()) {
         showLine(c.block());
         relayout();
@@ -971,14 +987,9 @@ void MslTextEditor::gotoPosition(int n)
     setTextCursor(c);
 }
 
-// NextCharacter, not Right: in a right-to-left line Right steps backwards.
 void MslTextEditor::gotoColumn(int n)
 {
-    QTextCursor c = textCursor();
-    c.movePosition(QTextCursor::StartOfBlock);
-    if (n > 1)
-        c.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, qMin(n - 1, document()->characterCount()));
-    setTextCursor(c);
+    setTextCursor(cursorAfter(textCursor().block().position(), n - 1));
 }
 
 void MslTextEditor::gotoLine(int n)
@@ -1390,8 +1401,9 @@ void MslTextEditor::paintEvent(QPaintEvent *e)
 {
     QPlainTextEdit::paintEvent(e);
     QPainter painter(viewport());
+    LetterFonts letterFonts;
     walkShownLines(e->rect().top(), e->rect().bottom(), [&](const QTextBlock &line, int top, int bottom) {
-        paintControlCodes(painter, line);
+        paintControlCodes(painter, line, e->rect(), letterFonts);
         paintFoldMarker(painter, line, top, bottom);
         return true;
     });
@@ -1432,8 +1444,11 @@ QColor formatColour(const QBrush &brush, const QColor &fallback)
 // Over the place the font gives the code (a box of its own, or nothing), the
 // code's letter in a box of the theme's text colour, in the theme's background
 // colour: selected, in the selection's colours. A code the font gives no width
-// gets a thin mark. The text is not touched.
-void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line)
+// gets a thin mark. The text is not touched. Only the codes in the painted
+// area are drawn: a line of colour codes holds hundreds, most of them often
+// beyond the view's edge.
+void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line, const QRect &area,
+                                      LetterFonts &fonts)
 {
     const QString text = line.text();
     if (std::none_of(text.begin(), text.end(), isControlCode))
@@ -1442,19 +1457,23 @@ void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line)
     const QColor box = formatColour(theme.foreground(), palette().color(QPalette::Text));
     const QColor letter = formatColour(theme.background(), palette().color(QPalette::Base));
     const QTextCursor selection = textCursor();
-    QTextCursor at(line);
+    // Where the view draws the line's layout, as the caret's place is reckoned.
+    const QPointF origin = blockBoundingGeometry(line).translated(contentOffset()).topLeft();
+    const QTextLayout *layout = line.layout();
     for (int i = 0; i < text.size(); ++i) {
         if (!isControlCode(text.at(i)))
             continue;
-        const int position = line.position() + i;
-        at.setPosition(position);
-        const QRect before = cursorRect(at);
         // Both edges on the code's own row, also where a wrapped line breaks after it.
-        const QTextLine row = line.layout()->lineForTextPosition(i);
-        const qreal advance = row.cursorToX(i + 1) - row.cursorToX(i);
+        const QTextLine row = layout->lineForTextPosition(i);
+        const qreal x = row.cursorToX(i);
+        const qreal advance = row.cursorToX(i + 1) - x;
+        const QRect before = QRectF(origin.x() + x, origin.y() + row.y(), 1, row.height()).toRect();
+        QRect cell(before.left() + int(qMin(0.0, advance)), before.top() + 2, int(qAbs(advance)), before.height() - 4);
+        if (!cell.adjusted(-2, 0, 2, 0).intersects(area))
+            continue;
+        const int position = line.position() + i;
         const bool selected = position >= selection.selectionStart() && position < selection.selectionEnd();
         const QColor fill = selected ? palette().color(QPalette::Highlight) : box;
-        QRect cell(before.left() + int(qMin(0.0, advance)), before.top() + 2, int(qAbs(advance)), before.height() - 4);
         if (cell.width() < 5) {
             painter.fillRect(QRect(before.left() - 1, cell.top(), 2, cell.height()), fill);
             painter.fillRect(QRect(before.left() - 2, cell.top(), 4, 2), fill);
@@ -1462,17 +1481,29 @@ void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line)
         }
         cell.adjust(1, 0, -1, 0);
         painter.fillRect(cell, fill);
-        QFont small = font();
-        small.setBold(true);
-        int size = qMax(6, cell.height() * 3 / 4);
-        const QString shown(controlCodeLetter(text.at(i)));
-        do {
-            small.setPixelSize(size--);
-        } while (size > 5 && QFontMetrics(small).horizontalAdvance(shown) > cell.width() - 2);
-        painter.setFont(small);
+        const QChar shown = controlCodeLetter(text.at(i));
+        painter.setFont(letterFont(fonts, shown, cell.size()));
         painter.setPen(selected ? palette().color(QPalette::HighlightedText) : letter);
-        painter.drawText(cell, Qt::AlignCenter, shown);
+        painter.drawText(cell, Qt::AlignCenter, QString(shown));
     }
+}
+
+// The bold letter at the largest pixel size, from three quarters of the box's
+// height down to 6, that fits its width; each letter and box size measured once
+// a paint.
+const QFont &MslTextEditor::letterFont(LetterFonts &fonts, QChar shown, QSize cell) const
+{
+    const quint64 key = (quint64(shown.unicode()) << 32) | (quint64(quint16(cell.width())) << 16) | quint16(cell.height());
+    auto found = fonts.find(key);
+    if (found != fonts.end())
+        return *found;
+    QFont small = font();
+    small.setBold(true);
+    int size = qMax(6, cell.height() * 3 / 4);
+    do {
+        small.setPixelSize(size--);
+    } while (size > 5 && QFontMetrics(small).horizontalAdvance(shown) > cell.width() - 2);
+    return *fonts.insert(key, small);
 }
 
 // A line below the line's last row and, after its text, what the fold hides.
@@ -1497,9 +1528,17 @@ void MslTextEditor::paintFoldMarker(QPainter &painter, const QTextBlock &line, i
     painter.setFont(format.font());
     painter.setPen(colour);
     painter.setBrush(QBrush(colour));
+    // After the end of the text as the view lays it out, on its last row: past
+    // its tabs, on the row a wrapped line ends on, and wherever the view is
+    // scrolled to, since it moves with the text.
+    const QTextLayout *layout = line.layout();
+    if (layout->lineCount() == 0)
+        return;
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
     const QFontMetrics metrics = fontMetrics();
-    const int x = metrics.horizontalAdvance(QStringLiteral("  ")) + metrics.horizontalAdvance(line.text());
-    painter.drawText(x, top + metrics.ascent(), marker);
+    const qreal textEnd = contentOffset().x() + last.cursorToX(line.length() - 1);
+    const int x = int(textEnd) + metrics.horizontalAdvance(QStringLiteral("  "));
+    painter.drawText(x, top + int(last.y()) + metrics.ascent(), marker);
 }
 
 // --- theme, mouse, focus, drops, context menu -------------------------------
@@ -1605,9 +1644,13 @@ void MslTextEditor::dropEvent(QDropEvent *e)
         e->ignore();
 }
 
+// Not the base's data: its text turns every no-break space into a space and
+// every line separator into a line feed, so a cut and paste, or a drag, changed
+// characters the user never touched.
 QMimeData *MslTextEditor::createMimeDataFromSelection() const
 {
-    QMimeData *data = QPlainTextEdit::createMimeDataFromSelection();
+    auto *data = new QMimeData;
+    data->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
     selectionData = data;
     selectionSource = textCursor();
     return data;

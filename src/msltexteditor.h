@@ -1,6 +1,8 @@
 #ifndef MSLTEXTEDITOR_H
 #define MSLTEXTEDITOR_H
 
+#include <QFont>
+#include <QHash>
 #include <QModelIndex>
 #include <QPointer>
 #include <QTextCursor>
@@ -73,12 +75,13 @@ public:
     // Two spaces at the selection's start and at the start of every later line
     // it touches; the selection grows over them.
     void indentSelection();
-    // Up to two leading spaces off every line the selection touches.
+    // Up to two leading spaces off every line the selection touches; the
+    // selection keeps the text it held.
     void unindentSelection();
 
-    // Positions count from 1: a character offset in the document, a column of
-    // the caret's line (characters, not visual steps), a line number. Numbers
-    // beyond the end stop at the end; 1 or less gives the start.
+    // Positions count from 1: an offset in the document, a column of the
+    // caret's line (both in UTF-16 code units, not visual steps), a line
+    // number. Numbers beyond the end stop at the end; 1 or less gives the start.
     void gotoPosition(int n);
     void gotoColumn(int n);
     // Opens the fold that hides the line, then scrolls it to the top of the view.
@@ -150,6 +153,9 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
+    // A cursor `steps` code units after `from` (never past the end), on the
+    // start of the character it falls in.
+    QTextCursor cursorAfter(int from, int steps) const;
     // The gutter's full width, for the document's line count or another.
     int gutterWidth() const;
     int gutterWidthFor(int lines) const;
@@ -167,8 +173,11 @@ private:
     void walkShownLines(int fromY, int toY, F f);
     void toggleFoldAt(const QTextBlock &line);
     void paintFoldMarker(QPainter &painter, const QTextBlock &line, int top, int bottom);
-    // The line's control codes drawn where a user can see them.
-    void paintControlCodes(QPainter &painter, const QTextBlock &line);
+    // The line's control codes in the area drawn where a user can see them,
+    // their letters in fonts that one paint fits once.
+    using LetterFonts = QHash<quint64, QFont>;
+    void paintControlCodes(QPainter &painter, const QTextBlock &line, const QRect &area, LetterFonts &fonts);
+    const QFont &letterFont(LetterFonts &fonts, QChar shown, QSize cell) const;
     // The brace match and the variable match of highlightCurrentLine.
     void addBraceMatch(QList<QTextEdit::ExtraSelection> &selections) const;
     void addVariableMatch(QList<QTextEdit::ExtraSelection> &selections) const;
@@ -226,8 +235,9 @@ protected:
     // Dropped files go to the main window, which opens them. Text dragged
     // from the other view of the document is moved here in one undo step.
     void dropEvent(QDropEvent *e) override;
-    // Notes the data made of the selection (for a drag, or a copy) with the
-    // text it holds, so that the partner view can move that text on a drop.
+    // The selection's characters as the document holds them, as plain text
+    // (for a drag, or a copy). Notes the data with the text it was made of,
+    // so that the partner view can move that text on a drop.
     QMimeData *createMimeDataFromSelection() const override;
 
     // --- completion popups and call tip (msltexteditor_completion.cpp) -------
@@ -330,8 +340,8 @@ private:
     mutable QPointer<QMimeData> selectionData;
     mutable QTextCursor selectionSource;
 
-    // Each remembered ")" as a cursor just past it, which moves along with
-    // the text typed before it.
+    // Each remembered ")" as a cursor that selects it, which moves along
+    // with the text typed before it and loses its selection with the ")".
     QList<QTextCursor> addedParens;
 
     // The lines the search's marks were made for, and how to make them again.

@@ -454,11 +454,16 @@ void MslTextEditor::followComName()
 
 // --- a chosen row --------------------------------------------------------------
 
+// An edit block of its own: the document would join the insert to the typed
+// prefix before it, and one undo would take both away.
 void MslTextEditor::insertRest(QCompleter *completer, const QString &completion, QTextCursor at)
 {
     const int rest = completion.size() - completer->completionPrefix().size();
-    if (rest > 0)
+    if (rest > 0) {
+        at.beginEditBlock();
         at.insertText(completion.right(rest));
+        at.endEditBlock();
+    }
     setTextCursor(at);
 }
 
@@ -496,26 +501,34 @@ void MslTextEditor::insertIdentCompletion(QModelIndex index)
         return;
     const QString text = index.data().toString();
     qDebug().noquote() << QStringLiteral("=======> ") + text + QStringLiteral(" : ") + identCompleter->completionPrefix();
-    insertRest(identCompleter, text, textCursor());
+    // The name and its "()" are one undo step.
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    insertRest(identCompleter, text, c);
     if (index.data(TakesParamsRole).toBool() && (completionOptions & AutoCompleteIdentParen)) {
-        QTextCursor c = textCursor();
+        c = textCursor();
         c.insertText(QStringLiteral("()"));
         c.movePosition(QTextCursor::PreviousCharacter);
         setTextCursor(c);
         rememberAddedParen(c);
     }
+    c.endEditBlock();
 }
 
+// A remembered ")" whose selection is gone was deleted: a ")" typed where it
+// stood is the user's own.
 void MslTextEditor::rememberAddedParen(const QTextCursor &between)
 {
     const QTextBlock line = between.block();
     addedParens.erase(std::remove_if(addedParens.begin(), addedParens.end(),
-                                     [&line](const QTextCursor &paren) { return paren.block() != line; }),
+                                     [&line](const QTextCursor &paren) {
+                                         return paren.block() != line || !paren.hasSelection();
+                                     }),
                       addedParens.end());
-    QTextCursor past(between);
-    past.movePosition(QTextCursor::NextCharacter);
-    past.setKeepPositionOnInsert(true); // text typed after the ")" leaves it
-    addedParens << past;
+    QTextCursor paren(between);
+    paren.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    paren.setKeepPositionOnInsert(true); // text typed after the ")" leaves it
+    addedParens << paren;
 }
 
 bool MslTextEditor::stepOverAddedParen()
@@ -524,8 +537,9 @@ bool MslTextEditor::stepOverAddedParen()
     const int at = c.position();
     if (c.hasSelection() || document()->characterAt(at) != QLatin1Char(')'))
         return false;
-    const auto paren = std::find_if(addedParens.begin(), addedParens.end(),
-                                    [at](const QTextCursor &past) { return past.position() == at + 1; });
+    const auto paren = std::find_if(addedParens.begin(), addedParens.end(), [at](const QTextCursor &added) {
+        return added.selectionStart() == at && added.selectionEnd() == at + 1;
+    });
     if (paren == addedParens.end())
         return false;
     addedParens.erase(paren);

@@ -367,6 +367,9 @@ void TestCallTip::whileTyping_data()
         << "$addtok(<Text>, *<Token>*, <C>)";
     QTest::addRow("a ) before a ) typed by hand") << inAlias("echo $chr(65¦)") << ")" << true
                                                  << inAlias("echo $chr(65)¦)") << "";
+    // The automatic ")" was taken away with its "(": the ")" kept where it stood is the user's.
+    QTest::addRow("a ) where a removed automatic one stood") << inAlias("echo (x)¦") << " $mid(\b\b\b\b\b\b←)" << true
+                                                            << inAlias("echo (x)¦)") << "";
     QTest::addRow("a ) of a lone call hides") << inAlias("echo ¦") << "$chr(65)" << false
                                             << inAlias("echo $chr(65)¦") << "";
     QTest::addRow("Backspace hides") << inAlias("echo $addtok¦") << "(a," << true << inAlias("echo $addtok(a¦)")

@@ -2,6 +2,7 @@
 #include "calltip.h"
 #include "checkerrecorder.h"
 #include "configstore.h"
+#include "documenttext.h"
 #include "mainwindow.h"
 #include "mblockdata.h"
 #include "mdichild_editor.h"
@@ -20,6 +21,8 @@
 #include <QCompleter>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEngine>
+#include <QTransform>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -87,7 +90,7 @@ QString plainText(const QString &marked)
 
 QString state(const MslTextEditor &view)
 {
-    QString text = view.toPlainText();
+    QString text = documentText(view.document());
     const QTextCursor c = view.textCursor();
     if (c.hasSelection()) {
         text.insert(c.selectionEnd(), QLatin1Char(']'));
@@ -98,8 +101,8 @@ QString state(const MslTextEditor &view)
     return codesNamed(text);
 }
 
-// Types a script of keys: "\n" is Return, "\r" the keypad's Enter, "\t" Tab;
-// every other character is its own key.
+// Types a script of keys: "\n" is Return, "\r" the keypad's Enter, "\v" the
+// keypad's Enter with Shift, "\t" Tab; every other character is its own key.
 void typeKeys(QWidget *view, const QString &keys)
 {
     for (const QChar ch : keys) {
@@ -107,6 +110,8 @@ void typeKeys(QWidget *view, const QString &keys)
             QTest::keyClick(view, Qt::Key_Return);
         else if (ch == QLatin1Char('\r'))
             QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
+        else if (ch == QLatin1Char('\v'))
+            QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier);
         else if (ch == QLatin1Char('\t'))
             QTest::keyClick(view, Qt::Key_Tab);
         else
@@ -171,6 +176,68 @@ QCompleter *openPopup(MslTextEditor &view)
     return completer;
 }
 
+// A paint device that keeps the texts drawn on it and draws nothing.
+class TextRecorder : public QPaintDevice
+{
+public:
+    explicit TextRecorder(QSize size) : size(size) {}
+    QPaintEngine *paintEngine() const override { return &engine; }
+    const QStringList &texts() const { return engine.texts; }
+    // Where the text was drawn first, in the device's coordinates; (-1, -1) when it was not.
+    QPointF placeOf(const QString &text) const
+    {
+        const int i = engine.texts.indexOf(text);
+        return i < 0 ? QPointF(-1, -1) : engine.places.at(i);
+    }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return size.width();
+        case PdmHeight:
+            return size.height();
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 96;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & DirtyTransform)
+                transform = state.transform();
+        }
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF &at, const QTextItem &item) override
+        {
+            texts << item.text();
+            places << transform.map(at);
+        }
+        Type type() const override { return User; }
+        QStringList texts;
+        QList<QPointF> places;
+        QTransform transform;
+    };
+    QSize size;
+    mutable Engine engine;
+};
+
 } // namespace
 
 class TestCodeView : public QObject
@@ -197,6 +264,8 @@ private slots:
     void colorCodePreparesPopup();
     void pasteCheck_data();
     void pasteCheck();
+    void cutAndPasteKeepEveryCharacter_data();
+    void cutAndPasteKeepEveryCharacter();
     void reindent_data();
     void reindent();
     void reindentIsOneUndoStepAndRechecks();
@@ -221,6 +290,10 @@ private slots:
     void contextMenuFreedAfterUse();
     void themeApplied();
     void controlCodesDrawnVisibly();
+    void controlCodesDrawnOnlyInTheArea_data();
+    void controlCodesDrawnOnlyInTheArea();
+    void foldMarkerFollowsTheText_data();
+    void foldMarkerFollowsTheText();
 
 private:
     DistinctTheme theme;
@@ -253,6 +326,8 @@ void TestCodeView::returnKey_data()
     QTest::addRow("letter after the brace forgets it") << "alias x |" << "{a\n" << true << "alias x {a\n|";
     QTest::addRow("second Return is plain") << "alias x |" << "{\n\n" << true << "alias x {\n  \n  |\n}";
     QTest::addRow("keypad Enter has no indent") << "  echo|" << "\r" << true << "  echo\n|";
+    // A line break, not a line separator inside the line.
+    QTest::addRow("keypad Enter with Shift") << "  echo|" << "\v" << true << "  echo\n|";
 }
 
 void TestCodeView::returnKey()
@@ -359,6 +434,10 @@ void TestCodeView::tabKeys_data()
     QTest::addRow("backtab selection") << "[  ab\n cd\nef]" << true << "[ab\ncd\nef]";
     QTest::addRow("backtab selection ending at a line start") << "[  ab\n]  cd\n  ef" << true << "[ab\n]cd\n  ef";
     QTest::addRow("backtab selection ending mid-line") << "[ ab\n  c]d\n ef" << true << "[ab\nc]d\n ef";
+    // The selection keeps the text it held: its start stays on its character.
+    QTest::addRow("backtab selection from mid-line") << "  a[b\n  cd]" << true << "a[b\ncd]";
+    QTest::addRow("backtab selection from the indent") << " [ ab\n  cd]" << true << "[ab\ncd]";
+    QTest::addRow("backtab selection within the indent") << " [ ]ab" << true << "|ab";
 }
 
 void TestCodeView::tabKeys()
@@ -540,6 +619,39 @@ void TestCodeView::pasteCheck()
     MslTextEditor view(nullptr);
     setState(view, QStringLiteral("alias x {\n|\n}"));
     QApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(state(view), after);
+}
+
+// What a cut puts on the clipboard, and a paste brings back, is the selected
+// text character for character.
+void TestCodeView::cutAndPasteKeepEveryCharacter_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<QString>("after");
+
+    QTest::addRow("no-break spaces") << QStringLiteral("echo [a\u00A0\u00A0b] c") << QStringLiteral("a\u00A0\u00A0b")
+                                     << QStringLiteral("echo  ca\u00A0\u00A0b|");
+    QTest::addRow("a line separator") << QStringLiteral("echo [a\u2028b] c") << QStringLiteral("a\u2028b")
+                                      << QStringLiteral("echo  ca\u2028b|");
+    QTest::addRow("tab, codes, line break") << QStringLiteral("echo [a\t^Bb^K04\n  c] d")
+                                            << withCodes(QStringLiteral("a\t^Bb^K04\n  c"))
+                                            << QStringLiteral("echo  da\t^Bb^K04\n  c|");
+    QTest::addRow("surrogate pair") << QStringLiteral("echo [\U0001F600] x") << QStringLiteral("\U0001F600")
+                                    << QStringLiteral("echo  x\U0001F600|");
+}
+
+void TestCodeView::cutAndPasteKeepEveryCharacter()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, cut);
+    QFETCH(QString, after);
+    MslTextEditor view(nullptr);
+    setState(view, before);
+    QTest::keyClick(&view, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), cut);
+    QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(state(view), after);
 }
@@ -853,6 +965,12 @@ void TestCodeView::gotoPositionAndColumn_data()
     QTest::addRow("column past the line end") << text << true << 6 << "abc\ndef\ng|h";
     QTest::addRow("column past the end") << text << true << 99 << "abc\ndef\ngh|";
     QTest::addRow("column in a selection") << QStringLiteral("abc\n[de]f") << true << 2 << "abc\nd|ef";
+    // Code units, as the status bar counts them; a character of two stays whole.
+    const QString wide = QStringLiteral("x\na\U0001F600b|c");
+    QTest::addRow("column after a surrogate pair") << wide << true << 4 << "x\na\U0001F600|bc";
+    QTest::addRow("column inside a surrogate pair") << wide << true << 3 << "x\na|\U0001F600bc";
+    QTest::addRow("column after an accented letter") << QStringLiteral("e\u0301x|y") << true << 3 << "e\u0301|xy";
+    QTest::addRow("position after a surrogate pair") << wide << false << 6 << "x\na\U0001F600|bc";
 }
 
 void TestCodeView::gotoPositionAndColumn()
@@ -1155,6 +1273,103 @@ void TestCodeView::controlCodesDrawnVisibly()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytes);
+}
+
+// A line of colour codes, as text art is, holds hundreds: a paint draws the
+// letters of those in the area it paints, not of every code of the line.
+void TestCodeView::controlCodesDrawnOnlyInTheArea_data()
+{
+    QTest::addColumn<int>("scrolledTo"); // the horizontal scroll value
+    QTest::addColumn<bool>("wrapped");
+
+    QTest::addRow("start of the lines") << 0 << false;
+    QTest::addRow("scrolled along them") << 2000 << false;
+    QTest::addRow("wrapped") << 0 << true;
+}
+
+void TestCodeView::controlCodesDrawnOnlyInTheArea()
+{
+    QFETCH(int, scrolledTo);
+    QFETCH(bool, wrapped);
+    QString art;
+    for (int k = 0; k < 300; ++k)
+        art += QStringLiteral("^K%1,01#").arg(k % 16, 2, 10, QLatin1Char('0'));
+    MslTextEditor view(nullptr);
+    view.resize(400, 200);
+    view.setWordWrapMode(wrapped ? QTextOption::WrapAnywhere : QTextOption::NoWrap);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    setState(view, withCodes(QStringLiteral("alias art {\n  echo ") + art + QStringLiteral("\n  echo ") + art +
+                             QStringLiteral("\n}|")));
+    view.horizontalScrollBar()->setValue(scrolledTo);
+    QTextCursor top(view.document());
+    view.setTextCursor(top);
+    QApplication::processEvents();
+
+    // The codes that show: those whose place lies in the viewport.
+    int shown = 0;
+    for (QTextBlock line = view.document()->firstBlock(); line.isValid(); line = line.next()) {
+        for (int i = 0; i < line.text().size(); ++i) {
+            QTextCursor c(line);
+            c.setPosition(line.position() + i);
+            shown += line.text().at(i) == QChar(0x03) && view.viewport()->rect().contains(view.cursorRect(c).center());
+        }
+    }
+    QVERIFY(shown > 0);
+    TextRecorder recorder(view.viewport()->size());
+    view.viewport()->render(&recorder);
+    const int letters = int(recorder.texts().count(QStringLiteral("K")));
+    QVERIFY2(letters >= shown && letters <= shown + 4, qPrintable(QStringLiteral("%1 of %2").arg(letters).arg(shown)));
+}
+
+// The marker after a folded header stands after the header's text as the view
+// shows it: scrolled sideways it moves with the text (it stood still, over the
+// text scrolled under it), after tabs it stands past them, and after a
+// wrapped header on its last row (it stood past the view's edge).
+void TestCodeView::foldMarkerFollowsTheText_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<int>("scrolledTo");
+
+    QTest::addRow("scrolled sideways") << "alias two {" << false << 30;
+    QTest::addRow("tabs in the header") << "alias two { ;\tb\tc" << false << 0;
+    QTest::addRow("wrapped header") << "on *:TEXT:*" + QString(60, QLatin1Char('w')) + " and more words here*:#a,#b:{"
+                                    << true << 0;
+}
+
+void TestCodeView::foldMarkerFollowsTheText()
+{
+    QFETCH(QString, header);
+    QFETCH(bool, wrapped);
+    QFETCH(int, scrolledTo);
+    MdiChildEditor window(nullptr);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MslTextEditor *view = window.mainView;
+    view->setWordWrapMode(wrapped ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    view->setPlainText(header + QStringLiteral("\n  echo 2\n}\nalias long { echo ") + QString(200, QLatin1Char('x')) +
+                       QStringLiteral(" }"));
+    view->foldAll();
+    view->horizontalScrollBar()->setValue(scrolledTo);
+    QCOMPARE(view->horizontalScrollBar()->value(), scrolledTo);
+    QApplication::processEvents();
+    TextRecorder recorder(view->viewport()->size());
+    view->viewport()->render(&recorder);
+    const QPointF marker = recorder.placeOf(QStringLiteral("  ...  }"));
+
+    // Where the caret stands at the end of the header: the marker follows it on its row.
+    const QTextBlock line = view->document()->firstBlock();
+    QVERIFY(!line.next().isVisible());
+    QTextCursor end(line);
+    end.movePosition(QTextCursor::EndOfBlock);
+    const QRect caret = view->cursorRect(end);
+    QVERIFY2(marker.x() > caret.left() && marker.x() < caret.left() + 4 * view->fontMetrics().averageCharWidth(),
+             qPrintable(QStringLiteral("marker at %1, text ends at %2").arg(marker.x()).arg(caret.left())));
+    QVERIFY(marker.x() < view->viewport()->width());
+    QVERIFY2(marker.y() > caret.top() && marker.y() <= caret.bottom() + 1,
+             qPrintable(QStringLiteral("marker at %1, row %2 to %3").arg(marker.y()).arg(caret.top()).arg(caret.bottom())));
 }
 
 PENDRA_TEST_MAIN(TestCodeView)

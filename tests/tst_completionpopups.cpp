@@ -87,6 +87,8 @@ private slots:
     void popupsPlacedInsideTheView();
     void propertyListPreparedWithOptionClear();
     void colorPopup();
+    void choiceIsAnUndoStepOfItsOwn_data();
+    void choiceIsAnUndoStepOfItsOwn();
     void comPopup_data();
     void comPopup();
     void popupListReleasedWithTheNext();
@@ -602,6 +604,45 @@ void TestCompletionPopups::colorPopup()
     f.type(QStringLiteral("\x1b"));
     QVERIFY(!f.openCompleter());
     QCOMPARE(f.state(), inAlias(QStringLiteral("echo ^K104^K¦")));
+}
+
+// Undo after a choice takes back what the choice put in (with an identifier's
+// "()"), not the typed prefix with it; Redo puts it back. Keys "^K" are Ctrl+K.
+void TestCompletionPopups::choiceIsAnUndoStepOfItsOwn_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("undone");
+
+    QTest::addRow("identifier with its ()") << inAlias("echo ¦") << "$le\n" << inAlias("echo $left(¦)")
+                                            << inAlias("echo $le¦");
+    QTest::addRow("variable") << inAlias("set %count 1 | echo ¦") << "%co\n" << inAlias("set %count 1 | echo %count¦")
+                              << inAlias("set %count 1 | echo %co¦");
+    QTest::addRow("property") << inAlias("echo $chan(#)¦") << ".lo\n" << inAlias("echo $chan(#).logfile¦")
+                              << inAlias("echo $chan(#).lo¦");
+    QTest::addRow("colour code") << inAlias("echo ¦") << "^K1\n" << inAlias("echo ^K10¦") << inAlias("echo ^K1¦");
+}
+
+void TestCompletionPopups::choiceIsAnUndoStepOfItsOwn()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, chosen);
+    QFETCH(QString, undone);
+
+    TypingFixture &f = window();
+    f.setState(before);
+    if (keys.startsWith(QLatin1String("^K"))) {
+        f.key(Qt::Key_K, Qt::ControlModifier);
+        keys.remove(0, 2);
+    }
+    f.type(keys);
+    QCOMPARE(f.state(), chosen);
+    f.key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.state(), undone);
+    f.view->redo();
+    QCOMPARE(f.view->toPlainText(), QString(chosen).remove(QChar(0xA6)).replace(QLatin1String("^K"), QChar(0x03)));
 }
 
 // Nothing in the workbench opens the COM popup; the test opens it as a

@@ -280,6 +280,7 @@ private slots:
     void doubleClickReachesMovedLineInWindow();
     void findingPastLineEndStaysOnItsLine();
     void cutFindingShowsWholeTextAsTip();
+    void doubleClickLandsOnFindingAfterWideCharacters();
     void returnKeyGoesToFinding_data();
     void returnKeyGoesToFinding();
     void rowsAsTheWalkLeavesThem_data();
@@ -1034,6 +1035,29 @@ void TestErrorList::findingPastLineEndStaysOnItsLine()
     const QTextCursor caret = editor->currentEditor()->textCursor();
     QCOMPARE(caret.blockNumber() + 1, 2);
     QCOMPARE(caret.positionInBlock(), line.size());
+}
+
+// The finding's column counts the characters of its line as the checker and
+// the status bar do, a surrogate pair or an accented letter as two: the jump
+// lands on the finding, not past it.
+void TestErrorList::doubleClickLandsOnFindingAfterWideCharacters()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("wide.mrc"));
+    QVERIFY(TestSupport::writeFile(path, QStringLiteral("alias x {\r\n  echo \U0001F600 e\u0301 $len(a,b,c)\r\n}\r\n").toUtf8()));
+
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    MdiChildEditor *editor = window.editors.value(0);
+    QVERIFY(editor);
+    QCOMPARE(window.errorModel->rowCount(), 1);
+    const QModelIndex row = window.errorModel->index(0, 0);
+    QVERIFY(QMetaObject::invokeMethod(&window, "debugDClick", Q_ARG(QModelIndex, row)));
+    const QTextCursor caret = editor->currentEditor()->textCursor();
+    QCOMPARE(caret.blockNumber(), 1);
+    QCOMPARE(caret.positionInBlock(), window.errorModel->index(0, 2).data().toInt());
+    QVERIFY(caret.block().text().leftRef(caret.positionInBlock()).contains(QStringLiteral("e\u0301 $len(")));
+    editor->mainView->document()->setModified(false);
 }
 
 // A finding too long for its one-line row is cut short there; its tooltip

@@ -479,7 +479,7 @@ void TestSearchPanel::gotoJump()
 
 // Offsets count positions as "You are at" shows them, also after an emoji (two
 // positions, one caret step) and a letter with a combining accent; an offset
-// between such a character's parts goes on to its end.
+// between such a character's parts goes back to its start.
 void TestSearchPanel::gotoOffsetPastWideCharacters()
 {
     const QString text = QStringLiteral("echo ") + QString::fromUtf8("\xF0\x9F\x98\x80 e\xCC\x81t\xC3\xA9 ok");
@@ -499,7 +499,7 @@ void TestSearchPanel::gotoOffsetPastWideCharacters()
             jump(QString::number(offset));
             int expected = offset - 1;
             while (!layout->isValidCursorPosition(expected))
-                ++expected;
+                --expected;
             QCOMPARE(opened.view->textCursor().position(), expected);
         }
         // Each place of the caret, read from the panel, takes it back there.
