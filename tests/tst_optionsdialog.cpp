@@ -3,6 +3,7 @@
 // nothing and gives the stored theme back.
 
 #include "configstore.h"
+#include "linenumberbar.h"
 #include "mainwindow.h"
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
@@ -170,6 +171,8 @@ private slots:
     void okFromTheToolsEntry();
     void plainTextInTheThemeColours_data();
     void plainTextInTheThemeColours();
+    void everyViewTakesTheTheme_data();
+    void everyViewTakesTheTheme();
 };
 
 void TestOptionsDialog::initTestCase()
@@ -758,6 +761,71 @@ void TestOptionsDialog::plainTextInTheThemeColours()
         QStringLiteral("ink %1, dark %2, paper %3").arg(inks.light).arg(inks.dark).arg(inks.paper).toLatin1();
     QVERIFY2(inks.light > 30 && inks.dark < inks.light / 10 && inks.paper > area.width() * area.height() / 3,
              counts.constData());
+}
+
+void TestOptionsDialog::everyViewTakesTheTheme_data()
+{
+    QTest::addColumn<bool>("splitCurrent"); // the caret moved last in the split view, else in the main view
+    QTest::addColumn<bool>("caretAtEnd");   // the current view's caret at the end of the text
+
+    QTest::addRow("main view current") << false << false;
+    QTest::addRow("split view current") << true << false;
+    QTest::addRow("main view current, caret at the end") << false << true;
+}
+
+// A split script window shows the confirmed theme in both its views: text
+// font and background, and the current line's band of each view.
+void TestOptionsDialog::everyViewTakesTheTheme()
+{
+    QFETCH(bool, splitCurrent);
+    QFETCH(bool, caretAtEnd);
+
+    const QColor paper(0, 0, 90), band(120, 40, 40);
+    const QString path = sandbox.path() + QStringLiteral("/split.mrc");
+    QVERIFY(TestSupport::writeFile(path, "alias x {\r\n  echo hi there\r\n}\r\n"));
+    window->openScriptFile(QFileInfo(path), false, 0);
+    const auto closeAll = qScopeGuard([&] { window->closeAllFiles(); });
+    MdiChildEditor *doc = window->editors.last();
+    QMetaObject::invokeMethod(doc, "split_vertically");
+    QVERIFY(doc->splitView && !doc->splitView->isHidden());
+    MslTextEditor *current = splitCurrent ? doc->splitView : doc->mainView;
+    window->show();
+    QApplication::setActiveWindow(window);
+    current->setFocus();
+    current->moveCursor(caretAtEnd ? QTextCursor::End : QTextCursor::Down);
+    QCOMPARE(doc->currentEditor(), current);
+
+    DialogScript script;
+    script.answerDialog([&](QDialog *dialog) {
+        dialog->show();
+        const auto chooseColour = [&](const char *button, const QColor &colour) {
+            script.answerDialog([colour](QDialog *colours) {
+                qobject_cast<QColorDialog *>(colours)->setCurrentColor(colour);
+                return int(QDialog::Accepted);
+            });
+            control<QPushButton>(dialog, button)->click();
+        };
+        auto *categories = control<QListWidget>(dialog, "formatList");
+        chooseColour("format_background", paper); // Default Text is shown
+        auto *sizes = control<QComboBox>(dialog, "format_fontsize");
+        chooseEntry(sizes, sizes->findText(QStringLiteral("16")));
+        categories->setCurrentRow(Default_Highlighter);
+        chooseColour("format_background", band);
+        control<QPushButton>(dialog, "okButton")->click();
+        return dialog->result();
+    });
+    window->showOptions();
+
+    for (MslTextEditor *view : {doc->mainView, doc->splitView}) {
+        const QString name = QLatin1String(view == doc->mainView ? "main view" : "split view");
+        QVERIFY2(view->font().pointSize() == 16, qPrintable(name));
+        QVERIFY2(view->palette().color(QPalette::Active, QPalette::Base) == paper, qPrintable(name));
+        // The gutter: the numbers' column and the fold column beside it.
+        QVERIFY2(view->lineNumberBar->width() >= view->lineNumberAreaWidth() + 16, qPrintable(name));
+        const QList<QTextEdit::ExtraSelection> marks = view->extraSelections();
+        QVERIFY2(!marks.isEmpty(), qPrintable(name));
+        QVERIFY2(marks.first().format.background().color() == band, qPrintable(name));
+    }
 }
 
 PENDRA_TEST_MAIN(TestOptionsDialog)
