@@ -3,6 +3,7 @@
 #include "themestore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSettings>
 #include <QTranslator>
 
@@ -50,6 +51,8 @@ private slots:
     void calcOperatorsFollowCalcParen();
     void regexMarkersCopyLoadedDefault();
     void missingOrInvalidColoursKeepBuiltInColour();
+    void missingOrDamagedFontsKeepTheCodeFont_data();
+    void missingOrDamagedFontsKeepTheCodeFont();
     void optionDefaults();
     void pasteMinimum_data();
     void pasteMinimum();
@@ -288,6 +291,47 @@ void TestConfigStore::missingOrInvalidColoursKeepBuiltInColour()
     QCOMPARE(themeFormats[Group_Name].background().color(), QColor(Qt::white));
     QCOMPARE(themeFormats[Group_Name].foreground().color(), QColor(102, 153, 153));
     QCOMPARE(themeFormats[Group_Name].underlineColor(), QColor(Qt::white));
+}
+
+void TestConfigStore::missingOrDamagedFontsKeepTheCodeFont_data()
+{
+    QTest::addColumn<QByteArray>("group"); // the category's part of the file, as a user left it
+    QTest::addColumn<FormatCategory>("category");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("size");
+
+    QTest::addRow("no keys") << QByteArray() << Group_Name << "Courier" << 8;
+    QTest::addRow("colours only") << QByteArray("[Group_Name]\nforeground=#123456\n") << Group_Name << "Courier" << 8;
+    QTest::addRow("unreadable description") << QByteArray("[Group_Name]\nfont=abc,def,ghi\n") << Group_Name << "Courier" << 8;
+    QTest::addRow("not text") << QByteArray("[Group_Name]\nfont=@Rect(1 2 3 4)\n") << Group_Name << "Courier" << 8;
+    QTest::addRow("family alone") << QByteArray("[Group_Name]\nfont=Consolas\n") << Group_Name << "Consolas" << 8;
+    QTest::addRow("family, size unreadable") << QByteArray("[Group_Name]\nfont=Consolas,big\n") << Group_Name << "Consolas" << 8;
+    QTest::addRow("without quotes") << QByteArray("[Group_Name]\nfont=Consolas, 11, -1, 5, 50, 0, 0, 0, 0, 0\n")
+                                    << Group_Name << "Consolas" << 11;
+    QTest::addRow("Default unreadable") << QByteArray("[Default]\nfont=abc,def,ghi\n") << Default << "Courier" << 8;
+}
+
+// A theme file a user edited by hand, or one cut short: a category whose font
+// is missing or unreadable keeps the theme's code font (Courier, 8 points)
+// rather than taking the interface's font, and an OK of the Options dialog
+// writes that font back, not the interface's.
+void TestConfigStore::missingOrDamagedFontsKeepTheCodeFont()
+{
+    QFETCH(QByteArray, group);
+    QFETCH(FormatCategory, category);
+    QFETCH(QString, family);
+    QFETCH(int, size);
+
+    const QString path = themeFile().fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(TestSupport::writeFile(path, "[General]\nHasTheme=true\n" + group));
+    for (int round = 0; round < 2; ++round) {
+        loadThemeFormats();
+        const QFont font = themeFormats[category].font();
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font.pointSize(), size);
+        saveThemeFormats();
+    }
 }
 
 void TestConfigStore::optionDefaults()
