@@ -1,5 +1,7 @@
 #include "themestore.h"
 
+#include "settingstext.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -231,13 +233,10 @@ bool readColor(QSettings &settings, const QString &key, QColor *color)
 // A font key that is absent or that QFont cannot read leaves the font the
 // entry already has: a category without keys keeps the theme's code font, not
 // the interface's. A description of a family alone (or a family and a size)
-// keeps the rest of that font. Written by hand without quotes, a description
-// reads as the list of its parts.
+// keeps the rest of that font.
 bool readFont(QSettings &settings, const QString &key, QFont *font)
 {
-    const QVariant value = settings.value(key);
-    const QString description = value.type() == QVariant::StringList ? value.toStringList().join(QLatin1Char(','))
-                                                                      : value.toString();
+    const QString description = SettingsText::read(settings, key);
     QFont read = *font;
     if (description.isEmpty() || !read.fromString(description))
         return false;

@@ -59,6 +59,8 @@ private slots:
     void peerTimeout_data();
     void peerTimeout();
     void optionsRoundTrip();
+    void evalLineWrittenByHand_data();
+    void evalLineWrittenByHand();
     void catalogueTable_data();
     void catalogueTable();
     void everyCatalogueLoads_data();
@@ -412,6 +414,32 @@ void TestConfigStore::optionsRoundTrip()
     QCOMPARE(completionOptions, quint32(AutoCompleteVar | AutoCompleteClosingBracket));
     QCOMPARE(pasteCheckMinLines, quint32(12));
     QCOMPARE(evalLine, QString());
+}
+
+void TestConfigStore::evalLineWrittenByHand_data()
+{
+    QTest::addColumn<QByteArray>("line"); // the key's line in the options file
+    QTest::addColumn<QString>("evalLine");
+
+    QTest::addRow("plain") << QByteArray("evalLine=$me") << "$me";
+    QTest::addRow("commas, no quotes") << QByteArray("evalLine=$gettok($ddename,1,32)") << "$gettok($ddename,1,32)";
+    QTest::addRow("quoted") << QByteArray("evalLine=\"$+($me, $network)\"") << "$+($me, $network)";
+    QTest::addRow("empty") << QByteArray("evalLine=") << "";
+    QTest::addRow("absent") << QByteArray() << "$ddename";
+}
+
+// The evaluation line as a user typed it into the options file: an identifier
+// call with commas and no quotes is read whole, not as an empty line.
+void TestConfigStore::evalLineWrittenByHand()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, evalLine);
+
+    const QString path = optionsFile().fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(TestSupport::writeFile(path, "[General]\n" + line + "\n"));
+    loadOptions();
+    QCOMPARE(::evalLine, evalLine);
 }
 
 void TestConfigStore::catalogueTable_data()
