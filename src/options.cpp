@@ -246,8 +246,7 @@ void options::applyOptions()
     storeBoxes(*ui, &completionOptions);
     evalLine = ui->sync_evaluted_text->text();
     saveOptions();
-    if (mainWindow)
-        mainWindow->refreshEditors();
+    confirmed = true; // the open editors take the theme once it is read back
     reject(); // every way out ends as rejected
 }
 
@@ -256,7 +255,12 @@ void options::cancelClicked()
     reject();
 }
 
+// After OK the editors show the theme as the file gives it back: one that
+// could not be written is not shown as if it had been, in views that would
+// then colour the lines they check afterwards in the theme still in force.
 void options::reloadThemeOnFinish()
 {
     loadThemeFormats();
+    if (confirmed && mainWindow)
+        mainWindow->refreshEditors();
 }

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -173,6 +174,7 @@ private slots:
     void plainTextInTheThemeColours();
     void everyViewTakesTheTheme_data();
     void everyViewTakesTheTheme();
+    void unstoredThemeIsNotShown();
 };
 
 void TestOptionsDialog::initTestCase()
@@ -826,6 +828,42 @@ void TestOptionsDialog::everyViewTakesTheTheme()
         QVERIFY2(!marks.isEmpty(), qPrintable(name));
         QVERIFY2(marks.first().format.background().color() == band, qPrintable(name));
     }
+}
+
+// A theme the file could not take (its folder is a file here) is not shown as
+// if it had been stored: the open scripts keep showing the theme in force,
+// which is the one the next start reads, and their lines coloured afterwards
+// match the lines coloured before.
+void TestOptionsDialog::unstoredThemeIsNotShown()
+{
+    const QString path = sandbox.path() + QStringLiteral("/unstored.mrc");
+    QVERIFY(TestSupport::writeFile(path, "alias x {\r\n  echo %hi there\r\n}\r\n"));
+    window->openScriptFile(QFileInfo(path), false, 0);
+    const auto closeAll = qScopeGuard([&] { window->closeAllFiles(); });
+    MslTextEditor *view = window->editors.last()->mainView;
+    const QStringList stored = OptionsDriver::themeLooks();
+    const QFileInfo themeFolder(QFileInfo(themePath()).path());
+    QDir(themeFolder.filePath()).removeRecursively();
+    QVERIFY(QDir().mkpath(themeFolder.path()));
+    QVERIFY(TestSupport::writeFile(themeFolder.filePath(), "not a folder"));
+    const auto removeBlocker = qScopeGuard([&] { QFile::remove(themeFolder.filePath()); });
+
+    const QColor paper(0, 0, 90);
+    DialogScript script;
+    script.answerDialog([&](QDialog *dialog) {
+        script.answerDialog([&](QDialog *colours) {
+            qobject_cast<QColorDialog *>(colours)->setCurrentColor(paper);
+            return int(QDialog::Accepted);
+        });
+        control<QPushButton>(dialog, "format_background")->click(); // Default Text is shown
+        control<QPushButton>(dialog, "okButton")->click();
+        return dialog->result();
+    });
+    window->showOptions();
+
+    QCOMPARE(OptionsDriver::themeLooks(), stored);
+    QCOMPARE(view->palette().color(QPalette::Active, QPalette::Base), themeFormats[Default].background().color());
+    QVERIFY(view->palette().color(QPalette::Active, QPalette::Base) != paper);
 }
 
 PENDRA_TEST_MAIN(TestOptionsDialog)
