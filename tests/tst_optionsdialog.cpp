@@ -26,6 +26,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -175,6 +176,7 @@ private slots:
     void everyViewTakesTheTheme_data();
     void everyViewTakesTheTheme();
     void unstoredThemeIsNotShown();
+    void cancelledEditsLeaveNoColours();
 };
 
 void TestOptionsDialog::initTestCase()
@@ -864,6 +866,54 @@ void TestOptionsDialog::unstoredThemeIsNotShown()
     QCOMPARE(OptionsDriver::themeLooks(), stored);
     QCOMPARE(view->palette().color(QPalette::Active, QPalette::Base), themeFormats[Default].background().color());
     QVERIFY(view->palette().color(QPalette::Active, QPalette::Base) != paper);
+}
+
+// The script windows' timers run while the dialog is open. After Cancel no
+// line of an open script shows an edit that was not confirmed: not the lines
+// a timer re-checked meanwhile, nor the lines first shown afterwards.
+void TestOptionsDialog::cancelledEditsLeaveNoColours()
+{
+    QByteArray text;
+    for (int i = 0; i < 400; ++i)
+        text += "alias a" + QByteArray::number(i) + " { echo %v" + QByteArray::number(i) + " }\r\n";
+    const QString path = sandbox.path() + QStringLiteral("/timer.mrc");
+    QVERIFY(TestSupport::writeFile(path, text));
+    window->resize(800, 600);
+    window->show();
+    window->openScriptFile(QFileInfo(path), false, 0);
+    const auto closeAll = qScopeGuard([&] { window->closeAllFiles(); });
+    MdiChildEditor *doc = window->editors.last();
+    MslTextEditor *view = doc->mainView;
+    view->viewport()->grab(); // the first lines are laid out and coloured
+    const QColor stored = themeFormats[Variable].foreground().color();
+    const QColor edited(0, 200, 0);
+
+    DialogScript script;
+    script.answerDialog([&](QDialog *dialog) {
+        control<QListWidget>(dialog, "formatList")->setCurrentRow(Variable);
+        script.answerDialog([&](QDialog *colours) {
+            qobject_cast<QColorDialog *>(colours)->setCurrentColor(edited);
+            return int(QDialog::Accepted);
+        });
+        control<QPushButton>(dialog, "format_foreground")->click();
+        QTimerEvent tick(doc->timerId);
+        QCoreApplication::sendEvent(doc, &tick);
+        control<QPushButton>(dialog, "cancelButton")->click();
+        return dialog->result();
+    });
+    window->showOptions();
+
+    view->moveCursor(QTextCursor::End);
+    view->viewport()->grab(); // the last lines are laid out now
+    QStringList faults;
+    for (QTextBlock line = view->document()->firstBlock(); line.isValid(); line = line.next()) {
+        for (const QTextLayout::FormatRange &range : line.layout()->formats()) {
+            if (range.format.foreground().color() == edited)
+                faults << QString::number(line.blockNumber() + 1);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("edited colour on lines ") + faults.join(QLatin1Char(' '))));
+    QVERIFY(stored != edited);
 }
 
 PENDRA_TEST_MAIN(TestOptionsDialog)
