@@ -38,6 +38,7 @@ private:
     void reloadThemeOnFinish();
     // Sizes the dialog and its lists to their texts in the interface language.
     void fitToTexts();
+    void keepCategoryListOnScreen();
     void loadControls();
 
     // The Colors and Fonts page (options_colorsfonts.cpp). Every edit applies to

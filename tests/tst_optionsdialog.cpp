@@ -22,6 +22,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -177,6 +179,7 @@ private slots:
     void everyViewTakesTheTheme();
     void unstoredThemeIsNotShown();
     void cancelledEditsLeaveNoColours();
+    void largeLooksKeepTheDialogOnTheScreen();
 };
 
 void TestOptionsDialog::initTestCase()
@@ -914,6 +917,28 @@ void TestOptionsDialog::cancelledEditsLeaveNoColours()
     }
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("edited colour on lines ") + faults.join(QLatin1Char(' '))));
     QVERIFY(stored != edited);
+}
+
+// Every category at the largest size the page offers: the dialog still fits
+// the screen, OK and Cancel with it, and the list of categories scrolls
+// sideways to show the looks wider than it.
+void TestOptionsDialog::largeLooksKeepTheDialogOnTheScreen()
+{
+    const QFont interfaceFont = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 6)); // the dialog fits the test screen
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(interfaceFont); });
+    for (QTextCharFormat &format : themeFormats)
+        format.setFontPointSize(30);
+
+    options dialog(window);
+    control<QStackedWidget>(&dialog, "optionsStack")->setCurrentIndex(1);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.width() <= screen.width(), qPrintable(QString::number(dialog.width())));
+    auto *categories = control<QListWidget>(&dialog, "formatList");
+    QVERIFY(categories->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(categories->width() >= categories->fontMetrics().horizontalAdvance(themeFormatNames[Bracket_Match]));
 }
 
 PENDRA_TEST_MAIN(TestOptionsDialog)
