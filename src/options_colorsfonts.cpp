@@ -4,6 +4,7 @@
 #include "options.h"
 
 #include "dialogseam.h"
+#include "textdirectiondelegate.h"
 #include "themestore.h"
 #include "ui_options.h"
 
@@ -67,6 +68,10 @@ QTextCharFormat &categoryFormat(const QListWidgetItem *item)
 
 void options::fillCategoryList()
 {
+    // The names are English whatever the interface's language: in a list laid
+    // out right to left they keep their own direction, so their quotes and
+    // brackets stay where they are written.
+    ui->formatList->setItemDelegate(new TextDirectionDelegate(ui->formatList));
     for (int category = 0; category < FormatCategoryCount; ++category) {
         auto *item = new QListWidgetItem(themeFormatNames[category], ui->formatList);
         showItemLook(item, themeFormats[category]);

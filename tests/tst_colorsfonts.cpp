@@ -2,6 +2,7 @@
 // none, every edit reaches each selected category and its list item, the colour
 // dialogs go through the modal seam, and what OK writes reads back the same.
 
+#include "catalogues.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "optionsdriver.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include <memory>
 
@@ -104,6 +106,7 @@ private slots:
     void colourDialogs();
     void emptySelectionChangesNoFormat();
     void writtenThemeReadsBackAlike();
+    void namesReadAsWrittenRightToLeft();
 };
 
 void TestColorsFonts::initTestCase()
@@ -497,6 +500,36 @@ void TestColorsFonts::writtenThemeReadsBackAlike()
     QCOMPARE(themeLooks(), edited);
     QCOMPARE(themeFormats[Debug_Err].underlineStyle(), QTextCharFormat::DotLine);
     QCOMPARE(themeFormats[Debug_Err].underlineColor(), QColor(1, 99, 7));
+}
+
+// In the Hebrew interface, laid out right to left, the English category names
+// still read as written: "Bracket, Open ('{')" showed as "('}') Bracket, Open",
+// its brackets moved to the other end and mirrored. Each name begins at the
+// left of its row.
+void TestColorsFonts::namesReadAsWrittenRightToLeft()
+{
+    InstalledCatalogue hebrew(QStringLiteral("he"));
+    QVERIFY(hebrew.isLoaded());
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    options dialog(window);
+    control<QStackedWidget>(&dialog, "optionsStack")->setCurrentIndex(1);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QListWidget *list = categoryList(&dialog);
+    QCOMPARE(list->layoutDirection(), Qt::RightToLeft);
+    const QImage shot = list->viewport()->grab().toImage();
+    for (FormatCategory category : {Bracket_Open, Bracket_Match, Default}) {
+        const QRect row = list->visualItemRect(list->item(category));
+        const QColor paper = shot.pixelColor(row.right() - 1, row.center().y());
+        int ink = -1;
+        for (int x = row.left(); x <= row.right() && ink < 0; ++x) {
+            for (int y = row.top(); y <= row.bottom() && ink < 0; ++y) {
+                if (shot.pixelColor(x, y) != paper)
+                    ink = x - row.left();
+            }
+        }
+        QVERIFY2(ink >= 0 && ink < 12, qPrintable(themeFormatNames[category] + QStringLiteral(": ") + QString::number(ink)));
+    }
 }
 
 PENDRA_TEST_MAIN(TestColorsFonts)
