@@ -9,12 +9,14 @@
 #include "testsupport.h"
 #include "themestore.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -107,6 +109,8 @@ private slots:
     void emptySelectionChangesNoFormat();
     void writtenThemeReadsBackAlike();
     void namesReadAsWrittenRightToLeft();
+    void colourDialogSpeaksTheInterfaceLanguage_data();
+    void colourDialogSpeaksTheInterfaceLanguage();
 };
 
 void TestColorsFonts::initTestCase()
@@ -530,6 +534,53 @@ void TestColorsFonts::namesReadAsWrittenRightToLeft()
         }
         QVERIFY2(ink >= 0 && ink < 12, qPrintable(themeFormatNames[category] + QStringLiteral(": ") + QString::number(ink)));
     }
+}
+
+void TestColorsFonts::colourDialogSpeaksTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    for (const QString &code : catalogueCodes()) {
+        if (code != QLatin1String("en"))
+            QTest::addRow("%s", qPrintable(code)) << code;
+    }
+}
+
+// The colour dialog of the style controls shows its title, labels and buttons
+// in the interface's language; they were English in every catalogue.
+void TestColorsFonts::colourDialogSpeaksTheInterfaceLanguage()
+{
+    QFETCH(QString, catalogue);
+    const QStringList english{"Select Color", "&Basic colors", "&Custom colors", "&Add to Custom Colors",
+                              "&Pick Screen Color", "Hu&e:", "&Sat:", "&Val:", "&Red:", "&Green:", "Bl&ue:",
+                              "Cancel"};
+    InstalledCatalogue installed(catalogue);
+    QVERIFY(installed.isLoaded());
+    options dialog(window);
+    QStringList untranslated;
+    int shown = 0;
+    DialogScript script;
+    script.answerDialog([&](QDialog *colours) {
+        colours->show();
+        QStringList texts{colours->windowTitle()};
+        for (QLabel *label : colours->findChildren<QLabel *>()) {
+            if (label->isVisible())
+                texts << label->text();
+        }
+        for (QAbstractButton *button : colours->findChildren<QAbstractButton *>()) {
+            if (button->isVisible())
+                texts << button->text();
+        }
+        for (const QString &text : qAsConst(texts)) {
+            if (english.contains(text))
+                untranslated << text;
+        }
+        shown = texts.size();
+        return int(QDialog::Rejected);
+    });
+    control<QPushButton>(&dialog, "format_foreground")->click();
+    QCOMPARE(script.dialogs, QStringList{"QColorDialog"});
+    QVERIFY(shown > english.size());
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
 }
 
 PENDRA_TEST_MAIN(TestColorsFonts)
