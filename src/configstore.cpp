@@ -1,5 +1,6 @@
 #include "configstore.h"
 
+#include "settingstext.h"
 #include "themestore.h"
 
 #include <QCoreApplication>
@@ -121,7 +122,7 @@ QTranslator *languageTranslator()
 void loadOptions()
 {
     QScopedPointer<QSettings> settings(openOptionsFile());
-    evalLine = settings->value(QStringLiteral("evalLine"), QStringLiteral("$ddename")).toString();
+    evalLine = SettingsText::read(*settings, QStringLiteral("evalLine"), QStringLiteral("$ddename"));
     editorOptions = readBits(*settings, editorOptionKeys);
     // Read signed, then take it as unsigned: a stored -1 must land above the top
     // and fall back to the default (an unsigned conversion of "-1" fails to 0).

@@ -320,6 +320,8 @@ private:
     void restoreWindowState();
     // The window opens at two thirds of its screen, centred, when no stored geometry fits.
     void applyFirstStartGeometry();
+    // A torn-off toolbar that no screen shows comes onto the window's screen.
+    void bringTornOffBarsInSight();
     StatusLabel *countLabel(int type) const;
     // Lowers the counts by the types of removed rows.
     void uncount(const QVector<int> &types);

@@ -39,6 +39,16 @@ struct MenuEntry {
     void (MainWindow::*slot)() = nullptr;
 };
 
+// A path, or an English text with a file name in it, keeps its own direction in
+// a right-to-left interface: there "1) /home/a.mrc" showed as "home/a.mrc/ (1",
+// its leading slash and number at the other end and the bracket mirrored.
+QString readLeftToRight(const QString &text)
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft)
+        return text;
+    return QChar(0x202A) + text + QChar(0x202C); // a left-to-right embedding around the text
+}
+
 void addEntries(MainWindow *window, QMenu *menu, std::initializer_list<MenuEntry> entries)
 {
     for (const MenuEntry &entry : entries) {
@@ -297,7 +307,7 @@ void MainWindow::fileMenuAboutToShow()
     if (script) {
         name = literalText(name);
         saveAction->setText(QStringLiteral("Save ") + name);
-        saveAsAction->setText(QStringLiteral("Save ") + name + QStringLiteral(" As..."));
+        saveAsAction->setText(readLeftToRight(QStringLiteral("Save ") + name + QStringLiteral(" As...")));
         saveAction->setVisible(true);
         saveAsAction->setVisible(true);
     }
@@ -315,7 +325,8 @@ void MainWindow::rebuildRecentFilesMenu()
     auto *menu = new QMenu(this);
     for (int i = 0; i < recentFiles.size(); ++i) {
         const QString path = recentFiles.at(i);
-        QAction *entry = menu->addAction(QStringLiteral("%1) %2").arg(QString::number(i + 1), literalText(path)));
+        QAction *entry = menu->addAction(
+            readLeftToRight(QStringLiteral("%1) %2").arg(QString::number(i + 1), literalText(path))));
         entry->setData(path);
         connect(entry, &QAction::triggered, this, [this, path] { openFile(QFileInfo(path), false, 0); });
     }

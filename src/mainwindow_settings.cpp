@@ -4,10 +4,13 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
 #include <QToolBar>
+
+#include <algorithm>
 
 // ---- View settings, window state and the previous run's documents ----
 //
@@ -122,8 +125,10 @@ void MainWindow::restoreWindowState()
     // limit would cut its height back, so it goes at once. A damaged one is
     // not given to the toolkit, which would crash or hang on it.
     const QByteArray state = general->value(QStringLiteral("initState")).toByteArray();
-    if (WindowStateCheck::intact(state) && restoreState(state, stateVersion))
+    if (WindowStateCheck::intact(state) && restoreState(state, stateVersion)) {
         resizeBar();
+        bringTornOffBarsInSight();
+    }
     // The restored arrangement decides what is hidden; the entries follow it.
     syncBarAction->setChecked(!syncDock->isHidden());
     debugPaneAction->setChecked(!reportDock->isHidden());
@@ -143,6 +148,23 @@ void MainWindow::restoreWindowState()
             stored << path;
     }
     recentFiles = stored;
+}
+
+// The toolkit brings a floating dock back onto a screen, but not a toolbar:
+// one left on a screen that is gone (a second monitor unplugged) would come
+// back where no screen shows it, out of the user's reach for good.
+void MainWindow::bringTornOffBarsInSight()
+{
+    const QRect available = screen()->availableGeometry();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (QToolBar *bar : {mainToolbar, formatToolbar}) {
+        const QRect place = bar->frameGeometry();
+        const auto shows = [&place](const QScreen *shown) { return shown->availableGeometry().intersects(place); };
+        if (!bar->isFloating() || std::any_of(screens.cbegin(), screens.cend(), shows))
+            continue;
+        bar->move(qBound(available.left(), place.left(), available.right() - place.width()),
+                  qBound(available.top(), place.top(), available.bottom() - place.height()));
+    }
 }
 
 void MainWindow::applyFirstStartGeometry()

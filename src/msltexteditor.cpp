@@ -348,7 +348,6 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::highlightCurrentLine);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::followSearchMarks);
     updatelineNumberWidth(0);
-    highlightCurrentLine();
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::scrollBarValueChanged);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
@@ -1543,7 +1542,7 @@ void MslTextEditor::paintFoldMarker(QPainter &painter, const QTextBlock &line, i
 
 // --- theme, mouse, focus, drops, context menu -------------------------------
 
-void MslTextEditor::applyTheme()
+void MslTextEditor::applyLook()
 {
     const QTextCharFormat &format = themeFormats[Default];
     // A theme without a background leaves the view's own: a view without one
@@ -1558,6 +1557,18 @@ void MslTextEditor::applyTheme()
         p.setBrush(QPalette::Active, QPalette::Text, format.foreground());
     setPalette(p);
     setFont(format.font());
+    // The gutter's numbers are as wide as the font makes them.
+    updatelineNumberWidth(0);
+    // The band and the matches hold the formats they were made with.
+    highlightCurrentLine();
+}
+
+void MslTextEditor::applyTheme()
+{
+    applyLook();
+    // The other view of the document has a palette, a font and marks of its own.
+    if (partner)
+        partner->applyLook();
     // The text takes the format through a selection of it all, until the
     // caret is put back; an empty document has no text to take it (and the
     // caret put back would keep its own format).
@@ -1573,7 +1584,7 @@ void MslTextEditor::applyTheme()
         const bool checking = syntaxer && !syntaxer->paused;
         if (checking)
             syntaxer->pause();
-        setCurrentCharFormat(format);
+        setCurrentCharFormat(themeFormats[Default]);
         if (checking)
             syntaxer->resume();
     }

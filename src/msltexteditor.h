@@ -181,9 +181,12 @@ private:
     // The brace match and the variable match of highlightCurrentLine.
     void addBraceMatch(QList<QTextEdit::ExtraSelection> &selections) const;
     void addVariableMatch(QList<QTextEdit::ExtraSelection> &selections) const;
+    // This view's share of applyTheme: palette, font and marks.
+    void applyLook();
 
 public:
-    // Gives the view the Default format's background and font and re-checks the document.
+    // Gives the view and its partner the Default format's background and font,
+    // and their marks the theme's looks, and re-checks the document.
     void applyTheme();
 
     // The single read-only check of every edit the view makes itself, and of

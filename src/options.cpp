@@ -7,7 +7,9 @@
 #include "themestore.h"
 #include "ui_options.h"
 
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidgetItemIterator>
 
 #include <climits>
@@ -120,6 +122,18 @@ void fitScrollArea(QScrollArea *area)
                           + area->verticalScrollBar()->sizeHint().width());
 }
 
+// Drops what the layout and every layout inside it measured, which a dialog
+// not shown yet keeps when one of its widgets changes its size.
+void forgetMeasures(QLayout *layout)
+{
+    layout->invalidate();
+    for (int i = 0; QLayoutItem *item = layout->itemAt(i); ++i) {
+        QLayout *inner = item->layout() ? item->layout() : item->widget() ? item->widget()->layout() : nullptr;
+        if (inner)
+            forgetMeasures(inner);
+    }
+}
+
 void storeBoxes(const Ui_options &form, quint32 *word)
 {
     for (const auto &option : optionBoxes) {
@@ -175,7 +189,33 @@ void options::fitToTexts()
     ui->formatList->setMinimumWidth(entriesWidth(ui->formatList, 0, 0));
     fitScrollArea(ui->scrollArea);
     fitScrollArea(ui->scrollArea_2);
+    keepCategoryListOnScreen();
     DialogFit::keep(this, drawnSize);
+}
+
+// Categories in large fonts would widen the dialog past the screen's edge, and
+// OK and Cancel with it. The list gives up the width the screen lacks and
+// scrolls sideways instead, but keeps what its names need in the interface's
+// font.
+void options::keepCategoryListOnScreen()
+{
+    QListWidget *list = ui->formatList;
+    ensurePolished();
+    const int excess = layout()->totalMinimumSize().width() - screen()->availableGeometry().width();
+    if (excess <= 0)
+        return;
+    int names = 0;
+    for (int row = 0; row < list->count(); ++row)
+        names = qMax(names, list->fontMetrics().horizontalAdvance(list->item(row)->text()));
+    names += 2 * (list->frameWidth() + list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1)
+             + list->verticalScrollBar()->sizeHint().width();
+    const int entries = list->minimumWidth();
+    list->setMinimumWidth(qMax(entries - excess, qMin(entries, names)));
+    // The dialog is not shown yet, so the layouts around the list, which
+    // measured it above, do not learn of the change by themselves.
+    for (QWidget *w = list; w != this; w = w->parentWidget())
+        w->updateGeometry();
+    forgetMeasures(layout());
 }
 
 void options::loadControls()
@@ -246,8 +286,7 @@ void options::applyOptions()
     storeBoxes(*ui, &completionOptions);
     evalLine = ui->sync_evaluted_text->text();
     saveOptions();
-    if (mainWindow)
-        mainWindow->refreshEditors();
+    confirmed = true; // the open editors take the theme once it is read back
     reject(); // every way out ends as rejected
 }
 
@@ -256,7 +295,12 @@ void options::cancelClicked()
     reject();
 }
 
+// After OK the editors show the theme as the file gives it back: one that
+// could not be written is not shown as if it had been, in views that would
+// then colour the lines they check afterwards in the theme still in force.
 void options::reloadThemeOnFinish()
 {
     loadThemeFormats();
+    if (confirmed && mainWindow)
+        mainWindow->refreshEditors();
 }

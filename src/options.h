@@ -17,7 +17,8 @@ class Ui_options;
 // and the language are copied into the configuration only by OK; the Colors and
 // Fonts page edits the live theme in place. OK writes options, theme and
 // language; every way out ends as rejected and reloads the theme from its file,
-// so edits that were not confirmed are gone.
+// so edits that were not confirmed are gone, and after OK the open editors
+// take the theme as read back.
 class options : public QDialog
 {
     Q_OBJECT
@@ -37,6 +38,7 @@ private:
     void reloadThemeOnFinish();
     // Sizes the dialog and its lists to their texts in the interface language.
     void fitToTexts();
+    void keepCategoryListOnScreen();
     void loadControls();
 
     // The Colors and Fonts page (options_colorsfonts.cpp). Every edit applies to
@@ -59,6 +61,7 @@ private:
                    const std::function<void(QTextCharFormat &, QListWidgetItem *, const QBrush &)> &apply);
 
     Ui_options *ui;
+    bool confirmed = false; // OK was pressed
 };
 
 #endif // OPTIONS_H

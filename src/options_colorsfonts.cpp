@@ -4,6 +4,7 @@
 #include "options.h"
 
 #include "dialogseam.h"
+#include "textdirectiondelegate.h"
 #include "themestore.h"
 #include "ui_options.h"
 
@@ -13,6 +14,26 @@
 namespace {
 
 const int CategoryRole = Qt::UserRole;
+
+// The colour dialog takes its texts from the toolkit's own catalogue, which the
+// program does not carry. The program's catalogues hold these entries of it,
+// so that the dialog speaks the interface's language (its OK and Cancel are the
+// message boxes' entries).
+const char *const colourDialogTexts[] = {
+    QT_TRANSLATE_NOOP("QColorDialog", "Select Color"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Basic colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Custom colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Add to Custom Colors"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Pick Screen Color"),
+    QT_TRANSLATE_NOOP("QColorDialog", "Cursor at %1, %2\nPress ESC to cancel"),
+    QT_TRANSLATE_NOOP("QColorDialog", "Hu&e:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Sat:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Val:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Red:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&Green:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "Bl&ue:"),
+    QT_TRANSLATE_NOOP("QColorDialog", "&HTML:"),
+};
 
 // Underlined when it carries any underline style but none; a format without a
 // style at all counts its plain underline flag.
@@ -67,6 +88,10 @@ QTextCharFormat &categoryFormat(const QListWidgetItem *item)
 
 void options::fillCategoryList()
 {
+    // The names are English whatever the interface's language: in a list laid
+    // out right to left they keep their own direction, so their quotes and
+    // brackets stay where they are written.
+    ui->formatList->setItemDelegate(new TextDirectionDelegate(ui->formatList));
     for (int category = 0; category < FormatCategoryCount; ++category) {
         auto *item = new QListWidgetItem(themeFormatNames[category], ui->formatList);
         showItemLook(item, themeFormats[category]);

@@ -37,6 +37,7 @@ Syntaxer::Syntaxer(QObject *parent, QTextDocument *doc)
 
 void Syntaxer::rehighlight()
 {
+    theme.update(doc);
     QTextCursor cursor(doc);
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
@@ -399,7 +400,11 @@ void Syntaxer::checkChangedSegment(int from, int charsRemoves, int charsAdded)
     knownLineCount = doc->blockCount();
     if (paused)
         return;
-    theme.update(doc);
+    // The theme is taken once, and again only by a rehighlight: the Options
+    // dialog edits themeFormats in place, and a check while it is open (a
+    // window's timer) must not colour lines with edits that may be cancelled.
+    if (!theme.isTaken())
+        theme.update(doc);
     curBlock = doc->findBlock(from);
     if (!curBlock.isValid())
         return;

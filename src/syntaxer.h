@@ -47,7 +47,8 @@ class Syntaxer : public QObject
 public:
     Syntaxer(QObject *parent, QTextDocument *doc);
 
-    // Re-checks the whole document in one edit block.
+    // Takes the theme as themeFormats now hold it and re-checks the whole
+    // document in one edit block.
     virtual void rehighlight();
     // While paused, document changes are ignored; resume() does not re-check.
     virtual void pause();

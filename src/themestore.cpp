@@ -1,5 +1,7 @@
 #include "themestore.h"
 
+#include "settingstext.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QFont>
@@ -228,6 +230,20 @@ bool readColor(QSettings &settings, const QString &key, QColor *color)
     return true;
 }
 
+// A font key that is absent or that QFont cannot read leaves the font the
+// entry already has: a category without keys keeps the theme's code font, not
+// the interface's. A description of a family alone (or a family and a size)
+// keeps the rest of that font.
+bool readFont(QSettings &settings, const QString &key, QFont *font)
+{
+    const QString description = SettingsText::read(settings, key);
+    QFont read = *font;
+    if (description.isEmpty() || !read.fromString(description))
+        return false;
+    *font = read;
+    return true;
+}
+
 } // namespace
 
 QString formatCategoryKey(FormatCategory category)
@@ -251,9 +267,9 @@ void loadThemeFormat(QSettings &settings, const QString &prefix, QTextCharFormat
     if (readColor(settings, prefix + QLatin1String("/underline"), &color))
         format->setUnderlineColor(color);
 
-    QFont font;
-    font.fromString(settings.value(prefix + QLatin1String("/font")).toString());
-    format->setFont(font);
+    QFont font = format->font();
+    if (readFont(settings, prefix + QLatin1String("/font"), &font))
+        format->setFont(font);
     format->setFontOverline(settings.value(prefix + QLatin1String("/font-Overline")).toBool());
     format->setFontUnderline(settings.value(prefix + QLatin1String("/font-Underline")).toBool());
     format->setFontStrikeOut(settings.value(prefix + QLatin1String("/font-StrikeOut")).toBool());

@@ -2,20 +2,24 @@
 // none, every edit reaches each selected category and its list item, the colour
 // dialogs go through the modal seam, and what OK writes reads back the same.
 
+#include "catalogues.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "optionsdriver.h"
 #include "testsupport.h"
 #include "themestore.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStackedWidget>
 
 #include <memory>
 
@@ -104,6 +108,9 @@ private slots:
     void colourDialogs();
     void emptySelectionChangesNoFormat();
     void writtenThemeReadsBackAlike();
+    void namesReadAsWrittenRightToLeft();
+    void colourDialogSpeaksTheInterfaceLanguage_data();
+    void colourDialogSpeaksTheInterfaceLanguage();
 };
 
 void TestColorsFonts::initTestCase()
@@ -497,6 +504,83 @@ void TestColorsFonts::writtenThemeReadsBackAlike()
     QCOMPARE(themeLooks(), edited);
     QCOMPARE(themeFormats[Debug_Err].underlineStyle(), QTextCharFormat::DotLine);
     QCOMPARE(themeFormats[Debug_Err].underlineColor(), QColor(1, 99, 7));
+}
+
+// In the Hebrew interface, laid out right to left, the English category names
+// still read as written: "Bracket, Open ('{')" showed as "('}') Bracket, Open",
+// its brackets moved to the other end and mirrored. Each name begins at the
+// left of its row.
+void TestColorsFonts::namesReadAsWrittenRightToLeft()
+{
+    InstalledCatalogue hebrew(QStringLiteral("he"));
+    QVERIFY(hebrew.isLoaded());
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    options dialog(window);
+    control<QStackedWidget>(&dialog, "optionsStack")->setCurrentIndex(1);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QListWidget *list = categoryList(&dialog);
+    QCOMPARE(list->layoutDirection(), Qt::RightToLeft);
+    const QImage shot = list->viewport()->grab().toImage();
+    for (FormatCategory category : {Bracket_Open, Bracket_Match, Default}) {
+        const QRect row = list->visualItemRect(list->item(category));
+        const QColor paper = shot.pixelColor(row.right() - 1, row.center().y());
+        int ink = -1;
+        for (int x = row.left(); x <= row.right() && ink < 0; ++x) {
+            for (int y = row.top(); y <= row.bottom() && ink < 0; ++y) {
+                if (shot.pixelColor(x, y) != paper)
+                    ink = x - row.left();
+            }
+        }
+        QVERIFY2(ink >= 0 && ink < 12, qPrintable(themeFormatNames[category] + QStringLiteral(": ") + QString::number(ink)));
+    }
+}
+
+void TestColorsFonts::colourDialogSpeaksTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    for (const QString &code : catalogueCodes()) {
+        if (code != QLatin1String("en"))
+            QTest::addRow("%s", qPrintable(code)) << code;
+    }
+}
+
+// The colour dialog of the style controls shows its title, labels and buttons
+// in the interface's language; they were English in every catalogue.
+void TestColorsFonts::colourDialogSpeaksTheInterfaceLanguage()
+{
+    QFETCH(QString, catalogue);
+    const QStringList english{"Select Color", "&Basic colors", "&Custom colors", "&Add to Custom Colors",
+                              "&Pick Screen Color", "Hu&e:", "&Sat:", "&Val:", "&Red:", "&Green:", "Bl&ue:",
+                              "Cancel"};
+    InstalledCatalogue installed(catalogue);
+    QVERIFY(installed.isLoaded());
+    options dialog(window);
+    QStringList untranslated;
+    int shown = 0;
+    DialogScript script;
+    script.answerDialog([&](QDialog *colours) {
+        colours->show();
+        QStringList texts{colours->windowTitle()};
+        for (QLabel *label : colours->findChildren<QLabel *>()) {
+            if (label->isVisible())
+                texts << label->text();
+        }
+        for (QAbstractButton *button : colours->findChildren<QAbstractButton *>()) {
+            if (button->isVisible())
+                texts << button->text();
+        }
+        for (const QString &text : qAsConst(texts)) {
+            if (english.contains(text))
+                untranslated << text;
+        }
+        shown = texts.size();
+        return int(QDialog::Rejected);
+    });
+    control<QPushButton>(&dialog, "format_foreground")->click();
+    QCOMPARE(script.dialogs, QStringList{"QColorDialog"});
+    QVERIFY(shown > english.size());
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QStringLiteral(" | "))));
 }
 
 PENDRA_TEST_MAIN(TestColorsFonts)

@@ -3,6 +3,7 @@
 #include "themestore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSettings>
 #include <QTranslator>
 
@@ -50,12 +51,16 @@ private slots:
     void calcOperatorsFollowCalcParen();
     void regexMarkersCopyLoadedDefault();
     void missingOrInvalidColoursKeepBuiltInColour();
+    void missingOrDamagedFontsKeepTheCodeFont_data();
+    void missingOrDamagedFontsKeepTheCodeFont();
     void optionDefaults();
     void pasteMinimum_data();
     void pasteMinimum();
     void peerTimeout_data();
     void peerTimeout();
     void optionsRoundTrip();
+    void evalLineWrittenByHand_data();
+    void evalLineWrittenByHand();
     void catalogueTable_data();
     void catalogueTable();
     void everyCatalogueLoads_data();
@@ -290,6 +295,47 @@ void TestConfigStore::missingOrInvalidColoursKeepBuiltInColour()
     QCOMPARE(themeFormats[Group_Name].underlineColor(), QColor(Qt::white));
 }
 
+void TestConfigStore::missingOrDamagedFontsKeepTheCodeFont_data()
+{
+    QTest::addColumn<QByteArray>("group"); // the category's part of the file, as a user left it
+    QTest::addColumn<FormatCategory>("category");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("size");
+
+    QTest::addRow("no keys") << QByteArray() << Group_Name << "Courier" << 8;
+    QTest::addRow("colours only") << QByteArray("[Group_Name]\nforeground=#123456\n") << Group_Name << "Courier" << 8;
+    QTest::addRow("unreadable description") << QByteArray("[Group_Name]\nfont=abc,def,ghi\n") << Group_Name << "Courier" << 8;
+    QTest::addRow("not text") << QByteArray("[Group_Name]\nfont=@Rect(1 2 3 4)\n") << Group_Name << "Courier" << 8;
+    QTest::addRow("family alone") << QByteArray("[Group_Name]\nfont=Consolas\n") << Group_Name << "Consolas" << 8;
+    QTest::addRow("family, size unreadable") << QByteArray("[Group_Name]\nfont=Consolas,big\n") << Group_Name << "Consolas" << 8;
+    QTest::addRow("without quotes") << QByteArray("[Group_Name]\nfont=Consolas, 11, -1, 5, 50, 0, 0, 0, 0, 0\n")
+                                    << Group_Name << "Consolas" << 11;
+    QTest::addRow("Default unreadable") << QByteArray("[Default]\nfont=abc,def,ghi\n") << Default << "Courier" << 8;
+}
+
+// A theme file a user edited by hand, or one cut short: a category whose font
+// is missing or unreadable keeps the theme's code font (Courier, 8 points)
+// rather than taking the interface's font, and an OK of the Options dialog
+// writes that font back, not the interface's.
+void TestConfigStore::missingOrDamagedFontsKeepTheCodeFont()
+{
+    QFETCH(QByteArray, group);
+    QFETCH(FormatCategory, category);
+    QFETCH(QString, family);
+    QFETCH(int, size);
+
+    const QString path = themeFile().fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(TestSupport::writeFile(path, "[General]\nHasTheme=true\n" + group));
+    for (int round = 0; round < 2; ++round) {
+        loadThemeFormats();
+        const QFont font = themeFormats[category].font();
+        QCOMPARE(font.family(), family);
+        QCOMPARE(font.pointSize(), size);
+        saveThemeFormats();
+    }
+}
+
 void TestConfigStore::optionDefaults()
 {
     editorOptions = completionOptions = pasteCheckMinLines = 0;
@@ -368,6 +414,32 @@ void TestConfigStore::optionsRoundTrip()
     QCOMPARE(completionOptions, quint32(AutoCompleteVar | AutoCompleteClosingBracket));
     QCOMPARE(pasteCheckMinLines, quint32(12));
     QCOMPARE(evalLine, QString());
+}
+
+void TestConfigStore::evalLineWrittenByHand_data()
+{
+    QTest::addColumn<QByteArray>("line"); // the key's line in the options file
+    QTest::addColumn<QString>("evalLine");
+
+    QTest::addRow("plain") << QByteArray("evalLine=$me") << "$me";
+    QTest::addRow("commas, no quotes") << QByteArray("evalLine=$gettok($ddename,1,32)") << "$gettok($ddename,1,32)";
+    QTest::addRow("quoted") << QByteArray("evalLine=\"$+($me, $network)\"") << "$+($me, $network)";
+    QTest::addRow("empty") << QByteArray("evalLine=") << "";
+    QTest::addRow("absent") << QByteArray() << "$ddename";
+}
+
+// The evaluation line as a user typed it into the options file: an identifier
+// call with commas and no quotes is read whole, not as an empty line.
+void TestConfigStore::evalLineWrittenByHand()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, evalLine);
+
+    const QString path = optionsFile().fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(TestSupport::writeFile(path, "[General]\n" + line + "\n"));
+    loadOptions();
+    QCOMPARE(::evalLine, evalLine);
 }
 
 void TestConfigStore::catalogueTable_data()

@@ -24,6 +24,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -193,6 +194,8 @@ private slots:
     void entriesOfAMenuHaveMnemonicsApart();
     void recentFilesSubmenu();
     void recentFilesSubmenuReplaced();
+    void pathEntriesReadLeftToRight_data();
+    void pathEntriesReadLeftToRight();
     void pluginEntries();
     void pluginInfo_data();
     void pluginInfo();
@@ -1063,6 +1066,49 @@ void TestMainWindowMenus::recentFilesSubmenu()
     QCOMPARE(window.editors[0]->fileInfo().absoluteFilePath(), real);
     QVERIFY(!window.editors[0]->currentEditor()->isReadOnly());
     QCOMPARE(window.editors[0]->currentEditor()->textCursor().position(), 0);
+}
+
+void TestMainWindowMenus::pathEntriesReadLeftToRight_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addRow("Hebrew, laid out right to left") << "he";
+    QTest::addRow("French") << "fr";
+}
+
+// The File menu's entries that show a path or a file name read as written in
+// every interface: in the right-to-left one "1) /nowhere/a.mrc" showed as
+// "nowhere/a.mrc/ (1", and "Save a.mrc As..." as "...Save a.mrc As".
+void TestMainWindowMenus::pathEntriesReadLeftToRight()
+{
+    QFETCH(QString, catalogue);
+    InstalledCatalogue installed(catalogue);
+    QVERIFY(installed.isLoaded());
+    const QString path = fixture.writeFile("a.mrc", "echo a");
+    recentFiles = QStringList{path};
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    window.fileMenuAboutToShow();
+    const QString recent = window.recentFilesAction->menu()->actions().first()->text();
+    const QString saveAs = window.saveAsAction->text();
+    QCOMPARE(QString(recent).remove(QChar(0x202A)).remove(QChar(0x202C)), QStringLiteral("1) ") + path);
+
+    // Where each character lands as a menu of this interface lays the text out.
+    const auto xOf = [](const QString &text, int index) {
+        QTextLayout layout(text, QApplication::font());
+        QTextOption option;
+        option.setTextDirection(QApplication::layoutDirection());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        return line.cursorToX(index);
+    };
+    const int slash = recent.indexOf(QLatin1Char('/'));
+    QVERIFY(xOf(recent, recent.indexOf(QLatin1Char('1'))) < xOf(recent, slash));
+    QVERIFY(xOf(recent, slash) < xOf(recent, slash + 1));
+    const int dots = saveAs.indexOf(QStringLiteral("..."));
+    QVERIFY(xOf(saveAs, saveAs.indexOf(QLatin1Char('S'))) < xOf(saveAs, dots));
+    window.closeAllFiles();
 }
 
 // Each File opening builds a new submenu; the one before goes, but not while it is open.

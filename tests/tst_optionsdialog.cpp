@@ -3,6 +3,7 @@
 // nothing and gives the stored theme back.
 
 #include "configstore.h"
+#include "linenumberbar.h"
 #include "mainwindow.h"
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
@@ -16,14 +17,18 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -170,6 +175,11 @@ private slots:
     void okFromTheToolsEntry();
     void plainTextInTheThemeColours_data();
     void plainTextInTheThemeColours();
+    void everyViewTakesTheTheme_data();
+    void everyViewTakesTheTheme();
+    void unstoredThemeIsNotShown();
+    void cancelledEditsLeaveNoColours();
+    void largeLooksKeepTheDialogOnTheScreen();
 };
 
 void TestOptionsDialog::initTestCase()
@@ -758,6 +768,177 @@ void TestOptionsDialog::plainTextInTheThemeColours()
         QStringLiteral("ink %1, dark %2, paper %3").arg(inks.light).arg(inks.dark).arg(inks.paper).toLatin1();
     QVERIFY2(inks.light > 30 && inks.dark < inks.light / 10 && inks.paper > area.width() * area.height() / 3,
              counts.constData());
+}
+
+void TestOptionsDialog::everyViewTakesTheTheme_data()
+{
+    QTest::addColumn<bool>("splitCurrent"); // the caret moved last in the split view, else in the main view
+    QTest::addColumn<bool>("caretAtEnd");   // the current view's caret at the end of the text
+
+    QTest::addRow("main view current") << false << false;
+    QTest::addRow("split view current") << true << false;
+    QTest::addRow("main view current, caret at the end") << false << true;
+}
+
+// A split script window shows the confirmed theme in both its views: text
+// font and background, and the current line's band of each view.
+void TestOptionsDialog::everyViewTakesTheTheme()
+{
+    QFETCH(bool, splitCurrent);
+    QFETCH(bool, caretAtEnd);
+
+    const QColor paper(0, 0, 90), band(120, 40, 40);
+    const QString path = sandbox.path() + QStringLiteral("/split.mrc");
+    QVERIFY(TestSupport::writeFile(path, "alias x {\r\n  echo hi there\r\n}\r\n"));
+    window->openScriptFile(QFileInfo(path), false, 0);
+    const auto closeAll = qScopeGuard([&] { window->closeAllFiles(); });
+    MdiChildEditor *doc = window->editors.last();
+    QMetaObject::invokeMethod(doc, "split_vertically");
+    QVERIFY(doc->splitView && !doc->splitView->isHidden());
+    MslTextEditor *current = splitCurrent ? doc->splitView : doc->mainView;
+    window->show();
+    QApplication::setActiveWindow(window);
+    current->setFocus();
+    current->moveCursor(caretAtEnd ? QTextCursor::End : QTextCursor::Down);
+    QCOMPARE(doc->currentEditor(), current);
+
+    DialogScript script;
+    script.answerDialog([&](QDialog *dialog) {
+        dialog->show();
+        const auto chooseColour = [&](const char *button, const QColor &colour) {
+            script.answerDialog([colour](QDialog *colours) {
+                qobject_cast<QColorDialog *>(colours)->setCurrentColor(colour);
+                return int(QDialog::Accepted);
+            });
+            control<QPushButton>(dialog, button)->click();
+        };
+        auto *categories = control<QListWidget>(dialog, "formatList");
+        chooseColour("format_background", paper); // Default Text is shown
+        auto *sizes = control<QComboBox>(dialog, "format_fontsize");
+        chooseEntry(sizes, sizes->findText(QStringLiteral("16")));
+        categories->setCurrentRow(Default_Highlighter);
+        chooseColour("format_background", band);
+        control<QPushButton>(dialog, "okButton")->click();
+        return dialog->result();
+    });
+    window->showOptions();
+
+    for (MslTextEditor *view : {doc->mainView, doc->splitView}) {
+        const QString name = QLatin1String(view == doc->mainView ? "main view" : "split view");
+        QVERIFY2(view->font().pointSize() == 16, qPrintable(name));
+        QVERIFY2(view->palette().color(QPalette::Active, QPalette::Base) == paper, qPrintable(name));
+        // The gutter: the numbers' column and the fold column beside it.
+        QVERIFY2(view->lineNumberBar->width() >= view->lineNumberAreaWidth() + 16, qPrintable(name));
+        const QList<QTextEdit::ExtraSelection> marks = view->extraSelections();
+        QVERIFY2(!marks.isEmpty(), qPrintable(name));
+        QVERIFY2(marks.first().format.background().color() == band, qPrintable(name));
+    }
+}
+
+// A theme the file could not take (its folder is a file here) is not shown as
+// if it had been stored: the open scripts keep showing the theme in force,
+// which is the one the next start reads, and their lines coloured afterwards
+// match the lines coloured before.
+void TestOptionsDialog::unstoredThemeIsNotShown()
+{
+    const QString path = sandbox.path() + QStringLiteral("/unstored.mrc");
+    QVERIFY(TestSupport::writeFile(path, "alias x {\r\n  echo %hi there\r\n}\r\n"));
+    window->openScriptFile(QFileInfo(path), false, 0);
+    const auto closeAll = qScopeGuard([&] { window->closeAllFiles(); });
+    MslTextEditor *view = window->editors.last()->mainView;
+    const QStringList stored = OptionsDriver::themeLooks();
+    const QFileInfo themeFolder(QFileInfo(themePath()).path());
+    QDir(themeFolder.filePath()).removeRecursively();
+    QVERIFY(QDir().mkpath(themeFolder.path()));
+    QVERIFY(TestSupport::writeFile(themeFolder.filePath(), "not a folder"));
+    const auto removeBlocker = qScopeGuard([&] { QFile::remove(themeFolder.filePath()); });
+
+    const QColor paper(0, 0, 90);
+    DialogScript script;
+    script.answerDialog([&](QDialog *dialog) {
+        script.answerDialog([&](QDialog *colours) {
+            qobject_cast<QColorDialog *>(colours)->setCurrentColor(paper);
+            return int(QDialog::Accepted);
+        });
+        control<QPushButton>(dialog, "format_background")->click(); // Default Text is shown
+        control<QPushButton>(dialog, "okButton")->click();
+        return dialog->result();
+    });
+    window->showOptions();
+
+    QCOMPARE(OptionsDriver::themeLooks(), stored);
+    QCOMPARE(view->palette().color(QPalette::Active, QPalette::Base), themeFormats[Default].background().color());
+    QVERIFY(view->palette().color(QPalette::Active, QPalette::Base) != paper);
+}
+
+// The script windows' timers run while the dialog is open. After Cancel no
+// line of an open script shows an edit that was not confirmed: not the lines
+// a timer re-checked meanwhile, nor the lines first shown afterwards.
+void TestOptionsDialog::cancelledEditsLeaveNoColours()
+{
+    QByteArray text;
+    for (int i = 0; i < 400; ++i)
+        text += "alias a" + QByteArray::number(i) + " { echo %v" + QByteArray::number(i) + " }\r\n";
+    const QString path = sandbox.path() + QStringLiteral("/timer.mrc");
+    QVERIFY(TestSupport::writeFile(path, text));
+    window->resize(800, 600);
+    window->show();
+    window->openScriptFile(QFileInfo(path), false, 0);
+    const auto closeAll = qScopeGuard([&] { window->closeAllFiles(); });
+    MdiChildEditor *doc = window->editors.last();
+    MslTextEditor *view = doc->mainView;
+    view->viewport()->grab(); // the first lines are laid out and coloured
+    const QColor stored = themeFormats[Variable].foreground().color();
+    const QColor edited(0, 200, 0);
+
+    DialogScript script;
+    script.answerDialog([&](QDialog *dialog) {
+        control<QListWidget>(dialog, "formatList")->setCurrentRow(Variable);
+        script.answerDialog([&](QDialog *colours) {
+            qobject_cast<QColorDialog *>(colours)->setCurrentColor(edited);
+            return int(QDialog::Accepted);
+        });
+        control<QPushButton>(dialog, "format_foreground")->click();
+        QTimerEvent tick(doc->timerId);
+        QCoreApplication::sendEvent(doc, &tick);
+        control<QPushButton>(dialog, "cancelButton")->click();
+        return dialog->result();
+    });
+    window->showOptions();
+
+    view->moveCursor(QTextCursor::End);
+    view->viewport()->grab(); // the last lines are laid out now
+    QStringList faults;
+    for (QTextBlock line = view->document()->firstBlock(); line.isValid(); line = line.next()) {
+        for (const QTextLayout::FormatRange &range : line.layout()->formats()) {
+            if (range.format.foreground().color() == edited)
+                faults << QString::number(line.blockNumber() + 1);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("edited colour on lines ") + faults.join(QLatin1Char(' '))));
+    QVERIFY(stored != edited);
+}
+
+// Every category at the largest size the page offers: the dialog still fits
+// the screen, OK and Cancel with it, and the list of categories scrolls
+// sideways to show the looks wider than it.
+void TestOptionsDialog::largeLooksKeepTheDialogOnTheScreen()
+{
+    const QFont interfaceFont = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 6)); // the dialog fits the test screen
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(interfaceFont); });
+    for (QTextCharFormat &format : themeFormats)
+        format.setFontPointSize(30);
+
+    options dialog(window);
+    control<QStackedWidget>(&dialog, "optionsStack")->setCurrentIndex(1);
+    dialog.show();
+    QCoreApplication::processEvents();
+    const QRect screen = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.width() <= screen.width(), qPrintable(QString::number(dialog.width())));
+    auto *categories = control<QListWidget>(&dialog, "formatList");
+    QVERIFY(categories->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(categories->width() >= categories->fontMetrics().horizontalAdvance(themeFormatNames[Bracket_Match]));
 }
 
 PENDRA_TEST_MAIN(TestOptionsDialog)

@@ -150,6 +150,8 @@ private slots:
     void geometryBeyondAnyScreen();
     void storedDockState_data();
     void storedDockState();
+    void tornOffToolbarOutOfSight_data();
+    void tornOffToolbarOutOfSight();
     void documentsRoundTrip();
     void missingFileSkipped();
     void listsGoneBeforeTheFirstDocumentOpens();
@@ -414,6 +416,51 @@ void TestViewSettings::storedDockState()
 // untitled one open: the next start shows the same documents but the untitled
 // one, the read-only one writable, each with its caret; and the view flags,
 // docks, toolbars and recent files as they were left.
+void TestViewSettings::tornOffToolbarOutOfSight_data()
+{
+    QTest::addColumn<bool>("formatBar"); // else the main toolbar
+    QTest::addColumn<QPoint>("place");   // where it was left, the test screen being 800 x 600
+    QTest::addColumn<bool>("kept");
+
+    QTest::addRow("main toolbar on a screen to the right") << false << QPoint(2500, 100) << false;
+    QTest::addRow("format toolbar on a screen below") << true << QPoint(100, 1500) << false;
+    QTest::addRow("main toolbar above and to the left") << false << QPoint(-3000, -2000) << false;
+    QTest::addRow("main toolbar half on the screen") << false << QPoint(760, 300) << true;
+}
+
+// A toolbar torn off and left on a screen that is gone at the next start (a
+// second monitor unplugged) comes back on the screen the window opens on, where
+// the user can reach it; one the screen still shows stays where it was.
+void TestViewSettings::tornOffToolbarOutOfSight()
+{
+    QFETCH(bool, formatBar);
+    QFETCH(QPoint, place);
+    QFETCH(bool, kept);
+
+    std::unique_ptr<MainWindow> window = start();
+    window->show();
+    QToolBar *bar = formatBar ? window->formatToolbar : window->mainToolbar;
+    bar->show();
+    TestSupport::dragToolBarAway(bar);
+    QVERIFY(bar->isFloating());
+    bar->move(place);
+    QCOMPARE(bar->pos(), place);
+    QVERIFY(window->close());
+
+    window = start();
+    window->show();
+    bar = formatBar ? window->formatToolbar : window->mainToolbar;
+    QVERIFY(bar->isFloating());
+    QVERIFY(bar->isVisible());
+    if (kept) {
+        QCOMPARE(bar->pos(), place);
+    } else {
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY2(screen.contains(bar->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(bar->x()).arg(bar->y())));
+    }
+}
+
 void TestViewSettings::documentsRoundTrip()
 {
     const QString remote = fixture.writeFile("remote.mrc", "alias one {\n  echo one\n}\n");

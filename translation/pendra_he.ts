@@ -601,6 +601,63 @@ Nothing was deleted.</source>
     </message>
 </context>
 <context>
+    <name>QColorDialog</name>
+    <message>
+        <source>Select Color</source>
+        <translation>בחירת צבע</translation>
+    </message>
+    <message>
+        <source>&amp;Basic colors</source>
+        <translation>צבעים &amp;בסיסיים</translation>
+    </message>
+    <message>
+        <source>&amp;Custom colors</source>
+        <translation>צבעים &amp;מותאמים אישית</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Custom Colors</source>
+        <translation>&amp;הוספה לצבעים מותאמים אישית</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Screen Color</source>
+        <translation>&amp;דגימת צבע מהמסך</translation>
+    </message>
+    <message>
+        <source>Cursor at %1, %2
+Press ESC to cancel</source>
+        <translation>הסמן ב־%1, %2
+יש ללחוץ Esc לביטול</translation>
+    </message>
+    <message>
+        <source>Hu&amp;e:</source>
+        <translation>&amp;גוון:</translation>
+    </message>
+    <message>
+        <source>&amp;Sat:</source>
+        <translation>&amp;רוויה:</translation>
+    </message>
+    <message>
+        <source>&amp;Val:</source>
+        <translation>&amp;ערך:</translation>
+    </message>
+    <message>
+        <source>&amp;Red:</source>
+        <translation>&amp;אדום:</translation>
+    </message>
+    <message>
+        <source>&amp;Green:</source>
+        <translation>&amp;ירוק:</translation>
+    </message>
+    <message>
+        <source>Bl&amp;ue:</source>
+        <translation>&amp;כחול:</translation>
+    </message>
+    <message>
+        <source>&amp;HTML:</source>
+        <translation>&amp;HTML:</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
