@@ -1569,29 +1569,13 @@ void MslTextEditor::applyTheme()
     // The other view of the document has a palette, a font and marks of its own.
     if (partner)
         partner->applyLook();
-    // The text takes the format through a selection of it all, until the
-    // caret is put back; an empty document has no text to take it (and the
-    // caret put back would keep its own format).
-    const bool hasText = !document()->isEmpty();
-    const QTextCursor remembered = textCursor();
-    if (hasText) {
-        QTextCursor all = textCursor();
-        all.select(QTextCursor::Document);
-        setTextCursor(all);
-        const FoldOpener::Pause formatsOnly(document());
-        // The document reports the new format as all its text changed; the
-        // check below goes over every line anyway, so this change needs none.
-        const bool checking = syntaxer && !syntaxer->paused;
-        if (checking)
-            syntaxer->pause();
-        setCurrentCharFormat(themeFormats[Default]);
-        if (checking)
-            syntaxer->resume();
-    }
+    // The text itself carries no format: it is drawn in the palette and the
+    // font just set, and the checker's colours lie over it. A format set on
+    // the whole text would be an edit of the document, an undo step that,
+    // undone, gave the text the look of the theme before and marked the
+    // document modified.
     if (syntaxer)
         syntaxer->rehighlight();
-    if (hasText)
-        setTextCursor(remembered);
 }
 
 void MslTextEditor::mousePressEvent(QMouseEvent *e)

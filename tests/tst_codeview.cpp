@@ -1187,6 +1187,8 @@ void TestCodeView::contextMenuFreedAfterUse()
 
 void TestCodeView::themeApplied()
 {
+    const QTextCharFormat saved = themeFormats[Default];
+    const auto restore = qScopeGuard([&] { themeFormats[Default] = saved; });
     QTextCharFormat format;
     format.setBackground(QColor(10, 20, 30));
     format.setForeground(QColor(200, 100, 50));
@@ -1200,9 +1202,26 @@ void TestCodeView::themeApplied()
     QCOMPARE(view.palette().brush(QPalette::Active, QPalette::Base).color(), QColor(40, 50, 60));
     QCOMPARE(view.font().pointSize(), 13);
     QCOMPARE(state(view), QStringLiteral("alias x {\n  ech|o\n}"));
-    QCOMPARE(view.currentCharFormat().background().color(), QColor(40, 50, 60));
-    QVERIFY(view.document()->isModified());
     QVERIFY(blockData(view.document()->firstBlock()));
+    // The theme is no edit of the document: nothing to undo, nothing modified,
+    // also when the user's own edits stand before it.
+    QVERIFY(!view.document()->isModified());
+    QVERIFY(!view.document()->isUndoAvailable());
+    QTest::keyClicks(&view, QStringLiteral("x"));
+    const int steps = view.document()->availableUndoSteps();
+    view.document()->setModified(false);
+    themeFormats[Default].setFontPointSize(15);
+    view.applyTheme();
+    QCOMPARE(view.font().pointSize(), 15);
+    QCOMPARE(view.document()->availableUndoSteps(), steps);
+    QVERIFY(!view.document()->isModified());
+    view.undo();
+    QCOMPARE(state(view), QStringLiteral("alias x {\n  ech|o\n}"));
+    // After the undo the text is still drawn in the theme's font: it holds no
+    // size of its own.
+    const QTextBlock line = view.document()->firstBlock().next();
+    QVERIFY(!line.begin().fragment().charFormat().hasProperty(QTextFormat::FontPointSize));
+    QCOMPARE(view.document()->defaultFont().pointSize(), 15);
 }
 
 // Each control code shows as its letter in a box of the theme's text colour;
