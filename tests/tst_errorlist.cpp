@@ -1043,8 +1043,9 @@ void TestErrorList::findingPastLineEndStaysOnItsLine()
 void TestErrorList::doubleClickLandsOnFindingAfterWideCharacters()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("wide.mrc"));
-    QVERIFY(TestSupport::writeFile(path, QStringLiteral("alias x {\r\n  echo \U0001F600 e\u0301 $len(a,b,c)\r\n}\r\n").toUtf8()));
+    const QString path = writeScript(folder, QStringLiteral("wide.mrc"),
+                                     QStringLiteral("alias x {\r\n  echo \U0001F600 e\u0301 $len(a,b,c)\r\n}\r\n").toUtf8());
+    QVERIFY(!path.isEmpty());
 
     MainWindow window;
     window.openScriptFile(QFileInfo(path), false, 0);
