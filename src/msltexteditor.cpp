@@ -1549,12 +1549,16 @@ void MslTextEditor::applyLook()
     // would show, and repaint, the widgets behind it. The text colour goes
     // with the background: text that carries no colour of its own (a file's
     // text as it loads, what is typed into an empty document) and the caret
-    // are drawn in it.
+    // are drawn in it. Both hold while the window is not the active one (a
+    // dialog open, another program in front): the view would go back to the
+    // desktop's colours there, the theme's text colours on a white page.
     QPalette p = palette();
-    if (format.background().style() != Qt::NoBrush)
-        p.setBrush(QPalette::Active, QPalette::Base, format.background());
-    if (format.foreground().style() != Qt::NoBrush)
-        p.setBrush(QPalette::Active, QPalette::Text, format.foreground());
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        if (format.background().style() != Qt::NoBrush)
+            p.setBrush(group, QPalette::Base, format.background());
+        if (format.foreground().style() != Qt::NoBrush)
+            p.setBrush(group, QPalette::Text, format.foreground());
+    }
     setPalette(p);
     setFont(format.font());
     // The gutter's numbers are as wide as the font makes them.

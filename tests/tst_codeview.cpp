@@ -1199,7 +1199,10 @@ void TestCodeView::themeApplied()
     setState(view, QStringLiteral("alias x {\n  ech|o\n}"));
     themeFormats[Default].setBackground(QColor(40, 50, 60));
     view.applyTheme();
-    QCOMPARE(view.palette().brush(QPalette::Active, QPalette::Base).color(), QColor(40, 50, 60));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        QCOMPARE(view.palette().brush(group, QPalette::Base).color(), QColor(40, 50, 60));
+        QCOMPARE(view.palette().brush(group, QPalette::Text).color(), QColor(200, 100, 50));
+    }
     QCOMPARE(view.font().pointSize(), 13);
     QCOMPARE(state(view), QStringLiteral("alias x {\n  ech|o\n}"));
     QVERIFY(blockData(view.document()->firstBlock()));
