@@ -1,6 +1,7 @@
 #include "reportmodel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace {
@@ -35,6 +36,26 @@ void ReportModel::sort(int column, Qt::SortOrder order)
     const QVector<int> sources = sortedRows(column, order);
     if (std::is_sorted(sources.begin(), sources.end()))
         return;
+    reorder(sources);
+}
+
+QVector<int> ReportModel::moveRowsToEnd(const QVector<int> &rows)
+{
+    QVector<int> sources;
+    sources.reserve(rowCount());
+    QVector<bool> moved(rowCount(), false);
+    for (const int row : rows)
+        moved[row] = true;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (!moved.at(row))
+            sources.append(row);
+    }
+    std::copy(rows.rbegin(), rows.rend(), std::back_inserter(sources));
+    return reorder(sources);
+}
+
+QVector<int> ReportModel::reorder(const QVector<int> &sources)
+{
     QVector<int> target(sources.size());
     for (int row = 0; row < sources.size(); ++row)
         target[sources.at(row)] = row;
@@ -43,20 +64,43 @@ void ReportModel::sort(int column, Qt::SortOrder order)
     movePersistentIndexes(target);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     emit contentsSorted(target);
+    return target;
 }
 
 QVector<int> ReportModel::sortedRows(int column, Qt::SortOrder order) const
 {
     QVector<int> rows(rowCount());
     std::iota(rows.begin(), rows.end(), 0);
-    std::stable_sort(rows.begin(), rows.end(), [this, column, order](int a, int b) {
-        const QStandardItem *x = item(a, column);
-        const QStandardItem *y = item(b, column);
-        if (!x || !y)
-            return false;
-        return order == Qt::AscendingOrder ? *x < *y : *y < *x;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [this, column, order](int a, int b) { return goesBefore(a, b, column, order); });
     return rows;
+}
+
+bool ReportModel::goesBefore(int a, int b, int column, Qt::SortOrder order) const
+{
+    const QStandardItem *x = item(a, column);
+    const QStandardItem *y = item(b, column);
+    if (!x || !y)
+        return false;
+    return order == Qt::AscendingOrder ? *x < *y : *y < *x;
+}
+
+void ReportModel::mergeLastRows(int count, int column, Qt::SortOrder order)
+{
+    const int total = rowCount();
+    const int firstLast = total - count;
+    QVector<int> sources;
+    sources.reserve(total);
+    int above = 0;
+    int last = firstLast;
+    while (above < firstLast || last < total) {
+        if (last == total || (above < firstLast && !goesBefore(last, above, column, order)))
+            sources.append(above++);
+        else
+            sources.append(last++);
+    }
+    if (!std::is_sorted(sources.begin(), sources.end()))
+        reorder(sources);
 }
 
 // Row r takes the contents of row sources[r]. The rows are walked cycle by

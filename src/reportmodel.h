@@ -23,6 +23,17 @@ public:
     // A stable sort by the column's items, as QStandardItemModel's own sort
     // orders the rows; the view's current row and selection follow their rows.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Moves the contents of the rows (given from the bottom up) below every
+    // other row, in their order, and the other rows' contents up in theirs, as
+    // the sort moves them; returns the new row of each old one. Removed from
+    // there, the rows leave no item of the list out of its place, where
+    // removed in place every item below them would be: each later search for
+    // one (the next removal, a renumbering) would run over the rows removed.
+    QVector<int> moveRowsToEnd(const QVector<int> &rows);
+    // The last `count` rows, in the column's order among themselves, go
+    // between the rows above them, in that order too, as the stable sort
+    // would place them (after their equals); their contents move, by one merge.
+    void mergeLastRows(int count, int column, Qt::SortOrder order);
 
 signals:
     // Before the rows are compared: the list's pending changes go in first.
@@ -33,6 +44,10 @@ signals:
 private:
     // The rows in their new order: the old row of each.
     QVector<int> sortedRows(int column, Qt::SortOrder order) const;
+    // Whether row a goes before row b in the column's order.
+    bool goesBefore(int a, int b, int column, Qt::SortOrder order) const;
+    // Row r takes the contents of row sources[r]; the view and the signal follow.
+    QVector<int> reorder(const QVector<int> &sources);
     void moveContents(const QVector<int> &sources);
     void movePersistentIndexes(const QVector<int> &target);
 };

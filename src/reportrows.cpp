@@ -3,6 +3,7 @@
 #include "reportmodel.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTreeView>
@@ -199,13 +200,24 @@ void ReportRows::settle()
     removeLeaving();
     QVector<QList<QStandardItem *>> rows = std::exchange(arriving, {});
     const int column = sortColumn();
-    if (column >= 0 && rows.size() > manyRows && rows.size() * 4 > model->rowCount()) {
-        // At the end, then one sort: the rows that stay keep their places.
-        // A sort costs what the whole list holds, so only a run of rows about
-        // as many as the list (a script opened beside another) comes in so.
+    if (column >= 0 && rows.size() > manyRows) {
+        // At the end, then into their places by a merge with the rows there,
+        // or one sort when those are out of order: the rows that stay keep
+        // their items in place. Each row put in between others moved every
+        // item below it down one, and Qt then searched for each moved item
+        // (the next removal, the list's renumbering) from its old place.
+        const Qt::SortOrder order = view->header()->sortIndicatorOrder();
+        if (sorted) {
+            std::stable_sort(rows.begin(), rows.end(), [this, column](const auto &a, const auto &b) {
+                return before(a.at(column), b.at(column));
+            });
+        }
         for (const QList<QStandardItem *> &items : qAsConst(rows))
             model->appendRow(items);
-        model->sort(column, view->header()->sortIndicatorOrder());
+        if (sorted)
+            model->mergeLastRows(rows.size(), column, order);
+        else
+            model->sort(column, order);
         sorted = true;
         return;
     }
@@ -237,9 +249,16 @@ void ReportRows::removeLeaving()
 // row leaves, the view makes another row current and lays every row out again,
 // so rows taken one by one around the current row (a closed script's rows at
 // the end of the list, after a jump to one of its findings) each cost a layout
-// of the whole list.
+// of the whole list. Many rows with others below them go to the end first and
+// leave from there (see ReportModel::moveRowsToEnd): the rows of one script
+// closed after another above it searched past all of the other's rows.
 void ReportRows::removeRuns(const QVector<int> &rows)
 {
+    const int kept = model->rowCount() - rows.size();
+    if (rows.size() >= manyLeaving && rows.last() < kept) {
+        removeAtEnd(rows);
+        return;
+    }
     for (int i = 0; i < rows.size();) {
         int end = i + 1;
         while (end < rows.size() && rows.at(end) == rows.at(end - 1) - 1)
@@ -247,6 +266,32 @@ void ReportRows::removeRuns(const QVector<int> &rows)
         model->removeRows(rows.at(end - 1), end - i);
         i = end;
     }
+}
+
+// The current row, when it leaves, is followed by the row that its removal
+// in place would have made current: the one above its run, or below it when
+// the run starts the list.
+void ReportRows::removeAtEnd(const QVector<int> &rows)
+{
+    const auto removed = [&rows](int row) { return std::binary_search(rows.rbegin(), rows.rend(), row); };
+    QItemSelectionModel *selection = view->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    int next = -1;
+    if (current.isValid() && removed(current.row())) {
+        int first = current.row();
+        while (first > 0 && removed(first - 1))
+            --first;
+        next = first - 1;
+        if (next < 0) {
+            next = current.row() + 1;
+            while (removed(next))
+                ++next;
+        }
+    }
+    const QVector<int> target = model->moveRowsToEnd(rows);
+    if (next >= 0)
+        selection->setCurrentIndex(model->index(target.at(next), current.column()), QItemSelectionModel::NoUpdate);
+    model->removeRows(model->rowCount() - rows.size(), rows.size());
 }
 
 // Rows waiting to come in are not in the model and keep their items.

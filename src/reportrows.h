@@ -22,7 +22,9 @@ class ReportModel;
 // renumbering left out of order is sorted whole, once, by the next row. Past
 // a few rows put between others in one run (a script opened while the list
 // shows another's rows below its place), the run's rows wait and come in
-// together at its end, after the rows there, and the list is sorted once.
+// together at its end, after the rows there, and are merged into their places
+// once. Many rows withdrawn together leave from the end of the list (see
+// removeRuns()), so the items of the rows that stay keep their places.
 //
 // A re-check withdraws the rows of each line it checks and adds the line's new
 // ones; the rows withdrawn leave the model together, and the rows added after
@@ -78,6 +80,8 @@ private:
     void removeLeaving();
     // Removes the rows, given from the bottom up.
     void removeRuns(const QVector<int> &rows);
+    // The same, from the end of the list.
+    void removeAtEnd(const QVector<int> &rows);
     // Deletes the waiting row whose first item this is.
     void dropArriving(const QStandardItem *first);
     // True when row a belongs before row b in the sort indicator's order.
@@ -109,6 +113,8 @@ private:
     // Rows put between others since the last settle; past manyRows the rows
     // of a run wait and come in together (see add() and settle()).
     static constexpr int manyRows = 64;
+    // Past this many rows withdrawn together, they leave from the end.
+    static constexpr int manyLeaving = 256;
     int placedBetween = 0;
     bool sorted = true; // the rows stand in the order of the sort indicator
     bool lineNumbersPending = false; // the view has not heard of every renumbering yet

@@ -290,6 +290,8 @@ private slots:
     void themeRefreshKeepsRows();
     void sortMovesContentsNotItems();
     void largeRunComesInTogether();
+    void manyScriptsKeepItemsInPlace_data();
+    void manyScriptsKeepItemsInPlace();
     void closedFileLeavesInRuns_data();
     void closedFileLeavesInRuns();
     void rowsFollowSaveAs_data();
@@ -564,6 +566,87 @@ void TestErrorList::largeRunComesInTogether()
     QCOMPARE(model->rowCount(), 1098);
     QCOMPARE(ids(model, 4).mid(2, 2), (QList<qlonglong>{2002, 2004}));
     QCOMPARE(ids(model, 4).last(), qlonglong(1098));
+}
+
+QVector<QStandardItem *> firstItemsOf(const QStandardItemModel *model)
+{
+    QVector<QStandardItem *> items;
+    for (int row = 0; row < model->rowCount(); ++row)
+        items.append(model->item(row, 0));
+    return items;
+}
+
+void TestErrorList::manyScriptsKeepItemsInPlace_data()
+{
+    QTest::addColumn<int>("column");
+    // Each script's rows go above those of the scripts before it.
+    QTest::addRow("sorted by file") << 0;
+    // The scripts' rows take turns.
+    QTest::addRow("sorted by line") << 1;
+}
+
+// Scripts with hundreds of findings each, opened one after another and closed
+// again: the rows come in and leave at their sorted places, while the items of
+// the rows that stay keep their places in the list, or move a few rows at
+// most, so that Qt finds each near where it last saw it. Items put in between or moved up by a removal were
+// searched for from their old places: closing ten open scripts of 1 MiB, one
+// after another, took 2.5 s.
+void TestErrorList::manyScriptsKeepItemsInPlace()
+{
+    QFETCH(int, column);
+    MainWindow window;
+    FindingSource source(&window);
+    window.errorView->sortByColumn(column, Qt::AscendingOrder);
+    QStandardItemModel *model = window.errorModel;
+    constexpr int scripts = 6;
+    constexpr int rows = 300;
+    const auto path = [](int script) { return QStringLiteral("/s/%1.mrc").arg(QChar('a' + script)); };
+    const auto id = [](int script, int i) { return qlonglong(1000 * (script + 1) + i); };
+    for (int script = scripts - 1; script >= 0; --script) {
+        const QVector<QStandardItem *> before = firstItemsOf(model);
+        for (int i = 0; i < rows; ++i)
+            source.add(path(script), 2 * i + script % 2, 0, id(script, i), 1);
+        emit source.runEnded();
+        // Only the first rows of the run go in between at once, a few rows
+        // at most; the rest come in at the end and move to their places.
+        for (int row = 0; row < before.size(); ++row)
+            QVERIFY2(before.at(row)->row() - row < 100, qPrintable(QString::number(before.at(row)->row() - row)));
+    }
+    // The rows as they came, sorted stably by the column.
+    QList<qlonglong> expected;
+    for (int script = scripts - 1; script >= 0; --script) {
+        for (int i = 0; i < rows; ++i)
+            expected << id(script, i);
+    }
+    std::stable_sort(expected.begin(), expected.end(), [column](qlonglong a, qlonglong b) {
+        const auto key = [column](qlonglong x) { return column == 0 ? x / 1000 : 2 * (x % 1000) + (x / 1000 - 1) % 2; };
+        return key(a) < key(b);
+    });
+    QCOMPARE(ids(model, 4), expected);
+
+    for (int script = 0; script < scripts; ++script) {
+        // The current row on one of the closed script's rows goes, as the
+        // view moves it, to the row above that row's run, or below it at the top.
+        const int current = int(expected.indexOf(id(script, rows / 2)));
+        window.errorView->setCurrentIndex(model->index(current, 1));
+        int next = current;
+        while (next > 0 && expected.at(next) / 1000 == script + 1)
+            --next;
+        while (expected.at(next) / 1000 == script + 1 && next + 1 < expected.size())
+            ++next;
+        const qlonglong nextId = script + 1 < scripts ? expected.at(next) : -1;
+        const QVector<QStandardItem *> before = firstItemsOf(model);
+
+        emit source.fclosing(QFileInfo(path(script)));
+
+        expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                      [&](qlonglong x) { return x / 1000 == script + 1; }),
+                       expected.end());
+        QCOMPARE(ids(model, 4), expected);
+        QCOMPARE(firstItemsOf(model), before.mid(0, expected.size()));
+        const QModelIndex now = window.errorView->currentIndex();
+        QCOMPARE(now.isValid() ? model->item(now.row(), 4)->data(Qt::DisplayRole).toLongLong() : -1, nextId);
+    }
 }
 
 void TestErrorList::closedFileLeavesInRuns_data()
