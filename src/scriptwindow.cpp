@@ -16,6 +16,7 @@
 #include "mirclink.h"
 #include "msltexteditor.h"
 #include "msyntaxer.h"
+#include "panelrows.h"
 #include "pathlabel.h"
 #include "scriptfile.h"
 #include "scriptnavigator.h"
@@ -49,6 +50,9 @@ namespace {
 
 // The room QStatusBar leaves between the widgets it holds.
 constexpr int statusBarSpacing = 6;
+// The room above, below and between the rows of a panel, and between its columns.
+constexpr int panelRowSpacing = 4;
+constexpr int panelColumnSpacing = 6;
 
 QPalette panelPalette()
 {
@@ -84,10 +88,27 @@ QPushButton *closeButton(QWidget *parent)
     return button;
 }
 
+// The panels are held to a height a little above their rows': the style's
+// room above, below and between the rows would cut their buttons short.
+void setPanelLayout(QWidget *content, QGridLayout *grid)
+{
+    content->setLayout(grid);
+    QMargins margins = grid->contentsMargins();
+    margins.setTop(panelRowSpacing);
+    margins.setBottom(panelRowSpacing);
+    grid->setContentsMargins(margins);
+    grid->setVerticalSpacing(panelRowSpacing);
+}
+
 QDockWidget *bottomPanel(QMainWindow *w, const QString &title, int maximumHeight)
 {
     auto *dock = new QDockWidget(title, w);
-    dock->setTitleBarWidget(new QWidget(w));
+    // No title bar shows. The dock counts its title bar's height in with the
+    // contents', and a widget without a layout gives it as -1: one pixel of
+    // the contents would be cut off.
+    auto *noTitle = new QWidget(w);
+    (new QHBoxLayout(noTitle))->setContentsMargins(0, 0, 0, 0);
+    dock->setTitleBarWidget(noTitle);
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     dock->setMaximumHeight(maximumHeight);
@@ -348,7 +369,7 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     grid->addWidget(replaceAll, 1, 3);
     content->setPalette(panelPalette());
     content->setAutoFillBackground(true);
-    content->setLayout(grid);
+    setPanelLayout(content, grid);
     w->searchDock->setWidget(content);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->searchDock);
     w->searchDock->hide();
@@ -451,20 +472,22 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     grid->addWidget(new QLabel(t.gotoLine, content), 0, 0);
     grid->addWidget(w->gotoEdit, 0, 1);
     grid->addWidget(go, 0, 2);
-    grid->addWidget(new QLabel(t.positioningType, content), 0, 3);
-    grid->addWidget(w->lineRadio, 0, 4);
-    grid->addWidget(offset, 0, 5);
-    grid->addWidget(new QLabel(t.youAreAt, content), 0, 6);
-    grid->addWidget(w->youAreAtLabel, 0, 7);
-    grid->addWidget(new QLabel(t.furthest, content), 0, 8);
-    grid->addWidget(w->furthestLabel, 0, 9);
+    // Where the documents are narrow, these go to a second row.
+    const QList<QWidget *> tail = {new QLabel(t.positioningType, content), w->lineRadio, offset,
+                                   new QLabel(t.youAreAt, content),        w->youAreAtLabel,
+                                   new QLabel(t.furthest, content),        w->furthestLabel};
+    for (int i = 0; i < tail.size(); ++i)
+        grid->addWidget(tail[i], 0, 3 + i);
     QPushButton *close = closeButton(content);
     QObject::connect(close, SIGNAL(clicked()), w, SLOT(closExtraBoxes()));
     grid->addWidget(close, 0, 13);
     content->setPalette(panelPalette());
     content->setAutoFillBackground(true);
-    content->setLayout(grid);
+    setPanelLayout(content, grid);
+    // Set, so that the panel can tell how wide its row is.
+    grid->setHorizontalSpacing(panelColumnSpacing);
     w->gotoDock->setWidget(content);
+    PanelRows::keep(w->gotoDock, grid, tail);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->gotoDock);
     w->gotoDock->hide();
 }

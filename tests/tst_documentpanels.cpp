@@ -1,0 +1,172 @@
+// The go-to and search panels of both script document windows, in a real
+// main window at the sizes people run it at, in every catalogue: every text
+// of the window shows whole, inside its parent and clear of the others, with
+// either panel open.
+
+#include "catalogues.h"
+#include "mainwindow.h"
+#include "mdichild_alias_editor.h"
+#include "mdichild_editor.h"
+#include "textfaults.h"
+#include "windowfixture.h"
+
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QLabel>
+
+#include <memory>
+
+namespace {
+
+enum Kind { Remote, AliasFile };
+
+// A main window of the size (empty: maximised) with one document of the kind open.
+class OpenedDocument
+{
+public:
+    OpenedDocument(WindowFixture *fixture, Kind kind, const QSize &size)
+    {
+        if (size.isValid()) {
+            main.resize(size);
+            main.show();
+        } else {
+            main.showMaximized();
+        }
+        const QFileInfo file(fixture->writeFile(QStringLiteral("doc.mrc"), QStringLiteral("alias a { echo 1 }\n")));
+        if (kind == Remote) {
+            main.openScriptFile(file, false, 0);
+            window = main.editors.last();
+            main.editors.last()->pathLabel->setObjectName(QStringLiteral("pathLabel"));
+            gotoDock = main.editors.last()->gotoPanel();
+            searchDock = main.editors.last()->searchPanel();
+        } else {
+            main.openAliasFile(file, false, 0);
+            window = main.aliasEditors.last();
+            main.aliasEditors.last()->pathLabel->setObjectName(QStringLiteral("pathLabel"));
+            gotoDock = main.aliasEditors.last()->gotoPanel();
+            searchDock = main.aliasEditors.last()->searchPanel();
+        }
+    }
+    // Opens a panel as its key does, and lets the window lay itself out.
+    void open(const char *slot)
+    {
+        QVERIFY(QMetaObject::invokeMethod(window, slot));
+        settle();
+    }
+    // A panel that changes its rows asks for a layout of its own after the window's.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    // The status bar's path label is a window onto the path: it cuts it at
+    // its start on purpose, and shows it whole as its tooltip.
+    QStringList faults()
+    {
+        QStringList found;
+        for (const QString &fault : textFaults(&main)) {
+            if (!fault.startsWith(QLatin1String("QLabel pathLabel ")))
+                found << fault;
+        }
+        return found;
+    }
+
+    MainWindow main;
+    QMainWindow *window = nullptr;
+    QDockWidget *gotoDock = nullptr;
+    QDockWidget *searchDock = nullptr;
+};
+
+// The row of the go-to panel's grid that holds the widget.
+int gridRow(QDockWidget *dock, QWidget *w)
+{
+    auto *grid = static_cast<QGridLayout *>(dock->widget()->layout());
+    int row, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+    return row;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestDocumentPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fixture.start(); }
+    void cleanup() { fixture.finish(); }
+    void panelsFit_data();
+    void panelsFit();
+    void gotoTailFollowsWidth();
+
+private:
+    WindowFixture fixture;
+};
+
+void TestDocumentPanels::panelsFit_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QSize>("size"); // of the main window; empty: maximised
+    for (const QString &code : catalogueCodes()) {
+        for (Kind kind : {Remote, AliasFile}) {
+            const char *name = kind == Remote ? "remote" : "alias";
+            QTest::addRow("%s %s 1024x600", qPrintable(code), name) << code << kind << QSize(1024, 600);
+            QTest::addRow("%s %s 1280x800", qPrintable(code), name) << code << kind << QSize(1280, 800);
+            QTest::addRow("%s %s maximised", qPrintable(code), name) << code << kind << QSize();
+        }
+    }
+}
+
+void TestDocumentPanels::panelsFit()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(Kind, kind);
+    QFETCH(QSize, size);
+
+    InstalledCatalogue installed(catalogue);
+    QVERIFY(installed.isLoaded());
+    OpenedDocument doc(&fixture, kind, size);
+    doc.open("showGoto");
+    QVERIFY(doc.gotoDock->isVisible());
+    QStringList faults = doc.faults();
+    doc.open("openSearchBox");
+    QVERIFY(doc.searchDock->isVisible());
+    faults += doc.faults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    if (size.isValid())
+        QCOMPARE(doc.main.size(), size);
+}
+
+// The go-to panel's values go under its field where the document is too
+// narrow for one row, and back beside it where it is wide enough again; the
+// panel grows by the second row and no more.
+void TestDocumentPanels::gotoTailFollowsWidth()
+{
+    InstalledCatalogue installed(QStringLiteral("fr"));
+    QVERIFY(installed.isLoaded());
+    OpenedDocument doc(&fixture, Remote, QSize(1280, 800));
+    doc.open("showGoto");
+    QLabel *furthest = doc.main.editors.last()->furthestLabel;
+    QCOMPARE(gridRow(doc.gotoDock, furthest), 0);
+    QCOMPARE(doc.gotoDock->maximumHeight(), 50);
+
+    doc.main.resize(1024, 600);
+    doc.settle();
+    QCOMPARE(gridRow(doc.gotoDock, furthest), 1);
+    QVERIFY(doc.gotoDock->maximumHeight() > 50);
+    QStringList faults = doc.faults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+    doc.main.resize(1280, 800);
+    doc.settle();
+    QCOMPARE(gridRow(doc.gotoDock, furthest), 0);
+    QCOMPARE(doc.gotoDock->maximumHeight(), 50);
+    faults = doc.faults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+PENDRA_TEST_MAIN(TestDocumentPanels)
+#include "tst_documentpanels.moc"
