@@ -42,6 +42,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -80,12 +81,24 @@ QIcon findIcon(const char *file)
     return DeferredIconEngine::shared(QStringLiteral(":/find/resources/img_assets/editor/find/") + QLatin1String(file));
 }
 
-QPushButton *closeButton(QWidget *parent)
+} // namespace
+
+QPushButton *panelPictureButton(const QIcon &icon, const QString &tip, QWidget *parent)
 {
-    auto *button = new QPushButton(findIcon("close.png"), QString(), parent);
+    auto *button = new QPushButton(icon, QString(), parent);
     button->setMaximumWidth(17);
     button->setFlat(true);
+    // It shows no text: the tooltip says what it does, and a screen reader the same.
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
     return button;
+}
+
+namespace {
+
+QPushButton *closeButton(const ScriptWindowTexts &t, QWidget *parent)
+{
+    return panelPictureButton(findIcon("close.png"), t.closePanel, parent);
 }
 
 // The panels are held to a height a little above their rows': the style's
@@ -191,6 +204,10 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.wholeWords = panel(QT_TR_NOOP("Whole words"));
     t.identifierSearch = panel(QT_TR_NOOP("Identifier search"));
     t.variableSearch = panel(QT_TR_NOOP("Variable search"));
+    t.closePanel = tr("Close");
+    t.searchModeTip = tr("Search mode: right-click to choose");
+    t.pinTip = tr("Keep the matches marked after each jump to a match");
+    t.highlighterTip = tr("Keep the matches marked while the cursor moves");
     t.alias = tr("Alias");
     t.onEvent = tr("On Event");
     t.level = tr("Level");
@@ -342,6 +359,11 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     w->searchEdit = new LineEditBtn(content);
     w->searchEdit->setButtonIcon(DeferredIconEngine::shared(ScriptSearch::modeIcon(PlainSearch)), QSize(16, 16));
     w->searchEdit->setHideWhenEmpty(false);
+    // The field's one button: the picture of the search mode, whose menu a right click opens.
+    if (auto *side = w->searchEdit->template findChild<QToolButton *>()) {
+        side->setToolTip(t.searchModeTip);
+        side->setAccessibleName(t.searchModeTip);
+    }
     QObject::connect(w->searchEdit, SIGNAL(sideBtnCustomContext(QPoint)), w, SLOT(searchSelectionClicked(QPoint)));
     QObject::connect(w->searchEdit, SIGNAL(textChanged(QString)), w, SLOT(search_change()));
     auto *previous = new QPushButton(findIcon("previous.png"), t.previous, content);
@@ -355,7 +377,7 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     QObject::connect(replace, SIGNAL(clicked()), w, SLOT(search_replace()));
     auto *replaceAll = new QPushButton(t.replaceAll, content);
     QObject::connect(replaceAll, SIGNAL(clicked()), w, SLOT(search_replaceAll()));
-    QPushButton *close = closeButton(content);
+    QPushButton *close = closeButton(t, content);
     QObject::connect(close, SIGNAL(clicked()), w, SLOT(closExtraBoxes()));
 
     grid->addWidget(whiteLabel(t.find, content), 0, 0);
@@ -478,7 +500,7 @@ void ScriptWindow<W>::buildGotoDock(W *w)
                                    new QLabel(t.furthest, content),        w->furthestLabel};
     for (int i = 0; i < tail.size(); ++i)
         grid->addWidget(tail[i], 0, 3 + i);
-    QPushButton *close = closeButton(content);
+    QPushButton *close = closeButton(t, content);
     QObject::connect(close, SIGNAL(clicked()), w, SLOT(closExtraBoxes()));
     grid->addWidget(close, 0, 13);
     content->setPalette(panelPalette());

@@ -1,7 +1,8 @@
 // The go-to and search panels of both script document windows, in a real
 // main window at the sizes people run it at, in every catalogue: every text
 // of the window shows whole, inside its parent and clear of the others, with
-// either panel open.
+// either panel open, and every button that shows only a picture says what it
+// does.
 
 #include "catalogues.h"
 #include "mainwindow.h"
@@ -10,6 +11,7 @@
 #include "textfaults.h"
 #include "windowfixture.h"
 
+#include <QAbstractButton>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
@@ -77,6 +79,22 @@ public:
     QDockWidget *searchDock = nullptr;
 };
 
+// Buttons of the widget with a picture and no text that give a user no tool
+// tip, or a screen reader no name.
+QStringList unnamedButtons(QWidget *top)
+{
+    QStringList faults;
+    for (QAbstractButton *b : top->findChildren<QAbstractButton *>()) {
+        if (b->text().isEmpty() && (b->toolTip().isEmpty() || b->accessibleName() != b->toolTip()))
+            faults << QStringLiteral("%1 at %2, %3 of %4 is not named")
+                          .arg(QLatin1String(b->metaObject()->className()))
+                          .arg(b->x())
+                          .arg(b->y())
+                          .arg(top->parentWidget()->windowTitle());
+    }
+    return faults;
+}
+
 // The row of the go-to panel's grid that holds the widget.
 int gridRow(QDockWidget *dock, QWidget *w)
 {
@@ -99,6 +117,8 @@ private slots:
     void cleanup() { fixture.finish(); }
     void panelsFit_data();
     void panelsFit();
+    void pictureButtonsNamed_data();
+    void pictureButtonsNamed();
     void gotoTailFollowsWidth();
 
 private:
@@ -138,6 +158,37 @@ void TestDocumentPanels::panelsFit()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     if (size.isValid())
         QCOMPARE(doc.main.size(), size);
+}
+
+void TestDocumentPanels::pictureButtonsNamed_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<Kind>("kind");
+    for (const QString &code : catalogueCodes()) {
+        QTest::addRow("%s remote", qPrintable(code)) << code << Remote;
+        QTest::addRow("%s alias", qPrintable(code)) << code << AliasFile;
+    }
+}
+
+void TestDocumentPanels::pictureButtonsNamed()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(Kind, kind);
+
+    InstalledCatalogue installed(catalogue);
+    QVERIFY(installed.isLoaded());
+    OpenedDocument doc(&fixture, kind, QSize(1280, 800));
+    // The close buttons, the find field's mode button, and the pin and highlighter of the remote-script window.
+    const int pictures = kind == Remote ? 5 : 3;
+    QStringList faults;
+    int seen = 0;
+    for (QDockWidget *dock : {doc.gotoDock, doc.searchDock}) {
+        faults += unnamedButtons(dock->widget());
+        for (QAbstractButton *b : dock->widget()->findChildren<QAbstractButton *>())
+            seen += b->text().isEmpty();
+    }
+    QCOMPARE(seen, pictures);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 // The go-to panel's values go under its field where the document is too
