@@ -26,6 +26,7 @@
 #include "statuslabel.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -544,10 +545,17 @@ void ScriptWindow<W>::runGoto(W *w)
 template<class W>
 void ScriptWindow<W>::closExtraBoxes(W *w)
 {
+    // Hidden, a panel would pass the keys typed in it on to the next widget
+    // of the main window (the tab bar), out of the document's reach.
+    bool hadFocus = false;
     for (QDockWidget *panel : {w->searchDock, w->gotoDock}) {
-        if (panel)
+        if (panel) {
+            hadFocus = hadFocus || panel->isAncestorOf(QApplication::focusWidget());
             panel->hide();
+        }
     }
+    if (hadFocus)
+        w->currentEditor()->setFocus(Qt::OtherFocusReason);
     for (MslTextEditor *view : w->views())
         view->callTip->hide();
     w->matchesLabel->setStatusText(QString());

@@ -8,6 +8,7 @@
 #include "mainwindow.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
+#include "msltexteditor.h"
 #include "textfaults.h"
 #include "windowfixture.h"
 
@@ -15,6 +16,7 @@
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 
 #include <memory>
 
@@ -38,12 +40,14 @@ public:
         if (kind == Remote) {
             main.openScriptFile(file, false, 0);
             window = main.editors.last();
+            view = main.editors.last()->mainView;
             main.editors.last()->pathLabel->setObjectName(QStringLiteral("pathLabel"));
             gotoDock = main.editors.last()->gotoPanel();
             searchDock = main.editors.last()->searchPanel();
         } else {
             main.openAliasFile(file, false, 0);
             window = main.aliasEditors.last();
+            view = main.aliasEditors.last()->mainView;
             main.aliasEditors.last()->pathLabel->setObjectName(QStringLiteral("pathLabel"));
             gotoDock = main.aliasEditors.last()->gotoPanel();
             searchDock = main.aliasEditors.last()->searchPanel();
@@ -77,6 +81,7 @@ public:
     QMainWindow *window = nullptr;
     QDockWidget *gotoDock = nullptr;
     QDockWidget *searchDock = nullptr;
+    MslTextEditor *view = nullptr;
 };
 
 // Buttons of the widget with a picture and no text that give a user no tool
@@ -120,6 +125,8 @@ private slots:
     void pictureButtonsNamed_data();
     void pictureButtonsNamed();
     void gotoTailFollowsWidth();
+    void closeButtonFocus_data();
+    void closeButtonFocus();
 
 private:
     WindowFixture fixture;
@@ -217,6 +224,39 @@ void TestDocumentPanels::gotoTailFollowsWidth()
     QCOMPARE(doc.gotoDock->maximumHeight(), 50);
     faults = doc.faults();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestDocumentPanels::closeButtonFocus_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QByteArray>("opener");
+    QTest::newRow("remote search") << Remote << QByteArray("openSearchBox");
+    QTest::newRow("remote goto") << Remote << QByteArray("showGoto");
+    QTest::newRow("alias search") << AliasFile << QByteArray("openSearchBox");
+    QTest::newRow("alias goto") << AliasFile << QByteArray("showGoto");
+}
+
+// The panel's close button, like Esc, leaves the keys with the document: the
+// next key typed goes into its text.
+void TestDocumentPanels::closeButtonFocus()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QByteArray, opener);
+    OpenedDocument doc(&fixture, kind, QSize(1280, 800));
+    QApplication::setActiveWindow(&doc.main);
+    doc.open(opener.constData());
+    QDockWidget *dock = opener == "showGoto" ? doc.gotoDock : doc.searchDock;
+    QPushButton *close = nullptr;
+    for (QPushButton *b : dock->widget()->findChildren<QPushButton *>()) {
+        if (b->text().isEmpty() && !b->isCheckable())
+            close = b;
+    }
+    QVERIFY(close);
+    close->setFocus(Qt::MouseFocusReason); // as the click gives it
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!dock->isVisible());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    QCOMPARE(doc.view->toPlainText().left(2), QStringLiteral("xa"));
 }
 
 PENDRA_TEST_MAIN(TestDocumentPanels)
