@@ -29,7 +29,8 @@ private:
     // The narrowest the grid lays its widgets out in, in one row or with the tail below.
     int width(bool wrapped) const;
 
-    QWidget *dock; // a widget alone: the panel's contents go when it does
+    // Held as a widget: the contents have events while the dock is being destroyed.
+    QWidget *dock;
     QWidget *content;
     QGridLayout *grid;
     QList<QWidget *> tail;
