@@ -212,16 +212,15 @@ void MdiChildEditor::buildSearchDock()
     for (QPushButton *b : {static_cast<QPushButton *>(grid->itemAtPosition(0, 2)->widget()),
                            static_cast<QPushButton *>(grid->itemAtPosition(0, 3)->widget())})
         connect(b, SIGNAL(clicked()), this, SLOT(search_restore_highlight()));
-    const auto toggleButton = [&](const char *icon, const char *slot) {
-        auto *button = new QPushButton(DeferredIconEngine::shared(icons + QLatin1String(icon)), QString(), content);
-        button->setMaximumWidth(17);
-        button->setFlat(true);
+    const ScriptWindowTexts t = texts();
+    const auto toggleButton = [&](const char *icon, const QString &tip, const char *slot) {
+        QPushButton *button = panelPictureButton(DeferredIconEngine::shared(icons + QLatin1String(icon)), tip, content);
         button->setCheckable(true);
         connect(button, SIGNAL(toggled(bool)), this, slot);
         return button;
     };
-    grid->addWidget(toggleButton("pin.png", SLOT(pin_highlight(bool))), 1, 6);
-    highlightButton = toggleButton("highlighter.png", SLOT(toggle_highlight(bool)));
+    grid->addWidget(toggleButton("pin.png", t.pinTip, SLOT(pin_highlight(bool))), 1, 6);
+    highlightButton = toggleButton("highlighter.png", t.highlighterTip, SLOT(toggle_highlight(bool)));
     grid->addWidget(highlightButton, 1, 7);
 }
 

@@ -16,6 +16,7 @@
 #include "mirclink.h"
 #include "msltexteditor.h"
 #include "msyntaxer.h"
+#include "panelrows.h"
 #include "pathlabel.h"
 #include "scriptfile.h"
 #include "scriptnavigator.h"
@@ -25,6 +26,7 @@
 #include "statuslabel.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -41,6 +43,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -49,6 +52,9 @@ namespace {
 
 // The room QStatusBar leaves between the widgets it holds.
 constexpr int statusBarSpacing = 6;
+// The room above, below and between the rows of a panel, and between its columns.
+constexpr int panelRowSpacing = 4;
+constexpr int panelColumnSpacing = 6;
 
 QPalette panelPalette()
 {
@@ -76,18 +82,47 @@ QIcon findIcon(const char *file)
     return DeferredIconEngine::shared(QStringLiteral(":/find/resources/img_assets/editor/find/") + QLatin1String(file));
 }
 
-QPushButton *closeButton(QWidget *parent)
+} // namespace
+
+QPushButton *panelPictureButton(const QIcon &icon, const QString &tip, QWidget *parent)
 {
-    auto *button = new QPushButton(findIcon("close.png"), QString(), parent);
+    auto *button = new QPushButton(icon, QString(), parent);
     button->setMaximumWidth(17);
     button->setFlat(true);
+    // It shows no text: the tooltip says what it does, and a screen reader the same.
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
     return button;
+}
+
+namespace {
+
+QPushButton *closeButton(const ScriptWindowTexts &t, QWidget *parent)
+{
+    return panelPictureButton(findIcon("close.png"), t.closePanel, parent);
+}
+
+// The panels are held to a height a little above their rows': the style's
+// room above, below and between the rows would cut their buttons short.
+void setPanelLayout(QWidget *content, QGridLayout *grid)
+{
+    content->setLayout(grid);
+    QMargins margins = grid->contentsMargins();
+    margins.setTop(panelRowSpacing);
+    margins.setBottom(panelRowSpacing);
+    grid->setContentsMargins(margins);
+    grid->setVerticalSpacing(panelRowSpacing);
 }
 
 QDockWidget *bottomPanel(QMainWindow *w, const QString &title, int maximumHeight)
 {
     auto *dock = new QDockWidget(title, w);
-    dock->setTitleBarWidget(new QWidget(w));
+    // No title bar shows. The dock counts its title bar's height in with the
+    // contents', and a widget without a layout gives it as -1: one pixel of
+    // the contents would be cut off.
+    auto *noTitle = new QWidget(w);
+    (new QHBoxLayout(noTitle))->setContentsMargins(0, 0, 0, 0);
+    dock->setTitleBarWidget(noTitle);
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     dock->setMaximumHeight(maximumHeight);
@@ -170,6 +205,10 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.wholeWords = panel(QT_TR_NOOP("Whole words"));
     t.identifierSearch = panel(QT_TR_NOOP("Identifier search"));
     t.variableSearch = panel(QT_TR_NOOP("Variable search"));
+    t.closePanel = tr("Close");
+    t.searchModeTip = tr("Search mode: right-click to choose");
+    t.pinTip = tr("Keep the matches marked after each jump to a match");
+    t.highlighterTip = tr("Keep the matches marked while the cursor moves");
     t.alias = tr("Alias");
     t.onEvent = tr("On Event");
     t.level = tr("Level");
@@ -321,6 +360,11 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     w->searchEdit = new LineEditBtn(content);
     w->searchEdit->setButtonIcon(DeferredIconEngine::shared(ScriptSearch::modeIcon(PlainSearch)), QSize(16, 16));
     w->searchEdit->setHideWhenEmpty(false);
+    // The field's one button: the picture of the search mode, whose menu a right click opens.
+    if (auto *side = w->searchEdit->template findChild<QToolButton *>()) {
+        side->setToolTip(t.searchModeTip);
+        side->setAccessibleName(t.searchModeTip);
+    }
     QObject::connect(w->searchEdit, SIGNAL(sideBtnCustomContext(QPoint)), w, SLOT(searchSelectionClicked(QPoint)));
     QObject::connect(w->searchEdit, SIGNAL(textChanged(QString)), w, SLOT(search_change()));
     auto *previous = new QPushButton(findIcon("previous.png"), t.previous, content);
@@ -334,7 +378,7 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     QObject::connect(replace, SIGNAL(clicked()), w, SLOT(search_replace()));
     auto *replaceAll = new QPushButton(t.replaceAll, content);
     QObject::connect(replaceAll, SIGNAL(clicked()), w, SLOT(search_replaceAll()));
-    QPushButton *close = closeButton(content);
+    QPushButton *close = closeButton(t, content);
     QObject::connect(close, SIGNAL(clicked()), w, SLOT(closExtraBoxes()));
 
     grid->addWidget(whiteLabel(t.find, content), 0, 0);
@@ -348,7 +392,7 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     grid->addWidget(replaceAll, 1, 3);
     content->setPalette(panelPalette());
     content->setAutoFillBackground(true);
-    content->setLayout(grid);
+    setPanelLayout(content, grid);
     w->searchDock->setWidget(content);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->searchDock);
     w->searchDock->hide();
@@ -451,20 +495,22 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     grid->addWidget(new QLabel(t.gotoLine, content), 0, 0);
     grid->addWidget(w->gotoEdit, 0, 1);
     grid->addWidget(go, 0, 2);
-    grid->addWidget(new QLabel(t.positioningType, content), 0, 3);
-    grid->addWidget(w->lineRadio, 0, 4);
-    grid->addWidget(offset, 0, 5);
-    grid->addWidget(new QLabel(t.youAreAt, content), 0, 6);
-    grid->addWidget(w->youAreAtLabel, 0, 7);
-    grid->addWidget(new QLabel(t.furthest, content), 0, 8);
-    grid->addWidget(w->furthestLabel, 0, 9);
-    QPushButton *close = closeButton(content);
+    // Where the documents are narrow, these go to a second row.
+    const QList<QWidget *> tail = {new QLabel(t.positioningType, content), w->lineRadio, offset,
+                                   new QLabel(t.youAreAt, content),        w->youAreAtLabel,
+                                   new QLabel(t.furthest, content),        w->furthestLabel};
+    for (int i = 0; i < tail.size(); ++i)
+        grid->addWidget(tail[i], 0, 3 + i);
+    QPushButton *close = closeButton(t, content);
     QObject::connect(close, SIGNAL(clicked()), w, SLOT(closExtraBoxes()));
     grid->addWidget(close, 0, 13);
     content->setPalette(panelPalette());
     content->setAutoFillBackground(true);
-    content->setLayout(grid);
+    setPanelLayout(content, grid);
+    // Set, so that the panel can tell how wide its row is.
+    grid->setHorizontalSpacing(panelColumnSpacing);
     w->gotoDock->setWidget(content);
+    PanelRows::keep(w->gotoDock, grid, tail);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->gotoDock);
     w->gotoDock->hide();
 }
@@ -499,10 +545,17 @@ void ScriptWindow<W>::runGoto(W *w)
 template<class W>
 void ScriptWindow<W>::closExtraBoxes(W *w)
 {
+    // Hidden, a panel would pass the keys typed in it on to the next widget
+    // of the main window (the tab bar), out of the document's reach.
+    bool hadFocus = false;
     for (QDockWidget *panel : {w->searchDock, w->gotoDock}) {
-        if (panel)
+        if (panel) {
+            hadFocus = hadFocus || panel->isAncestorOf(QApplication::focusWidget());
             panel->hide();
+        }
     }
+    if (hadFocus)
+        w->currentEditor()->setFocus(Qt::OtherFocusReason);
     for (MslTextEditor *view : w->views())
         view->callTip->hide();
     w->matchesLabel->setStatusText(QString());

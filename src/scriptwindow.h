@@ -13,6 +13,9 @@ class MslTextEditor;
 class ScriptSearch;
 class QCloseEvent;
 class QDockWidget;
+class QIcon;
+class QPushButton;
+class QWidget;
 class QFileInfo;
 class QVBoxLayout;
 
@@ -92,6 +95,11 @@ public:
     QString wholeWords;
     QString identifierSearch;
     QString variableSearch;
+    // What the panels' picture buttons do, as their tooltips say it.
+    QString closePanel;
+    QString searchModeTip;
+    QString pinTip;
+    QString highlighterTip;
     // Block navigator.
     QString alias;
     QString onEvent;
@@ -103,6 +111,10 @@ public:
 
 // "0 B", "1023 B", "1.00 KB", "1.50 MB": n characters as the status bar shows them.
 QString scriptSizeText(int n);
+
+// A flat button of a document window's panel that shows only a picture; the
+// tip says what it does.
+QPushButton *panelPictureButton(const QIcon &icon, const QString &tip, QWidget *parent);
 
 // The logic both script document windows share, written once over the window
 // class W. W has the members and slots of the two classes under the same names

@@ -9,6 +9,7 @@
 #include "newprojectdialog.h"
 #include "options.h"
 #include "testsupport.h"
+#include "textfaults.h"
 #include "themestore.h"
 #include "updatedialog.h"
 #include "wizard_codecleanup.h"
@@ -24,102 +25,6 @@
 #include <memory>
 
 namespace {
-
-QString textOf(const QWidget *w)
-{
-    if (auto *label = qobject_cast<const QLabel *>(w))
-        return label->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(w))
-        return button->text();
-    if (auto *group = qobject_cast<const QGroupBox *>(w))
-        return group->title();
-    return QString();
-}
-
-QString describe(const QWidget *w, const QString &text)
-{
-    return QStringLiteral("%1 %2 \"%3\"").arg(QLatin1String(w->metaObject()->className()), w->objectName(),
-                                               text.left(40));
-}
-
-QString sizeText(const QSize &size)
-{
-    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
-}
-
-// What a text widget needs to show all of its text: a label that wraps needs
-// its longest word's width, and the height of its text wrapped at its width.
-QSize neededSize(const QWidget *w)
-{
-    const auto *label = qobject_cast<const QLabel *>(w);
-    if (label && label->wordWrap())
-        return QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()));
-    if (qobject_cast<const QGroupBox *>(w))
-        return w->minimumSizeHint();
-    return w->sizeHint();
-}
-
-// Labels, buttons and group titles shown in the dialog: each big enough for its
-// text, inside its parent, over none of its shown siblings. The scroller's
-// label (named in windows) is a window onto a longer text: only its width counts.
-QStringList textFaults(QWidget *dialog, const QStringList &windows)
-{
-    QStringList faults;
-    QList<QWidget *> shown;
-    for (QWidget *w : dialog->findChildren<QWidget *>()) {
-        const QString text = textOf(w);
-        if (text.isEmpty() || !w->isVisibleTo(dialog))
-            continue;
-        QSize needed = neededSize(w);
-        if (windows.contains(w->objectName()))
-            needed.setHeight(0);
-        if (needed.width() > w->width() || needed.height() > w->height())
-            faults << describe(w, text) + QStringLiteral(" needs ") + sizeText(needed) + QStringLiteral(", has ")
-                          + sizeText(w->size());
-        if (!w->parentWidget()->rect().contains(w->geometry()))
-            faults << describe(w, text) + QStringLiteral(" reaches out of its parent");
-        for (const QWidget *other : qAsConst(shown)) {
-            if (other->parentWidget() == w->parentWidget() && other->geometry().intersects(w->geometry()))
-                faults << describe(w, text) + QStringLiteral(" lies over ") + describe(other, textOf(other));
-        }
-        shown << w;
-    }
-    return faults;
-}
-
-void entryFaults(const QAbstractItemView *view, const QModelIndex &parent, QStringList *faults)
-{
-    const QAbstractItemModel *model = view->model();
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        const QRect rect = view->visualRect(index);
-        // A right-to-left view lays an entry out from its cell's right edge.
-        const int width = view->sizeHintForIndex(index).width();
-        const int left = view->isRightToLeft() ? rect.right() + 1 - width : rect.left();
-        const int right = left + width;
-        if (rect.isValid() && (left < 0 || right > view->viewport()->width()))
-            *faults << describe(view, index.data().toString())
-                           + QStringLiteral(" spans %1 to %2 of %3").arg(left).arg(right).arg(view->viewport()->width());
-        entryFaults(view, index, faults);
-    }
-}
-
-// Every entry of the shown lists and trees in full, and no scroll area shown
-// that scrolls sideways.
-QStringList scrollingFaults(QWidget *dialog)
-{
-    QStringList faults;
-    for (QAbstractScrollArea *area : dialog->findChildren<QAbstractScrollArea *>()) {
-        if (!area->isVisibleTo(dialog))
-            continue;
-        if (area->horizontalScrollBar()->maximum() > 0)
-            faults << describe(area, QString()) + QStringLiteral(" scrolls sideways by %1")
-                                                      .arg(area->horizontalScrollBar()->maximum());
-        if (auto *view = qobject_cast<QAbstractItemView *>(area))
-            entryFaults(view, view->rootIndex(), &faults);
-    }
-    return faults;
-}
 
 // The dialog as the program makes it, with what a run gives it before it is shown.
 std::unique_ptr<QDialog> makeDialog(const QString &name)

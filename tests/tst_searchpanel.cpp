@@ -347,11 +347,11 @@ void TestSearchPanel::panelKeys_data()
         QTest::addRow("%s: F3, F3, Shift+F3", k)          << kind << QStringList{"Ctrl+F", "text:two", "F3", "F3", "Shift+F3"}
                                                           << "4-7" << "search" << "view";
         QTest::addRow("%s: Ctrl+F, Esc", k)               << kind << QStringList{"Ctrl+F", "text:two", "Esc"}
-                                                          << "0-0" << "" << "";
+                                                          << "0-0" << "" << "view";
         QTest::addRow("%s: Ctrl+G", k)                    << kind << QStringList{"Ctrl+G"} << "0-0" << "goto" << "goto";
         QTest::addRow("%s: Ctrl+G, 2, Return", k)         << kind << QStringList{"Ctrl+G", "text:2", "Return"}
                                                           << "8-8" << "goto" << "view";
-        QTest::addRow("%s: Ctrl+G, Esc", k)               << kind << QStringList{"Ctrl+G", "Esc"} << "0-0" << "" << "";
+        QTest::addRow("%s: Ctrl+G, Esc", k)               << kind << QStringList{"Ctrl+G", "Esc"} << "0-0" << "" << "view";
         QTest::addRow("%s: Ctrl+F, Ctrl+G", k)            << kind << QStringList{"Ctrl+F", "Ctrl+G"} << "0-0" << "goto" << "goto";
         QTest::addRow("%s: Ctrl+G, Ctrl+F", k)            << kind << QStringList{"Ctrl+G", "Ctrl+F"} << "0-0" << "search" << "find";
         // clang-format on

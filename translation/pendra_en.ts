@@ -900,6 +900,22 @@ Do you want to save the file as UTF-8?</translation>
         <translation>Total Matches: %1</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Search mode: right-click to choose</source>
+        <translation>Search mode: right-click to choose</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked after each jump to a match</source>
+        <translation>Keep the matches marked after each jump to a match</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked while the cursor moves</source>
+        <translation>Keep the matches marked while the cursor moves</translation>
+    </message>
+    <message>
         <source>Case Sensitive</source>
         <translation>Case Sensitive</translation>
     </message>

@@ -900,6 +900,22 @@ Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
         <translation>Total des correspondances : %1</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Search mode: right-click to choose</source>
+        <translation>Mode de recherche : clic droit pour choisir</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked after each jump to a match</source>
+        <translation>Garder les correspondances marquées après chaque saut vers une correspondance</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked while the cursor moves</source>
+        <translation>Garder les correspondances marquées pendant que le curseur se déplace</translation>
+    </message>
+    <message>
         <source>Case Sensitive</source>
         <translation>Respecter la casse</translation>
     </message>

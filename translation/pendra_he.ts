@@ -900,6 +900,22 @@ Do you want to save the file as UTF-8?</source>
         <translation>סך התאמות: %1</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+    <message>
+        <source>Search mode: right-click to choose</source>
+        <translation>מצב חיפוש: לחיצה ימנית לבחירה</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked after each jump to a match</source>
+        <translation>השאר את ההתאמות מסומנות אחרי כל קפיצה להתאמה</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked while the cursor moves</source>
+        <translation>השאר את ההתאמות מסומנות בזמן שהסמן זז</translation>
+    </message>
+    <message>
         <source>Case Sensitive</source>
         <translation>תלוי רישיות</translation>
     </message>

@@ -900,6 +900,22 @@ Vil du lagre filen som UTF-8?</translation>
         <translation>Treff totalt: %1</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Search mode: right-click to choose</source>
+        <translation>Søkemodus: høyreklikk for å velge</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked after each jump to a match</source>
+        <translation>Behold treffene markert etter hvert hopp til et treff</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked while the cursor moves</source>
+        <translation>Behold treffene markert mens markøren flyttes</translation>
+    </message>
+    <message>
         <source>Case Sensitive</source>
         <translation>Skill mellom store og små bokstaver</translation>
     </message>

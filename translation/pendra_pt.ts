@@ -900,6 +900,22 @@ Deseja guardar o ficheiro em UTF-8?</translation>
         <translation>Total de ocorrências: %1</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Search mode: right-click to choose</source>
+        <translation>Modo de procura: clique com o botão direito para escolher</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked after each jump to a match</source>
+        <translation>Manter as ocorrências marcadas após cada salto para uma ocorrência</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked while the cursor moves</source>
+        <translation>Manter as ocorrências marcadas enquanto o cursor se move</translation>
+    </message>
+    <message>
         <source>Case Sensitive</source>
         <translation>Diferenciar maiúsculas</translation>
     </message>

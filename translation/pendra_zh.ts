@@ -900,6 +900,22 @@ Do you want to save the file as UTF-8?</source>
         <translation>匹配总数：%1</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Search mode: right-click to choose</source>
+        <translation>搜索模式：右键单击以选择</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked after each jump to a match</source>
+        <translation>每次跳转到匹配项后保持匹配项的标记</translation>
+    </message>
+    <message>
+        <source>Keep the matches marked while the cursor moves</source>
+        <translation>光标移动时保持匹配项的标记</translation>
+    </message>
+    <message>
         <source>Case Sensitive</source>
         <translation>区分大小写</translation>
     </message>
