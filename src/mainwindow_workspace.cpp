@@ -520,15 +520,9 @@ void MainWindow::saveAll()
 template<class W>
 void MainWindow::refreshEach(const QVector<W *> &list)
 {
-    for (W *win : list) {
-        const bool wasModified = win->modified;
-        MslTextEditor *view = win->currentEditor();
-        view->applyTheme();
-        if (!wasModified) {
-            view->document()->setModified(false);
-            win->documentedModified(false);
-        }
-    }
+    // The theme is no edit of the text: the documents stay as modified as they were.
+    for (W *win : list)
+        win->currentEditor()->applyTheme();
 }
 
 void MainWindow::refreshEditors()
