@@ -27,9 +27,10 @@
  * Pendra copies the answers at once and never reads the arrays again. It
  * reads at most 10000 records of each list and 100 note lines, at most 4096
  * bytes of each string, and no further records once the strings of the
- * identifier lists come to 8 MiB. A library that has not answered all four
- * functions within 5 seconds of its loading, or that throws from one of
- * them, is ignored.
+ * identifier lists come to 8 MiB. The libraries load side by side, each on a
+ * thread of its own; one that has not answered all four functions within 5
+ * seconds of the start of their loading, or that throws from one of them, is
+ * ignored.
  *
  * All strings are NUL-terminated 8-bit strings. Identifier names carry their
  * "$"; property names carry no ".".

@@ -53,33 +53,36 @@ LoadResult loadLibrary(const QString &absolutePath)
     return result;
 }
 
-// Loads the library on a thread of its own and waits for it at most
-// timeLimitMs: a library whose start-up or functions never return is left
-// to its thread, which keeps only its own copies of what it uses.
-LoadResult loadWithin(const QString &absolutePath, int timeLimitMs)
+// A library loading on a thread of its own. One whose start-up or functions
+// never return is left to its thread, which keeps only its own copies of what
+// it uses.
+struct Loading {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    LoadResult result;
+};
+
+std::shared_ptr<Loading> startLoading(const QString &absolutePath)
 {
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable finished;
-        bool done = false;
-        LoadResult result;
-    };
-    auto shared = std::make_shared<Shared>();
-    std::thread loader([shared, absolutePath] {
+    auto loading = std::make_shared<Loading>();
+    std::thread([loading, absolutePath] {
         LoadResult result = loadLibrary(absolutePath);
-        const std::lock_guard<std::mutex> lock(shared->mutex);
-        shared->result = std::move(result);
-        shared->done = true;
-        shared->finished.notify_one();
-    });
-    std::unique_lock<std::mutex> lock(shared->mutex);
-    if (!shared->finished.wait_for(lock, std::chrono::milliseconds(timeLimitMs), [&] { return shared->done; })) {
-        loader.detach();
+        const std::lock_guard<std::mutex> lock(loading->mutex);
+        loading->result = std::move(result);
+        loading->done = true;
+        loading->finished.notify_one();
+    }).detach();
+    return loading;
+}
+
+// What the library gave by the deadline; nothing when it had not finished.
+LoadResult loadedBy(Loading &loading, std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock<std::mutex> lock(loading.mutex);
+    if (!loading.finished.wait_until(lock, deadline, [&] { return loading.done; }))
         return {};
-    }
-    lock.unlock();
-    loader.join();
-    return shared->result;
+    return loading.result;
 }
 
 } // namespace
@@ -99,14 +102,24 @@ QStringList PluginDll::noteLines() const
 
 void loadPlugins(const QString &programFolder, int timeLimitMs)
 {
+    // Every library loads at once, each on its thread, and all are waited for
+    // together: libraries that hang cost one time limit between them, not one
+    // each.
     const QDir home(programFolder);
+    QStringList paths;
+    QVector<std::shared_ptr<Loading>> loadings;
     QDirIterator it(home.filePath(QStringLiteral("plugins")), QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString found = it.next();
         const QString path = home.relativeFilePath(found);
         if (!it.fileInfo().isFile() || !hasPluginSuffix(path))
             continue;
-        const LoadResult loaded = loadWithin(it.fileInfo().absoluteFilePath(), timeLimitMs);
+        paths << path;
+        loadings << startLoading(it.fileInfo().absoluteFilePath());
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
+    for (int i = 0; i < loadings.size(); ++i) {
+        const LoadResult loaded = loadedBy(*loadings.at(i), deadline);
         if (!loaded.answers)
             continue;
         PluginDll plugin;
@@ -116,7 +129,7 @@ void loadPlugins(const QString &programFolder, int timeLimitMs)
         plugin.identsList = loaded.answers->identsList();
         plugin.idents2List = loaded.answers->idents2List();
         plugin.info = loaded.answers->info();
-        plugin.path = path;
+        plugin.path = paths.at(i);
         loadedPlugins.append(plugin);
     }
 }

@@ -42,7 +42,8 @@ private:
 // The plugins in load order; filled once by loadPlugins.
 extern QList<PluginDll> loadedPlugins;
 
-// How long one library may take to load and answer its four functions.
+// How long the libraries, loaded side by side, may take together to load and
+// answer their four functions.
 constexpr int PluginTimeLimitMs = 5000;
 
 // Walks the folder "plugins" below programFolder, subfolders included, loads
@@ -50,8 +51,8 @@ constexpr int PluginTimeLimitMs = 5000;
 // record for each one that exports all four plugin functions, after calling
 // them once each and copying their answers. Nothing is reported; a missing
 // folder, a file that does not load, a library short of an export, one whose
-// function throws and one that has not answered within timeLimitMs are
-// skipped.
+// function throws and one that has not answered within timeLimitMs of the
+// start are skipped.
 //
 // The program passes its own folder, never the working folder: a "plugins"
 // folder in whatever folder the program was started from (a downloaded

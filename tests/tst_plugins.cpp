@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLibrary>
 #include <QTemporaryDir>
 
@@ -260,13 +261,17 @@ void TestPlugins::textsReadWithinOneBudget()
     QVERIFY2(bytes <= PluginAnswers::TotalTextLimit + oneRow, qPrintable(QString::number(bytes)));
 }
 
-// hang.so never returns from getIdentsList; dupa.dll beside it still loads,
-// and the load returns.
+// hang.so and hang2.so never return from getIdentsList; dupa.dll beside them
+// still loads, and the load returns after one time limit, not one for each.
 void TestPlugins::hangingPluginIsLeftBehind()
 {
     const QList<PluginDll> saved = loadedPlugins;
     loadedPlugins.clear();
-    loadPlugins(QStringLiteral(PENDRA_BINARY_DIR "/tests/plugins/hanglayout"), 1000);
+    const int limitMs = 1000;
+    QElapsedTimer waited;
+    waited.start();
+    loadPlugins(QStringLiteral(PENDRA_BINARY_DIR "/tests/plugins/hanglayout"), limitMs);
+    QVERIFY2(waited.elapsed() < 2 * limitMs, qPrintable(QString::number(waited.elapsed())));
     QStringList paths;
     for (const PluginDll &plugin : qAsConst(loadedPlugins))
         paths << plugin.path;
