@@ -1,21 +1,11 @@
 #include "hashtablelistmodel.h"
 
+#include "mirccommandtext.h"
 #include "mirclink.h"
 
 #include <algorithm>
 
 namespace {
-
-bool isWordChar(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_';
-}
-
-bool isWord(const QString &text)
-{
-    return std::all_of(text.begin(), text.end(), isWordChar);
-}
 
 // A typed key as a command can carry it: spaces become "_" (mIRC would take
 // the first word as the key and the rest as data); empty for spaces only.
@@ -75,7 +65,7 @@ bool HashTableListModel::setData(const QModelIndex &index, const QVariant &value
     // whose key a command cannot carry, is left alone.
     if (addressable(keyOf(index.row())))
         sendEdit(QStringLiteral("//!.hadd %1 $hget(%1, %2).item %3")
-                     .arg(table, QString::number(index.row() + 1), literal(text)));
+                     .arg(table, QString::number(index.row() + 1), MircCommandText::literal(text)));
     return true;
 }
 
@@ -89,8 +79,9 @@ void HashTableListModel::rename(int row, const QString &text)
     if (!addressable(oldKey) || oldKey.compare(newKey, Qt::CaseInsensitive) == 0)
         return;
     const QString add =
-        QStringLiteral("//!.hadd %1 %2 $hget(%1, %4).data").arg(table, literal(newKey), QString::number(row + 1));
-    const QString remove = QStringLiteral("//!.hdel %1 %2").arg(table, literal(oldKey));
+        QStringLiteral("//!.hadd %1 %2 $hget(%1, %4).data")
+            .arg(table, MircCommandText::literal(newKey), QString::number(row + 1));
+    const QString remove = QStringLiteral("//!.hdel %1 %2").arg(table, MircCommandText::literal(oldKey));
     if (!MircLink::fitsBlock(add) || !MircLink::fitsBlock(remove)) {
         emit editTooLong();
         return;
@@ -99,7 +90,7 @@ void HashTableListModel::rename(int row, const QString &text)
     send(add);
     // $hget(table, key) answers "" for a missing item and for an empty one
     // alike; only a found item proves that the add went through.
-    if (!ask(QStringLiteral("$hfind(%1, %2)").arg(table, literal(newKey))).isEmpty())
+    if (!ask(QStringLiteral("$hfind(%1, %2)").arg(table, MircCommandText::literal(newKey))).isEmpty())
         send(remove);
     endResetModel();
 }
@@ -123,7 +114,7 @@ Qt::ItemFlags HashTableListModel::flags(const QModelIndex &index) const
 void HashTableListModel::setTable(const QString &name, HWND newWindow)
 {
     beginResetModel();
-    table = literal(name);
+    table = MircCommandText::literal(name);
     window = newWindow;
     recount();
     endResetModel();
@@ -146,7 +137,7 @@ void HashTableListModel::addItem(const QString &key)
     const QString newKey = storableKey(key);
     if (newKey.isEmpty())
         return;
-    const QString add = QStringLiteral("//!.hadd %1 %2").arg(table, literal(newKey));
+    const QString add = QStringLiteral("//!.hadd %1 %2").arg(table, MircCommandText::literal(newKey));
     if (!MircLink::fitsBlock(add)) {
         emit editTooLong();
         return;
@@ -195,35 +186,9 @@ void HashTableListModel::removeItems(const QList<int> &rows)
             keys << key;
     }
     for (const QString &key : qAsConst(keys))
-        send(QStringLiteral("//!.hdel %1 %2").arg(table, literal(key)));
+        send(QStringLiteral("//!.hdel %1 %2").arg(table, MircCommandText::literal(key)));
     recount();
     endResetModel();
-}
-
-QString HashTableListModel::literal(const QString &text)
-{
-    if (isWord(text))
-        return text;
-    QStringList parts;
-    QString run;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (isWordChar(c)) {
-            run += c;
-            continue;
-        }
-        if (!run.isEmpty()) {
-            parts << run;
-            run.clear();
-        }
-        uint code = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            code = QChar::surrogateToUcs4(c, text[++i]);
-        parts << QStringLiteral("$chr(%1)").arg(code);
-    }
-    if (!run.isEmpty())
-        parts << run;
-    return QStringLiteral("$+(") + parts.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
 bool HashTableListModel::isCell(const QModelIndex &index) const

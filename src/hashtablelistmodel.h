@@ -57,11 +57,6 @@ public:
     // it has not, every cell reads empty.
     bool isAnswering() const { return !stopped; }
 
-    // How a text goes into a "//" command so that mIRC, evaluating the line,
-    // gets exactly that text back: letters, digits and "_" as they are, every
-    // other character as $chr(<code point>), the parts joined by one $+() call.
-    static QString literal(const QString &text);
-
 signals:
     // An edit was not sent: its command does not fit the link's shared block.
     void editTooLong();

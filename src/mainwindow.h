@@ -374,7 +374,7 @@ private:
     void fillAliasFolderMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *folder);
     void fillInstanceMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *instance);
     void fillLockedInstanceMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *instance);
-    // Sends the command with the path in place of %1; a path that cannot be
+    // Sends the command followed by the path in quotes; a path that cannot be
     // quoted in a command is refused with a message instead.
     void sendWithPath(HWND window, const QString &command, const QString &path);
     bool quotablePath(const QString &path);

@@ -4,6 +4,7 @@
 #include "fileidentity.h"
 #include "mdichild_editor.h"
 #include "menuseam.h"
+#include "mirccommandtext.h"
 #include "mirclink.h"
 #include "syncitemrole.h"
 #include "windowhandledata.h"
@@ -27,11 +28,13 @@ const QString pageIcon = QStringLiteral(":/options/dde/resources/img_assets/opti
 const QString syncIcon = QStringLiteral(":/syncFiles/resources/img_assets/syncFiles/sync.png");
 const QString clipboardIcon = QStringLiteral(":/syncFiles/resources/img_assets/syncFiles/clipboard+.png");
 
-const QString unloadCommand = QStringLiteral("/!.unload -rs \"%1\"");
-const QString loadCommand = QStringLiteral("/!.load -rs \"%1\"");
-const QString reloadCommand = QStringLiteral("/!.reload -rs \"%1\"");
-// One slash: mIRC runs the line as written, so the folder's "$" and "%" stay text.
-const QString runFolderCommand = QStringLiteral("/!.run \"%1\"");
+// The commands that name a file or folder, each followed by its path in quotes
+// (MircCommandText::namingPath): mIRC runs the line as written, so the path's
+// "$" and "%" stay text.
+const QString unloadCommand = QStringLiteral("!.unload -rs");
+const QString loadCommand = QStringLiteral("!.load -rs");
+const QString reloadCommand = QStringLiteral("!.reload -rs");
+const QString runFolderCommand = QStringLiteral("!.run");
 
 // Folder children of a usable instance, always in this order.
 enum SyncFolder { RemoteScripts = 0, AliasScripts = 1, Variables = 2, FolderCount = 3 };
@@ -314,7 +317,7 @@ bool MainWindow::quotablePath(const QString &path)
 void MainWindow::sendWithPath(HWND window, const QString &command, const QString &path)
 {
     if (quotablePath(path))
-        MircLink::instance()->command(window, command.arg(path));
+        MircLink::instance()->command(window, MircCommandText::namingPath(command, path));
 }
 
 void MainWindow::loadChosenFile(HWND window, const QString &command)
@@ -339,7 +342,7 @@ void MainWindow::syncAndSave(HWND window, const QFileInfo &file)
             break;
         }
     }
-    MircLink::instance()->command(window, reloadCommand.arg(path));
+    MircLink::instance()->command(window, MircCommandText::namingPath(reloadCommand, path));
 }
 
 void MainWindow::openAllFilesOfItem(QTreeWidgetItem *folder)

@@ -2,6 +2,7 @@
 
 #include "asyntaxer.h"
 #include "deferrediconengine.h"
+#include "mirccommandtext.h"
 #include "mircinstance.h"
 #include "msltexteditor.h"
 #include "scriptnavigator.h"
@@ -70,12 +71,12 @@ const QStringList &MdiChildAliasEditor::syncedFiles(const MircInstance &instance
 
 QString MdiChildAliasEditor::unloadCommand(const QString &path)
 {
-    return QLatin1String("/!.unload -a \"") + path + QLatin1Char('"');
+    return MircCommandText::namingPath(QStringLiteral("!.unload -a"), path);
 }
 
 QString MdiChildAliasEditor::loadCommand(int place, const QString &path)
 {
-    return QLatin1String("/!.load -a") + QString::number(place) + QLatin1String(" \"") + path + QLatin1Char('"');
+    return MircCommandText::namingPath(QStringLiteral("!.load -a") + QString::number(place), path);
 }
 
 void MdiChildAliasEditor::fillBlockList()

@@ -8,6 +8,7 @@
 #include "documenttext.h"
 #include "lineeditbtn.h"
 #include "mblockdata.h"
+#include "mirccommandtext.h"
 #include "mircinstance.h"
 #include "msltexteditor.h"
 #include "msyntaxer.h"
@@ -149,12 +150,12 @@ const QStringList &MdiChildEditor::syncedFiles(const MircInstance &instance)
 
 QString MdiChildEditor::unloadCommand(const QString &path)
 {
-    return QLatin1String("/!.unload -nrs \"") + path + QLatin1Char('"');
+    return MircCommandText::namingPath(QStringLiteral("!.unload -nrs"), path);
 }
 
 QString MdiChildEditor::loadCommand(int place, const QString &path)
 {
-    return QLatin1String("/!.reload -rs") + QString::number(place) + QLatin1String(" \"") + path + QLatin1Char('"');
+    return MircCommandText::namingPath(QStringLiteral("!.reload -rs") + QString::number(place), path);
 }
 
 QList<MslTextEditor *> MdiChildEditor::views() const

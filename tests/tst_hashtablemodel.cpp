@@ -5,6 +5,7 @@
 // same mIRC would, by a command the test itself sends to the stand-in.
 
 #include "hashtablelistmodel.h"
+#include "mirccommandtext.h"
 #include "mirclink.h"
 #include "standindesktop.h"
 #include "testsupport.h"
@@ -330,7 +331,7 @@ void TestHashTableModel::roundTrip()
 {
     QFETCH(QString, text);
     QFETCH(QString, literal);
-    QCOMPARE(HashTableListModel::literal(text), literal);
+    QCOMPARE(MircCommandText::literal(text), literal);
 
     start(tableState("t", {"a=1"}));
     QVERIFY(model->setData(model->index(0, 1), text));

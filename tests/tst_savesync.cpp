@@ -37,6 +37,51 @@ QJsonArray array(const QStringList &list)
     return QJsonArray::fromStringList(list);
 }
 
+// A script window of the file's kind with the file loaded, its main view and its save.
+struct OpenScript
+{
+    std::unique_ptr<QMainWindow> window;
+    MslTextEditor *view = nullptr;
+    std::function<bool()> save;
+};
+
+template<class W>
+OpenScript openIn(const QString &file)
+{
+    OpenScript open;
+    auto *w = new W(nullptr);
+    open.window.reset(w);
+    w->loadFile(QFileInfo(file), false, false);
+    open.view = w->mainView;
+    open.save = [w] { return w->saveFileClicked(); };
+    return open;
+}
+
+OpenScript openScript(bool alias, const QString &file)
+{
+    return alias ? openIn<MdiChildAliasEditor>(file) : openIn<MdiChildEditor>(file);
+}
+
+// The old text of a script of the kind, as a save finds it.
+bool writeOldScript(const QString &file, bool alias)
+{
+    QFile old(file);
+    const QByteArray bytes = alias ? "[aliases]\r\nn0=old\r\n" : ";old\r\n";
+    return old.open(QIODevice::WriteOnly) && old.write(bytes) == bytes.size();
+}
+
+// A link to the stand-ins of the registry, rescanned, that the windows use.
+struct LinkInUse
+{
+    StandinLink platform;
+    MircLink link{&platform};
+    LinkInUse()
+    {
+        link.rescan();
+        MircLink::setInstanceForTesting(&link);
+    }
+};
+
 } // namespace
 
 class TestSaveSync : public QObject
@@ -54,6 +99,8 @@ private slots:
     void saveReloadsInEveryInstance();
     void placeIsAskedAfreshBeforeUnloading_data();
     void placeIsAskedAfreshBeforeUnloading();
+    void pathWithAPipeIsOneCommand_data();
+    void pathWithAPipeIsOneCommand();
 };
 
 void TestSaveSync::init()
@@ -123,11 +170,8 @@ void TestSaveSync::saveReloadsInEveryInstance()
     Standin otherName(files.path(), QStringLiteral("case"), {{key, array(caseList)}});
     for (Standin *s : {&third, &first, &twice, &locked, &otherName})
         QVERIFY(s->start(registry));
-    StandinLink platform;
-    MircLink link(&platform);
-    link.rescan();
-    QCOMPARE(link.instances().size(), 4);
-    MircLink::setInstanceForTesting(&link);
+    LinkInUse inUse;
+    QCOMPARE(inUse.link.instances().size(), 4);
     editorOptions = syncOn ? quint32(SyncOnSave) : 0u;
 
     DialogScript script;
@@ -138,21 +182,9 @@ void TestSaveSync::saveReloadsInEveryInstance()
             QSKIP(qPrintable(QStringLiteral("no way to make a file read-only here: ") + lock->failure()));
         script.answerMessage(QMessageBox::No);
     }
-    std::unique_ptr<QMainWindow> window;
-    std::function<bool()> save;
-    if (alias) {
-        auto *w = new MdiChildAliasEditor(nullptr);
-        window.reset(w);
-        w->loadFile(QFileInfo(file), false, false);
-        QTextCursor(w->mainView->document()).insertText(QStringLiteral("new "));
-        save = [w] { return w->saveFileClicked(); };
-    } else {
-        auto *w = new MdiChildEditor(nullptr);
-        window.reset(w);
-        w->loadFile(QFileInfo(file), false, false);
-        QTextCursor(w->mainView->document()).insertText(QStringLiteral("new "));
-        save = [w] { return w->saveFileClicked(); };
-    }
+    const OpenScript open = openScript(alias, file);
+    QTextCursor(open.view->document()).insertText(QStringLiteral("new "));
+    const std::function<bool()> save = open.save;
     bool saved;
     if (Failure(failure) == Failure::WriteFails) {
         const FileSizeLimit limit(oldBytes.size()); // no file may grow beyond the old one's size
@@ -232,38 +264,53 @@ void TestSaveSync::placeIsAskedAfreshBeforeUnloading()
     QFETCH(QStringList, listAfter);
     QTemporaryDir files;
     const QString file = files.filePath(alias ? QStringLiteral("a.ini") : QStringLiteral("s.mrc"));
-    QFile old(file);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(alias ? "[aliases]\r\nn0=old\r\n" : ";old\r\n");
-    old.close();
+    QVERIFY(writeOldScript(file, alias));
     const auto fill = [&file](QStringList list) { return list.replaceInStrings(QLatin1String("%F"), file); };
     const QString key = alias ? QStringLiteral("aliasFiles") : QStringLiteral("scripts");
     Standin mirc(files.path(), QStringLiteral("mirc"), {{key, array(fill({"/x/one", "/x/two", "%F"}))}});
     QVERIFY(mirc.start(registry));
-    StandinLink platform;
-    MircLink link(&platform);
-    link.rescan();
-    MircLink::setInstanceForTesting(&link);
+    LinkInUse inUse;
     editorOptions = SyncOnSave;
-    link.command(mirc.hwnd, fill({sinceRescan}).first());
+    inUse.link.command(mirc.hwnd, fill({sinceRescan}).first());
 
     DialogScript script;
-    std::unique_ptr<QMainWindow> window;
-    std::function<bool()> save;
-    if (alias) {
-        auto *w = new MdiChildAliasEditor(nullptr);
-        window.reset(w);
-        w->loadFile(QFileInfo(file), false, false);
-        save = [w] { return w->saveFileClicked(); };
-    } else {
-        auto *w = new MdiChildEditor(nullptr);
-        window.reset(w);
-        w->loadFile(QFileInfo(file), false, false);
-        save = [w] { return w->saveFileClicked(); };
-    }
-    QVERIFY(save());
+    QVERIFY(openScript(alias, file).save());
     QCOMPARE(mirc.commands().mid(1), fill(sent));
     QCOMPARE(strings(mirc.reported().value(key)), fill(listAfter));
+    QVERIFY(script.messages.isEmpty());
+}
+
+// mIRC cuts a line into commands at " | ", quoted or not: a save in a folder
+// named "d | run calc" had mIRC run "calc...", and the file it was to take out
+// and put back stayed loaded beside a stray entry.
+void TestSaveSync::pathWithAPipeIsOneCommand_data()
+{
+    QTest::addColumn<bool>("alias");
+    QTest::addRow("remote script") << false;
+    QTest::addRow("alias file") << true;
+}
+
+void TestSaveSync::pathWithAPipeIsOneCommand()
+{
+    QFETCH(bool, alias);
+    QTemporaryDir files;
+    const QString folder = files.filePath(QStringLiteral("d | run calc"));
+    QVERIFY(QDir(files.path()).mkpath(folder));
+    const QString file = folder + (alias ? QStringLiteral("/a.ini") : QStringLiteral("/s.mrc"));
+    QVERIFY(writeOldScript(file, alias));
+    const QString key = alias ? QStringLiteral("aliasFiles") : QStringLiteral("scripts");
+    const QStringList listed{"/x/one", file};
+    Standin mirc(files.path(), QStringLiteral("mirc"), {{key, array(listed)}});
+    QVERIFY(mirc.start(registry));
+    LinkInUse inUse;
+    editorOptions = SyncOnSave;
+
+    DialogScript script;
+    QVERIFY(openScript(alias, file).save());
+    QCOMPARE(mirc.commands().size(), 2);
+    QCOMPARE(strings(mirc.reported().value(key)), listed);
+    QCOMPARE(strings(mirc.reported().value(QStringLiteral("runs"))), QStringList());
+    QCOMPARE(strings(mirc.reported().value(QStringLiteral("loadEvents"))), QStringList());
     QVERIFY(script.messages.isEmpty());
 }
 

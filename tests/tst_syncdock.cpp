@@ -273,6 +273,8 @@ private slots:
     void clipboardTexts();
     void unquotablePathsAreRefused_data();
     void unquotablePathsAreRefused();
+    void pathWithAPipeIsOneCommand_data();
+    void pathWithAPipeIsOneCommand();
     void identifyFlashesTheWindow();
     void opening_data();
     void opening();
@@ -795,6 +797,62 @@ void TestSyncDock::unquotablePathsAreRefused()
     QCOMPARE(prompts.messages[0].kind, DialogSeam::MessageKind::Warning);
     QCOMPARE(prompts.messages[0].title, QStringLiteral("mIRC Sync"));
     QVERIFY2(prompts.messages[0].text.contains(refused), qPrintable(prompts.messages[0].text));
+}
+
+// mIRC cuts a line into commands at " | ", quoted or not: a folder named
+// "d | run calc" made every command on its files run "calc..." as well.
+void TestSyncDock::pathWithAPipeIsOneCommand_data()
+{
+    QTest::addColumn<QStringList>("item");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("runs");
+    const QStringList script{"Work", "Remote Scripts", "s.mrc"};
+    const QStringList folder{"Work", "Remote Scripts"};
+    QTest::addRow("unload") << script << "Unload s.mrc" << "" << "scripts" << "[]" << "[]";
+    QTest::addRow("load") << script << "Reload s.mrc (trigger on load)" << "" << "loadEvents" << "[\"%P\"]" << "[]";
+    QTest::addRow("reload") << script << "Reload s.mrc (no on load)" << "" << "scripts" << "[\"%P\"]" << "[]";
+    QTest::addRow("sync and save") << script << "Sync && Save s.mrc" << "" << "scripts" << "[\"%P\"]" << "[]";
+    QTest::addRow("containing folder") << script << "Open containing folder" << "" << "scripts" << "[\"%P\"]"
+                                       << "[\"%F\"]";
+    QTest::addRow("alias file's folder") << QStringList{"Work", "Aliases Scripts", "a.ini"}
+                                         << "Open containing folder" << "" << "scripts" << "[\"%P\"]" << "[\"%F\"]";
+    QTest::addRow("chosen file, with on load") << folder << "Load &File (trigger on load)" << "%O" << "loadEvents"
+                                               << "[\"%O\"]" << "[]";
+    QTest::addRow("chosen file, without on load") << folder << "Load &File (no on load)" << "%O" << "scripts"
+                                                  << "[\"%P\",\"%O\"]" << "[]";
+}
+
+void TestSyncDock::pathWithAPipeIsOneCommand()
+{
+    QFETCH(QStringList, item);
+    QFETCH(QString, entry);
+    QFETCH(QString, chosen);
+    QFETCH(QString, key);
+    QFETCH(QString, state);
+    QFETCH(QString, runs);
+    const QString folder = files->filePath(QStringLiteral("d | run calc"));
+    QVERIFY(QDir().mkpath(folder));
+    const Paths piped{folder, folder + QStringLiteral("/s.mrc"), folder + QStringLiteral("/a.ini"),
+                      folder + QStringLiteral("/new $x.mrc")};
+    QVERIFY(writeFile(piped.script, ";script\r\n"));
+    StandinProcess *work = standin("work", {{"aliases", QJsonObject{{"pendra_get_name", "Work"}}},
+                                            {"scripts", QJsonArray{piped.script}},
+                                            {"aliasFiles", QJsonArray{piped.alias}}});
+    startWindow();
+    DialogScript prompts;
+    if (!chosen.isEmpty())
+        prompts.answerFile(piped.fill(chosen));
+    MenuScript menus;
+    menus.choose = entry;
+    rightClick(item);
+    QCOMPARE(menus.menus.size(), 1);
+    QCOMPARE(work->commands().size(), 1);
+    QCOMPARE(stateOf(work, key), piped.fill(state));
+    QCOMPARE(stateOf(work, QStringLiteral("runs")), piped.fill(runs));
+    QVERIFY(prompts.messages.isEmpty());
 }
 
 void TestSyncDock::identifyFlashesTheWindow()

@@ -236,11 +236,18 @@ QString StandinScript::hfind(const QStringList &args)
 
 void StandinScript::run(const QString &line)
 {
-    QString body = line;
-    if (body.startsWith(QLatin1String("//")))
-        body = evaluate(body.mid(2));
-    else if (body.startsWith(QLatin1Char('/')))
-        body = body.mid(1);
+    // mIRC cuts a line into commands at every " | " before it evaluates
+    // anything, quotes or not: only a "|" that an identifier gives is text.
+    const bool evaluated = line.startsWith(QLatin1String("//"));
+    for (QString command : line.split(QStringLiteral(" | "))) {
+        while (command.startsWith(QLatin1Char('/')))
+            command.remove(0, 1);
+        runOne(evaluated ? evaluate(command) : command);
+    }
+}
+
+void StandinScript::runOne(const QString &body)
+{
     int start = 0;
     while (start < body.size() && (body[start] == QLatin1Char('!') || body[start] == QLatin1Char('.')))
         ++start;

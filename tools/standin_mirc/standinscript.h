@@ -22,6 +22,8 @@ private:
     // Reads the identifier that starts at text[at] == '$'; at moves past it.
     QString identifier(const QString &text, int *at);
     QString value(const QString &name, const QStringList &args, bool hasArgs, const QString &property);
+    // One command of a line, without its slashes, evaluated if the line asked for it.
+    void runOne(const QString &body);
     QString hget(const QStringList &args, const QString &property);
     QString hfind(const QStringList &args);
     QString arg(const QStringList &args, int index);
