@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include <QElapsedTimer>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -115,6 +116,8 @@ private slots:
     void crashAfterEventLoopWritesNoFile();
     void recoveryTextGatheredAhead_data();
     void recoveryTextGatheredAhead();
+    void recoveryFileIsTextWhateverItHolds_data();
+    void recoveryFileIsTextWhateverItHolds();
     void hangingFilterStillEnds();
     void secondStartWhileNoticeShows();
 };
@@ -200,6 +203,30 @@ void TestCrashRecovery::recoveryTextGatheredAhead()
                                  ? "\r\n\r\n; File: /s/second.mrc\r\n\r\n"
                                  : "\r\n\r\n; File: /s/missing.mrc\r\n\r\n";
     QCOMPARE(readAll(run.files.first()), recoveryFileBytes({}) + first + document);
+}
+
+// The file is opened with the desktop's handler for its type, which the
+// desktop reads from the name first and guesses from the text without one: a
+// script that began with "%PDF-" went to a document viewer, which could not
+// show it.
+void TestCrashRecovery::recoveryFileIsTextWhateverItHolds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addRow("like a PDF document") << "%PDF-1.4\n";
+    QTest::addRow("like a web page") << "<!DOCTYPE html><html><body><script>alert(1)</script></body></html>\n";
+}
+
+void TestCrashRecovery::recoveryFileIsTextWhateverItHolds()
+{
+    QFETCH(QString, typed);
+    QTemporaryDir temp;
+    const CrashRun run = runCrashChild(QStringLiteral("running"), QStringLiteral("null-write"), temp.path(),
+                                       {QStringLiteral("document"), QStringLiteral("type=1:") + typed});
+    QVERIFY2(run.error.isEmpty(), qPrintable(run.error));
+    QCOMPARE(run.files.size(), 1);
+    QVERIFY(readAll(run.files.first()).contains(typed.toUtf8().replace("\n", "\r\n")));
+    QCOMPARE(QMimeDatabase().mimeTypeForFile(run.files.first()).name(), QStringLiteral("text/plain"));
+    QCOMPARE(run.records.last(), (QStringList{QStringLiteral("open"), run.files.first()}));
 }
 
 void TestCrashRecovery::hangingFilterStillEnds()

@@ -72,7 +72,11 @@ PreparedCommand opener;
 // Two buffers, so that the one a crash may read is never the one being filled.
 QByteArray recoveryBuffers[2];
 std::atomic<const QByteArray *> recoveryText{nullptr};
-QByteArray fileTemplate;   // "<temporary folder>/<program>.XXXXXX"
+// "<temporary folder>/<program>.XXXXXX.txt": the desktop's handler is chosen
+// by the type of the file, which its name settles. Without a suffix the type
+// is guessed from the text, and a script holding "<html>" went to a browser.
+const char recoverySuffix[] = ".txt";
+QByteArray fileTemplate;
 std::vector<char> fileName; // filled in by the crash
 
 void prepareCommands()
@@ -137,7 +141,7 @@ void CrashGuard::install(Filter filter)
         openCommand = QStringList{QStringLiteral("xdg-open")};
     prepareCommands();
     fileTemplate = QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + QCoreApplication::applicationName()
-                                     + QStringLiteral(".XXXXXX"));
+                                     + QStringLiteral(".XXXXXX") + QLatin1String(recoverySuffix));
     fileName.assign(size_t(fileTemplate.size()) + 1, '\0');
 
     static std::vector<char> alternateStack(1 << 16);
@@ -175,7 +179,7 @@ const char *CrashGuard::writeRecoveryFile()
     if (fileName.empty())
         return "";
     std::memcpy(fileName.data(), fileTemplate.constData(), size_t(fileTemplate.size()) + 1);
-    const int fd = mkostemp(fileName.data(), O_CLOEXEC);
+    const int fd = mkostemps(fileName.data(), int(sizeof recoverySuffix) - 1, O_CLOEXEC);
     if (fd < 0)
         return "";
     if (const QByteArray *text = recoveryText.load()) {
