@@ -1,5 +1,7 @@
 #include "pathitemdelegate.h"
 
+#include "plaintooltip.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -13,7 +15,7 @@ bool PathItemDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, con
     if (path.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(event->globalPos(), path, view->viewport(), option.rect);
+        QToolTip::showText(event->globalPos(), plainToolTip(path), view->viewport(), option.rect);
     return true;
 }
 

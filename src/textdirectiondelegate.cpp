@@ -1,5 +1,7 @@
 #include "textdirectiondelegate.h"
 
+#include "plaintooltip.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QHelpEvent>
@@ -19,7 +21,8 @@ bool TextDirectionDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view
     if (event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
     if (cutShort(option, index))
-        QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(), option.rect);
+        QToolTip::showText(event->globalPos(), plainToolTip(index.data(Qt::DisplayRole).toString()), view->viewport(),
+                           option.rect);
     else
         QToolTip::hideText();
     return true;

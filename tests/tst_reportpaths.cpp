@@ -3,11 +3,13 @@
 #include "pathlabel.h"
 #include "pathitemdelegate.h"
 #include "testsupport.h"
+#include "textdirectiondelegate.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -15,7 +17,8 @@
 
 // The File column of the report lists: files of one name in two folders
 // stay apart, however narrow the column. Paths there and in a document
-// window's path label read left to right in every interface language.
+// window's path label read left to right in every interface language, and
+// their tooltips, like those of cut findings and messages, show them as written.
 class TestReportPaths : public QObject
 {
     Q_OBJECT
@@ -24,6 +27,8 @@ private slots:
     void fileColumnShowsTheNameEnd();
     void pathsReadLeftToRight_data();
     void pathsReadLeftToRight();
+    void tipsShowTextAsWritten_data();
+    void tipsShowTextAsWritten();
 };
 
 namespace {
@@ -50,6 +55,49 @@ QImage columnShot(Qt::LayoutDirection direction)
     view.selectionModel()->clear();
     const QRect cell = view.visualRect(model.index(0, 0));
     return view.viewport()->grab(cell).toImage();
+}
+
+enum class TipPlace { PathLabel, FileColumn, TextColumn };
+
+// The tooltip of a text cut short in its place, as its label would draw it.
+QString tipShown(TipPlace place, const QString &text)
+{
+    QWidget window;
+    window.resize(400, 100);
+    QWidget *target = nullptr;
+    QPoint at;
+    QStandardItemModel model(1, 1);
+    QTreeView view(&window);
+    if (place == TipPlace::PathLabel) {
+        auto *label = new PathLabel(text, &window);
+        label->setGeometry(10, 10, 80, 20);
+        target = label;
+        at = label->rect().center();
+    } else {
+        model.setItem(0, 0, new QStandardItem(text));
+        view.setModel(&model);
+        if (place == TipPlace::FileColumn)
+            view.setItemDelegateForColumn(0, new PathItemDelegate(&view));
+        else
+            view.setItemDelegateForColumn(0, new TextDirectionDelegate(&view));
+        view.header()->setStretchLastSection(false);
+        view.header()->resizeSection(0, 80);
+        view.resize(400, 100);
+        target = view.viewport();
+        at = view.visualRect(model.index(0, 0)).center();
+    }
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QString();
+    QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &help);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    if (!Qt::mightBeRichText(tip))
+        return tip;
+    QTextDocument drawn;
+    drawn.setHtml(tip);
+    return drawn.toPlainText();
 }
 
 // The path as the status bar's narrow path label draws it, in a window laid
@@ -145,4 +193,31 @@ void TestReportPaths::pathsReadLeftToRight()
 }
 
 PENDRA_TEST_MAIN(TestReportPaths)
+void TestReportPaths::tipsShowTextAsWritten_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QString>("text");
+    const QString tagged = QStringLiteral("/home/user/<b>old</b>/scripts/away.mrc");
+    const QString escaped = QStringLiteral("/home/user/a &lt; b/scripts/away.mrc");
+    const QString spaced = QStringLiteral("<i>quoted</i> from mIRC:   three spaces, then more words to be cut");
+    const QString plain = QStringLiteral("/home/user/mirc/scripts/some/long/folder/away.mrc");
+    // clang-format off
+    QTest::addRow("tag in a path label") << int(TipPlace::PathLabel) << tagged;
+    QTest::addRow("entity in a path label") << int(TipPlace::PathLabel) << escaped;
+    QTest::addRow("tag in the File column") << int(TipPlace::FileColumn) << tagged;
+    QTest::addRow("entity in the File column") << int(TipPlace::FileColumn) << escaped;
+    QTest::addRow("tag in a cut message") << int(TipPlace::TextColumn) << spaced;
+    QTest::addRow("plain path") << int(TipPlace::FileColumn) << plain;
+    // clang-format on
+}
+
+// A tooltip takes a text that looks like markup for markup; a path or a line
+// from mIRC shows there as it is written, every character and space in place.
+void TestReportPaths::tipsShowTextAsWritten()
+{
+    QFETCH(int, place);
+    QFETCH(QString, text);
+    QCOMPARE(tipShown(TipPlace(place), text), text);
+}
+
 #include "tst_reportpaths.moc"
