@@ -384,15 +384,15 @@ void TestScriptWindows::gotoValues()
     QCOMPARE(w.view()->textCursor().position(), cursor);
 }
 
-// With the French catalogue, only the remote-script window translates the fixed
-// texts of its go-to and search panels; the alias window keeps them in English.
+// With the French catalogue, both windows show the fixed texts of their go-to
+// and search panels in French.
 void TestScriptWindows::panelTextsInFrench_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("gotoLine");
     QTest::addColumn<QString>("searchTitle");
     QTest::addRow("remote") << Remote << QString::fromUtf8("Aller à la ligne :") << "Rechercher";
-    QTest::addRow("alias") << AliasFile << "Goto Line:" << "Search";
+    QTest::addRow("alias") << AliasFile << QString::fromUtf8("Aller à la ligne :") << "Rechercher";
 }
 
 void TestScriptWindows::panelTextsInFrench()
@@ -962,7 +962,7 @@ void TestScriptWindows::blockListLooksAsStyledItself()
     QComboBox *list = w.combo();
     if (filled) {
         w.tick();
-        const ScriptWindowTexts texts = ScriptWindowTexts::forWindow(ScriptWindowTexts::Panels::Translated);
+        const ScriptWindowTexts texts = ScriptWindowTexts::current();
         if (kind == Remote)
             ScriptNavigator::fillRemoteList(styled, w.doc(), texts);
         else
