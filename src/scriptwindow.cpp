@@ -288,6 +288,16 @@ void ScriptWindow<W>::buildStatusBar(W *w)
     w->encodingLabel = new SharedSizeLabel(bar);
     bar->addPermanentWidget(w->encodingLabel);
     w->setStatusBar(bar);
+    // The size follows every edit, also those that leave the caret where it
+    // stands (Delete, an edit behind it), after which no caret move refreshes it.
+    // The main view reports the edits of the split view too, which shares its document.
+    QObject::connect(w->mainView, &QPlainTextEdit::textChanged, w, [w] { showSize(w); });
+}
+
+template<class W>
+void ScriptWindow<W>::showSize(W *w)
+{
+    w->sizeLabel->setStatusText(ScriptWindowTexts::sizeText(w->mainView->document()->characterCount() - 1));
 }
 
 template<class W>
@@ -565,7 +575,7 @@ void ScriptWindow<W>::showCursorStatus(W *w, MslTextEditor *view)
     w->positionLabel->setStatusText(
         ScriptWindowTexts::positionText(cursor.blockNumber() + 1, cursor.positionInBlock() + 1));
     const QTextDocument *doc = view->document();
-    w->sizeLabel->setStatusText(ScriptWindowTexts::sizeText(doc->characterCount() - 1));
+    showSize(w);
     // Every caret move, the user's or a jump's; the list itself is rebuilt by the timer.
     if (!ScriptNavigator::popupShown(w->blockCombo))
         ScriptNavigator::showCurrent(w->blockCombo, W::blockLineAt(doc, cursor.blockNumber()));

@@ -137,6 +137,8 @@ class ScriptWindow
 public:
     // The status bar: position, size, path and matches on the left, the encoding on the right.
     static void buildStatusBar(W *w);
+    // The status bar's size of the document's text.
+    static void showSize(W *w);
     // The block list, W::BlockList, in frames added to the central widget's
     // layout: the list and its popup take their font (W::blockListFont(),
     // when it has one) from the outer frame and their style sheet from the

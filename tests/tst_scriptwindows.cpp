@@ -220,6 +220,8 @@ private slots:
     void init();
     void statusTexts_data();
     void statusTexts();
+    void sizeFollowsEditsBesideTheCaret_data();
+    void sizeFollowsEditsBesideTheCaret();
     void gotoValues_data();
     void gotoValues();
     void panelTextsInFrench_data();
@@ -328,6 +330,48 @@ void TestScriptWindows::statusTexts()
     c.setPosition(cursor);
     w.view()->setTextCursor(c);
     QCOMPARE(w.position(), position);
+    QCOMPARE(w.size(), size);
+}
+
+void TestScriptWindows::sizeFollowsEditsBesideTheCaret_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("size");
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s Delete", k) << kind << "delete" << "  Size: 5 B ";
+        QTest::addRow("%s Delete of a selection made leftwards", k) << kind << "selection" << "  Size: 4 B ";
+        QTest::addRow("%s text added behind the caret", k) << kind << "behind" << "  Size: 10 B ";
+    }
+}
+
+// Edits that leave the caret where it stands: the status bar's size follows
+// them as it follows typing.
+void TestScriptWindows::sizeFollowsEditsBesideTheCaret()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, edit);
+    QFETCH(QString, size);
+    AnyWindow w(kind);
+    w.view()->setPlainText(QStringLiteral("a echo"));
+    QCOMPARE(w.size(), QStringLiteral("  Size: 6 B "));
+    QTextCursor c(w.doc());
+    c.setPosition(1);
+    w.view()->setTextCursor(c);
+    if (edit == QLatin1String("delete")) {
+        QTest::keyClick(w.view(), Qt::Key_Delete);
+    } else if (edit == QLatin1String("selection")) {
+        c.setPosition(3);
+        c.setPosition(1, QTextCursor::KeepAnchor);
+        w.view()->setTextCursor(c);
+        QTest::keyClick(w.view(), Qt::Key_Delete);
+    } else {
+        QTextCursor end(w.doc());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral(" $me"));
+    }
+    QCOMPARE(w.view()->textCursor().position(), 1);
     QCOMPARE(w.size(), size);
 }
 
