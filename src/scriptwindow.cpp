@@ -288,10 +288,15 @@ void ScriptWindow<W>::buildStatusBar(W *w)
     w->encodingLabel = new SharedSizeLabel(bar);
     bar->addPermanentWidget(w->encodingLabel);
     w->setStatusBar(bar);
-    // The size follows every edit, also those that leave the caret where it
-    // stands (Delete, an edit behind it), after which no caret move refreshes it.
-    // The main view reports the edits of the split view too, which shares its document.
-    QObject::connect(w->mainView, &QPlainTextEdit::textChanged, w, [w] { showSize(w); });
+    // The size and the open go-to panel's values follow every edit, also those
+    // that leave the caret where it stands (Delete, an edit behind it), after
+    // which no caret move refreshes them. The main view reports the edits of
+    // the split view too, which shares its document.
+    QObject::connect(w->mainView, &QPlainTextEdit::textChanged, w, [w] {
+        showSize(w);
+        if (w->gotoDock && w->gotoDock->isVisible())
+            showGotoValues(w, w->currentEditor());
+    });
 }
 
 template<class W>

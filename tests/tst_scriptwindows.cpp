@@ -222,6 +222,8 @@ private slots:
     void statusTexts();
     void sizeFollowsEditsBesideTheCaret_data();
     void sizeFollowsEditsBesideTheCaret();
+    void gotoValuesFollowEditsBesideTheCaret_data();
+    void gotoValuesFollowEditsBesideTheCaret();
     void gotoValues_data();
     void gotoValues();
     void panelTextsInFrench_data();
@@ -373,6 +375,45 @@ void TestScriptWindows::sizeFollowsEditsBesideTheCaret()
     }
     QCOMPARE(w.view()->textCursor().position(), 1);
     QCOMPARE(w.size(), size);
+}
+
+void TestScriptWindows::gotoValuesFollowEditsBesideTheCaret_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<QString>("furthestBefore");
+    QTest::addColumn<QString>("furthestAfter");
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s lines", k) << kind << true << "3" << "2";
+        QTest::addRow("%s offsets", k) << kind << false << "6" << "5";
+    }
+}
+
+// Delete at a line's end joins it with the next and leaves the caret: the
+// open go-to panel's furthest value and its field's range follow.
+void TestScriptWindows::gotoValuesFollowEditsBesideTheCaret()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, lines);
+    QFETCH(QString, furthestBefore);
+    QFETCH(QString, furthestAfter);
+    AnyWindow w(kind);
+    w.window->show();
+    w.view()->setPlainText(QStringLiteral("a\nb\nc"));
+    QTextCursor c(w.doc());
+    c.setPosition(1);
+    w.view()->setTextCursor(c);
+    QVERIFY(w.call("showGoto"));
+    if (!lines) {
+        for (QRadioButton *b : w.gotoDock()->findChildren<QRadioButton *>())
+            b->setChecked(b != w.lineRadio());
+    }
+    QCOMPARE(w.furthest()->text(), furthestBefore);
+    QTest::keyClick(w.view(), Qt::Key_Delete);
+    QCOMPARE(w.view()->textCursor().position(), 1);
+    QCOMPARE(w.furthest()->text(), furthestAfter);
+    QCOMPARE(w.gotoEdit()->findChild<QIntValidator *>()->top(), furthestAfter.toInt());
 }
 
 void TestScriptWindows::gotoValues_data()
