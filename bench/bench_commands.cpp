@@ -56,7 +56,7 @@ struct SearchWorkbench : Workbench {
 void replaceAllInOpenScript(benchmark::State &state)
 {
     SearchWorkbench bench(QStringLiteral("welcome"), QStringLiteral("greeting"));
-    QPushButton *replaceAll = bench.button(ScriptWindowTexts::forWindow(ScriptWindowTexts::Panels::Translated).replaceAll);
+    QPushButton *replaceAll = bench.button(ScriptWindowTexts::current().replaceAll);
     if (!replaceAll) {
         state.SkipWithError("no replace-all button");
         return;

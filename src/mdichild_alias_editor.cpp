@@ -59,11 +59,6 @@ MdiChildAliasEditor::~MdiChildAliasEditor()
     mainView->disconnect(this);
 }
 
-ScriptWindowTexts MdiChildAliasEditor::texts()
-{
-    return ScriptWindowTexts::forWindow(ScriptWindowTexts::Panels::English);
-}
-
 const QStringList &MdiChildAliasEditor::syncedFiles(const MircInstance &instance)
 {
     return instance.aliasFiles;
@@ -81,7 +76,7 @@ QString MdiChildAliasEditor::loadCommand(int place, const QString &path)
 
 void MdiChildAliasEditor::fillBlockList()
 {
-    ScriptNavigator::fillAliasList(blockCombo, mainView->document(), texts());
+    ScriptNavigator::fillAliasList(blockCombo, mainView->document(), ScriptWindowTexts::current());
 }
 
 int MdiChildAliasEditor::blockLineAt(const QTextDocument *doc, int cursorLine)
@@ -92,7 +87,7 @@ int MdiChildAliasEditor::blockLineAt(const QTextDocument *doc, int cursorLine)
 // Save has no shortcut here: the main window's Ctrl+S already saves the current document.
 void MdiChildAliasEditor::buildToolbar()
 {
-    auto *bar = new QToolBar(QStringLiteral("Editor Menubar"), this);
+    auto *bar = new QToolBar(tr("Editor Menubar"), this);
     bar->setIconSize(QSize(16, 16));
     addToolBar(Qt::TopToolBarArea, bar);
     const QString icons = QStringLiteral(":/general/toolbar/resources/img_assets/");

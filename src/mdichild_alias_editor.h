@@ -121,7 +121,6 @@ private:
     static constexpr bool plainRefusesNul = false;
     static constexpr SearchRules searchRules{10000, 100000, false, false};
     static constexpr int searchCloseColumn = 6;
-    static ScriptWindowTexts texts();
     static const QStringList &syncedFiles(const MircInstance &instance);
     static constexpr const char *syncedList = "$alias";
     static QString unloadCommand(const QString &path);

@@ -138,11 +138,6 @@ MdiChildEditor::~MdiChildEditor()
     }
 }
 
-ScriptWindowTexts MdiChildEditor::texts()
-{
-    return ScriptWindowTexts::forWindow(ScriptWindowTexts::Panels::Translated);
-}
-
 const QStringList &MdiChildEditor::syncedFiles(const MircInstance &instance)
 {
     return instance.remoteFiles;
@@ -167,7 +162,7 @@ QList<MslTextEditor *> MdiChildEditor::views() const
 
 void MdiChildEditor::fillBlockList()
 {
-    ScriptNavigator::fillRemoteList(blockCombo, mainView->document(), texts());
+    ScriptNavigator::fillRemoteList(blockCombo, mainView->document(), ScriptWindowTexts::current());
 }
 
 std::optional<QFont> MdiChildEditor::blockListFont()
@@ -213,7 +208,7 @@ void MdiChildEditor::buildSearchDock()
     for (QPushButton *b : {static_cast<QPushButton *>(grid->itemAtPosition(0, 2)->widget()),
                            static_cast<QPushButton *>(grid->itemAtPosition(0, 3)->widget())})
         connect(b, SIGNAL(clicked()), this, SLOT(search_restore_highlight()));
-    const ScriptWindowTexts t = texts();
+    const ScriptWindowTexts t = ScriptWindowTexts::current();
     const auto toggleButton = [&](const char *icon, const QString &tip, const char *slot) {
         QPushButton *button = panelPictureButton(DeferredIconEngine::shared(icons + QLatin1String(icon)), tip, content);
         button->setCheckable(true);

@@ -149,7 +149,6 @@ private:
     static constexpr bool plainRefusesNul = true;
     static constexpr SearchRules searchRules{0, 0, true, true};
     static constexpr int searchCloseColumn = 7;
-    static ScriptWindowTexts texts();
     static const QStringList &syncedFiles(const MircInstance &instance);
     static constexpr const char *syncedList = "$script";
     static QString unloadCommand(const QString &path);

@@ -367,6 +367,16 @@ bool MslTextEditor::mayEdit() const
 
 void MslTextEditor::keyPressEvent(QKeyEvent *e)
 {
+    // A character key pressed with Alt is a command: the main window's Alt+0
+    // folds every block, and where no enabled command takes it (an alias
+    // window has no fold commands) its character would land in the script.
+    // AltGr, which X11 reports as a group switch and Windows as Ctrl+Alt,
+    // still types; Return, Tab and Backspace keep their rows below.
+    const Qt::KeyboardModifiers chord = e->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (chord == Qt::AltModifier && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+        e->ignore();
+        return;
+    }
     buildCompleters();
     const int key = e->key();
     if (e->modifiers() == Qt::ControlModifier) {

@@ -150,12 +150,8 @@ QShortcut *windowShortcut(W *w, const QString &key, void (W::*slot)())
 
 } // namespace
 
-ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
+ScriptWindowTexts ScriptWindowTexts::current()
 {
-    // Marked for translation for the remote-script window; the alias window shows them as written.
-    const auto panel = [panels](const char *text) {
-        return panels == Panels::Translated ? tr(text) : QString::fromLatin1(text);
-    };
     ScriptWindowTexts t;
     t.saveChangesTitle = tr("Save Changes?");
     t.saveChangesText = tr("Do you want to save changes you have made to %1?");
@@ -186,25 +182,26 @@ ScriptWindowTexts ScriptWindowTexts::forWindow(Panels panels)
     t.encodingTitle = tr("Save as UTF-8?");
     t.encodingText = tr("The text holds characters that the encoding of `%1' (Windows-1252) cannot store.\n"
                         "Do you want to save the file as UTF-8?");
-    t.gotoLine = panel(QT_TR_NOOP("Goto Line:"));
-    t.go = panel(QT_TR_NOOP("Go"));
-    t.positioningType = panel(QT_TR_NOOP("Positioning Type:"));
-    t.line = panel(QT_TR_NOOP("Line"));
-    t.offset = panel(QT_TR_NOOP("Offset"));
-    t.youAreAt = panel(QT_TR_NOOP("You are at:"));
-    t.furthest = panel(QT_TR_NOOP("Furthest:"));
-    t.searchTitle = panel(QT_TR_NOOP("Search"));
-    t.find = panel(QT_TR_NOOP("Find:"));
-    t.previous = panel(QT_TR_NOOP("previous"));
-    t.next = panel(QT_TR_NOOP("next"));
+    t.gotoTitle = tr("Goto");
+    t.gotoLine = tr("Goto Line:");
+    t.go = tr("Go");
+    t.positioningType = tr("Positioning Type:");
+    t.line = tr("Line");
+    t.offset = tr("Offset");
+    t.youAreAt = tr("You are at:");
+    t.furthest = tr("Furthest:");
+    t.searchTitle = tr("Search");
+    t.find = tr("Find:");
+    t.previous = tr("previous");
+    t.next = tr("next");
     t.replaceWith = tr("Replace with:");
     t.replace = tr("replace");
     t.replaceAll = tr("replace all");
-    t.caseSensitive = panel(QT_TR_NOOP("Case Sensitive"));
-    t.regularExpression = panel(QT_TR_NOOP("Regular Expression"));
-    t.wholeWords = panel(QT_TR_NOOP("Whole words"));
-    t.identifierSearch = panel(QT_TR_NOOP("Identifier search"));
-    t.variableSearch = panel(QT_TR_NOOP("Variable search"));
+    t.caseSensitive = tr("Case Sensitive");
+    t.regularExpression = tr("Regular Expression");
+    t.wholeWords = tr("Whole words");
+    t.identifierSearch = tr("Identifier search");
+    t.variableSearch = tr("Variable search");
     t.closePanel = tr("Close");
     t.searchModeTip = tr("Search mode: right-click to choose");
     t.pinTip = tr("Keep the matches marked after each jump to a match");
@@ -291,6 +288,21 @@ void ScriptWindow<W>::buildStatusBar(W *w)
     w->encodingLabel = new SharedSizeLabel(bar);
     bar->addPermanentWidget(w->encodingLabel);
     w->setStatusBar(bar);
+    // The size and the open go-to panel's values follow every edit, also those
+    // that leave the caret where it stands (Delete, an edit behind it), after
+    // which no caret move refreshes them. The main view reports the edits of
+    // the split view too, which shares its document.
+    QObject::connect(w->mainView, &QPlainTextEdit::textChanged, w, [w] {
+        showSize(w);
+        if (w->gotoDock && w->gotoDock->isVisible())
+            showGotoValues(w, w->currentEditor());
+    });
+}
+
+template<class W>
+void ScriptWindow<W>::showSize(W *w)
+{
+    w->sizeLabel->setStatusText(ScriptWindowTexts::sizeText(w->mainView->document()->characterCount() - 1));
 }
 
 template<class W>
@@ -351,7 +363,7 @@ QDockWidget *ScriptWindow<W>::gotoPanel(W *w)
 template<class W>
 void ScriptWindow<W>::buildSearchDock(W *w)
 {
-    const ScriptWindowTexts t = W::texts();
+    const ScriptWindowTexts t = ScriptWindowTexts::current();
     w->searchDock = bottomPanel(w, t.searchTitle, 75);
     auto *content = new QWidget(w->searchDock);
     auto *grid = new QGridLayout;
@@ -446,7 +458,7 @@ template<class W>
 void ScriptWindow<W>::searchModeMenu(W *w, QPoint p)
 {
     searchPanel(w);
-    const ScriptWindowTexts t = W::texts();
+    const ScriptWindowTexts t = ScriptWindowTexts::current();
     QMenu menu(w);
     const QList<QPair<int, QString>> choices = {{CaseSensitiveSearch, t.caseSensitive},
                                                 {RegExpSearch, t.regularExpression},
@@ -471,8 +483,8 @@ void ScriptWindow<W>::searchModeMenu(W *w, QPoint p)
 template<class W>
 void ScriptWindow<W>::buildGotoDock(W *w)
 {
-    const ScriptWindowTexts t = W::texts();
-    w->gotoDock = bottomPanel(w, QStringLiteral("Goto"), 50);
+    const ScriptWindowTexts t = ScriptWindowTexts::current();
+    w->gotoDock = bottomPanel(w, t.gotoTitle, 50);
     auto *content = new QWidget(w->gotoDock);
     auto *grid = new QGridLayout;
     w->gotoEdit = new QLineEdit(content);
@@ -568,7 +580,7 @@ void ScriptWindow<W>::showCursorStatus(W *w, MslTextEditor *view)
     w->positionLabel->setStatusText(
         ScriptWindowTexts::positionText(cursor.blockNumber() + 1, cursor.positionInBlock() + 1));
     const QTextDocument *doc = view->document();
-    w->sizeLabel->setStatusText(ScriptWindowTexts::sizeText(doc->characterCount() - 1));
+    showSize(w);
     // Every caret move, the user's or a jump's; the list itself is rebuilt by the timer.
     if (!ScriptNavigator::popupShown(w->blockCombo))
         ScriptNavigator::showCurrent(w->blockCombo, W::blockLineAt(doc, cursor.blockNumber()));
@@ -615,7 +627,7 @@ void ScriptWindow<W>::closeEvent(W *w, QCloseEvent *e)
         e->accept();
         return;
     }
-    const ScriptWindowTexts t = W::texts();
+    const ScriptWindowTexts t = ScriptWindowTexts::current();
     const QMessageBox::StandardButton answer =
         DialogSeam::warning(w, t.saveChangesTitle, t.saveChangesText.arg(w->currentFile.fileName()),
                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
@@ -685,7 +697,7 @@ void ScriptWindow<W>::loadFile(W *w, const QFileInfo &file, bool isNew, bool rea
         return;
     }
     const ScriptFile::Status status = w->scriptFile.read(file, W::plainRefusesNul);
-    const ScriptWindowTexts t = W::texts();
+    const ScriptWindowTexts t = ScriptWindowTexts::current();
     switch (status) {
     case ScriptFile::Status::TooLarge:
         refuse(w, t.tooLargeTitle, t.tooLargeText.arg(file.size()));
@@ -721,7 +733,7 @@ void ScriptWindow<W>::loadFile(W *w, const QFileInfo &file, bool isNew, bool rea
 template<class W>
 QString ScriptWindow<W>::askName(W *w, const QString &caption, const QString &proposed)
 {
-    const ScriptWindowTexts t = W::texts();
+    const ScriptWindowTexts t = ScriptWindowTexts::current();
     const QString name = DialogSeam::getSaveFileName(w, caption, proposed, t.filter);
     if (name.isEmpty() || QFileInfo(name).fileName().contains(QLatin1Char('.')))
         return name;
@@ -740,7 +752,7 @@ bool ScriptWindow<W>::overwriteAllowed(W *w, const QString &path)
 {
     if (!w->scriptFile.changedOnDisk(path))
         return true;
-    const ScriptWindowTexts t = W::texts();
+    const ScriptWindowTexts t = ScriptWindowTexts::current();
     return DialogSeam::question(w, t.changedTitle, t.changedText.arg(path), QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
@@ -751,7 +763,7 @@ bool ScriptWindow<W>::chooseEncoding(W *w, const QString &text, ScriptEncoding *
     *encoding = w->scriptFile.encoding();
     if (ScriptCodec::fits(text, *encoding))
         return true;
-    const ScriptWindowTexts t = W::texts();
+    const ScriptWindowTexts t = ScriptWindowTexts::current();
     const QMessageBox::StandardButton answer =
         DialogSeam::question(w, t.encodingTitle, t.encodingText.arg(w->currentFile.absoluteFilePath()),
                              QMessageBox::Yes | QMessageBox::No);
@@ -833,7 +845,7 @@ bool ScriptWindow<W>::write(W *w, bool saveAs)
 {
     if (w->currentEditor()->isReadOnly() && !saveAs)
         return false;
-    const ScriptWindowTexts t = W::texts();
+    const ScriptWindowTexts t = ScriptWindowTexts::current();
     if (w->isNew || saveAs) {
         const QString name = askName(w, t.saveCaption, w->currentFile.fileName());
         if (name.isEmpty())

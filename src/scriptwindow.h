@@ -19,15 +19,13 @@ class QWidget;
 class QFileInfo;
 class QVBoxLayout;
 
-// The texts of a script document window. The remote-script window translates
-// them all; the alias window leaves the fixed texts of its go-to and search
-// panels in English.
+// The texts of the script document windows, both kinds alike, in the
+// interface's language.
 struct ScriptWindowTexts {
     Q_DECLARE_TR_FUNCTIONS(ScriptWindowTexts)
 
 public:
-    enum class Panels { Translated, English };
-    static ScriptWindowTexts forWindow(Panels panels);
+    static ScriptWindowTexts current();
 
     // The status bar's texts, made anew on every caret move and search, so
     // without the whole set: "Ln 3, Col 1 ", "  Size: 1.50 KB ", "Total Matches: 4".
@@ -37,8 +35,7 @@ public:
     // The status bar's name of the file's encoding, set with every load and save.
     static QString encodingName(ScriptEncoding encoding);
 
-    // The panels' keys, translated in both windows; made with every window,
-    // so without the whole set.
+    // The panels' keys, made with every window, so without the whole set.
     struct PanelKeys {
         QString find;
         QString closeFind;
@@ -75,6 +72,7 @@ public:
     QString encodingTitle;
     QString encodingText;       // %1: path
     // Go-to panel.
+    QString gotoTitle;
     QString gotoLine;
     QString go;
     QString positioningType;
@@ -119,7 +117,6 @@ QPushButton *panelPictureButton(const QIcon &icon, const QString &tip, QWidget *
 // The logic both script document windows share, written once over the window
 // class W. W has the members and slots of the two classes under the same names
 // and provides the differences:
-//   W::texts()                     its texts
 //   W::iniSection                  the INI form's section line
 //   W::defaultSuffix               the suffix a chosen name without one gets
 //   W::plainRefusesNul             whether a plain text with NUL is refused
@@ -140,6 +137,8 @@ class ScriptWindow
 public:
     // The status bar: position, size, path and matches on the left, the encoding on the right.
     static void buildStatusBar(W *w);
+    // The status bar's size of the document's text.
+    static void showSize(W *w);
     // The block list, W::BlockList, in frames added to the central widget's
     // layout: the list and its popup take their font (W::blockListFont(),
     // when it has one) from the outer frame and their style sheet from the

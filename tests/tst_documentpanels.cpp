@@ -1,8 +1,9 @@
 // The go-to and search panels of both script document windows, in a real
 // main window at the sizes people run it at, in every catalogue: every text
 // of the window shows whole, inside its parent and clear of the others, with
-// either panel open, and every button that shows only a picture says what it
-// does.
+// either panel open, every button that shows only a picture says what it
+// does, and the fixed texts of the panels, the mode menu and the toolbar
+// speak the interface's language.
 
 #include "catalogues.h"
 #include "mainwindow.h"
@@ -13,10 +14,14 @@
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDockWidget>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
 
 #include <memory>
 
@@ -100,6 +105,46 @@ QStringList unnamedButtons(QWidget *top)
     return faults;
 }
 
+// The fixed texts the window shows in its toolbar, the menu a right click
+// on the toolbar opens (the panels' and the toolbar's titles), its two panels
+// and the search mode menu, in the order the window made them; the go-to
+// values (numbers) are left out.
+QStringList fixedTexts(OpenedDocument *doc)
+{
+    QStringList texts;
+    for (QToolBar *bar : doc->window->findChildren<QToolBar *>()) {
+        for (QAction *action : bar->actions())
+            texts << action->text();
+    }
+    const std::unique_ptr<QMenu> barMenu(doc->window->createPopupMenu());
+    for (const QAction *action : barMenu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    for (QDockWidget *dock : {doc->gotoDock, doc->searchDock}) {
+        for (QLabel *label : dock->widget()->findChildren<QLabel *>()) {
+            bool number = false;
+            label->text().toInt(&number);
+            if (!label->text().isEmpty() && !number)
+                texts << label->text();
+        }
+        for (QAbstractButton *button : dock->widget()->findChildren<QAbstractButton *>()) {
+            if (!button->text().isEmpty())
+                texts << button->text();
+        }
+    }
+    QTimer::singleShot(0, [&texts] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *action : menu->actions())
+            texts << action->text();
+        menu->close();
+    });
+    QMetaObject::invokeMethod(doc->window, "searchSelectionClicked", Q_ARG(QPoint, QPoint(0, 0)));
+    return texts;
+}
+
 // The row of the go-to panel's grid that holds the widget.
 int gridRow(QDockWidget *dock, QWidget *w)
 {
@@ -124,6 +169,8 @@ private slots:
     void panelsFit();
     void pictureButtonsNamed_data();
     void pictureButtonsNamed();
+    void fixedTextsTranslated_data();
+    void fixedTextsTranslated();
     void gotoTailFollowsWidth();
     void closeButtonFocus_data();
     void closeButtonFocus();
@@ -196,6 +243,45 @@ void TestDocumentPanels::pictureButtonsNamed()
     }
     QCOMPARE(seen, pictures);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestDocumentPanels::fixedTextsTranslated_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<Kind>("kind");
+    for (const QString &code : catalogueCodes()) {
+        if (code == QLatin1String("en"))
+            continue;
+        QTest::addRow("%s remote", qPrintable(code)) << code << Remote;
+        QTest::addRow("%s alias", qPrintable(code)) << code << AliasFile;
+    }
+}
+
+// No fixed text of the window reads as it does in English: each has its
+// translation in every catalogue, and none of them is the English text.
+void TestDocumentPanels::fixedTextsTranslated()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(Kind, kind);
+
+    QStringList english;
+    {
+        OpenedDocument doc(&fixture, kind, QSize(1280, 800));
+        english = fixedTexts(&doc);
+    }
+    // The toolbar's actions and title, both panels' titles and every label, button and menu entry.
+    QCOMPARE(english.size(), kind == Remote ? 25 : 23);
+    InstalledCatalogue installed(catalogue);
+    QVERIFY(installed.isLoaded());
+    OpenedDocument doc(&fixture, kind, QSize(1280, 800));
+    const QStringList shown = fixedTexts(&doc);
+    QCOMPARE(shown.size(), english.size());
+    QStringList untranslated;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (shown.at(i) == english.at(i))
+            untranslated << english.at(i);
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('|'))));
 }
 
 // The go-to panel's values go under its field where the document is too

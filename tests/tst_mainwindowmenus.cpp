@@ -181,6 +181,8 @@ private slots:
     void foldCommandsOnTheMainView();
     void collapseEntriesFollowTheCurrentLine_data();
     void collapseEntriesFollowTheCurrentLine();
+    void altKeysTypeNothing_data();
+    void altKeysTypeNothing();
     void openedFileSetsTheCommands_data();
     void openedFileSetsTheCommands();
     void windowEntriesFollowWithoutHiding();
@@ -739,6 +741,61 @@ void TestMainWindowMenus::foldCommandsOnTheMainView()
     for (QTextBlock line = doc->firstBlock(); line.isValid(); line = line.next())
         shown += line.isVisible() ? QLatin1Char('.') : QLatin1Char('x');
     QCOMPARE(shown, shownAfter);
+}
+
+void TestMainWindowMenus::altKeysTypeNothing_data()
+{
+    QTest::addColumn<bool>("alias");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("keyText"); // what the keyboard gives with the key
+    QTest::addColumn<QString>("after");   // the first line afterwards
+
+    const int alt = Qt::AltModifier;
+    // clang-format off
+    QTest::addRow("alias: Alt+0, Fold All's key")            << true  << int(Qt::Key_0) << alt << "0" << "one {";
+    QTest::addRow("alias: Alt+Shift+0, Unfold All's key")    << true  << int(Qt::Key_ParenRight) << int(alt | Qt::ShiftModifier)
+                                                             << ")" << "one {";
+    QTest::addRow("alias: Alt with a key of no command")     << true  << int(Qt::Key_Q) << alt << "q" << "one {";
+    QTest::addRow("remote: Alt with a key of no command")    << false << int(Qt::Key_Q) << alt << "q" << "alias one {";
+    QTest::addRow("alias: Alt+Return starts a line still")   << true  << int(Qt::Key_Return) << alt << "\r" << "";
+    // What AltGr types still goes in, as X11 reports it (a group switch) and as Windows does (Ctrl+Alt).
+    QTest::addRow("alias: AltGr as a group switch")          << true  << int(Qt::Key_Q) << int(Qt::GroupSwitchModifier)
+                                                             << "@" << "@one {";
+    QTest::addRow("alias: AltGr as Ctrl+Alt")                << true  << int(Qt::Key_Q) << int(alt | Qt::ControlModifier)
+                                                             << "@" << "@one {";
+    // clang-format on
+}
+
+// A character key pressed with Alt is a command, in an alias window whose
+// fold entries are disabled as much as anywhere: where no command takes it,
+// it types nothing into the script, folds nothing and leaves the document
+// unmodified.
+void TestMainWindowMenus::altKeysTypeNothing()
+{
+    QFETCH(bool, alias);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, keyText);
+    QFETCH(QString, after);
+
+    MainWindow window;
+    showActive(window);
+    MslTextEditor *view = nullptr;
+    if (alias) {
+        window.openAliasFile(QFileInfo(fixture.writeFile("keys.ini", "[aliases]\nn0=one {\nn1=  echo one\nn2=}\n")),
+                             false, 0);
+        view = window.aliasEditors.last()->mainView;
+    } else {
+        view = openRemote(window, "keys.mrc", "alias one {\n  echo one\n}\n")->mainView;
+    }
+    view->setFocus();
+    const QString before = view->document()->firstBlock().text();
+    QTest::sendKeyEvent(QTest::Click, view, Qt::Key(key), keyText, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(view->document()->firstBlock().text(), after);
+    QCOMPARE(view->document()->isModified(), after != before);
+    for (QTextBlock line = view->document()->firstBlock(); line.isValid(); line = line.next())
+        QVERIFY(line.isVisible());
 }
 
 void TestMainWindowMenus::collapseEntriesFollowTheCurrentLine_data()

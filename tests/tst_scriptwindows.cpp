@@ -220,6 +220,10 @@ private slots:
     void init();
     void statusTexts_data();
     void statusTexts();
+    void sizeFollowsEditsBesideTheCaret_data();
+    void sizeFollowsEditsBesideTheCaret();
+    void gotoValuesFollowEditsBesideTheCaret_data();
+    void gotoValuesFollowEditsBesideTheCaret();
     void gotoValues_data();
     void gotoValues();
     void panelTextsInFrench_data();
@@ -331,6 +335,87 @@ void TestScriptWindows::statusTexts()
     QCOMPARE(w.size(), size);
 }
 
+void TestScriptWindows::sizeFollowsEditsBesideTheCaret_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("size");
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s Delete", k) << kind << "delete" << "  Size: 5 B ";
+        QTest::addRow("%s Delete of a selection made leftwards", k) << kind << "selection" << "  Size: 4 B ";
+        QTest::addRow("%s text added behind the caret", k) << kind << "behind" << "  Size: 10 B ";
+    }
+}
+
+// Edits that leave the caret where it stands: the status bar's size follows
+// them as it follows typing.
+void TestScriptWindows::sizeFollowsEditsBesideTheCaret()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, edit);
+    QFETCH(QString, size);
+    AnyWindow w(kind);
+    w.view()->setPlainText(QStringLiteral("a echo"));
+    QCOMPARE(w.size(), QStringLiteral("  Size: 6 B "));
+    QTextCursor c(w.doc());
+    c.setPosition(1);
+    w.view()->setTextCursor(c);
+    if (edit == QLatin1String("delete")) {
+        QTest::keyClick(w.view(), Qt::Key_Delete);
+    } else if (edit == QLatin1String("selection")) {
+        c.setPosition(3);
+        c.setPosition(1, QTextCursor::KeepAnchor);
+        w.view()->setTextCursor(c);
+        QTest::keyClick(w.view(), Qt::Key_Delete);
+    } else {
+        QTextCursor end(w.doc());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral(" $me"));
+    }
+    QCOMPARE(w.view()->textCursor().position(), 1);
+    QCOMPARE(w.size(), size);
+}
+
+void TestScriptWindows::gotoValuesFollowEditsBesideTheCaret_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("lines");
+    QTest::addColumn<QString>("furthestBefore");
+    QTest::addColumn<QString>("furthestAfter");
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *k = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s lines", k) << kind << true << "3" << "2";
+        QTest::addRow("%s offsets", k) << kind << false << "6" << "5";
+    }
+}
+
+// Delete at a line's end joins it with the next and leaves the caret: the
+// open go-to panel's furthest value and its field's range follow.
+void TestScriptWindows::gotoValuesFollowEditsBesideTheCaret()
+{
+    QFETCH(Kind, kind);
+    QFETCH(bool, lines);
+    QFETCH(QString, furthestBefore);
+    QFETCH(QString, furthestAfter);
+    AnyWindow w(kind);
+    w.window->show();
+    w.view()->setPlainText(QStringLiteral("a\nb\nc"));
+    QTextCursor c(w.doc());
+    c.setPosition(1);
+    w.view()->setTextCursor(c);
+    QVERIFY(w.call("showGoto"));
+    if (!lines) {
+        for (QRadioButton *b : w.gotoDock()->findChildren<QRadioButton *>())
+            b->setChecked(b != w.lineRadio());
+    }
+    QCOMPARE(w.furthest()->text(), furthestBefore);
+    QTest::keyClick(w.view(), Qt::Key_Delete);
+    QCOMPARE(w.view()->textCursor().position(), 1);
+    QCOMPARE(w.furthest()->text(), furthestAfter);
+    QCOMPARE(w.gotoEdit()->findChild<QIntValidator *>()->top(), furthestAfter.toInt());
+}
+
 void TestScriptWindows::gotoValues_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -384,15 +469,15 @@ void TestScriptWindows::gotoValues()
     QCOMPARE(w.view()->textCursor().position(), cursor);
 }
 
-// With the French catalogue, only the remote-script window translates the fixed
-// texts of its go-to and search panels; the alias window keeps them in English.
+// With the French catalogue, both windows show the fixed texts of their go-to
+// and search panels in French.
 void TestScriptWindows::panelTextsInFrench_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("gotoLine");
     QTest::addColumn<QString>("searchTitle");
     QTest::addRow("remote") << Remote << QString::fromUtf8("Aller à la ligne :") << "Rechercher";
-    QTest::addRow("alias") << AliasFile << "Goto Line:" << "Search";
+    QTest::addRow("alias") << AliasFile << QString::fromUtf8("Aller à la ligne :") << "Rechercher";
 }
 
 void TestScriptWindows::panelTextsInFrench()
@@ -962,7 +1047,7 @@ void TestScriptWindows::blockListLooksAsStyledItself()
     QComboBox *list = w.combo();
     if (filled) {
         w.tick();
-        const ScriptWindowTexts texts = ScriptWindowTexts::forWindow(ScriptWindowTexts::Panels::Translated);
+        const ScriptWindowTexts texts = ScriptWindowTexts::current();
         if (kind == Remote)
             ScriptNavigator::fillRemoteList(styled, w.doc(), texts);
         else

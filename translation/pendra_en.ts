@@ -396,6 +396,10 @@ Its sections: [%2]</translation>
         <source>Check Brackets</source>
         <translation>Check Brackets</translation>
     </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>Editor Menubar</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildBuilder</name>
@@ -976,6 +980,10 @@ Do you want to save the file as UTF-8?</translation>
 The document starts empty, and saving it creates the file.</source>
         <translation>`%1&apos; does not exist.
 The document starts empty, and saving it creates the file.</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Goto</translation>
     </message>
 </context>
 <context>

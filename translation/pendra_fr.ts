@@ -396,6 +396,10 @@ Ses sections : [%2]</translation>
         <source>Check Brackets</source>
         <translation>Vérifier les accolades</translation>
     </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>Barre de l&apos;éditeur</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildBuilder</name>
@@ -976,6 +980,10 @@ Voulez-vous enregistrer le fichier en UTF-8 ?</translation>
 The document starts empty, and saving it creates the file.</source>
         <translation>`%1&apos; n&apos;existe pas.
 Le document commence vide, et l&apos;enregistrer crée le fichier.</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Aller à</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,10 @@ Its sections: [%2]</source>
         <source>Check Brackets</source>
         <translation>בדיקת סוגריים</translation>
     </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>סרגל העורך</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildBuilder</name>
@@ -976,6 +980,10 @@ Do you want to save the file as UTF-8?</source>
 The document starts empty, and saving it creates the file.</source>
         <translation>`%1&apos; אינו קיים.
 המסמך מתחיל ריק, ושמירתו יוצרת את הקובץ.</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>מעבר אל</translation>
     </message>
 </context>
 <context>

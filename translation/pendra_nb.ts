@@ -396,6 +396,10 @@ Seksjonene: [%2]</translation>
         <source>Check Brackets</source>
         <translation>Kontroller klammer</translation>
     </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>Redigeringslinje</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildBuilder</name>
@@ -976,6 +980,10 @@ Vil du lagre filen som UTF-8?</translation>
 The document starts empty, and saving it creates the file.</source>
         <translation>`%1&apos; finnes ikke.
 Dokumentet starter tomt, og når du lagrer det, opprettes filen.</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Gå til</translation>
     </message>
 </context>
 <context>

@@ -396,6 +396,10 @@ As suas secções: [%2]</translation>
         <source>Check Brackets</source>
         <translation>Verificar chavetas</translation>
     </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>Barra do editor</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildBuilder</name>
@@ -976,6 +980,10 @@ Deseja guardar o ficheiro em UTF-8?</translation>
 The document starts empty, and saving it creates the file.</source>
         <translation>`%1&apos; não existe.
 O documento começa vazio, e guardá-lo cria o ficheiro.</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>Ir para</translation>
     </message>
 </context>
 <context>

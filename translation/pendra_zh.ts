@@ -396,6 +396,10 @@ Its sections: [%2]</source>
         <source>Check Brackets</source>
         <translation>检查括号</translation>
     </message>
+    <message>
+        <source>Editor Menubar</source>
+        <translation>编辑器工具栏</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildBuilder</name>
@@ -976,6 +980,10 @@ Do you want to save the file as UTF-8?</source>
 The document starts empty, and saving it creates the file.</source>
         <translation>`%1&apos;不存在。
 文档从空白开始，保存时将创建该文件。</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <translation>转到</translation>
     </message>
 </context>
 <context>
