@@ -19,6 +19,13 @@ NewProjectDialog::NewProjectDialog(QWidget *parent)
     for (int row = 0; row < listWidget->count(); ++row)
         listWidget->item(row)->setData(Qt::UserRole, int(kinds[row]));
     listWidget->item(0)->setSizeHint(QSize(200, 200));
+    // The list keeps the grey of its style sheet whatever the desktop's
+    // colours, so its names are dark on it: a dark desktop's light text
+    // colour did not show there.
+    QPalette names = listWidget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        names.setColor(group, QPalette::Text, Qt::black);
+    listWidget->setPalette(names);
     // The heading takes the room its text needs in the dialog's font.
     form.label->resize(form.label->size().expandedTo(form.label->sizeHint()));
 
