@@ -321,8 +321,10 @@ void ScriptWindow<W>::buildBlockList(W *w, QVBoxLayout *central)
         outer->layout()->addWidget(styled);
     }
     // The list and everything in it, as a sheet without a selector set on the list reaches.
-    styled->setStyleSheet(QStringLiteral(
-        "QComboBox, QComboBox * { color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px; }"));
+    // Its text takes the desktop's colour, as its background does: a fixed
+    // black was unreadable on a dark desktop's dark list.
+    styled->setStyleSheet(
+        QStringLiteral("QComboBox, QComboBox * { border:1px solid #DBDDE6;border-radius: 0px;padding:1px; }"));
     auto *list = new typename W::BlockList(styled);
     w->blockCombo = list;
     QObject::connect(list, &NavigatorList::aboutToShowPopup, w, [w] { refillBlockList(w); });
