@@ -26,8 +26,10 @@ NewProjectDialog::NewProjectDialog(QWidget *parent)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         names.setColor(group, QPalette::Text, Qt::black);
     listWidget->setPalette(names);
-    // The heading takes the room its text needs in the dialog's font.
+    // The heading and the buttons take the room their texts need in the
+    // dialog's font (a large interface font needs more than the drawn form).
     form.label->resize(form.label->size().expandedTo(form.label->sizeHint()));
+    buttonBox->resize(buttonBox->width(), qMax(buttonBox->height(), buttonBox->sizeHint().height()));
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, qOverload<>(&NewProjectDialog::selectBtnClicked));
     connect(buttonBox, &QDialogButtonBox::rejected, this, &NewProjectDialog::cancelBtnClicked);

@@ -13,6 +13,7 @@ class QRect;
 class DesktopLook
 {
 public:
+    // Light keeps the test platform's own colours, which are light.
     enum Scheme { Light, Dark };
     // With pointSize 0 the font stays the test's.
     explicit DesktopLook(Scheme scheme, int pointSize = 0);
