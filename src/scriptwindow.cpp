@@ -129,6 +129,14 @@ QDockWidget *bottomPanel(QMainWindow *w, const QString &title, int maximumHeight
     return dock;
 }
 
+// The panel is no higher than its drawn form, unless its rows need more in
+// the window's font: then as high as they need (a large interface font).
+void keepPanelHeight(QDockWidget *dock)
+{
+    // The dock's own size hint is held to its highest; its title bar takes no room.
+    dock->setMaximumHeight(qMax(dock->maximumHeight(), dock->widget()->sizeHint().height()));
+}
+
 // A key's text read once per process: every window makes the same shortcuts.
 QKeySequence keySequence(const QString &key)
 {
@@ -408,6 +416,7 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     content->setAutoFillBackground(true);
     setPanelLayout(content, grid);
     w->searchDock->setWidget(content);
+    keepPanelHeight(w->searchDock);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->searchDock);
     w->searchDock->hide();
 }
@@ -524,6 +533,7 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     // Set, so that the panel can tell how wide its row is.
     grid->setHorizontalSpacing(panelColumnSpacing);
     w->gotoDock->setWidget(content);
+    keepPanelHeight(w->gotoDock);
     PanelRows::keep(w->gotoDock, grid, tail);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->gotoDock);
     w->gotoDock->hide();
