@@ -1,21 +1,25 @@
 #ifndef GLYPHIMAGE_H
 #define GLYPHIMAGE_H
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
 // The program's letter pictures (bold, italics, underline, overline,
-// strike-out, plain text) are black strokes on nothing, some with a coloured
-// mark. On a desktop whose windows are dark their black would not show: there
-// it takes the desktop's text colour, and the coloured marks stay as they are.
+// strike-out, plain text, the designer's Label and Hyperlink Label) are
+// black or blue strokes on nothing, some with a coloured mark. On a desktop
+// whose windows are dark they would not show: there their black takes the
+// desktop's text colour, and a colour too dark for the window is lightened
+// towards it until it stands out.
 class GlyphImage
 {
 public:
     // The image read from the file as the desktop's colours show it best:
     // any other file's image as it is.
     static QImage forDesktop(const QString &file, const QImage &image);
-    // The image with its black and near-black pixels in ink, each keeping its opacity.
-    static QImage inked(const QImage &image, const QColor &ink);
+    // The image with each pixel that does not stand out from the window
+    // (a contrast below 3 to 1) in ink, or moved towards it, keeping its opacity.
+    static QImage inked(const QImage &image, const QColor &ink, const QColor &window);
 };
 
 #endif // GLYPHIMAGE_H
