@@ -13,10 +13,11 @@ constexpr qreal markContrast = 3;
 
 bool isGlyph(const QString &file)
 {
-    static const QStringList names{QStringLiteral("format_bold.png"),      QStringLiteral("format_italics.png"),
-                                   QStringLiteral("format_underline.png"), QStringLiteral("format_overline.png"),
-                                   QStringLiteral("font_strikethrough.png"), QStringLiteral("format_plain.png"),
-                                   QStringLiteral("text.bmp"),             QStringLiteral("link.bmp")};
+    static const QStringList names{
+        QStringLiteral("format_bold.png"),        QStringLiteral("format_italics.png"),
+        QStringLiteral("format_underline.png"),   QStringLiteral("format_overline.png"),
+        QStringLiteral("font_strikethrough.png"), QStringLiteral("format_plain.png"),
+        QStringLiteral("text.bmp"),               QStringLiteral("link.bmp")};
     return names.contains(QFileInfo(file).fileName());
 }
 
@@ -33,21 +34,9 @@ QColor towards(const QColor &colour, const QColor &ink, const QColor &window)
     return moved;
 }
 
-} // namespace
-
-QImage GlyphImage::forDesktop(const QString &file, const QImage &image)
-{
-    if (!isGlyph(file))
-        return image;
-    const QPalette desktop = QGuiApplication::palette();
-    const QColor window = desktop.color(QPalette::Window);
-    // Black reads on the window as the pictures were drawn for: they stay.
-    if (ColourContrast::ratio(Qt::black, window) >= markContrast)
-        return image;
-    return inked(image, ColourContrast::readableOn(desktop.color(QPalette::WindowText), window), window);
-}
-
-QImage GlyphImage::inked(const QImage &image, const QColor &ink, const QColor &window)
+// The image with each pixel that does not stand out from the window in ink,
+// or moved towards it, keeping its opacity.
+QImage inked(const QImage &image, const QColor &ink, const QColor &window)
 {
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
@@ -65,4 +54,18 @@ QImage GlyphImage::inked(const QImage &image, const QColor &ink, const QColor &w
         }
     }
     return result;
+}
+
+} // namespace
+
+QImage GlyphImage::forDesktop(const QString &file, const QImage &image)
+{
+    if (!isGlyph(file))
+        return image;
+    const QPalette desktop = QGuiApplication::palette();
+    const QColor window = desktop.color(QPalette::Window);
+    // Black reads on the window as the pictures were drawn for: they stay.
+    if (ColourContrast::ratio(Qt::black, window) >= markContrast)
+        return image;
+    return inked(image, ColourContrast::readableOn(desktop.color(QPalette::WindowText), window), window);
 }

@@ -1,7 +1,6 @@
 #ifndef GLYPHIMAGE_H
 #define GLYPHIMAGE_H
 
-#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -17,9 +16,6 @@ public:
     // The image read from the file as the desktop's colours show it best:
     // any other file's image as it is.
     static QImage forDesktop(const QString &file, const QImage &image);
-    // The image with each pixel that does not stand out from the window
-    // (a contrast below 3 to 1) in ink, or moved towards it, keeping its opacity.
-    static QImage inked(const QImage &image, const QColor &ink, const QColor &window);
 };
 
 #endif // GLYPHIMAGE_H

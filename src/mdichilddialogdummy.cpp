@@ -51,7 +51,7 @@ Qt::CursorShape bandCursor(CornerHandle handle)
     return handle == TopRightHandle || handle == BottomLeftHandle ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
 }
 
-// One grid cell: its top-left pixel black, the rest clear. Tiled, it gives a
+// One grid cell: its top-left pixel the dot's colour, the rest clear. Tiled, it gives a
 // dot every spacing pixels in both directions at the cost of one fill; a point
 // drawn apiece made a paint of a 1900 by 1000 canvas at spacing 4 take 17 ms.
 QPixmap gridTile(int spacing, const QColor &dot)
