@@ -1,5 +1,6 @@
 #include "aboutdialog.h"
 
+#include "colourcontrast.h"
 #include "dialogfit.h"
 #include "ui_about.h"
 
@@ -9,6 +10,19 @@
 namespace {
 
 const QString lineBreak = QStringLiteral("<br />");
+
+// The support text colours its links #0000ff, on the desktop's window colour.
+// Where that blue does not read there (a dark desktop), the links take the
+// desktop's own link colour, or black or white when that does not read either.
+void keepLinksReadable(QLabel *label)
+{
+    const QLatin1String blue("color:#0000ff");
+    const QColor window = label->palette().color(label->backgroundRole());
+    if (ColourContrast::ratio(QColor(0, 0, 255), window) >= ColourContrast::readable)
+        return;
+    const QColor link = ColourContrast::readableOn(label->palette().color(QPalette::Link), window);
+    label->setText(label->text().replace(blue, QLatin1String("color:") + link.name()));
+}
 
 // The thanks scroller's label stands this far below the top of its band, grows
 // upward one pixel a tick and drops its first line when it has grown by ten.
@@ -50,6 +64,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     supportLabel = form->supportLabel;
     thanksHeaderLabel = form->thanksHeaderLabel;
     thanksLabel = form->thanksLabel;
+    keepLinksReadable(supportLabel);
     thanksHeaderLabel->setText(QStringLiteral("<strong>Special Thanks To:</strong>"));
     thanksLabel->setText(QLatin1String(thanksText));
     okButton->setMinimumSize(drawnButtonSize.expandedTo(okButton->sizeHint()));
@@ -63,6 +78,7 @@ AboutDialog::~AboutDialog() = default;
 void AboutDialog::retranslateUi(AboutDialog *dialog)
 {
     form->retranslateUi(dialog);
+    keepLinksReadable(supportLabel);
 }
 
 void AboutDialog::okClicked()

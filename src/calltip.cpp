@@ -14,6 +14,20 @@
 
 int callTipArrowWidth = 14;
 
+namespace {
+
+// The tip's background is its own light gradient, whatever the desktop's
+// colours: its texts are drawn in black like its counter, not in the
+// desktop's text colour, which a dark desktop makes light.
+void drawInBlack(QPainter *painter, QTextDocument *doc)
+{
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    doc->documentLayout()->draw(painter, context);
+}
+
+} // namespace
+
 CallTip::CallTip(QWidget *parent) : QWidget(parent)
 {
     setCursor(Qt::ArrowCursor);
@@ -220,12 +234,12 @@ void CallTip::paintEvent(QPaintEvent *)
 
     painter.save();
     painter.translate(x + aw, -3);
-    sigDoc->drawContents(&painter);
+    drawInBlack(&painter, sigDoc);
     painter.restore();
 
     painter.save();
     painter.translate(3, 10);
-    descDoc->drawContents(&painter);
+    drawInBlack(&painter, descDoc);
     painter.restore();
     painter.end();
     raise();

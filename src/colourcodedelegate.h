@@ -18,10 +18,6 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // The contrast ratio of two colours, from 1 (the same lightness) to 21
-    // (black and white); text reads well from 4.5 on.
-    static qreal contrast(const QColor &a, const QColor &b);
-
 protected:
     void drawDisplay(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect,
                      const QString &text) const override;

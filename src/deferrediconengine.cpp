@@ -1,5 +1,7 @@
 #include "deferrediconengine.h"
 
+#include "glyphimage.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
@@ -21,7 +23,7 @@ QIcon DeferredIconEngine::read(const QString &file)
     QIcon icon;
     QImage image;
     while (reader.read(&image))
-        icon.addPixmap(QPixmap::fromImage(image));
+        icon.addPixmap(QPixmap::fromImage(GlyphImage::forDesktop(file, image)));
     return icon;
 }
 

@@ -19,7 +19,8 @@ public:
     // The icon of an image file, read at once in the format its name ends in
     // (".png" or ".bmp"), so that reading it loads no image plugin: a reader
     // left to find the format itself loads every installed plugin to ask it
-    // first. Any other name is read as QIcon reads it.
+    // first. Any other name is read as QIcon reads it. A letter picture is
+    // read in the desktop's colours (GlyphImage).
     static QIcon read(const QString &file);
     // The icon of the file, read on first use.
     static QIcon icon(const QString &file);

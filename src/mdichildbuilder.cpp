@@ -1,5 +1,6 @@
 #include "mdichildbuilder.h"
 
+#include "deferrediconengine.h"
 #include "designerkinds.h"
 #include "mdichilddialogdummy.h"
 #include "propertyeditor.h"
@@ -132,7 +133,8 @@ void MdiChildBuilder::buildToolBox()
     for (int i = 0; i < kinds.size(); ++i) {
         auto *button = new TQPushButton(designerFormat(kinds[i].name), content);
         button->setFlat(true);
-        button->setIcon(QIcon(QStringLiteral(":/toolbox/resources/img_assets/toolbox/") + kinds[i].iconFile));
+        button->setIcon(
+            DeferredIconEngine::icon(QStringLiteral(":/toolbox/resources/img_assets/toolbox/") + kinds[i].iconFile));
         button->setCursor(Qt::OpenHandCursor);
         button->setToolTip(kinds[i].toolboxText);
         layout->addWidget(button, i / 2, i % 2); // two a row

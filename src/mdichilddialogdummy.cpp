@@ -1,5 +1,6 @@
 #include "mdichilddialogdummy.h"
 
+#include "colourcontrast.h"
 #include "designerdrag.h"
 #include "designergeometry.h"
 #include "designerkinds.h"
@@ -50,14 +51,14 @@ Qt::CursorShape bandCursor(CornerHandle handle)
     return handle == TopRightHandle || handle == BottomLeftHandle ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
 }
 
-// One grid cell: its top-left pixel black, the rest clear. Tiled, it gives a
+// One grid cell: its top-left pixel the dot's colour, the rest clear. Tiled, it gives a
 // dot every spacing pixels in both directions at the cost of one fill; a point
 // drawn apiece made a paint of a 1900 by 1000 canvas at spacing 4 take 17 ms.
-QPixmap gridTile(int spacing)
+QPixmap gridTile(int spacing, const QColor &dot)
 {
     QImage tile(spacing, spacing, QImage::Format_ARGB32_Premultiplied);
     tile.fill(Qt::transparent);
-    tile.setPixel(0, 0, qRgb(0, 0, 0));
+    tile.setPixelColor(0, 0, dot);
     return QPixmap::fromImage(tile);
 }
 
@@ -246,10 +247,15 @@ void MdiChildDialogDummy::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
     QPainter painter(this);
+    // The canvas lies on the desktop's window colour: the dots and handles
+    // keep their own colours where those stand out from it, and are drawn
+    // black or white where they would not (on a dark desktop).
+    const QColor ground = palette().color(backgroundRole());
     if (gridVisible) {
         // Only the exposed part, the tile laid from the canvas's corner.
         const QRect area = event->rect() & QRect(0, 0, width() + 1, height() + 1);
-        painter.drawTiledPixmap(area, gridTile(gridSize), area.topLeft());
+        painter.drawTiledPixmap(area, gridTile(gridSize, ColourContrast::readableOn(Qt::black, ground)),
+                                area.topLeft());
     }
     if (!selected)
         return;
@@ -259,10 +265,11 @@ void MdiChildDialogDummy::paintEvent(QPaintEvent *event)
                               {control.right() - 3, control.top() - 6},
                               {control.left() - 4, control.bottom() + 1},
                               {control.right() - 3, control.bottom() + 1}};
-    painter.setPen(Qt::blue);
+    painter.setPen(ColourContrast::readableOn(Qt::blue, ground));
+    const QColor fill = ColourContrast::readableOn(QColor(31, 28, 27), ground);
     for (const QPoint &corner : corners) {
         painter.drawRect(QRect(corner, QSize(5, 5)));
-        painter.fillRect(QRect(corner + QPoint(1, 1), QSize(4, 4)), QColor(31, 28, 27));
+        painter.fillRect(QRect(corner + QPoint(1, 1), QSize(4, 4)), fill);
     }
 }
 

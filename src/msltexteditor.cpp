@@ -1,6 +1,7 @@
 #include "msltexteditor.h"
 
 #include "calltip.h"
+#include "colourcontrast.h"
 #include "completionmodels.h"
 #include "configstore.h"
 #include "foldopener.h"
@@ -1521,7 +1522,8 @@ void MslTextEditor::paintFoldMarker(QPainter &painter, const QTextBlock &line, i
     const MBlockData *d = blockData(line);
     if (!d || d->kind == Root || nextLineShown(line))
         return;
-    painter.setPen(Qt::black);
+    // Black, unless the theme's page is too dark for it.
+    painter.setPen(ColourContrast::readableOn(Qt::black, palette().color(QPalette::Base)));
     painter.drawLine(2, bottom, viewport()->width(), bottom);
     FormatCategory category = Constructs_Cntrl;
     QString marker = QStringLiteral("  ...  }");

@@ -19,8 +19,17 @@ NewProjectDialog::NewProjectDialog(QWidget *parent)
     for (int row = 0; row < listWidget->count(); ++row)
         listWidget->item(row)->setData(Qt::UserRole, int(kinds[row]));
     listWidget->item(0)->setSizeHint(QSize(200, 200));
-    // The heading takes the room its text needs in the dialog's font.
+    // The list keeps the grey of its style sheet whatever the desktop's
+    // colours, so its names are dark on it: a dark desktop's light text
+    // colour did not show there.
+    QPalette names = listWidget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        names.setColor(group, QPalette::Text, Qt::black);
+    listWidget->setPalette(names);
+    // The heading and the buttons take the room their texts need in the
+    // dialog's font (a large interface font needs more than the drawn form).
     form.label->resize(form.label->size().expandedTo(form.label->sizeHint()));
+    buttonBox->resize(buttonBox->width(), qMax(buttonBox->height(), buttonBox->sizeHint().height()));
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, qOverload<>(&NewProjectDialog::selectBtnClicked));
     connect(buttonBox, &QDialogButtonBox::rejected, this, &NewProjectDialog::cancelBtnClicked);

@@ -3,6 +3,7 @@
 
 #include "options.h"
 
+#include "deferrediconengine.h"
 #include "dialogseam.h"
 #include "textdirectiondelegate.h"
 #include "themestore.h"
@@ -103,6 +104,16 @@ void options::fillCategoryList()
 
 void options::connectStyleControls()
 {
+    // The style boxes show only their letter pictures: read in the desktop's
+    // colours, they show on a dark one too.
+    const QString folder = QStringLiteral(":/general/toolbar/resources/img_assets/options/main/");
+    const QPair<QCheckBox *, const char *> pictures[] = {
+        {ui->format_italics, "format_italics.png"},   {ui->format_underline, "format_underline.png"},
+        {ui->format_overline, "format_overline.png"}, {ui->format_strikeout, "font_strikethrough.png"},
+        {ui->format_bold, "format_bold.png"}};
+    for (const auto &picture : pictures)
+        picture.first->setIcon(DeferredIconEngine::icon(folder + QLatin1String(picture.second)));
+
     connect(ui->format_foreground, &QPushButton::clicked, this, &options::pickForegroundColor);
     connect(ui->format_background, &QPushButton::clicked, this, &options::pickBackgroundColor);
     connect(ui->format_line_color, &QPushButton::clicked, this, &options::pickUnderlineColor);

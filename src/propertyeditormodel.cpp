@@ -35,6 +35,10 @@ QVariant PropertyEditorListModel::data(const QModelIndex &index, int role) const
         return QStringLiteral("XX");
     if (role == Qt::BackgroundRole)
         return index.row() % 2 ? QColor(226, 237, 253) : QColor(Qt::white);
+    // The rows are light whatever the desktop's colours: their text is dark
+    // on them, where a dark desktop's light text colour would not show.
+    if (role == Qt::ForegroundRole)
+        return QColor(Qt::black);
     return QVariant();
 }
 

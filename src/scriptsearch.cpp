@@ -1,8 +1,10 @@
 #include "scriptsearch.h"
 
+#include "colourcontrast.h"
 #include "foldopener.h"
 #include "mblockdata.h"
 #include "msltexteditor.h"
+#include "themestore.h"
 
 #include <QTextBlock>
 #include <QVector>
@@ -196,6 +198,11 @@ QTextCharFormat ScriptSearch::matchFormat()
 {
     QTextCharFormat format;
     format.setBackground(QBrush(Qt::yellow));
+    // A theme of light text on a dark page would leave its text light on the
+    // yellow; such a theme's matches are black.
+    const QColor text = themeFormats[Default].foreground().color();
+    if (ColourContrast::ratio(text, Qt::yellow) < ColourContrast::readable)
+        format.setForeground(QBrush(Qt::black));
     return format;
 }
 

@@ -58,7 +58,8 @@ public:
     // the active mode again returns to PlainSearch).
     static QString modeIcon(int mode);
     static int modeAfterChoice(int current, int chosen);
-    // The look of a match highlight: a yellow background and nothing else.
+    // The look of a match highlight: a yellow background, and nothing else
+    // unless the theme's text colour does not read on it: then black text.
     static QTextCharFormat matchFormat();
 
     // One search step from `from`; a null cursor when there is no hit.

@@ -129,6 +129,14 @@ QDockWidget *bottomPanel(QMainWindow *w, const QString &title, int maximumHeight
     return dock;
 }
 
+// The panel is no higher than its drawn form, unless its rows need more in
+// the window's font: then as high as they need (a large interface font).
+void keepPanelHeight(QDockWidget *dock)
+{
+    // The dock's own size hint is held to its highest; its title bar takes no room.
+    dock->setMaximumHeight(qMax(dock->maximumHeight(), dock->widget()->sizeHint().height()));
+}
+
 // A key's text read once per process: every window makes the same shortcuts.
 QKeySequence keySequence(const QString &key)
 {
@@ -321,8 +329,10 @@ void ScriptWindow<W>::buildBlockList(W *w, QVBoxLayout *central)
         outer->layout()->addWidget(styled);
     }
     // The list and everything in it, as a sheet without a selector set on the list reaches.
-    styled->setStyleSheet(QStringLiteral(
-        "QComboBox, QComboBox * { color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px; }"));
+    // Its text takes the desktop's colour, as its background does: a fixed
+    // black was unreadable on a dark desktop's dark list.
+    styled->setStyleSheet(
+        QStringLiteral("QComboBox, QComboBox * { border:1px solid #DBDDE6;border-radius: 0px;padding:1px; }"));
     auto *list = new typename W::BlockList(styled);
     w->blockCombo = list;
     QObject::connect(list, &NavigatorList::aboutToShowPopup, w, [w] { refillBlockList(w); });
@@ -406,6 +416,7 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     content->setAutoFillBackground(true);
     setPanelLayout(content, grid);
     w->searchDock->setWidget(content);
+    keepPanelHeight(w->searchDock);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->searchDock);
     w->searchDock->hide();
 }
@@ -522,6 +533,7 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     // Set, so that the panel can tell how wide its row is.
     grid->setHorizontalSpacing(panelColumnSpacing);
     w->gotoDock->setWidget(content);
+    keepPanelHeight(w->gotoDock);
     PanelRows::keep(w->gotoDock, grid, tail);
     w->addDockWidget(Qt::BottomDockWidgetArea, w->gotoDock);
     w->gotoDock->hide();

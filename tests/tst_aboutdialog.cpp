@@ -1,4 +1,6 @@
 #include "aboutdialog.h"
+#include "colourcontrast.h"
+#include "desktoplook.h"
 #include "mainwindow.h"
 #include "nomirclink.h"
 #include "testsupport.h"
@@ -73,6 +75,8 @@ private slots:
     void arrangement();
     void translationContexts();
     void supportText();
+    void linksReadOnEveryDesktop_data();
+    void linksReadOnEveryDesktop();
     void thanksText();
     void scrollerTicks();
     void okAndCloseEndTheBox();
@@ -251,6 +255,44 @@ void TestAboutDialog::supportText()
             QCOMPARE(link.foreground().color(), QColor(0x00, 0x00, 0xff));
         }
     }
+}
+
+void TestAboutDialog::linksReadOnEveryDesktop_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<bool>("retranslated");
+    QTest::addRow("light desktop") << int(DesktopLook::Light) << false;
+    QTest::addRow("dark desktop") << int(DesktopLook::Dark) << false;
+    QTest::addRow("dark desktop, texts set again") << int(DesktopLook::Dark) << true;
+}
+
+// The three links' colour reads on the window colour the support text lies
+// on; the blue they are given does not on a dark desktop.
+void TestAboutDialog::linksReadOnEveryDesktop()
+{
+    QFETCH(int, scheme);
+    QFETCH(bool, retranslated);
+    DesktopLook look{DesktopLook::Scheme(scheme)};
+    AboutDialog dialog(nullptr);
+    if (retranslated)
+        dialog.retranslateUi(&dialog);
+    QLabel *support = dialog.supportLabel;
+    const QColor window = support->palette().color(support->backgroundRole());
+    QTextDocument document;
+    document.setHtml(support->text());
+    int links = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.anchorHref().isEmpty())
+                continue;
+            ++links;
+            QVERIFY(format.fontUnderline());
+            QVERIFY2(ColourContrast::ratio(format.foreground().color(), window) >= ColourContrast::readable,
+                     qPrintable(format.foreground().color().name()));
+        }
+    }
+    QCOMPARE(links, 3);
 }
 
 void TestAboutDialog::thanksText()

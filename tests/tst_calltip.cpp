@@ -1,6 +1,7 @@
 #include "calltip.h"
 #include "completionplugins.h"
 #include "configstore.h"
+#include "desktoplook.h"
 #include "msltexteditor.h"
 #include "testsupport.h"
 #include "typingfixture.h"
@@ -56,6 +57,8 @@ private slots:
     void keys_data();
     void keys();
     void arrowAreas();
+    void textsReadOnEveryDesktop_data();
+    void textsReadOnEveryDesktop();
     void content_data();
     void content();
     void noRecordLeavesTheTip_data();
@@ -228,6 +231,35 @@ void TestCallTip::arrowAreas()
     QCOMPARE(tip.current, 0);
     QTest::mouseClick(&tip, Qt::LeftButton, Qt::NoModifier, QPoint(x + 30, 3)); // on the signature text
     QCOMPARE(tip.current, 0);
+}
+
+void TestCallTip::textsReadOnEveryDesktop_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addRow("light desktop") << int(DesktopLook::Light);
+    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+}
+
+// The signature and the description stand out from the tip's own light
+// background as its counter does, whatever text colour the desktop gives.
+void TestCallTip::textsReadOnEveryDesktop()
+{
+    QFETCH(int, scheme);
+    DesktopLook look{DesktopLook::Scheme(scheme)};
+    QWidget parent;
+    CallTip tip(&parent);
+    tip.setTips(tipList(3));
+    parent.show();
+    tip.show();
+    const QImage image = tip.grab().toImage();
+    const QColor background(228, 229, 240);
+    const int rowHeight = tip.fontMetrics().height();
+    const QRect signature(QPoint(tip.nextArrow.right() + 1, 1), QPoint(tip.width() - 3, rowHeight - 2));
+    const QRect description(QPoint(3, rowHeight + 1), QPoint(tip.width() - 3, tip.height() - 3));
+    QVERIFY(inkPixels(image, QRect(QPoint(tip.prevArrow.left(), 1), QPoint(tip.nextArrow.left(), rowHeight - 2)),
+                      background) >= 20); // the counter, for comparison
+    QVERIFY2(inkPixels(image, signature, background) >= 20, "signature");
+    QVERIFY2(inkPixels(image, description, background) >= 20, "description");
 }
 
 void TestCallTip::content_data()

@@ -3,6 +3,7 @@
 // dialogs go through the modal seam, and what OK writes reads back the same.
 
 #include "catalogues.h"
+#include "desktoplook.h"
 #include "mainwindow.h"
 #include "options.h"
 #include "optionsdriver.h"
@@ -20,6 +21,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyleOptionButton>
 
 #include <memory>
 
@@ -109,6 +111,8 @@ private slots:
     void emptySelectionChangesNoFormat();
     void writtenThemeReadsBackAlike();
     void namesReadAsWrittenRightToLeft();
+    void stylePicturesShowOnEveryDesktop_data();
+    void stylePicturesShowOnEveryDesktop();
     void colourDialogSpeaksTheInterfaceLanguage_data();
     void colourDialogSpeaksTheInterfaceLanguage();
 };
@@ -128,6 +132,34 @@ void TestColorsFonts::init()
 void TestColorsFonts::cleanupTestCase()
 {
     host.reset();
+}
+
+void TestColorsFonts::stylePicturesShowOnEveryDesktop_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addRow("light desktop") << int(DesktopLook::Light);
+    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+}
+
+// The five style boxes show a letter picture and no text: each picture stands
+// out from the page as the box draws it, on a dark desktop too.
+void TestColorsFonts::stylePicturesShowOnEveryDesktop()
+{
+    QFETCH(int, scheme);
+    DesktopLook look{DesktopLook::Scheme(scheme)};
+    options dialog(window);
+    dialog.show();
+    for (const char *name : {"format_italics", "format_underline", "format_overline", "format_strikeout", "format_bold"}) {
+        auto *box = control<QCheckBox>(&dialog, name);
+        QVERIFY(box->text().isEmpty());
+        const QImage image = box->grab().toImage();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.iconSize = box->iconSize();
+        const QRect picture = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const QColor page = box->palette().color(box->backgroundRole());
+        QVERIFY2(inkPixels(image, picture, page) >= 12, name);
+    }
 }
 
 void TestColorsFonts::openingShowsDefault()

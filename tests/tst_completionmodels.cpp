@@ -1,5 +1,5 @@
 #include "asyntaxer.h"
-#include "colourcodedelegate.h"
+#include "colourcontrast.h"
 #include "completionmodels.h"
 #include "completionplugins.h"
 #include "identtables.h"
@@ -196,7 +196,7 @@ void TestCompletionModels::everyColorRowCanBeRead()
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
                 const QColor pixel = image.pixelColor(x, y);
-                standOut += ColourCodeDelegate::contrast(pixel, behind) >= 3;
+                standOut += ColourContrast::ratio(pixel, behind) >= 3;
                 inInk += pixel == ink;
             }
         }

@@ -2,7 +2,9 @@
 // presses and pointer moves start drags through the drag seam, whose plays
 // send the drag events a platform would send.
 
+#include "colourcontrast.h"
 #include "designerkinds.h"
+#include "desktoplook.h"
 #include "dragplayer.h"
 #include "mdichilddialogdummy.h"
 #include "menuseam.h"
@@ -105,6 +107,8 @@ private slots:
     void gridDots_data();
     void gridDots();
     void gridInOneFill();
+    void marksStandOutOnEveryDesktop_data();
+    void marksStandOutOnEveryDesktop();
     void labels();
     void refusesToClose();
 };
@@ -704,6 +708,36 @@ void TestDesignerCanvas::gridInOneFill()
     QPicture withoutGrid;
     canvas.render(&withoutGrid);
     QVERIFY2(withGrid.size() - withoutGrid.size() < 4096, qPrintable(QString::number(withGrid.size())));
+}
+
+void TestDesignerCanvas::marksStandOutOnEveryDesktop_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addRow("light desktop") << int(DesktopLook::Light);
+    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+}
+
+// The grid dots, the handles' outlines and their fills stand out from the
+// canvas, which takes the desktop's window colour: black ones did not on a
+// dark desktop.
+void TestDesignerCanvas::marksStandOutOnEveryDesktop()
+{
+    QFETCH(int, scheme);
+    DesktopLook look{DesktopLook::Scheme(scheme)};
+    Canvas c;
+    MdiChildDialogDummy &canvas = c.canvas;
+    DragPlayer player;
+    dropKind(player, canvas, QStringLiteral("button"), QPoint(40, 40));
+    const QImage image = canvas.grab().toImage();
+    const QColor ground = image.pixelColor(9, 9);
+    QCOMPARE(ground, canvas.palette().color(canvas.backgroundRole()));
+    const struct {
+        const char *mark;
+        QPoint at;
+    } marks[] = {{"grid dot", {8, 8}}, {"far grid dot", {392, 296}}, {"handle outline", {36, 34}},
+                 {"handle fill", {37, 35}}, {"last handle's fill", {115, 67}}};
+    for (const auto &mark : marks)
+        QVERIFY2(ColourContrast::ratio(image.pixelColor(mark.at), ground) >= 3, mark.mark);
 }
 
 void TestDesignerCanvas::labels()

@@ -4,6 +4,7 @@
 
 #include "catalogues.h"
 #include "designerkinds.h"
+#include "desktoplook.h"
 #include "dragplayer.h"
 #include "mdichildbuilder.h"
 #include "mdichilddialogdummy.h"
@@ -93,6 +94,8 @@ private slots:
     void switchesReachTheCanvas();
     void toolboxLayout();
     void toolboxButtonDrags();
+    void toolboxPicturesShowOnEveryDesktop_data();
+    void toolboxPicturesShowOnEveryDesktop();
     void toolboxDropOnCanvas();
     void propertiesDock();
     void dockTitlesShowWhole_data();
@@ -329,6 +332,30 @@ void TestDesignerWindow::toolboxLayout()
 }
 
 // The left button drags the kind out; no button ever makes it look pressed or click.
+void TestDesignerWindow::toolboxPicturesShowOnEveryDesktop_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addRow("light desktop") << int(DesktopLook::Light);
+    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+}
+
+// Each toolbox button shows a picture and no text: every picture stands out
+// from the toolbox as its button draws it, the Label's black letters on a
+// dark desktop too.
+void TestDesignerWindow::toolboxPicturesShowOnEveryDesktop()
+{
+    QFETCH(int, scheme);
+    DesktopLook look{DesktopLook::Scheme(scheme)};
+    MdiChildBuilder builder(nullptr);
+    builder.show();
+    for (TQPushButton *button : builder.toolBox->widget()->findChildren<TQPushButton *>()) {
+        const QImage image = button->grab().toImage();
+        const QRect picture(QPoint(button->width() / 2 - 8, button->height() / 2 - 8), QSize(16, 16));
+        const QColor ground = image.pixelColor(1, 1); // a flat button shows what lies behind it
+        QVERIFY2(inkPixels(image, picture, ground) >= 12, qPrintable(button->toolTip()));
+    }
+}
+
 void TestDesignerWindow::toolboxButtonDrags()
 {
     TQPushButton button(QStringLiteral("gui/radio"), nullptr);

@@ -84,9 +84,10 @@ void TestDialogFit::initTestCase()
     initFormatNames();
     loadThemeFormats();
     QVERIFY(catalogueCodes().size() >= 6);
-    // The font the test platform gives, and the one an X desktop without
-    // settings of its own gives the program on this machine.
-    fonts = {QApplication::font(), QFont(QStringLiteral("Sans Serif"), 9)};
+    // The font the test platform gives, the one an X desktop without
+    // settings of its own gives the program on this machine, and a large
+    // interface font as people who need one set it.
+    fonts = {QApplication::font(), QFont(QStringLiteral("Sans Serif"), 9), QFont(QStringLiteral("Sans Serif"), 15)};
     QVERIFY(fonts.first().pointSize() != 9);
 }
 

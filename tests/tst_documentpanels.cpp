@@ -6,6 +6,7 @@
 // speak the interface's language.
 
 #include "catalogues.h"
+#include "desktoplook.h"
 #include "mainwindow.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
@@ -183,13 +184,16 @@ void TestDocumentPanels::panelsFit_data()
 {
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<Kind>("kind");
-    QTest::addColumn<QSize>("size"); // of the main window; empty: maximised
+    QTest::addColumn<QSize>("size");   // of the main window; empty: maximised
+    QTest::addColumn<int>("pointSize"); // of the interface font; 0: the test's
     for (const QString &code : catalogueCodes()) {
         for (Kind kind : {Remote, AliasFile}) {
             const char *name = kind == Remote ? "remote" : "alias";
-            QTest::addRow("%s %s 1024x600", qPrintable(code), name) << code << kind << QSize(1024, 600);
-            QTest::addRow("%s %s 1280x800", qPrintable(code), name) << code << kind << QSize(1280, 800);
-            QTest::addRow("%s %s maximised", qPrintable(code), name) << code << kind << QSize();
+            QTest::addRow("%s %s 1024x600", qPrintable(code), name) << code << kind << QSize(1024, 600) << 0;
+            QTest::addRow("%s %s 1280x800", qPrintable(code), name) << code << kind << QSize(1280, 800) << 0;
+            QTest::addRow("%s %s maximised", qPrintable(code), name) << code << kind << QSize() << 0;
+            QTest::addRow("%s %s 1280x800 15pt", qPrintable(code), name) << code << kind << QSize(1280, 800) << 15;
+            QTest::addRow("%s %s maximised 15pt", qPrintable(code), name) << code << kind << QSize() << 15;
         }
     }
 }
@@ -199,7 +203,9 @@ void TestDocumentPanels::panelsFit()
     QFETCH(QString, catalogue);
     QFETCH(Kind, kind);
     QFETCH(QSize, size);
+    QFETCH(int, pointSize);
 
+    DesktopLook look(DesktopLook::Light, pointSize);
     InstalledCatalogue installed(catalogue);
     QVERIFY(installed.isLoaded());
     OpenedDocument doc(&fixture, kind, size);

@@ -1,4 +1,5 @@
 #include "checkerrecorder.h"
+#include "colourcontrast.h"
 #include "linenumberbar.h"
 #include "mblockdata.h"
 #include "mdichild_editor.h"
@@ -220,6 +221,8 @@ private slots:
     void caretLineNumberIsBold();
     void foldMarkers_data();
     void foldMarkers();
+    void foldLineShowsOnEveryPage_data();
+    void foldLineShowsOnEveryPage();
     void splitViewsAgreeAfterFolds_data();
     void splitViewsAgreeAfterFolds();
     void gutterFoldAndFoldAllAgree_data();
@@ -741,6 +744,33 @@ void TestFolding::foldMarkers()
     QVERIFY(open.pixelColor(v.view.viewport()->width() - 3, top + h) != QColor(Qt::black));
     clickFoldBox(v.view, line);
     QCOMPARE(v.view.viewport()->grab().toImage(), open);
+}
+
+void TestFolding::foldLineShowsOnEveryPage_data()
+{
+    QTest::addColumn<QColor>("page"); // the theme's background; invalid: the built-in theme's
+    QTest::addRow("built-in theme") << QColor();
+    QTest::addRow("dark page") << QColor(30, 30, 30);
+}
+
+// The line under a folded line, which tells that lines are hidden there,
+// stands out from the page: black did not on a dark theme's.
+void TestFolding::foldLineShowsOnEveryPage()
+{
+    QFETCH(QColor, page);
+    const QTextCharFormat saved = themeFormats[Default];
+    const auto restore = qScopeGuard([&] { themeFormats[Default] = saved; });
+    if (page.isValid())
+        themeFormats[Default].setBackground(page);
+    CheckedView v(blockScript);
+    v.view.applyTheme();
+    placeCaret(v.view, v.view.document()->blockCount() - 1);
+    clickFoldBox(v.view, 1);
+    const QImage folded = v.view.viewport()->grab().toImage();
+    const int bottom = lineTop(v.view, 1) + lineHeight(v.view);
+    const QColor ground = v.view.palette().color(QPalette::Base);
+    QCOMPARE(folded.pixelColor(v.view.viewport()->width() - 3, bottom - 2), ground);
+    QVERIFY(ColourContrast::ratio(folded.pixelColor(v.view.viewport()->width() - 3, bottom), ground) >= 3);
 }
 
 void TestFolding::splitViewsAgreeAfterFolds_data()

@@ -1,3 +1,4 @@
+#include "desktoplook.h"
 #include "newprojectdialog.h"
 #include "testsupport.h"
 
@@ -29,6 +30,8 @@ private slots:
     void result_data();
     void result();
     void execReturnsTheChoice();
+    void namesReadOnEveryDesktop_data();
+    void namesReadOnEveryDesktop();
 };
 
 void TestNewProjectDialog::entries_data()
@@ -166,6 +169,33 @@ void TestNewProjectDialog::execReturnsTheChoice()
     QCOMPARE(dialog.exec(), 1);
     QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
     QCOMPARE(dialog.exec(), -1);
+}
+
+void TestNewProjectDialog::namesReadOnEveryDesktop_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addRow("light desktop") << int(DesktopLook::Light);
+    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+}
+
+// The names under the pictures stand out from the list's own grey, also on
+// a desktop whose text colour is light.
+void TestNewProjectDialog::namesReadOnEveryDesktop()
+{
+    QFETCH(int, scheme);
+    DesktopLook look{DesktopLook::Scheme(scheme)};
+    NewProjectDialog dialog(nullptr);
+    dialog.show();
+    QListWidget *list = dialog.listWidget;
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+    const QImage image = list->viewport()->grab().toImage();
+    for (int row = 0; row < list->count(); ++row) {
+        // Below the picture.
+        QRect name = list->visualItemRect(list->item(row));
+        name.setTop(name.top() + list->iconSize().height() + 2);
+        QVERIFY2(inkPixels(image, name, QColor(207, 207, 207)) >= 20, qPrintable(list->item(row)->text()));
+    }
 }
 
 PENDRA_TEST_MAIN(TestNewProjectDialog)

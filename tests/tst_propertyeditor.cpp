@@ -1,5 +1,6 @@
 // The dialog designer's property panel and its placeholder model.
 
+#include "desktoplook.h"
 #include "propertyeditor.h"
 #include "propertyeditormodel.h"
 #include "testsupport.h"
@@ -33,6 +34,8 @@ private slots:
     void indexes();
     void panel();
     void rowsHaveNoChildren();
+    void rowsReadOnEveryDesktop_data();
+    void rowsReadOnEveryDesktop();
 };
 
 // Ten rows of "XX" in two columns, odd rows tinted; nothing to edit.
@@ -162,6 +165,35 @@ void TestPropertyEditor::rowsHaveNoChildren()
     for (QModelIndex row = model->index(0, 0); row.isValid(); row = editor.indexBelow(row))
         ++rows;
     QCOMPARE(rows, 10);
+}
+
+void TestPropertyEditor::rowsReadOnEveryDesktop_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addRow("light desktop") << int(DesktopLook::Light);
+    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+}
+
+// The rows keep their own light colours on any desktop, so their text stands
+// out from them on a dark one too (the desktop's light text did not).
+void TestPropertyEditor::rowsReadOnEveryDesktop()
+{
+    QFETCH(int, scheme);
+    QuietDebug quiet;
+    DesktopLook look{DesktopLook::Scheme(scheme)};
+    PropertyEditor editor(nullptr);
+    editor.resize(300, 400);
+    editor.show();
+    editor.setCurrentIndex(QModelIndex());
+    const QImage image = editor.viewport()->grab().toImage();
+    for (int row = 1; row < 3; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            const QModelIndex index = editor.model()->index(row, column);
+            const QColor background = index.data(Qt::BackgroundRole).value<QColor>();
+            QVERIFY2(inkPixels(image, editor.visualRect(index), background) >= 10,
+                     qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+        }
+    }
 }
 
 PENDRA_TEST_MAIN(TestPropertyEditor)

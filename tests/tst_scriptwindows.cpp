@@ -1,6 +1,7 @@
 #include "calltip.h"
 #include "catalogues.h"
 #include "configstore.h"
+#include "desktoplook.h"
 #include "dragplayer.h"
 #include "mblockdata.h"
 #include "mdichild_alias_editor.h"
@@ -253,6 +254,8 @@ private slots:
     void closingPanelsHidesCallTips();
     void blockListLooksAsStyledItself_data();
     void blockListLooksAsStyledItself();
+    void blockListReadsOnEveryDesktop_data();
+    void blockListReadsOnEveryDesktop();
     void remoteBlockList_data();
     void remoteBlockList();
     void remoteCurrentEntry_data();
@@ -1035,7 +1038,7 @@ void TestScriptWindows::blockListLooksAsStyledItself()
     auto *styled = new QComboBox(&beside);
     layout->addWidget(styled);
     layout->addStretch();
-    styled->setStyleSheet(QStringLiteral("color: black;border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
+    styled->setStyleSheet(QStringLiteral("border:1px solid #DBDDE6;border-radius: 0px;padding:1px;"));
     if (kind == Remote) {
         styled->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         QFont font(QStringLiteral("Helvetica"), 8);
@@ -1078,6 +1081,52 @@ void TestScriptWindows::blockListLooksAsStyledItself()
     QCOMPARE(popup->grab().toImage(), styledPopup->grab().toImage());
     list->hidePopup();
     styled->hidePopup();
+}
+
+void TestScriptWindows::blockListReadsOnEveryDesktop_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<int>("scheme");
+    for (Kind kind : {Remote, AliasFile}) {
+        const char *name = kind == Remote ? "remote" : "alias";
+        QTest::addRow("%s, light desktop", name) << kind << int(DesktopLook::Light);
+        QTest::addRow("%s, dark desktop", name) << kind << int(DesktopLook::Dark);
+    }
+}
+
+// The current entry and the entries of the open list stand out from the
+// list's background, which is the desktop's: a dark one's too.
+void TestScriptWindows::blockListReadsOnEveryDesktop()
+{
+    QFETCH(Kind, kind);
+    QFETCH(int, scheme);
+    DesktopLook look{DesktopLook::Scheme(scheme)};
+    AnyWindow w(kind);
+    w.view()->setPlainText(QStringLiteral("alias first {\n}\nalias second {\n}\n"));
+    setHeader(w.doc(), 0, QStringLiteral("first"));
+    setHeader(w.doc(), 2, QStringLiteral("second"));
+    w.window->resize(600, 400);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    w.tick();
+    QComboBox *list = w.combo();
+    QCOMPARE(list->currentIndex(), 0);
+    const QImage shown = list->grab().toImage();
+    // The text follows the entry's picture; the right end of the field is background.
+    const int textLeft = list->iconSize().width() + 8;
+    const QPoint blank(list->width() * 2 / 3, list->height() / 2);
+    QVERIFY(inkPixels(shown, QRect(QPoint(textLeft, 2), QPoint(blank.x(), list->height() - 3)),
+                      shown.pixelColor(blank)) >= 20);
+
+    list->showPopup();
+    QCoreApplication::processEvents();
+    QAbstractItemView *entries = list->view();
+    const QImage open = entries->viewport()->grab().toImage();
+    QRect second = entries->visualRect(entries->model()->index(1, 0));
+    second.setLeft(second.left() + textLeft);
+    const QPoint behind(second.right() - 2, second.center().y());
+    QVERIFY(inkPixels(open, second, open.pixelColor(behind)) >= 20);
+    list->hidePopup();
 }
 
 void TestScriptWindows::remoteBlockList_data()

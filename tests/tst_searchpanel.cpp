@@ -1,3 +1,4 @@
+#include "desktoplook.h"
 #include "documenttext.h"
 #include "gotovalidator.h"
 #include "lineeditbtn.h"
@@ -8,6 +9,7 @@
 #include "msltexteditor.h"
 #include "scriptsearch.h"
 #include "testsupport.h"
+#include "themestore.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
 #include <QStandardItemModel>
@@ -258,6 +261,8 @@ class TestSearchPanel : public QObject
     Q_OBJECT
 
 private slots:
+    void marksReadInEveryTheme_data();
+    void marksReadInEveryTheme();
     void panelKeys_data();
     void panelKeys();
     void gotoValidator_data();
@@ -752,6 +757,45 @@ void TestSearchPanel::counts_data()
 }
 
 // Each pass counts and marks from the document's start; every hit advances, also an empty one.
+void TestSearchPanel::marksReadInEveryTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addRow("built-in theme") << false;
+    QTest::addRow("light text on a dark page") << true;
+}
+
+// The text of a match stands out from its yellow mark, also where the theme
+// draws light text on a dark page.
+void TestSearchPanel::marksReadInEveryTheme()
+{
+    QFETCH(bool, dark);
+    QTextCharFormat kept[FormatCategoryCount];
+    std::copy(std::begin(themeFormats), std::end(themeFormats), std::begin(kept));
+    const auto restore = qScopeGuard([&kept] { std::copy(std::begin(kept), std::end(kept), std::begin(themeFormats)); });
+    loadThemeFormats();
+    if (dark) {
+        for (QTextCharFormat &format : themeFormats)
+            format.setForeground(QColor(230, 230, 210));
+        themeFormats[Default].setBackground(QColor(30, 30, 30));
+    }
+    AnyWindow w(Remote);
+    w.window->resize(600, 300);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    w.prepare(QStringLiteral("alias a {\n  echo hello there\n}"), PlainSearch, QStringLiteral("hello"));
+    w.call("search_change");
+    QCOMPARE(w.marks(), QStringList{QStringLiteral("17-22")});
+    QTextCursor at(w.doc());
+    at.setPosition(17);
+    const QRect start = w.view()->cursorRect(at);
+    at.setPosition(22);
+    const QRect end = w.view()->cursorRect(at);
+    const QRect mark(QPoint(start.right() + 1, start.top()), QPoint(end.left() - 1, start.bottom()));
+    const QImage image = w.view()->viewport()->grab().toImage();
+    QCOMPARE(image.pixelColor(mark.topLeft()), QColor(Qt::yellow));
+    QVERIFY(inkPixels(image, mark, Qt::yellow) >= 20);
+}
+
 void TestSearchPanel::counts()
 {
     QFETCH(Kind, kind);
