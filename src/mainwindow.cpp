@@ -206,6 +206,7 @@ void MainWindow::buildSyncDock()
     syncDock->setWidget(container);
     syncTree = new QTreeWidget(container);
     layout->addWidget(syncTree);
+    syncTree->setAccessibleName(syncDock->windowTitle()); // its header, which would name it, is hidden
 
     syncTree->setHeaderHidden(true);
     // The column is as wide as the widest row shown, so that the scroll bar

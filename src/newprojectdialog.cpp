@@ -33,6 +33,8 @@ NewProjectDialog::NewProjectDialog(QWidget *parent)
 
     // The choice is made in the list: the keys start there, not on OK.
     listWidget->setFocus();
+    // Named by the heading above it, for a screen reader.
+    listWidget->setAccessibleName(form.label->text());
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, qOverload<>(&NewProjectDialog::selectBtnClicked));
     connect(buttonBox, &QDialogButtonBox::rejected, this, &NewProjectDialog::cancelBtnClicked);

@@ -8,9 +8,11 @@
 #include "mdihashtableviewer.h"
 #include "msltexteditor.h"
 #include "newprojectdialog.h"
+#include "catalogues.h"
 #include "lineeditbtn.h"
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
@@ -62,6 +64,8 @@ private slots:
     void cleanup() { fixture.finish(); }
     void focusGoesRound_data();
     void focusGoesRound();
+    void panesNamed_data();
+    void panesNamed();
 
 private:
     WindowFixture fixture;
@@ -146,6 +150,27 @@ void TestPaneCycle::focusGoesRound()
         QVERIFY(!QApplication::focusWidget()->visibleRegion().isEmpty());
     }
     QCOMPARE(reached, focus);
+}
+
+void TestPaneCycle::panesNamed_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    for (const QString &code : catalogueCodes())
+        QTest::addRow("%s", qPrintable(code)) << code;
+}
+
+// A screen reader names the lists that F6 leads to as their tab and dock do.
+void TestPaneCycle::panesNamed()
+{
+    QFETCH(QString, catalogue);
+    InstalledCatalogue installed(catalogue);
+    QVERIFY(installed.isLoaded());
+    MainWindow window;
+    const auto spoken = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    QCOMPARE(spoken(window.errorView), window.reportTabs->tabText(0));
+    QCOMPARE(spoken(window.messageView), window.reportTabs->tabText(1));
+    QCOMPARE(spoken(window.syncTree), window.syncDock->windowTitle());
+    QVERIFY(!window.syncDock->windowTitle().isEmpty());
 }
 
 PENDRA_TEST_MAIN(TestPaneCycle)
