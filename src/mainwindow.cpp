@@ -7,6 +7,7 @@
 #include "globalhotkey.h"
 #include "mirclink.h"
 #include "options.h"
+#include "panecycle.h"
 #include "returnkeyrows.h"
 #include "tabwidget.h"
 #include "windowhints.h"
@@ -51,6 +52,10 @@ MainWindow::MainWindow(QWidget *parent)
     buildMenuBar();
     buildSyncDock();
     buildStatusBar();
+    // F6 and Shift+F6 lead from the text to the lists beside it and back.
+    new PaneCycle(this, tabWidget,
+                  {{reportDock, [this] { return reportTabs->currentWidget(); }},
+                   {syncDock, [this] { return static_cast<QWidget *>(syncTree); }}});
 
     connect(MircLink::instance(), &MircLink::instanceNotAnswering, this, &MainWindow::reportInstanceNotAnswering);
     MircLink::instance()->rescan();
@@ -201,6 +206,7 @@ void MainWindow::buildSyncDock()
     syncDock->setWidget(container);
     syncTree = new QTreeWidget(container);
     layout->addWidget(syncTree);
+    syncTree->setAccessibleName(syncDock->windowTitle()); // its header, which would name it, is hidden
 
     syncTree->setHeaderHidden(true);
     // The column is as wide as the widest row shown, so that the scroll bar

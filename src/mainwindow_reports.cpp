@@ -122,6 +122,8 @@ void MainWindow::buildReportDock()
     errorView->setColumnHidden(ErrorIdColumn, true);
     errorRows = std::make_unique<ReportRows>(errorView, ErrorIdColumn, LineColumn);
     reportTabs->addTab(errorView, tr("Error List"));
+    // A list is named by its tab, for a screen reader too.
+    errorView->setAccessibleName(reportTabs->tabText(reportTabs->indexOf(errorView)));
     connect(errorView, &QTreeView::doubleClicked, this, &MainWindow::debugDClick);
     new ReturnKeyRows(errorView, [this](const QModelIndex &row) { debugDClick(row); });
     connect(errorView, &QWidget::customContextMenuRequested, this, &MainWindow::customDebugMenu);
@@ -131,6 +133,7 @@ void MainWindow::buildReportDock()
     messageModel = static_cast<QStandardItemModel *>(messageView->model());
     messageRows = std::make_unique<ReportRows>(messageView, MessageIdColumn, LineColumn);
     reportTabs->addTab(messageView, tr("Messages"));
+    messageView->setAccessibleName(reportTabs->tabText(reportTabs->indexOf(messageView)));
     connect(messageView, &QTreeView::doubleClicked, this, &MainWindow::statusDClick);
     new ReturnKeyRows(messageView, [this](const QModelIndex &row) { statusDClick(row); });
     connect(messageView, &QWidget::customContextMenuRequested, this, &MainWindow::customMessageMenu);

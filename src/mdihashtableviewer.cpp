@@ -131,6 +131,19 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     addToolBar(toolbar);
     toolbar->toggleViewAction()->setVisible(false);
 
+    tableChooser = new QComboBox(toolbar);
+    toolbar->addWidget(tableChooser);
+    fillTableChooser();
+    addItemAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("add_row.png")), tr("Add An Item"));
+    deleteItemsAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("delete_row.png")), tr("Delete Item(s)"));
+    refreshTableAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("sync.png")), tr("Refresh Table"));
+    for (QAction *action : {addItemAction, deleteItemsAction, refreshTableAction}) {
+        action->setEnabled(false);
+        // A toolbar's buttons take no focus, and these commands have no other way in.
+        toolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
+    }
+
+    // Made after the toolbar's widgets, so that Tab comes to the cells after them.
     model = new HashTableListModel(this);
     view = new LiveTableView(centralArea);
     view->setModel(model);
@@ -141,7 +154,10 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     view->setItemDelegate(new EditGuardDelegate(view, tellLater(&MdiHashTableViewer::tellValueCut),
                                                 tellLater(&MdiHashTableViewer::tellRowMoved)));
     view->setSelectionBehavior(QAbstractItemView::SelectItems);
-    view->setEditTriggers(QAbstractItemView::DoubleClicked);
+    // F2 as well as a double click: from the keyboard a cell could not be edited at all.
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // Tab leaves the cells, which the arrows move between, for the rest of the window.
+    view->setTabKeyNavigation(false);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &MdiHashTableViewer::customContextMenu);
     view->horizontalHeader()->setStretchLastSection(true);
@@ -150,10 +166,6 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     view->verticalHeader()->setMinimumSectionSize(HashTableListModel::ViewRowHeight);
     view->verticalHeader()->setDefaultSectionSize(HashTableListModel::ViewRowHeight);
     view->hide();
-
-    tableChooser = new QComboBox(toolbar);
-    toolbar->addWidget(tableChooser);
-    fillTableChooser();
     connect(tableChooser, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MdiHashTableViewer::chooseTable);
 
     centralLayout->addWidget(view);
@@ -164,11 +176,6 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     connect(model, &QAbstractItemModel::modelReset, this, &MdiHashTableViewer::forgetSelection);
     // Queued: the view is still committing the edit, and a box would make it commit again.
     connect(model, &HashTableListModel::editTooLong, this, &MdiHashTableViewer::tellEditTooLong, Qt::QueuedConnection);
-    addItemAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("add_row.png")), tr("Add An Item"));
-    deleteItemsAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("delete_row.png")), tr("Delete Item(s)"));
-    refreshTableAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("sync.png")), tr("Refresh Table"));
-    for (QAction *action : {addItemAction, deleteItemsAction, refreshTableAction})
-        action->setEnabled(false);
     connect(toolbar, &QToolBar::actionTriggered, this, &MdiHashTableViewer::dispatch);
 }
 

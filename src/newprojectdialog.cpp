@@ -31,6 +31,11 @@ NewProjectDialog::NewProjectDialog(QWidget *parent)
     form.label->resize(form.label->size().expandedTo(form.label->sizeHint()));
     buttonBox->resize(buttonBox->width(), qMax(buttonBox->height(), buttonBox->sizeHint().height()));
 
+    // The choice is made in the list: the keys start there, not on OK.
+    listWidget->setFocus();
+    // Named by the heading above it, for a screen reader.
+    listWidget->setAccessibleName(form.label->text());
+
     connect(buttonBox, &QDialogButtonBox::accepted, this, qOverload<>(&NewProjectDialog::selectBtnClicked));
     connect(buttonBox, &QDialogButtonBox::rejected, this, &NewProjectDialog::cancelBtnClicked);
     connect(listWidget, &QListWidget::doubleClicked, this,

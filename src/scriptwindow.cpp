@@ -403,12 +403,17 @@ void ScriptWindow<W>::buildSearchDock(W *w)
     QPushButton *close = closeButton(t, content);
     QObject::connect(close, SIGNAL(clicked()), w, SLOT(closExtraBoxes()));
 
-    grid->addWidget(whiteLabel(t.find, content), 0, 0);
+    // Each field is named by its label, for a screen reader too.
+    QLabel *findLabel = whiteLabel(t.find, content);
+    findLabel->setBuddy(w->searchEdit);
+    grid->addWidget(findLabel, 0, 0);
     grid->addWidget(w->searchEdit, 0, 1);
     grid->addWidget(previous, 0, 2);
     grid->addWidget(next, 0, 3);
     grid->addWidget(close, 0, W::searchCloseColumn);
-    grid->addWidget(whiteLabel(t.replaceWith, content), 1, 0);
+    QLabel *replaceLabel = whiteLabel(t.replaceWith, content);
+    replaceLabel->setBuddy(w->replaceEdit);
+    grid->addWidget(replaceLabel, 1, 0);
     grid->addWidget(w->replaceEdit, 1, 1);
     grid->addWidget(replace, 1, 2);
     grid->addWidget(replaceAll, 1, 3);
@@ -515,7 +520,9 @@ void ScriptWindow<W>::buildGotoDock(W *w)
     group->addButton(offset);
     w->youAreAtLabel = new QLabel(content);
     w->furthestLabel = new QLabel(content);
-    grid->addWidget(new QLabel(t.gotoLine, content), 0, 0);
+    auto *gotoLabel = new QLabel(t.gotoLine, content);
+    gotoLabel->setBuddy(w->gotoEdit); // names the field, for a screen reader too
+    grid->addWidget(gotoLabel, 0, 0);
     grid->addWidget(w->gotoEdit, 0, 1);
     grid->addWidget(go, 0, 2);
     // Where the documents are narrow, these go to a second row.

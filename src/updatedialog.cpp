@@ -30,6 +30,8 @@ UpdateDialog::UpdateDialog(QWidget *parent)
     downloadButton = form.pushButton_2;
     changesLabel = form.label_3;
     changeList = form.listWidget;
+    // A list takes no name from a label beside it: the text above it names it, for a screen reader.
+    changeList->setAccessibleName(changesLabel->text());
 
     connect(autoCheckBox, &QCheckBox::toggled, this, &UpdateDialog::cUpdate);
     connect(okButton, &QPushButton::clicked, this, &QDialog::close);

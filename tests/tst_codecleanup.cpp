@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QLayout>
 #include <QScopeGuard>
 #include <QTextBlock>
@@ -36,6 +37,7 @@ private slots:
     void cleaner_data();
     void cleaner();
     void wizardForm();
+    void wizardTabFollowsTheGrid();
     void cleanupIsOneUndoableEdit_data();
     void cleanupIsOneUndoableEdit();
     void cleanupLeavesDocumentAlone_data();
@@ -117,6 +119,27 @@ void TestCodeCleanup::wizardForm()
     QVERIFY(wizard.findChild<QCheckBox *>(QStringLiteral("checkBox_3"))->isEnabled());
     auto *buttons = wizard.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     QCOMPARE(buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+}
+
+// Tab goes through the style boxes as their grid reads, row by row from the
+// left, and on to OK.
+void TestCodeCleanup::wizardTabFollowsTheGrid()
+{
+    wizard_codecleanup wizard(nullptr);
+    wizard.findChild<QGroupBox *>(QStringLiteral("groupBox_3"))->setChecked(true);
+    wizard.show();
+    QApplication::setActiveWindow(&wizard);
+    QVERIFY(QTest::qWaitForWindowActive(&wizard));
+    const QPushButton *ok = wizard.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    wizard.findChild<QCheckBox *>(QStringLiteral("checkBox"))->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int i = 0; i < 11; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        stops << (focus == ok ? QStringLiteral("OK") : focus->objectName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(stops, (QStringList{"checkBox", "checkBox_2", "checkBox_9", "groupBox_3", "checkBox_3", "checkBox_4",
+                                 "checkBox_5", "checkBox_6", "checkBox_7", "checkBox_8", "OK"}));
 }
 
 void TestCodeCleanup::cleanupIsOneUndoableEdit_data()

@@ -117,6 +117,7 @@ private slots:
     void toolbarStaysInTheWindow();
     void chooserEntries();
     void editingInTheView();
+    void keyboardOnly();
     void editTooLongIsRefused_data();
     void editTooLongIsRefused();
     void unchangedEditSendsNothing_data();
@@ -255,7 +256,7 @@ void TestHashTableViewer::builtAndChosen()
     QVERIFY(view->isHidden());
     QCOMPARE(view->selectionBehavior(), QAbstractItemView::SelectItems);
     QCOMPARE(view->selectionMode(), QAbstractItemView::ExtendedSelection);
-    QCOMPARE(view->editTriggers(), QAbstractItemView::DoubleClicked);
+    QCOMPARE(view->editTriggers(), QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     QCOMPARE(view->contextMenuPolicy(), Qt::CustomContextMenu);
     QVERIFY(view->horizontalHeader()->stretchLastSection());
     QCOMPARE(view->gridStyle(), Qt::SolidLine);
@@ -375,6 +376,74 @@ void TestHashTableViewer::editingInTheView()
                           "//!.hadd t first_key $hget(t, 1).data", "//!.hdel t a"}));
     // The view re-reads every row after the rename.
     QCOMPARE(view->model()->index(1, 0).data(), QVariant(QStringLiteral("first_key")));
+}
+
+// A user of the keyboard alone: Tab stops at the chooser, the three
+// commands and the cells, in that order; Space runs a command, F2 edits the
+// current cell.
+void TestHashTableViewer::keyboardOnly()
+{
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=1", "b=2"})}));
+    openViewer();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QCoreApplication::sendPostedEvents(); // the view lays itself out, the delegate commits
+    };
+    const auto focused = [this]() -> QString {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == viewer->tableChooser)
+            return QStringLiteral("chooser");
+        if (focus == viewer->view)
+            return QStringLiteral("cells");
+        for (QAction *command : viewer->toolbar->actions()) {
+            if (focus == viewer->toolbar->widgetForAction(command))
+                return command->text();
+        }
+        return focus ? QLatin1String(focus->metaObject()->className()) : QStringLiteral("nothing");
+    };
+
+    viewer->tableChooser->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    QCOMPARE(viewer->tableChooser->currentText(), QStringLiteral("t (Work)"));
+    QStringList stops;
+    for (int i = 0; i < 5; ++i) {
+        press(Qt::Key_Tab);
+        stops << focused();
+    }
+    QCOMPARE(stops.mid(0, 4), (QStringList{"Add An Item", "Delete Item(s)", "Refresh Table", "cells"}));
+    QVERIFY2(stops.at(4) != QLatin1String("cells"), "Tab stays in the cells"); // on to the rest of the window
+
+    // Add An Item, then the new item's value, current now, from the keyboard.
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("Add An Item"));
+    press(Qt::Key_Space);
+    QCOMPARE(items(work), (QStringList{"a=1", "b=2", "new_item_1="}));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), QStringLiteral("cells"));
+    QCOMPARE(viewer->view->currentIndex(), viewer->model->index(2, 1));
+    press(Qt::Key_F2);
+    QLineEdit *editor = viewer->view->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor && editor->hasFocus());
+    QTest::keyClicks(editor, QStringLiteral("three"));
+    press(Qt::Key_Return);
+    QCOMPARE(items(work), (QStringList{"a=1", "b=2", "new_item_1=three"}));
+
+    // The first item, chosen with the arrows, deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the editor goes
+    QCOMPARE(focused(), QStringLiteral("cells"));
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    QCOMPARE(viewer->view->currentIndex(), viewer->model->index(0, 1));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("Delete Item(s)"));
+    press(Qt::Key_Space);
+    QCOMPARE(items(work), (QStringList{"b=2", "new_item_1=three"}));
 }
 
 void TestHashTableViewer::editTooLongIsRefused_data()

@@ -8,6 +8,7 @@
 // the test reacts to that tab change), so nothing waits on time.
 
 #include "configstore.h"
+#include "contextmenukey.h"
 #include "mainwindow.h"
 #include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
@@ -271,6 +272,7 @@ private slots:
     void remoteFlags();
     void clipboardTexts_data();
     void clipboardTexts();
+    void keyboardReachesTheMenu();
     void unquotablePathsAreRefused_data();
     void unquotablePathsAreRefused();
     void pathWithAPipeIsOneCommand_data();
@@ -582,6 +584,36 @@ void TestSyncDock::menuEntries()
     QVERIFY(menus.parentless);
     for (const auto &process : standins)
         QCOMPARE(process->commands(), QStringList());
+}
+
+// From the keyboard alone: F6 to the tree, the arrows to a script, then
+// Shift+F10 opens that script's menu, and its entry runs. (The menu key is
+// the desktop's to turn into a menu request; this test's platform has none.)
+void TestSyncDock::keyboardReachesTheMenu()
+{
+    static const bool installed = (ContextMenuKey::install(), true);
+    Q_UNUSED(installed)
+    standin("work", {{"aliases", QJsonObject{{"pendra_get_name", "Work"}}}, {"scripts", QJsonArray{"/m/a.mrc"}}});
+    startWindow();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->errorView->setFocus();
+    const auto press = [](int k, int m = 0) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), Qt::KeyboardModifiers(m));
+    };
+    press(Qt::Key_F6);
+    QCOMPARE(QApplication::focusWidget(), window->syncTree);
+    for (int step : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down})
+        press(step);
+    QCOMPARE(window->syncTree->currentItem()->text(0), QStringLiteral("a.mrc"));
+
+    MenuScript menus;
+    menus.choose = QStringLiteral("Copy to clipboard filename");
+    QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(menus.menus.size(), 1);
+    QCOMPARE(menus.menus[0].value(0), QStringLiteral("Open a.mrc"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("a.mrc"));
 }
 
 void TestSyncDock::menuCommands_data()

@@ -1261,6 +1261,26 @@ This prevents mIRC&apos;s file changes warnings (If set).</translation>
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>You must restart Pendra for changes to take effect.</translation>
     </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Overline</source>
+        <translation>Overline</translation>
+    </message>
+    <message>
+        <source>Strike-out</source>
+        <translation>Strike-out</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
 </context>
 <context>
     <name>wizard_codecleanup</name>

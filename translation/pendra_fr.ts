@@ -1261,6 +1261,26 @@ Cela évite les avertissements de mIRC sur les fichiers modifiés (si activé).<
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>Redémarrez Pendra pour que les changements prennent effet.</translation>
     </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Overline</source>
+        <translation>Surligné</translation>
+    </message>
+    <message>
+        <source>Strike-out</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
 </context>
 <context>
     <name>wizard_codecleanup</name>

@@ -1261,6 +1261,26 @@ This prevents mIRC&apos;s file changes warnings (If set).</source>
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>יש להפעיל מחדש את Pendra כדי שהשינויים ייכנסו לתוקף.</translation>
     </message>
+    <message>
+        <source>Italic</source>
+        <translation>נטוי</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>קו תחתון</translation>
+    </message>
+    <message>
+        <source>Overline</source>
+        <translation>קו עליון</translation>
+    </message>
+    <message>
+        <source>Strike-out</source>
+        <translation>קו חוצה</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>מודגש</translation>
+    </message>
 </context>
 <context>
     <name>wizard_codecleanup</name>

@@ -1261,6 +1261,26 @@ Dette hindrer mIRCs advarsler om endrede filer (når valgt).</translation>
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>Du må starte Pendra på nytt for at endringene skal tre i kraft.</translation>
     </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Understreking</translation>
+    </message>
+    <message>
+        <source>Overline</source>
+        <translation>Overstreking</translation>
+    </message>
+    <message>
+        <source>Strike-out</source>
+        <translation>Gjennomstreking</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fet</translation>
+    </message>
 </context>
 <context>
     <name>wizard_codecleanup</name>

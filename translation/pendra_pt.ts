@@ -1261,6 +1261,26 @@ Evita os avisos do mIRC sobre ficheiros alterados (se ativo).</translation>
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>Reinicie o Pendra para que as alterações tenham efeito.</translation>
     </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>Overline</source>
+        <translation>Sobrelinhado</translation>
+    </message>
+    <message>
+        <source>Strike-out</source>
+        <translation>Rasurado</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
 </context>
 <context>
     <name>wizard_codecleanup</name>

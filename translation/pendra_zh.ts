@@ -1261,6 +1261,26 @@ This prevents mIRC&apos;s file changes warnings (If set).</source>
         <source>You must restart Pendra for changes to take effect.</source>
         <translation>必须重新启动 Pendra 才能使更改生效。</translation>
     </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Overline</source>
+        <translation>上划线</translation>
+    </message>
+    <message>
+        <source>Strike-out</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
 </context>
 <context>
     <name>wizard_codecleanup</name>
