@@ -175,6 +175,8 @@ private slots:
     void foreignPeerIsNeverTalkedTo();
     void stoppedBeforeStartUp();
     void stoppedBetweenRescans();
+    void hungPeerIsReportedOncePerHang_data();
+    void hungPeerIsReportedOncePerHang();
     void stoppedDuringSaveWithSync();
     void resumedPeerRunsNoLaterRequest();
     void silentPeersCostOneWait_data();
@@ -553,6 +555,56 @@ void TestBadPeers::stoppedBetweenRescans()
     QCOMPARE(window.syncTree->topLevelItemCount(), 1);
     QCOMPARE(window.syncTree->topLevelItem(0)->text(0), QStringLiteral("Play"));
     QCOMPARE(messageTexts(window), QStringList({"mIRC Work did not answer within 1.5 s"}));
+    resume(work);
+}
+
+void TestBadPeers::hungPeerIsReportedOncePerHang_data()
+{
+    QTest::addColumn<QString>("firstSaidBy");
+    QTest::addRow("a rescan") << "rescan";
+    QTest::addRow("a save with sync") << "save";
+}
+
+// A mIRC that hangs for hours is said once in the Messages list, whether a
+// rescan or a save said it first, not again at every rescan (four a minute,
+// for as long as it hangs); once it has answered again, a new hang is said again.
+void TestBadPeers::hungPeerIsReportedOncePerHang()
+{
+    QFETCH(QString, firstSaidBy);
+    QTemporaryDir files;
+    const QString path = oldScript(files);
+    QVERIFY(!path.isEmpty());
+    StandinProcess work(dir.path(), QStringLiteral("work"), namedState(QStringLiteral("Work"), {path}));
+    StandinProcess play(dir.path(), QStringLiteral("play"), namedState(QStringLiteral("Play"), {}));
+    QVERIFY(work.start(registry));
+    QVERIFY(play.start(registry));
+    makeLink();
+    editorOptions = SyncOnSave;
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 1);
+    MdiChildEditor *editor = window.editors.first();
+    const auto save = [editor] {
+        QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
+        return editor->saveFileClicked();
+    };
+
+    ::kill(pid_t(work.pid()), SIGSTOP);
+    if (firstSaidBy == QLatin1String("save"))
+        QVERIFY(save());
+    for (int rescan = 0; rescan < 3; ++rescan)
+        QVERIFY(QMetaObject::invokeMethod(&window, "update_mirc_scans"));
+    const QStringList once{"mIRC Work did not answer within 1 s"};
+    QCOMPARE(messageTexts(window), once);
+    QCOMPARE(window.syncTree->topLevelItemCount(), 1);
+
+    resume(work);
+    QVERIFY(QMetaObject::invokeMethod(&window, "update_mirc_scans"));
+    QCOMPARE(window.syncTree->topLevelItemCount(), 2);
+    QCOMPARE(messageTexts(window), once);
+    ::kill(pid_t(work.pid()), SIGSTOP);
+    QVERIFY(QMetaObject::invokeMethod(&window, "update_mirc_scans"));
+    QCOMPARE(messageTexts(window), once + once);
     resume(work);
 }
 
