@@ -1,12 +1,12 @@
 // One rescan of the running mIRC programs, as the workbench does at start and
 // every 15 seconds, reached through the stand-in window layer: ten stand-in
-// mIRC processes with fifty loaded scripts each, one with five thousand, and
-// as many as a rescan lists (64) with a few each. Beside it what the rescan
-// feeds: the mIRC Sync dock rebuilt for a mIRC with five thousand scripts, the
-// look-up of a saved script that moved in mIRC's list since the rescan, a page
-// of a 100,000-item hash table painted, and the heap a long session keeps for
-// every mIRC that came and went. Timed by the clock, as most of it is spent
-// waiting for the stand-ins' answers.
+// mIRC processes with fifty loaded scripts each, one with five thousand, as
+// many as a rescan lists (64) with a few each, and ten beside one that hangs.
+// Beside it what the rescan feeds: the mIRC Sync dock rebuilt for a mIRC with
+// five thousand scripts, the look-up of a saved script that moved in mIRC's
+// list since the rescan, a page of a 100,000-item hash table painted, and the
+// heap a long session keeps for every mIRC that came and went. Timed by the
+// clock, as most of it is spent waiting for the stand-ins' answers.
 #include "benchsupport.h"
 #include "hashtablelistmodel.h"
 #include "mainwindow.h"
@@ -24,6 +24,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
+#include <csignal>
 #include <malloc.h>
 #include <memory>
 #include <vector>
@@ -106,6 +107,37 @@ void rescanStandins(benchmark::State &state)
         state.SkipWithError("not every stand-in was found");
     state.counters["instances"] = found;
     state.counters["scripts"] = found ? link.instances().first()->remoteFiles.size() : 0;
+}
+
+// The rescans after the first while one of eleven mIRCs hangs: it was
+// waited for once, by the first.
+void rescanBesideAHungMirc(benchmark::State &state)
+{
+    Standins standins;
+    StandinProcess *hung = standins.start(QStringLiteral("hung"), {});
+    for (int p = 0; p < 10; ++p) {
+        if (!standins.start(QStringLiteral("m%1").arg(p), {{QStringLiteral("scripts"), scriptPaths(p, 50)}})) {
+            state.SkipWithError("a stand-in did not start");
+            return;
+        }
+    }
+    if (!hung) {
+        state.SkipWithError("a stand-in did not start");
+        return;
+    }
+    ::kill(pid_t(hung->pid()), SIGSTOP);
+    StandinLink platform;
+    MircLink link(&platform);
+    link.rescan();
+    int found = 0;
+    for (auto _ : state) {
+        link.rescan();
+        found = link.instances().size();
+    }
+    ::kill(pid_t(hung->pid()), SIGCONT);
+    if (found != 10)
+        state.SkipWithError("not every answering stand-in was found");
+    state.counters["instances"] = found;
 }
 
 // The tree rebuilt from what the rescan found, the instance and its scripts
@@ -254,6 +286,7 @@ BENCHMARK(rescanStandins)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(rescanBesideAHungMirc)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(syncDockRebuild)->Arg(5000)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(placeOfMovedScript)->Arg(5000)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(hashTablePage)->Arg(100000)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
