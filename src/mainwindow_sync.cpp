@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "deferrediconengine.h"
 #include "dialogseam.h"
 #include "fileidentity.h"
 #include "mdichild_editor.h"
@@ -52,7 +53,8 @@ HWND handleOf(const QTreeWidgetItem *instance)
 QTreeWidgetItem *syncItem(const QString &text, const QString &icon, int role)
 {
     auto *item = new QTreeWidgetItem(QStringList{text});
-    item->setIcon(0, QIcon(icon));
+    // Shared: the tree is made anew at every rescan.
+    item->setIcon(0, DeferredIconEngine::shared(icon));
     if (role != 0)
         item->setData(0, role, true);
     return item;
@@ -89,7 +91,7 @@ QTreeWidgetItem *instanceItem(const MircInstance &instance)
 QAction *addEntry(QMenu *menu, MainWindow::MenuDeeds *deeds, const QString &icon, const QString &text,
                   std::function<void()> deed)
 {
-    QAction *action = icon.isEmpty() ? menu->addAction(text) : menu->addAction(QIcon(icon), text);
+    QAction *action = icon.isEmpty() ? menu->addAction(text) : menu->addAction(DeferredIconEngine::shared(icon), text);
     deeds->insert(action, std::move(deed));
     return action;
 }

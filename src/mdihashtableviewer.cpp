@@ -132,6 +132,12 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     toolbar->toggleViewAction()->setVisible(false);
 
     tableChooser = new QComboBox(toolbar);
+    // Of a width of its own: one as wide as its longest entry would widen the
+    // window by every long table or instance name, off the screen, and push the
+    // actions out of the toolbar. Its list opens as wide as the entries need,
+    // up to the screen's width.
+    tableChooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    tableChooser->setMinimumContentsLength(40);
     toolbar->addWidget(tableChooser);
     fillTableChooser();
     addItemAction = toolbar->addAction(QIcon(iconFolder + QStringLiteral("add_row.png")), tr("Add An Item"));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -80,9 +81,24 @@ void MircLink::endBatch()
     if (--batchDepth > 0)
         return;
     platform->endBatch();
-    for (const PlatformLink::Silence &silence : platform->takeSilences()) {
+    const QList<PlatformLink::Silence> silences = platform->takeSilences();
+    // A rescan, every 15 seconds, says only what is news; an action of the
+    // user says every mIRC that it had to leave out.
+    const bool rescanned = std::exchange(rescanning, false);
+    if (rescanned) {
+        // Every owner was asked: those not silent now answer again, or are gone.
+        reportedSilences.erase(std::remove_if(reportedSilences.begin(), reportedSilences.end(),
+                                              [&](const PlatformLink::Silence &said) { return !silences.contains(said); }),
+                               reportedSilences.end());
+    }
+    for (const PlatformLink::Silence &silence : silences) {
         if (roundDepth > 0)
             silentInRound.unite(QSet<HWND>(silence.windows.begin(), silence.windows.end()));
+        const bool said = reportedSilences.contains(silence);
+        if (said && rescanned)
+            continue;
+        if (!said)
+            reportedSilences << silence;
         QString name;
         for (HWND window : silence.windows) {
             name = knownNames.value(window);
@@ -99,6 +115,7 @@ void MircLink::rescan()
     usable.clear();
     qDeleteAll(locked);
     locked.clear();
+    rescanning = true;
     Batch batch(this);
     // Every owner is asked for its windows at once, so silent ones cost one
     // wait together; the budget is for the probes of those that answered.

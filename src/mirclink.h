@@ -2,6 +2,7 @@
 #define MIRCLINK_H
 
 #include "mircinstance.h"
+#include "platformlink.h"
 #include "windowhandle.h"
 
 #include <QDeadlineTimer>
@@ -14,15 +15,14 @@
 
 #include <functional>
 
-class PlatformLink;
-
 // The one object that talks to the running mIRC instances: it finds them,
 // keeps one record per instance, and has an instance evaluate an expression or
 // run a command through a shared block ("mIRC", until an instance leaves an
 // exchange unfinished). Every exchange is synchronous and bounded: it ends
 // within peerTimeoutMs, and an instance that does not answer in that time is
 // skipped for the rest of its batch (a rescan, a save) and reported once
-// through instanceNotAnswering.
+// through instanceNotAnswering; later rescans do not report it again until
+// one has found it answering.
 class MircLink : public QObject
 {
     Q_OBJECT
@@ -171,6 +171,10 @@ private:
     int batchDepth = 0;
     int roundDepth = 0;
     QSet<HWND> silentInRound; // the windows of the instances that did not answer in this round
+    // The owners said not to answer, until a rescan finds them answering (or
+    // gone): the rescans say a mIRC that hangs for hours once, not every time.
+    QList<PlatformLink::Silence> reportedSilences;
+    bool rescanning = false; // the current batch holds a rescan, which asks every owner
 };
 
 #endif // MIRCLINK_H

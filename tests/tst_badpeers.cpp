@@ -175,6 +175,9 @@ private slots:
     void foreignPeerIsNeverTalkedTo();
     void stoppedBeforeStartUp();
     void stoppedBetweenRescans();
+    void hungPeerIsReportedOncePerHang_data();
+    void hungPeerIsReportedOncePerHang();
+    void hungPeerIsWaitedForOnce();
     void stoppedDuringSaveWithSync();
     void resumedPeerRunsNoLaterRequest();
     void silentPeersCostOneWait_data();
@@ -554,6 +557,98 @@ void TestBadPeers::stoppedBetweenRescans()
     QCOMPARE(window.syncTree->topLevelItem(0)->text(0), QStringLiteral("Play"));
     QCOMPARE(messageTexts(window), QStringList({"mIRC Work did not answer within 1.5 s"}));
     resume(work);
+}
+
+void TestBadPeers::hungPeerIsReportedOncePerHang_data()
+{
+    QTest::addColumn<QString>("firstSaidBy");
+    QTest::addRow("a rescan") << "rescan";
+    QTest::addRow("a save with sync") << "save";
+}
+
+// A mIRC that hangs for hours is said once in the Messages list, whether a
+// rescan or a save said it first, not again at every rescan (four a minute,
+// for as long as it hangs); once it has answered again, a new hang is said again.
+void TestBadPeers::hungPeerIsReportedOncePerHang()
+{
+    QFETCH(QString, firstSaidBy);
+    QTemporaryDir files;
+    const QString path = oldScript(files);
+    QVERIFY(!path.isEmpty());
+    StandinProcess work(files.path(), QStringLiteral("work"), namedState(QStringLiteral("Work"), {path}));
+    StandinProcess play(files.path(), QStringLiteral("play"), namedState(QStringLiteral("Play"), {}));
+    QVERIFY(work.start(registry));
+    QVERIFY(play.start(registry));
+    makeLink();
+    editorOptions = SyncOnSave;
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 1);
+    MdiChildEditor *editor = window.editors.first();
+    const auto save = [editor] {
+        QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
+        return editor->saveFileClicked();
+    };
+
+    ::kill(pid_t(work.pid()), SIGSTOP);
+    if (firstSaidBy == QLatin1String("save"))
+        QVERIFY(save());
+    for (int rescan = 0; rescan < 3; ++rescan)
+        QVERIFY(QMetaObject::invokeMethod(&window, "update_mirc_scans"));
+    const QStringList once{"mIRC Work did not answer within 1 s"};
+    QCOMPARE(messageTexts(window), once);
+    QCOMPARE(window.syncTree->topLevelItemCount(), 1);
+
+    resume(work);
+    QVERIFY(QMetaObject::invokeMethod(&window, "update_mirc_scans"));
+    QCOMPARE(window.syncTree->topLevelItemCount(), 2);
+    QCOMPARE(messageTexts(window), once);
+    ::kill(pid_t(work.pid()), SIGSTOP);
+    QVERIFY(QMetaObject::invokeMethod(&window, "update_mirc_scans"));
+    QCOMPARE(messageTexts(window), once + once);
+    resume(work);
+}
+
+// A mIRC that hangs is waited for once: until it has answered again, the
+// saves after that leave it out at once, without asking it anything, where
+// each would hold the workbench for the whole time limit.
+void TestBadPeers::hungPeerIsWaitedForOnce()
+{
+    QTemporaryDir files;
+    const QString path = oldScript(files);
+    QVERIFY(!path.isEmpty());
+    StandinProcess work(files.path(), QStringLiteral("work"), namedState(QStringLiteral("Work"), {path}));
+    StandinProcess play(files.path(), QStringLiteral("play"), namedState(QStringLiteral("Play"), {path}));
+    QVERIFY(work.start(registry));
+    QVERIFY(play.start(registry));
+    makeLink();
+    editorOptions = SyncOnSave;
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 1);
+    MdiChildEditor *editor = window.editors.first();
+    const auto save = [editor] {
+        QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
+        return editor->saveFileClicked();
+    };
+    const QStringList synced{QStringLiteral("/!.unload -nrs \"%1\"").arg(path),
+                             QStringLiteral("/!.reload -rs1 \"%1\"").arg(path)};
+
+    ::kill(pid_t(work.pid()), SIGSTOP);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(save());
+    QCOMPARE(play.commands(), synced + synced + synced);
+    resume(work);
+    // Only the first save asked it whether it answers.
+    const QString asked = QStringLiteral("message %1 0 0 0").arg(work.hwnd);
+    QCOMPARE(work.logLines().filter(asked).size(), 1);
+    QCOMPARE(work.commands(), QStringList());
+
+    // Answering again, it is found and synced as before.
+    QVERIFY(QMetaObject::invokeMethod(&window, "update_mirc_scans"));
+    QCOMPARE(window.syncTree->topLevelItemCount(), 2);
+    QVERIFY(save());
+    QCOMPARE(work.commands(), synced);
 }
 
 void TestBadPeers::stoppedDuringSaveWithSync()

@@ -115,6 +115,8 @@ private slots:
     void cleanup();
     void builtAndChosen();
     void toolbarStaysInTheWindow();
+    void longEntriesFitTheWindow_data();
+    void longEntriesFitTheWindow();
     void chooserEntries();
     void editingInTheView();
     void keyboardOnly();
@@ -314,6 +316,36 @@ void TestHashTableViewer::toolbarStaysInTheWindow()
             popup->close();
         QVERIFY2(!popup, clicked->metaObject()->className());
     }
+}
+
+void TestHashTableViewer::longEntriesFitTheWindow_data()
+{
+    QTest::addColumn<QString>("instance");
+    QTest::addColumn<QString>("table");
+    const QString longer(200, QLatin1Char('n'));
+    QTest::addRow("long instance name") << QStringLiteral("Work on ExampleNet as me ") + longer << "t";
+    QTest::addRow("long table name") << "Work" << QStringLiteral("t_") + longer;
+}
+
+// An entry of the table chooser as long as a name can make it neither widens
+// the main window past its size, off the screen, nor pushes the three actions
+// out of the toolbar; the chooser still holds the whole entry.
+void TestHashTableViewer::longEntriesFitTheWindow()
+{
+    QFETCH(QString, instance);
+    QFETCH(QString, table);
+    standin("work", named(instance, {::table(table, {"a=1"})}));
+    openViewer();
+    const QString entry = table + QStringLiteral(" (") + instance + QLatin1Char(')');
+    choose(entry);
+    QCoreApplication::processEvents();
+    QCOMPARE(window->width(), 1000);
+    QVERIFY(viewer->width() <= window->width());
+    for (const QString &text : {"Add An Item", "Delete Item(s)", "Refresh Table"}) {
+        QWidget *button = viewer->toolbar->widgetForAction(action(text));
+        QVERIFY2(button && button->isVisible(), qPrintable(text));
+    }
+    QCOMPARE(viewer->tableChooser->currentText(), entry);
 }
 
 void TestHashTableViewer::chooserEntries()

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <memory>
 #include <vector>
@@ -262,6 +263,7 @@ private slots:
     void cleanup();
     void treeShape();
     void rebuildKeepsExpansionByWindow();
+    void rebuildsShareTheIcons();
     void longNamesCanBeScrolledTo();
     void openMenuHoldsTheTree();
     void menuEntries_data();
@@ -469,6 +471,33 @@ void TestSyncDock::rebuildKeepsExpansionByWindow()
     QCOMPARE(lines[4], QStringLiteral("  Variables <variables folder> expanded"));
     QCOMPARE(lines[6], QStringLiteral("Work <instance> 100=true h=%1").arg(work->hwnd));
     QCOMPARE(lines.filter(QStringLiteral("expanded")).size(), 1);
+}
+
+// The tree is made anew every 15 seconds: were each item to read its icon
+// anew, every rebuild would decode an image per script and leave the copies
+// it drew in the process's pixmap cache, which fills to its limit over a
+// long session. One icon of each kind serves every item of every rebuild.
+void TestSyncDock::rebuildsShareTheIcons()
+{
+    standin("work", {{"aliases", QJsonObject{{"pendra_get_name", "Work"}}},
+                     {"scripts", QJsonArray{"/m/one.mrc", "/m/two.mrc"}},
+                     {"aliasFiles", QJsonArray{"/m/a.ini"}},
+                     {"variables", "/m/v.ini"}});
+    standin("locked", {{"locked", true}, {"aliases", QJsonObject{{"pendra_get_name", "Locked"}}}});
+    startWindow();
+    QMap<QString, QSet<qint64>> iconsByKind;
+    const auto collect = [&] {
+        QTreeWidgetItemIterator it(window->syncTree);
+        for (; *it; ++it)
+            iconsByKind[iconName((*it)->icon(0))] << (*it)->icon(0).cacheKey();
+    };
+    collect();
+    rebuild();
+    collect();
+    QCOMPARE(iconsByKind.keys(),
+             QStringList({"alias folder", "instance", "locked", "page", "remote folder", "variables folder"}));
+    for (auto it = iconsByKind.constBegin(); it != iconsByKind.constEnd(); ++it)
+        QVERIFY2(it.value().size() == 1, qPrintable(it.key()));
 }
 
 void TestSyncDock::longNamesCanBeScrolledTo()

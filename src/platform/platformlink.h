@@ -27,6 +27,11 @@ public:
     {
         qint64 processId = 0;  // 0 when unknown
         QList<HWND> windows;   // the windows it was last known to own; may be empty
+
+        bool operator==(const Silence &other) const
+        {
+            return processId == other.processId && windows == other.windows;
+        }
     };
 
     // List-box messages, with their usual numbers.

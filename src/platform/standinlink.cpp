@@ -4,6 +4,7 @@
 #include "standinround.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 // The owners take turns: first every owner's first top-level window, then every
@@ -141,8 +142,12 @@ QHash<QString, QVector<HWND>> StandinLink::windowsOfAll()
     StandinWire::Request request;
     request.operation = StandinWire::ListWindows;
     Requests requests;
-    for (const QString &socket : StandinRegistry::peerSockets())
+    const QStringList sockets = StandinRegistry::peerSockets();
+    for (const QString &socket : sockets)
         requests << qMakePair(socket, request);
+    // An owner whose socket has gone has ended.
+    for (auto it = hangs.begin(); it != hangs.end();)
+        it = sockets.contains(it->first) ? std::next(it) : hangs.erase(it);
     QHash<QString, QVector<HWND>> lists;
     const QHash<QString, StandinWire::Reply> replies = round(requests);
     for (auto it = replies.constBegin(); it != replies.constEnd(); ++it) {
@@ -255,8 +260,13 @@ bool StandinLink::ask(HWND window, const StandinWire::Request &request, StandinW
 StandinLink::Peer *StandinLink::usablePeer(const QString &socket)
 {
     std::unique_ptr<Peer> &slot = peers[socket];
-    if (!slot)
+    if (!slot) {
         slot = std::make_unique<Peer>();
+        if (stillHangs(socket)) {
+            slot->failure = Delivery::NotAnswered;
+            silences << Silence{processOf.value(socket), knownWindowsOf(socket)};
+        }
+    }
     if (slot->failure == Delivery::Delivered && batchDeadline.hasExpired())
         slot->failure = Delivery::OutOfTime;
     if (slot->failure != Delivery::Delivered) {
@@ -280,9 +290,36 @@ bool StandinLink::settle(const QString &socket, Peer &peer, StandinConnection::O
         processOf.insert(socket, peer.connection.peerProcess());
     last = outcome == StandinConnection::Outcome::Ok ? Delivery::Delivered : failureOf(outcome, batchDeadlineBinds);
     peer.failure = last;
-    if (last == Delivery::NotAnswered)
+    if (last == Delivery::NotAnswered) {
         silences << Silence{processOf.value(socket), knownWindowsOf(socket)};
+        if (outcome == StandinConnection::Outcome::TimedOut)
+            watchHang(socket);
+    }
     return last == Delivery::Delivered;
+}
+
+void StandinLink::watchHang(const QString &socket)
+{
+    auto watch = std::make_unique<StandinConnection>();
+    StandinWire::Request request;
+    request.operation = StandinWire::Send;
+    request.message = NullMessage;
+    // The request is a few bytes, which an empty connection takes at once.
+    if (watch->tryOpen(socket) == StandinConnection::Outcome::Ok
+        && watch->sendRequest(request, QDeadlineTimer(0)) == StandinConnection::Outcome::Ok)
+        hangs[socket] = std::move(watch);
+}
+
+bool StandinLink::stillHangs(const QString &socket)
+{
+    const auto found = hangs.find(socket);
+    if (found == hangs.end())
+        return false;
+    StandinWire::Reply reply;
+    if (found->second->readReply(&reply) == StandinConnection::Outcome::Waiting)
+        return true;
+    hangs.erase(found); // it answered, or it has ended: asked as any other again
+    return false;
 }
 
 bool StandinLink::exchange(const QString &socket, const StandinWire::Request &request, StandinWire::Reply *reply)

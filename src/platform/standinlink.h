@@ -18,7 +18,10 @@
 // is gone, closes the socket first, answers too late or sends a frame that
 // cannot be read counts as not answering. Within a batch each owner keeps one
 // connection. The window lists and the null message go to every owner at
-// once, in one round against one timeout.
+// once, in one round against one timeout. An owner that let its time pass is
+// sent the null message on a connection of its own, and taken to hang, and not
+// waited for again, until it has answered that (as a desktop does not wait on
+// a window it knows to be hung).
 class StandinLink : public PlatformLink
 {
 public:
@@ -73,6 +76,10 @@ private:
     bool settle(const QString &socket, Peer &peer, StandinConnection::Outcome outcome, bool batchDeadlineBinds);
     Delivery failureOf(StandinConnection::Outcome outcome, bool batchDeadlineBinds) const;
     QList<HWND> knownWindowsOf(const QString &socket) const;
+    // Sends the owner that let its time pass the null message, without waiting.
+    void watchHang(const QString &socket);
+    // Whether that owner has not answered it yet.
+    bool stillHangs(const QString &socket);
 
     QHash<HWND, QString> owners;          // learnt from every window list read
     // Windows whose process was gone when last asked: they fail at once, as a
@@ -88,6 +95,8 @@ private:
     bool lastLeftPending = false;
     QList<Silence> silences;
     std::map<char *, std::unique_ptr<StandinBlock>> blocks; // by the view sharedBlock gave
+    // The owners taken to hang, each with the connection that waits for its answer.
+    std::map<QString, std::unique_ptr<StandinConnection>> hangs;
 };
 
 #endif // STANDINLINK_H
