@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTreeWidget>
 #include <functional>
+#include <optional>
 
 // ---- mIRC Sync dock: the tree, its double click and its context menus ----
 
@@ -113,6 +114,53 @@ QFileInfo fileOf(const QTreeWidgetItem *item)
     return QFileInfo(item->data(0, FilePath).toString());
 }
 
+// Where an item stands in the tree, as a rebuild finds it again: its
+// instance's main window, the folder it is or lies in, and its file's path.
+struct SyncPlace {
+    HWND window{};
+    bool locked = false;
+    int folder = -1; // the instance item itself
+    QString path;    // the folder itself
+};
+
+SyncPlace placeOf(const QTreeWidgetItem *item)
+{
+    const QTreeWidgetItem *instance = item;
+    while (instance->parent())
+        instance = instance->parent();
+    SyncPlace place;
+    place.window = handleOf(instance);
+    place.locked = carries(instance, LockedInstanceItem);
+    if (item != instance) {
+        const QTreeWidgetItem *folder = item->parent() == instance ? item : item->parent();
+        place.folder = instance->indexOfChild(const_cast<QTreeWidgetItem *>(folder));
+        if (folder != item)
+            place.path = item->data(0, FilePath).toString();
+    }
+    return place;
+}
+
+// The item at the place, none when its mIRC, folder or file is gone.
+QTreeWidgetItem *itemAt(const QTreeWidget *tree, const SyncPlace &place)
+{
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *instance = tree->topLevelItem(i);
+        if (handleOf(instance) != place.window || carries(instance, LockedInstanceItem) != place.locked)
+            continue;
+        if (place.folder < 0)
+            return instance;
+        QTreeWidgetItem *folder = instance->child(place.folder);
+        if (!folder || folder->isHidden() || place.path.isEmpty())
+            return folder && !folder->isHidden() ? folder : nullptr;
+        for (int j = 0; j < folder->childCount(); ++j) {
+            if (folder->child(j)->data(0, FilePath).toString() == place.path)
+                return folder->child(j);
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void MainWindow::updateSyncDock()
@@ -137,6 +185,15 @@ void MainWindow::updateSyncDock()
         }
     }
 
+    // The current item too, so that the user's place in the tree, which the
+    // keys move and the menu acts on, outlasts the rebuild.
+    std::optional<SyncPlace> current;
+    bool currentSelected = false;
+    if (const QTreeWidgetItem *item = syncTree->currentItem()) {
+        current = placeOf(item);
+        currentSelected = item->isSelected();
+    }
+
     syncTree->clear();
     // Items take their hidden and expanded states only once they are in the tree.
     for (const MircInstance *instance : link->instances()) {
@@ -159,10 +216,19 @@ void MainWindow::updateSyncDock()
         item->setData(0, WindowHandle, windowHandleData(instance->hwnd));
         syncTree->addTopLevelItem(item);
     }
+    if (QTreeWidgetItem *item = current ? itemAt(syncTree, *current) : nullptr) {
+        // Where the user scrolled stays in view: the current item is not scrolled to.
+        const bool scrolls = syncTree->hasAutoScroll();
+        syncTree->setAutoScroll(false);
+        syncTree->setCurrentItem(item, 0,
+                                 currentSelected ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::NoUpdate);
+        syncTree->setAutoScroll(scrolls);
+    }
 }
 
 // Each step asks for the current item afresh: opening a file runs event loops,
-// and a rebuild meanwhile leaves no current item rather than a deleted one.
+// and a rebuild meanwhile leaves the new tree's item at the same place, or
+// none, rather than a deleted one.
 void MainWindow::openFromDDE(QModelIndex)
 {
     if (QTreeWidgetItem *item = syncTree->currentItem(); item && carries(item, RemoteFileItem))

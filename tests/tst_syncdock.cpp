@@ -262,7 +262,7 @@ private slots:
     void init();
     void cleanup();
     void treeShape();
-    void rebuildKeepsExpansionByWindow();
+    void rebuildKeepsExpansionAndCurrentItem();
     void rebuildsShareTheIcons();
     void longNamesCanBeScrolledTo();
     void openMenuHoldsTheTree();
@@ -421,7 +421,7 @@ void TestSyncDock::treeShape()
     QCOMPARE(window->syncTree->columnCount(), 1);
 }
 
-void TestSyncDock::rebuildKeepsExpansionByWindow()
+void TestSyncDock::rebuildKeepsExpansionAndCurrentItem()
 {
     StandinProcess *work = standin("work", {{"aliases", QJsonObject{{"pendra_get_name", "Work"}}},
                                             {"scripts", QJsonArray{"/m/one.mrc"}},
@@ -458,13 +458,27 @@ void TestSyncDock::rebuildKeepsExpansionByWindow()
         QStringLiteral("Locked <locked> 101=true h=%1").arg(standins[2]->hwnd),
     };
     QCOMPARE(describe(tree), afterLoad);
+    // The user's place in the tree stays: the current item is the same file
+    // of the same mIRC, selected as it was.
+    QTreeWidgetItem *kept = itemAt(tree, {"Work", "Remote Scripts", "one.mrc"});
+    QCOMPARE(tree->currentItem(), kept);
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{kept});
+
+    // A place that is gone leaves no current item: the file unloaded, and
+    // then the folder as the current item after its mIRC restarts.
+    link->command(work->hwnd, QStringLiteral("/!.unload -rs \"/m/one.mrc\""));
+    rebuild();
     QCOMPARE(tree->currentItem(), nullptr);
     QVERIFY(tree->selectedItems().isEmpty());
+    tree->setCurrentItem(itemAt(tree, {"Work", "Aliases Scripts"}));
+    rebuild();
+    QCOMPARE(tree->currentItem(), itemAt(tree, {"Work", "Aliases Scripts"}));
 
     // A restarted mIRC has a new main window and comes back collapsed.
     work->stop();
     QVERIFY(work->start(registry));
     rebuild();
+    QCOMPARE(tree->currentItem(), nullptr);
     const QStringList lines = describe(tree);
     QCOMPARE(lines.size(), 14);
     QCOMPARE(lines[0], QStringLiteral("Play <instance> 100=true h=%1").arg(play->hwnd));
