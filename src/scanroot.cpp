@@ -179,6 +179,23 @@ bool bodyBelowBracelessHeader(MSyntaxer &s)
     return true;
 }
 
+// In an alias file, an indented line below a definition short of its
+// commands (a name alone, noted so and nothing else): that definition's body,
+// whose "{" is what is missing, as below a braceless header in a remote
+// script. An indented definition below one with commands stays a definition.
+bool bodyBelowBareDefinition(ASyntaxer &s)
+{
+    const MBlockData *p = s.prevData;
+    if (s.pos >= s.len || !openingHeaderAbove(s) || p->severity != Information || !p->idents.isEmpty() ||
+        !p->vars.isEmpty() || !indented(s.text) || s.text.trimmed() == QLatin1String("{"))
+        return false;
+    s.pos = 0;
+    s.checkBlockBodyLine();
+    if (s.curData->kind == Root)
+        s.curData->blockClosed = true;
+    return true;
+}
+
 // A group line or a block header at pos.
 bool headerOrGroupAt(const MSyntaxer &s)
 {
@@ -387,7 +404,7 @@ void ASyntaxer::checkRootLine()
 {
     ScanRoot::copyGroupState(*this);
     skipSpaces();
-    if (ScanRoot::rootComment(*this))
+    if (ScanRoot::bodyBelowBareDefinition(*this) || ScanRoot::rootComment(*this))
         return;
     if (len > 0) {
         checkAliasLine();

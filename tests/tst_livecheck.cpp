@@ -207,6 +207,13 @@ void TestLiveCheck::editShapes_data()
         << false << "ctcp 1:PING:{\n  notice $nick pong\n}" << "remove(12, 1);" << false
         << QStringList{"Ctcp 0 oneLiner opened", "Ctcp 1 $nick", "Root 0 closed"}
         << QStringList{"1:12:3:Ctcp Event missing target and commands."};
+    QTest::addRow("alias file: definition's brace deleted")
+        << true << "a {\n  echo x\n}\nb echo y" << "remove(1, 2);" << false
+        << QStringList{"Alias 0 oneLiner opened", "Alias 1", "Root 0 closed", "Alias 0 oneLiner opened"}
+        << QStringList{"1:1:1:" + noCommands};
+    QTest::addRow("alias file: definition's brace typed again")
+        << true << "a {\n  echo x\n}\nb echo y" << "remove(1, 2); insert(1, \" {\");" << false
+        << QStringList{"Alias 1 opened", "Alias 1", "Root 0 closed", "Alias 0 oneLiner opened"} << QStringList{};
     // A closing brace too many, deleted and typed again: the line below it is
     // read inside the block that closed too early, and alone reported.
     QTest::addRow("remote: closing brace too many deleted")

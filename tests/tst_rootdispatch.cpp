@@ -582,6 +582,16 @@ void TestRootDispatch::workingForms_data()
                        "Alias:bye 0 opened oneLiner"}
         << QStringList{"1:5:1:Alias:Alias missing actual commands.", "2:1:1:Alias:Alias missing actual commands."}
         << QVector<int>{2, 2, Command_BuiltIn, 3, 0, Bracket_Close, 4, 0, Alias_Name};
+    QTest::addRow("alias file: definition without its brace keeps its indented body")
+        << true << "greet\n  if ($1) {\n    echo -a $1\n  }\n}\nbye echo -a bye"
+        << QStringList{"Alias:greet 0 opened oneLiner", "Alias 2 {10}", "Alias 2", "Alias 1 {2}", "Root 0 closed {0}",
+                       "Alias:bye 0 opened oneLiner"}
+        << QStringList{"1:5:1:Alias:Alias missing actual commands."}
+        << QVector<int>{1, 2, Constructs_Cntrl, 2, 4, Command_BuiltIn, 4, 0, Bracket_Close, 5, 0, Alias_Name};
+    QTest::addRow("alias file: indented definition below one with commands stays a definition")
+        << true << "greet echo -a hi\n  bye echo -a bye\n  /j join #$1"
+        << QStringList{"Alias:greet 0 opened oneLiner", "Alias:bye 0 opened oneLiner", "Alias:j 0 opened oneLiner"}
+        << QStringList{} << QVector<int>{1, 2, Alias_Name, 2, 5, Command_BuiltIn};
     QTest::addRow("alias file: brace below a one-liner with its commands stays a definition")
         << true << "greet echo -a hi\n{\n}"
         << QStringList{"Alias:greet 0 opened oneLiner", "Alias:{ 0 opened oneLiner", "Alias:} 0 opened oneLiner"}
