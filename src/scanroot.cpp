@@ -75,7 +75,9 @@ bool headerInMenu(const QString &text)
 // Of such a line: a block header opening a block, a one-line header or a
 // group line. No command reads so, so the blocks above it were left open. A
 // menu's items stand in the first column and may begin with any word, so in
-// a menu only a header that no item reads like counts.
+// a menu only a header that no item reads like counts; a dialog's items begin
+// with their keyword, of which only "menu" is a header's, so in a dialog any
+// other header counts.
 bool headerInBlock(MSyntaxer &s)
 {
     if (s.prevData->kind == Menu)
@@ -83,8 +85,9 @@ bool headerInBlock(MSyntaxer &s)
     if (isGroupLine(s.text) || isOneLineHeader(s.text))
         return true;
     for (const Header &h : headers) {
+        // No dialog item begins with a header's keyword but "menu".
         if (s.matchesAt(h.keyword))
-            return s.endingBrace(true) >= 0;
+            return (s.prevData->kind == Dialog && h.kind != Menu) || s.endingBrace(true) >= 0;
     }
     return false;
 }
@@ -234,24 +237,31 @@ int misspeltKind(const QString &word)
     return Alias;
 }
 
-// An indented line right below the "}" that closed a block: no working script
-// has indented commands at root level, so that "}" was one too many and the
-// line belongs to the block it closed.
-bool belowClosedBlock(const MSyntaxer &s)
+// The kind of block an indented line belongs to when it stands right below
+// the "}" that closed a block, or below a one-line header with its commands:
+// no working script has indented commands at root level, so that "}" was one
+// too many, or the header's "{" is missing. Root when the line is no such one.
+int blockAbove(const MSyntaxer &s)
 {
     const MBlockData *p = s.prevData;
-    return p && p->blockClosed && p->kind == Root && p->depth == 0 && !p->openBraces.isEmpty() && indented(s.text);
+    if (!p || !indented(s.text))
+        return Root;
+    if (p->blockClosed && p->kind == Root && p->depth == 0 && !p->openBraces.isEmpty())
+        return Alias;
+    const bool commandsBlock = p->kind == Alias || p->kind == Event || p->kind == Raw || p->kind == Ctcp;
+    return p->blockOpened && p->oneLiner && p->depth == 0 && commandsBlock ? p->kind : Root;
 }
 
 // A line reported as code at root level keeps its finding, and its braces
 // still open and close blocks as mIRC reads them (a misspelt header's "{",
-// the braces of a line that belongs to a block closed too early), so that
-// the lines after it are read inside or outside them and not each reported.
-// Lines inside such a block are read as commands, or as a dialog's or a
-// menu's body below a misspelt dialog or menu header.
+// the braces of a line that belongs to a block above it, see blockAbove), so
+// that the lines after it are read inside or outside them and not each
+// reported. Lines inside such a block are read as commands, or as a dialog's
+// or a menu's body below a misspelt dialog or menu header.
 void keepBlocksOfInvalidLine(MSyntaxer &s)
 {
-    int depth = belowClosedBlock(s) ? 1 : 0;
+    const int above = blockAbove(s);
+    int depth = above != Root ? 1 : 0;
     QVector<int> braces = s.braceTokens(0);
     const int headerBrace = s.endingBrace(true);
     if (headerBrace >= 0 && (braces.isEmpty() || braces.last() != headerBrace))
@@ -272,7 +282,12 @@ void keepBlocksOfInvalidLine(MSyntaxer &s)
     int wordEnd = wordStart;
     while (wordEnd < s.len && s.text.at(wordEnd) != QLatin1Char(' '))
         ++wordEnd;
-    s.curData->kind = headerBrace >= 0 ? misspeltKind(s.text.mid(wordStart, wordEnd - wordStart)) : Alias;
+    if (above != Root)
+        s.curData->kind = above;
+    else if (headerBrace >= 0)
+        s.curData->kind = misspeltKind(s.text.mid(wordStart, wordEnd - wordStart));
+    else
+        s.curData->kind = Alias;
     s.curData->depth = depth;
     s.curData->openBraces = counted;
 }

@@ -425,6 +425,12 @@ void TestRootDispatch::workingForms_data()
                        "Alias:x 1 opened {8}", "Root 0 closed {0}"}
         << QStringList{"3:0:3:Event:" + missingBefore}
         << QVector<int>{2, 0, Raw_Keyword, 2, 10, Command_BuiltIn, 3, 0, Ctcp_Keyword, 3, 14, Command_BuiltIn};
+    QTest::addRow("alias one-liner from the first column after an unclosed dialog")
+        << false << "dialog d {\n  title \"D\"\nalias a dialog -m d d\nmenu status {\n  D:a\n}"
+        << QStringList{"Dialog 1 opened", "Dialog 1", "Alias:a 0 opened oneLiner", "Menu:status 1 opened", "Menu 1",
+                       "Root 0 closed {0}"}
+        << QStringList{"3:0:3:Dialog:" + missingBefore}
+        << QVector<int>{2, 0, Alias_Keyword, 2, 8, Command_BuiltIn, 3, 0, On_Keyword};
     QTest::addRow("alias one-liner block from the first column after an unclosed alias")
         << false << "alias a {\n  echo -a x\nalias b { echo -a b }\nalias c echo -a c"
         << QStringList{"Alias:a 1 opened {8}", "Alias 1", "Alias:b 0 opened oneLiner {8,20}", "Alias:c 0 opened oneLiner"}
@@ -568,6 +574,15 @@ void TestRootDispatch::workingForms_data()
                        "Root 0 closed {0}"}
         << QStringList{"4:2" + root}
         << QVector<int>{3, 2, Debug_Err, 4, 4, Command_BuiltIn, 6, 0, Bracket_Close};
+    // Below a one-liner with its commands: the header's "{" is missing.
+    QTest::addRow("indented lines below an alias one-liner")
+        << false << "alias a echo -a a\n  echo -a b\n  echo -a c\n}\nalias b echo -a b"
+        << QStringList{"Alias:a 0 opened oneLiner", "Alias 1", "Alias 1", "Root 0 closed {0}", "Alias:b 0 opened oneLiner"}
+        << QStringList{"2:2" + root} << QVector<int>{1, 2, Debug_Err, 2, 2, Command_BuiltIn, 3, 0, Bracket_Close};
+    QTest::addRow("indented lines below an event one-liner")
+        << false << "on ^*:OPEN:?:*{\n  if ($nick !isnotify) { halt }\n}"
+        << QStringList{"Event:open 0 opened oneLiner", "Event 1 {23,30}", "Root 0 closed {0}"}
+        << QStringList{"2:2" + root} << QVector<int>{1, 2, Debug_Err, 2, 0, Bracket_Close};
     QTest::addRow("indented comment below a closed block stays a comment")
         << false << "alias a {\n}\n  ; note\n  echo -a x"
         << QStringList{"Alias:a 1 opened {8}", "Root 0 closed {0}", "Root 0", "Root 0"}
