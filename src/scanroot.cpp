@@ -157,18 +157,20 @@ bool indented(const QString &text)
 
 // A dialog or menu has no one-line form: below such a header that lacked its
 // "{" and was reported for it, the line is the first of the body all the same
-// (a lone "{" there is the brace itself, see openBlockBelowHeader). So is an
-// indented line below an alias, on, raw or ctcp header reported short of its
-// commands: no working script has indented commands at root level, so the
-// "{" that ends the header is what is missing. Read so, the body's lines and
-// its "}" are not each reported as code at root level for the one brace that
-// the header's finding points at. True when the line was read so.
+// (a lone "{" there is the brace itself, see openBlockBelowHeader). So is a
+// line of commands below an alias, on, raw or ctcp header reported short of
+// its commands (nothing read after its fields): no working script has
+// commands at root level, so the "{" that ends the header is what is missing.
+// Read so, the body's lines and its "}" are not each reported as code at root
+// level for the one brace that the header's finding points at. True when the
+// line was read so.
 bool bodyBelowBracelessHeader(MSyntaxer &s)
 {
     if (!openingHeaderAbove(s) || s.text.trimmed() == QLatin1String("{"))
         return false;
-    const int kind = s.prevData->kind;
-    if (kind != Dialog && kind != Menu && !indented(s.text))
+    const MBlockData *p = s.prevData;
+    const int kind = p->kind;
+    if (kind != Dialog && kind != Menu && (!p->idents.isEmpty() || !p->vars.isEmpty() || !p->openBraces.isEmpty()))
         return false;
     s.pos = 0;
     if (kind == Dialog)
@@ -241,6 +243,8 @@ int misspeltKind(const QString &word)
 // the "}" that closed a block, or below a one-line header with its commands:
 // no working script has indented commands at root level, so that "}" was one
 // too many, or the header's "{" is missing. Root when the line is no such one.
+// (A line from the first column there may be a header with a slip in its
+// keyword, the start of a block of its own.)
 int blockAbove(const MSyntaxer &s)
 {
     const MBlockData *p = s.prevData;
@@ -372,9 +376,9 @@ void MSyntaxer::checkRootLine()
     skipSpaces();
     if (pos >= len)
         return;
-    // A comment in a body below a braceless header is the body's, so that the
+    // An indented comment below a braceless header is its body's, so that the
     // lines after it are still read as the body.
-    if (!ScanRoot::headerOrGroupAt(*this) && ScanRoot::bodyBelowBracelessHeader(*this))
+    if (ScanRoot::indented(text) && !ScanRoot::headerOrGroupAt(*this) && ScanRoot::bodyBelowBracelessHeader(*this))
         return;
     if (ScanRoot::rootComment(*this))
         return;
@@ -400,6 +404,8 @@ void MSyntaxer::checkRootLine()
         }
     }
 
+    if (ScanRoot::bodyBelowBracelessHeader(*this))
+        return;
     reportError(QStringLiteral("Invalid code at root level. If comment, consider prefixing with ';' or '/*'."), Error);
     setFormat(pos, len - pos, Debug_Err);
     curData->kind = Root;

@@ -516,16 +516,25 @@ void TestRootDispatch::workingForms_data()
         << QStringList{"Event:start 0 opened oneLiner", "Event 1", "Event 1", "Root 0 closed {0}"}
         << QStringList{"1:11:1:Event:On Event missing actual commands."}
         << QVector<int>{1, 2, Comment_SingleLine, 2, 2, Command_BuiltIn, 3, 0, Bracket_Close};
+    QTest::addRow("comment from the first column below an event without its brace stays a comment")
+        << false << "on *:START:\n; section\nalias b {\n}"
+        << QStringList{"Event:start 0 opened oneLiner", "Root 0", "Alias:b 1 opened {8}", "Root 0 closed {0}"}
+        << QStringList{"1:11:1:Event:On Event missing actual commands."}
+        << QVector<int>{1, 0, Comment_SingleLine, 2, 0, Alias_Keyword};
+    QTest::addRow("line below a one-liner reported for its commands stays invalid")
+        << false << "alias a echo $left(x)\necho -a b"
+        << QStringList{"Alias:a 0 opened oneLiner", "Root 0"}
+        << QStringList{"1:20:3:Alias:Ident: $left: Too few parameters", "2:0" + root} << QVector<int>{1, 0, Debug_Err};
     QTest::addRow("event without its brace above a header stays a one-liner")
         << false << "on *:START:\nalias b {\n  echo -a b\n}"
         << QStringList{"Event:start 0 opened oneLiner", "Alias:b 1 opened {8}", "Alias 1", "Root 0 closed {0}"}
         << QStringList{"1:11:1:Event:On Event missing actual commands."}
         << QVector<int>{1, 0, Alias_Keyword, 2, 2, Command_BuiltIn};
-    QTest::addRow("unindented line below an event without its brace stays invalid")
+    QTest::addRow("unindented body below an event without its brace")
         << false << "on *:START:\necho -a hi\n}"
-        << QStringList{"Event:start 0 opened oneLiner", "Root 0", "Root 0"}
-        << QStringList{"1:11:1:Event:On Event missing actual commands.", "2:0" + root, "3:0" + root}
-        << QVector<int>{1, 0, Debug_Err};
+        << QStringList{"Event:start 0 opened oneLiner", "Event 1", "Root 0 closed {0}"}
+        << QStringList{"1:11:1:Event:On Event missing actual commands."}
+        << QVector<int>{1, 0, Command_BuiltIn, 2, 0, Bracket_Close};
     QTest::addRow("brace below a one-liner with its commands opens a block of its own")
         << false << "alias a echo -a hi\n{\n  echo -a there\n}"
         << QStringList{"Alias:a 0 opened oneLiner", "Alias 1 {0}", "Alias 1", "Root 0 closed {0}"}
