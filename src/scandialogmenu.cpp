@@ -48,14 +48,6 @@ void menuLabel(MSyntaxer &s, int colon)
     }
 }
 
-// The depth a body line starts from: the line above's, or 1 below a header
-// that opened no block, where the body stands all the same (see
-// bodyBelowBracelessHeader).
-int depthAbove(const MSyntaxer &s)
-{
-    return s.prevData->oneLiner ? 1 : s.prevData->depth;
-}
-
 } // namespace
 
 bool endsInContinuation(const QString &text, int from, int to)
@@ -90,7 +82,7 @@ bool bodyComment(MSyntaxer &s)
 
 void MSyntaxer::checkDialogBodyLine()
 {
-    curData->depth = ScanDialogMenu::depthAbove(*this);
+    curData->depth = ScanStatement::depthAbove(*this);
     curData->kind = Dialog;
     skipSpaces();
     if (pos >= len || ScanDialogMenu::bodyComment(*this))
@@ -115,7 +107,7 @@ void MSyntaxer::checkDialogBodyLine()
 
 void MSyntaxer::checkMenuBodyLine()
 {
-    curData->depth = ScanDialogMenu::depthAbove(*this);
+    curData->depth = ScanStatement::depthAbove(*this);
     curData->kind = Menu;
     if (text.trimmed().isEmpty())
         return;

@@ -61,16 +61,24 @@ bool isDialogEventWord(const QString &lowered)
 }
 
 // The matchtext field at pos. A regular expression (the level carries the
-// "$" prefix and the matchtext is written "/pattern/flags") runs to its closing
-// "/", so a ":" inside the pattern belongs to the field; the field ends at the
-// first ":" after that "/". A "\" in the pattern escapes the character after
-// it.
+// "$" prefix and the matchtext is written "/pattern/flags", or with another
+// delimiter after an "m", "m@pattern@flags") runs to its closing delimiter,
+// so a ":" inside the pattern belongs to the field; the field ends at the
+// first ":" after that delimiter. A "\" in the pattern escapes the character
+// after it.
 Field matchtextAt(const MSyntaxer &s)
 {
-    if (!s.curData->level.contains(QLatin1Char('$')) || s.at(s.pos) != QLatin1Char('/'))
+    if (!s.curData->level.contains(QLatin1Char('$')))
         return fieldAt(s);
-    int i = s.pos + 1;
-    while (i < s.len && s.text.at(i) != QLatin1Char('/'))
+    int i = s.pos;
+    if (s.at(i) == QLatin1Char('m') && !s.at(i + 1).isLetterOrNumber() && s.at(i + 1) != QLatin1Char(' ') &&
+        s.at(i + 1) != QLatin1Char(':'))
+        ++i;
+    const QChar delimiter = s.at(i);
+    if (delimiter.isNull() || (i == s.pos && delimiter != QLatin1Char('/')))
+        return fieldAt(s);
+    ++i;
+    while (i < s.len && s.text.at(i) != delimiter)
         i += s.text.at(i) == QLatin1Char('\\') ? 2 : 1;
     if (i >= s.len)
         return fieldAt(s);

@@ -37,13 +37,18 @@ bool isGroupLine(const QString &text)
 
 // "on level:event:...": there is no command "on", so this is an on header
 // even when its commands follow on the same line; so is "alias name { ...",
-// which the command alias does not take.
+// which the command alias does not take, and "raw numeric:match:..." or
+// "ctcp level:match:...", whose first word the commands raw and ctcp (a
+// server command, a nick) never glue to a ":".
 bool isOneLineHeader(const QString &text)
 {
     static const QRegularExpression oneLineHeader(
-        QStringLiteral("^(on +[^ :]+:[^ :]+:|alias +(-l +)?[^ ]+ +\\{( |$))"), QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("^(on +[^ :]+:[^ :]+:|alias +(-l +)?[^ ]+ +\\{( |$)|(raw|ctcp) +[^ :]+:[^:]*:)"),
+        QRegularExpression::CaseInsensitiveOption);
     const QChar first = text.at(0).toLower();
-    return (first == QLatin1Char('o') || first == QLatin1Char('a')) && oneLineHeader.match(text).hasMatch();
+    return (first == QLatin1Char('o') || first == QLatin1Char('a') || first == QLatin1Char('r') ||
+            first == QLatin1Char('c')) &&
+           oneLineHeader.match(text).hasMatch();
 }
 
 // A line of an open block (not of a comment) written from its first column,
@@ -70,7 +75,9 @@ bool headerInMenu(const QString &text)
 // Of such a line: a block header opening a block, a one-line header or a
 // group line. No command reads so, so the blocks above it were left open. A
 // menu's items stand in the first column and may begin with any word, so in
-// a menu only a header that no item reads like counts.
+// a menu only a header that no item reads like counts; a dialog's items begin
+// with their keyword, of which only "menu" is a header's, so in a dialog any
+// other header counts.
 bool headerInBlock(MSyntaxer &s)
 {
     if (s.prevData->kind == Menu)
@@ -78,8 +85,9 @@ bool headerInBlock(MSyntaxer &s)
     if (isGroupLine(s.text) || isOneLineHeader(s.text))
         return true;
     for (const Header &h : headers) {
+        // No dialog item begins with a header's keyword but "menu".
         if (s.matchesAt(h.keyword))
-            return s.endingBrace(true) >= 0;
+            return (s.prevData->kind == Dialog && h.kind != Menu) || s.endingBrace(true) >= 0;
     }
     return false;
 }
@@ -127,37 +135,165 @@ bool openingHeaderAbove(const Syntaxer &s)
 // header's "{", written on the next line. The line keeps its own finding (code
 // at root level, or in an alias file a definition short of its commands) and
 // opens the header's block, so that the body and its "}" are read as such and
-// not each reported. The line declares nothing itself.
-void openBlockBelowHeader(Syntaxer &s)
+// not each reported. The line declares nothing itself. True when the line
+// was read so.
+bool openBlockBelowHeader(Syntaxer &s)
 {
     if (!openingHeaderAbove(s) || s.text.trimmed() != QLatin1String("{"))
-        return;
+        return false;
     s.curData->kind = s.prevData->kind;
     s.curData->depth = 1;
     s.curData->openBraces.append(s.text.indexOf(QLatin1Char('{')));
     s.curData->blockOpened = false;
     s.curData->oneLiner = false;
     s.curData->name.clear();
+    return true;
+}
+
+bool indented(const QString &text)
+{
+    return text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('\t'));
 }
 
 // A dialog or menu has no one-line form: below such a header that lacked its
 // "{" and was reported for it, the line is the first of the body all the same
-// (a lone "{" there is the brace itself, see openBlockBelowHeader). Read so,
-// the items and the "}" are not each reported as code at root level for the
-// one brace the header's finding names. True when the line was read so.
+// (a lone "{" there is the brace itself, see openBlockBelowHeader). So is a
+// line of commands below an alias, on, raw or ctcp header reported short of
+// its commands (nothing read after its fields): no working script has
+// commands at root level, so the "{" that ends the header is what is missing.
+// Read so, the body's lines and its "}" are not each reported as code at root
+// level for the one brace that the header's finding points at. True when the
+// line was read so.
 bool bodyBelowBracelessHeader(MSyntaxer &s)
 {
-    if (!openingHeaderAbove(s) || (s.prevData->kind != Dialog && s.prevData->kind != Menu) ||
-        s.text.trimmed() == QLatin1String("{"))
+    if (!openingHeaderAbove(s) || s.text.trimmed() == QLatin1String("{"))
+        return false;
+    const MBlockData *p = s.prevData;
+    const int kind = p->kind;
+    if (kind != Dialog && kind != Menu && (!p->idents.isEmpty() || !p->vars.isEmpty() || !p->openBraces.isEmpty()))
         return false;
     s.pos = 0;
-    if (s.prevData->kind == Dialog)
+    if (kind == Dialog)
         s.checkDialogBodyLine();
-    else
+    else if (kind == Menu)
         s.checkMenuBodyLine();
+    else
+        s.checkBlockBodyLine();
     if (s.curData->kind == Root)
         s.curData->blockClosed = true;
     return true;
+}
+
+// In an alias file, an indented line below a definition short of its
+// commands (a name alone, noted so and nothing else): that definition's body,
+// whose "{" is what is missing, as below a braceless header in a remote
+// script. An indented definition below one with commands stays a definition.
+bool bodyBelowBareDefinition(ASyntaxer &s)
+{
+    const MBlockData *p = s.prevData;
+    if (s.pos >= s.len || !openingHeaderAbove(s) || p->severity != Information || !p->idents.isEmpty() ||
+        !p->vars.isEmpty() || !indented(s.text) || s.text.trimmed() == QLatin1String("{"))
+        return false;
+    s.pos = 0;
+    s.checkBlockBodyLine();
+    if (s.curData->kind == Root)
+        s.curData->blockClosed = true;
+    return true;
+}
+
+// A group line or a block header at pos.
+bool headerOrGroupAt(const MSyntaxer &s)
+{
+    if (s.at(s.pos) == QLatin1Char('#'))
+        return true;
+    for (const Header &h : headers) {
+        if (s.matchesAt(h.keyword))
+            return true;
+    }
+    return false;
+}
+
+// Whether the word is the lower-case keyword with one slip: a letter left
+// out, added or changed, or two neighbours swapped.
+bool oneSlipFrom(const QString &word, const QString &keyword)
+{
+    const QString w = word.toLower();
+    if (qAbs(w.size() - keyword.size()) > 1)
+        return false;
+    int i = 0;
+    while (i < w.size() && i < keyword.size() && w.at(i) == keyword.at(i))
+        ++i;
+    const QStringRef a = w.midRef(i), b = keyword.midRef(i);
+    const bool swapped = a.size() >= 2 && b.size() >= 2 && a.at(0) == b.at(1) && a.at(1) == b.at(0) && a.mid(2) == b.mid(2);
+    return a.mid(1) == b.mid(1) || a == b.mid(1) || a.mid(1) == b || swapped;
+}
+
+// The kind of block a header misspelt as `word` would have opened: a dialog's
+// or a menu's body is read as such, any other as commands.
+int misspeltKind(const QString &word)
+{
+    if (oneSlipFrom(word, QStringLiteral("dialog")))
+        return Dialog;
+    if (oneSlipFrom(word, QStringLiteral("menu")))
+        return Menu;
+    return Alias;
+}
+
+// The kind of block an indented line belongs to when it stands right below
+// the "}" that closed a block, or below a one-line header with its commands:
+// no working script has indented commands at root level, so that "}" was one
+// too many, or the header's "{" is missing. Root when the line is no such one.
+// (A line from the first column there may be a header with a slip in its
+// keyword, the start of a block of its own.)
+int blockAbove(const MSyntaxer &s)
+{
+    const MBlockData *p = s.prevData;
+    if (!p || !indented(s.text))
+        return Root;
+    if (p->blockClosed && p->kind == Root && p->depth == 0 && !p->openBraces.isEmpty())
+        return Alias;
+    const bool commandsBlock = p->kind == Alias || p->kind == Event || p->kind == Raw || p->kind == Ctcp;
+    return p->blockOpened && p->oneLiner && p->depth == 0 && commandsBlock ? p->kind : Root;
+}
+
+// A line reported as code at root level keeps its finding, and its braces
+// still open and close blocks as mIRC reads them (a misspelt header's "{",
+// the braces of a line that belongs to a block above it, see blockAbove), so
+// that the lines after it are read inside or outside them and not each
+// reported. Lines inside such a block are read as commands, or as a dialog's
+// or a menu's body below a misspelt dialog or menu header.
+void keepBlocksOfInvalidLine(MSyntaxer &s)
+{
+    const int above = blockAbove(s);
+    int depth = above != Root ? 1 : 0;
+    QVector<int> braces = s.braceTokens(0);
+    const int headerBrace = s.endingBrace(true);
+    if (headerBrace >= 0 && (braces.isEmpty() || braces.last() != headerBrace))
+        braces.append(headerBrace);
+    QList<int> counted;
+    for (const int brace : braces) {
+        if (s.text.at(brace) == QLatin1Char('{'))
+            ++depth;
+        else if (depth > 0)
+            --depth;
+        else
+            continue;
+        counted.append(brace);
+    }
+    if (depth == 0)
+        return;
+    const int wordStart = s.pos;
+    int wordEnd = wordStart;
+    while (wordEnd < s.len && s.text.at(wordEnd) != QLatin1Char(' '))
+        ++wordEnd;
+    if (above != Root)
+        s.curData->kind = above;
+    else if (headerBrace >= 0)
+        s.curData->kind = misspeltKind(s.text.mid(wordStart, wordEnd - wordStart));
+    else
+        s.curData->kind = Alias;
+    s.curData->depth = depth;
+    s.curData->openBraces = counted;
 }
 
 } // namespace
@@ -238,7 +374,13 @@ void MSyntaxer::checkRootLine()
 {
     ScanRoot::copyGroupState(*this);
     skipSpaces();
-    if (pos >= len || ScanRoot::rootComment(*this))
+    if (pos >= len)
+        return;
+    // An indented comment below a braceless header is its body's, so that the
+    // lines after it are still read as the body.
+    if (ScanRoot::indented(text) && !ScanRoot::headerOrGroupAt(*this) && ScanRoot::bodyBelowBracelessHeader(*this))
+        return;
+    if (ScanRoot::rootComment(*this))
         return;
 
     if (at(pos) == QLatin1Char('#')) {
@@ -267,7 +409,8 @@ void MSyntaxer::checkRootLine()
     reportError(QStringLiteral("Invalid code at root level. If comment, consider prefixing with ';' or '/*'."), Error);
     setFormat(pos, len - pos, Debug_Err);
     curData->kind = Root;
-    ScanRoot::openBlockBelowHeader(*this);
+    if (!ScanRoot::openBlockBelowHeader(*this))
+        ScanRoot::keepBlocksOfInvalidLine(*this);
 }
 
 void MSyntaxer::checkContinuation()
@@ -282,7 +425,7 @@ void ASyntaxer::checkRootLine()
 {
     ScanRoot::copyGroupState(*this);
     skipSpaces();
-    if (ScanRoot::rootComment(*this))
+    if (ScanRoot::bodyBelowBareDefinition(*this) || ScanRoot::rootComment(*this))
         return;
     if (len > 0) {
         checkAliasLine();

@@ -129,9 +129,18 @@ bool conditional(Twin &s)
         s.checkCondition(false);
         if (s.pos < s.len && s.text.at(s.pos) != QLatin1Char(' ') &&
             !(s.text.at(s.pos) == QLatin1Char('{') && s.at(s.pos - 1) == QLatin1Char(' '))) {
+            const int glued = s.tokenAt(s.pos, QLatin1Char('{')) ? s.pos : -1;
             s.setFormat(s.pos, s.len - s.pos, Debug_Err);
             s.reportError(QStringLiteral("Trailing Characters after closing brace."), Error);
             s.pos = s.len;
+            if (glued >= 0) {
+                // "if (x){": reported, and still the block's brace, so that
+                // its body and its "}" are not read as the lines after.
+                s.curData->openBraces.append(braceRecord(s, glued));
+                s.curData->depth += 1;
+                keepBlocksOfOpenCondition(s, glued + 1);
+                return false;
+            }
         }
         while (s.pos < s.len) {
             s.skipSpaces();
@@ -280,6 +289,11 @@ bool statementStep(Twin &s)
 
 } // namespace
 
+int depthAbove(const Syntaxer &s)
+{
+    return s.prevData->oneLiner ? 1 : s.prevData->depth;
+}
+
 bool isBuiltinCommand(const QString &text, int from, int length)
 {
     static const CommandNames names;
@@ -323,7 +337,7 @@ void commandTail(Twin &s, const QString &trailingMessage)
 template<class Twin>
 void blockBodyLine(Twin &s)
 {
-    s.curData->depth = s.prevData->depth;
+    s.curData->depth = depthAbove(s);
     s.curData->kind = s.prevData->kind;
     s.firstStatement = 1;
     statementsToEnd(s, s.curData->depth > 0, QStringLiteral("Unexpected characters after end of alias."));

@@ -2,10 +2,16 @@
 #define SCANSTATEMENT_H
 
 class QString;
+class Syntaxer;
 
 // Block-body lines and statements. The twins' checkBlockBodyLine and
 // checkStatement forward here.
 namespace ScanStatement {
+
+// The depth a body line starts from: the line above's, or 1 below a header
+// that opened no block, where the body stands all the same (the root
+// dispatcher reads such a body so, see bodyBelowBracelessHeader).
+int depthAbove(const Syntaxer &s);
 
 // A line inside an open alias, event, raw or CTCP block: its statements one
 // after another, until the text ends or a statement closes the block.

@@ -133,11 +133,12 @@ void TestLiveCheck::editShapes_data()
         << QStringList{"3:1:1:" + noCommands};
 
     // The merged line reads as the first line did, but the lines after it
-    // now follow one brace fewer.
+    // now follow one brace fewer: the first of them is reported, and read
+    // inside the block that closed too early.
     QTest::addRow("remote: selection across lines deleted")
         << false << "alias a {\n  if (x) {\n    echo b\n  }\n  echo c\n}" << "remove(9, 12);" << false
-        << QStringList{"Alias 1 opened", "Root 0 closed", "Root 0", "Root 0"}
-        << QStringList{"3:2:3:" + invalidRoot, "4:0:3:" + invalidRoot};
+        << QStringList{"Alias 1 opened", "Root 0 closed", "Alias 1", "Root 0 closed"}
+        << QStringList{"3:2:3:" + invalidRoot};
     QTest::addRow("alias file: selection across lines deleted")
         << true << "a {\n  if (x) {\n    echo b\n  }\n  echo c\n}" << "remove(3, 12);" << false
         << QStringList{"Alias 1 opened", "Root 0 closed", "Alias 0 oneLiner opened", "Alias 0 oneLiner opened"}
@@ -204,8 +205,24 @@ void TestLiveCheck::editShapes_data()
         << QStringList{"1:5:1:" + noCommands, "2:1:1:" + noCommands};
     QTest::addRow("remote: rejected header loses its brace")
         << false << "ctcp 1:PING:{\n  notice $nick pong\n}" << "remove(12, 1);" << false
-        << QStringList{"Ctcp 0 oneLiner opened", "Root 0", "Root 0"}
-        << QStringList{"1:12:3:Ctcp Event missing target and commands.", "2:2:3:" + invalidRoot, "3:0:3:" + invalidRoot};
+        << QStringList{"Ctcp 0 oneLiner opened", "Ctcp 1 $nick", "Root 0 closed"}
+        << QStringList{"1:12:3:Ctcp Event missing target and commands."};
+    QTest::addRow("alias file: definition's brace deleted")
+        << true << "a {\n  echo x\n}\nb echo y" << "remove(1, 2);" << false
+        << QStringList{"Alias 0 oneLiner opened", "Alias 1", "Root 0 closed", "Alias 0 oneLiner opened"}
+        << QStringList{"1:1:1:" + noCommands};
+    QTest::addRow("alias file: definition's brace typed again")
+        << true << "a {\n  echo x\n}\nb echo y" << "remove(1, 2); insert(1, \" {\");" << false
+        << QStringList{"Alias 1 opened", "Alias 1", "Root 0 closed", "Alias 0 oneLiner opened"} << QStringList{};
+    // A closing brace too many, deleted and typed again: the line below it is
+    // read inside the block that closed too early, and alone reported.
+    QTest::addRow("remote: closing brace too many deleted")
+        << false << "alias a {\n  if (x) {\n    echo b\n  }\n  }\n  echo c\n}" << "remove(36, 4);" << false
+        << QStringList{"Alias 1 opened", "Alias 2", "Alias 2", "Alias 1", "Alias 1", "Root 0 closed"} << QStringList{};
+    QTest::addRow("remote: closing brace too many typed")
+        << false << "alias a {\n  if (x) {\n    echo b\n  }\n  echo c\n}" << "insert(36, \"  }\\n\");" << false
+        << QStringList{"Alias 1 opened", "Alias 2", "Alias 2", "Alias 1", "Root 0 closed", "Alias 1", "Root 0 closed"}
+        << QStringList{"6:2:3:" + invalidRoot};
 
     // A dialog's or a menu's "{" deleted: the items below stay its body, and
     // the header alone is reported; typed again, nothing is.

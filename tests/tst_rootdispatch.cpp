@@ -114,7 +114,9 @@ void TestRootDispatch::remoteRootLine_data()
     QTest::addRow("remark") << "remark" << int(Root) << false << false << false << finding(3, 0, invalidRoot) << 0 << int(Debug_Err);
     QTest::addRow("alias without space") << "alias" << int(Root) << false << false << false << finding(3, 0, invalidRoot) << 4 << int(Debug_Err);
     QTest::addRow("on alone") << "  on" << int(Root) << false << false << false << finding(3, 2, invalidRoot) << 2 << int(Debug_Err);
-    QTest::addRow("tab before alias") << "\talias x {" << int(Root) << false << false << false << finding(3, 0, invalidRoot) << 0 << int(Debug_Err);
+    // Its "{" still opens a block, read as commands, so that its body is not
+    // reported line by line.
+    QTest::addRow("tab before alias") << "\talias x {" << int(Alias) << false << false << false << finding(3, 0, invalidRoot) << 0 << int(Debug_Err);
     QTest::addRow("alias block") << "ALIAS x {" << int(Alias) << true << false << false << "" << 8 << int(Bracket_Open);
     QTest::addRow("alias header only") << "alias " << int(Alias) << true << false << true << finding(3, 6, QStringLiteral("Alias missing name and commands.")) << 0 << int(Alias_Keyword);
     QTest::addRow("alias one-liner braces") << "alias x { echo }" << int(Alias) << true << false << true << "" << 15 << int(Bracket_Close);
@@ -150,7 +152,7 @@ void TestRootDispatch::remoteRootLine()
     QCOMPARE(d->severity, findings.isEmpty() ? 0 : findings.left(1).toInt());
     // A header's findings carry its block's name, every other root line's "Root".
     for (const ErrorRow &r : c.recorder->rows)
-        QCOMPARE(r.block, MSyntaxer::blockName(d));
+        QCOMPARE(r.block, opened ? MSyntaxer::blockName(d) : QStringLiteral("Root"));
     QCOMPARE(categoryAt(c.block(0), column), category);
 }
 
@@ -336,11 +338,11 @@ void TestRootDispatch::workingForms_data()
         << QStringList{"Alias:{ 1 opened {6}", "Alias 1", "Root 0 closed {0}"}
         << QStringList{"1:7:1:Alias:Alias missing actual commands."}
         << QVector<int>{0, 6, Bracket_Open, 1, 2, Command_BuiltIn, 2, 0, Bracket_Close};
-    QTest::addRow("rejected header without a brace stays a one-liner")
+    QTest::addRow("rejected header without a brace keeps its indented body")
         << false << "raw 311:*\n  echo -a $2\n}"
-        << QStringList{"Raw 0 opened oneLiner", "Root 0", "Root 0"}
-        << QStringList{"1:8:3:Raw:Raw Event missing name and commands.", "2:2" + root, "3:0" + root}
-        << QVector<int>{0, 0, Debug_Err, 1, 2, Debug_Err};
+        << QStringList{"Raw 0 opened oneLiner", "Raw 1", "Root 0 closed {0}"}
+        << QStringList{"1:8:3:Raw:Raw Event missing name and commands."}
+        << QVector<int>{0, 0, Debug_Err, 1, 2, Command_BuiltIn, 2, 0, Bracket_Close};
     QTest::addRow("regex matchtext holding a colon keeps its block")
         << false << "on $*:TEXT:/^!seen (\\S+):?$/i:#:{\n  msg # looking for $regml(1)\n}"
         << QStringList{"Event:text 1 opened {32}", "Event 1", "Root 0 closed {0}"} << QStringList{}
@@ -417,6 +419,18 @@ void TestRootDispatch::workingForms_data()
                        "Root 0 closed {0}"}
         << QStringList{"3:0:3:Event:" + missingBefore}
         << QVector<int>{2, 0, On_Keyword, 2, 14, Command_BuiltIn};
+    QTest::addRow("raw and ctcp one-liners from the first column after an unclosed event")
+        << false << "on *:TEXT:*:#:{\n  echo -a hi\nraw 332:*:echo -s $3-\nctcp *:PING:*:notice $nick pong\nalias x {\n}"
+        << QStringList{"Event:text 1 opened {14}", "Event 1", "Raw:* 0 opened oneLiner", "Ctcp:PING 0 opened oneLiner",
+                       "Alias:x 1 opened {8}", "Root 0 closed {0}"}
+        << QStringList{"3:0:3:Event:" + missingBefore}
+        << QVector<int>{2, 0, Raw_Keyword, 2, 10, Command_BuiltIn, 3, 0, Ctcp_Keyword, 3, 14, Command_BuiltIn};
+    QTest::addRow("alias one-liner from the first column after an unclosed dialog")
+        << false << "dialog d {\n  title \"D\"\nalias a dialog -m d d\nmenu status {\n  D:a\n}"
+        << QStringList{"Dialog 1 opened", "Dialog 1", "Alias:a 0 opened oneLiner", "Menu:status 1 opened", "Menu 1",
+                       "Root 0 closed {0}"}
+        << QStringList{"3:0:3:Dialog:" + missingBefore}
+        << QVector<int>{2, 0, Alias_Keyword, 2, 8, Command_BuiltIn, 3, 0, On_Keyword};
     QTest::addRow("alias one-liner block from the first column after an unclosed alias")
         << false << "alias a {\n  echo -a x\nalias b { echo -a b }\nalias c echo -a c"
         << QStringList{"Alias:a 1 opened {8}", "Alias 1", "Alias:b 0 opened oneLiner {8,20}", "Alias:c 0 opened oneLiner"}
@@ -484,22 +498,124 @@ void TestRootDispatch::workingForms_data()
         << QStringList{"Dialog 1 opened {17}", "Dialog 1", "Root 0 closed {0}"}
         << QStringList{"1:10:3:Dialog:" + dialogBrace}
         << QVector<int>{0, 10, Debug_Err, 0, 17, Bracket_Open, 1, 2, Dialog_Command, 2, 0, Bracket_Close};
-    QTest::addRow("event without its brace stays a one-liner")
-        << false << "on *:TEXT:*:#:\n  msg # hi\n}"
-        << QStringList{"Event:text 0 opened oneLiner", "Root 0", "Root 0"}
-        << QStringList{"1:14:1:Event:On Event missing actual commands.", "2:2" + root, "3:0" + root}
-        << QVector<int>{1, 2, Debug_Err};
-    QTest::addRow("brace below a one-liner with its commands stays invalid")
-        << false << "alias a echo -a hi\n{\n}"
-        << QStringList{"Alias:a 0 opened oneLiner", "Root 0", "Root 0"}
-        << QStringList{"2:0:3:Root:" + invalidRoot, "3:0:3:Root:" + invalidRoot}
-        << QVector<int>{1, 0, Debug_Err};
+    // No working script has indented commands at root level: below a header
+    // short of its commands they are its body, whose "{" is what is missing.
+    QTest::addRow("event without its brace keeps its indented body")
+        << false << "on *:TEXT:*:#:\n  if ($1 == hi) {\n    msg # hi\n  }\n}\nalias b echo -a b"
+        << QStringList{"Event:text 0 opened oneLiner", "Event 2 {16}", "Event 2", "Event 1 {2}", "Root 0 closed {0}",
+                       "Alias:b 0 opened oneLiner"}
+        << QStringList{"1:14:1:Event:On Event missing actual commands."}
+        << QVector<int>{1, 2, Constructs_Cntrl, 2, 4, Command_BuiltIn, 4, 0, Bracket_Close, 5, 0, Alias_Keyword};
+    QTest::addRow("alias without its brace keeps its indented body")
+        << false << "alias -l a\n  echo -a a\n}"
+        << QStringList{"Alias:a 0 opened oneLiner", "Alias 1", "Root 0 closed {0}"}
+        << QStringList{"1:10:1:Alias:Alias missing actual commands."}
+        << QVector<int>{1, 2, Command_BuiltIn, 2, 0, Bracket_Close};
+    QTest::addRow("comment first in the body of an event without its brace")
+        << false << "on *:START:\n  ; the table\n  hmake t 10\n}"
+        << QStringList{"Event:start 0 opened oneLiner", "Event 1", "Event 1", "Root 0 closed {0}"}
+        << QStringList{"1:11:1:Event:On Event missing actual commands."}
+        << QVector<int>{1, 2, Comment_SingleLine, 2, 2, Command_BuiltIn, 3, 0, Bracket_Close};
+    QTest::addRow("comment from the first column below an event without its brace stays a comment")
+        << false << "on *:START:\n; section\nalias b {\n}"
+        << QStringList{"Event:start 0 opened oneLiner", "Root 0", "Alias:b 1 opened {8}", "Root 0 closed {0}"}
+        << QStringList{"1:11:1:Event:On Event missing actual commands."}
+        << QVector<int>{1, 0, Comment_SingleLine, 2, 0, Alias_Keyword};
+    QTest::addRow("line below a one-liner reported for its commands stays invalid")
+        << false << "alias a echo $left(x)\necho -a b"
+        << QStringList{"Alias:a 0 opened oneLiner", "Root 0"}
+        << QStringList{"1:20:3:Alias:Ident: $left: Too few parameters", "2:0" + root} << QVector<int>{1, 0, Debug_Err};
+    QTest::addRow("event without its brace above a header stays a one-liner")
+        << false << "on *:START:\nalias b {\n  echo -a b\n}"
+        << QStringList{"Event:start 0 opened oneLiner", "Alias:b 1 opened {8}", "Alias 1", "Root 0 closed {0}"}
+        << QStringList{"1:11:1:Event:On Event missing actual commands."}
+        << QVector<int>{1, 0, Alias_Keyword, 2, 2, Command_BuiltIn};
+    QTest::addRow("unindented body below an event without its brace")
+        << false << "on *:START:\necho -a hi\n}"
+        << QStringList{"Event:start 0 opened oneLiner", "Event 1", "Root 0 closed {0}"}
+        << QStringList{"1:11:1:Event:On Event missing actual commands."}
+        << QVector<int>{1, 0, Command_BuiltIn, 2, 0, Bracket_Close};
+    QTest::addRow("brace below a one-liner with its commands opens a block of its own")
+        << false << "alias a echo -a hi\n{\n  echo -a there\n}"
+        << QStringList{"Alias:a 0 opened oneLiner", "Alias 1 {0}", "Alias 1", "Root 0 closed {0}"}
+        << QStringList{"2:0:3:Root:" + invalidRoot}
+        << QVector<int>{1, 0, Debug_Err, 2, 2, Command_BuiltIn, 3, 0, Bracket_Close};
+    // A line reported as code at root level keeps its finding; its braces
+    // still open and close blocks, so the lines of a misspelt header's body
+    // are read as commands and not each reported.
+    QTest::addRow("misspelt alias keyword")
+        << false << "laias greet {\n  if ($1) { echo -a $1 }\n  else echo -a none\n}\nalias b echo -a b"
+        << QStringList{"Alias 1 {12}", "Alias 1 {10,23}", "Alias 1", "Root 0 closed {0}", "Alias:b 0 opened oneLiner"}
+        << QStringList{"1:0:3:Root:" + invalidRoot}
+        << QVector<int>{0, 12, Debug_Err, 1, 2, Constructs_Cntrl, 2, 7, Command_BuiltIn, 3, 0, Bracket_Close};
+    QTest::addRow("misspelt on keyword")
+        << false << "no *:JOIN:#:{\n  msg # hi\n}\non *:PART:#:{\n}"
+        << QStringList{"Alias 1 {12}", "Alias 1", "Root 0 closed {0}", "Event:part 1 opened {12}", "Root 0 closed {0}"}
+        << QStringList{"1:0:3:Root:" + invalidRoot}
+        << QVector<int>{1, 2, Command_BuiltIn, 2, 0, Bracket_Close, 3, 5, On_Event};
+    QTest::addRow("misspelt menu keyword")
+        << false << "mneu nicklist {\n  Op:mode # +o $$1\n  Sub:{\n    echo -a x\n  }\n}"
+        << QStringList{"Menu 1 {14}", "Menu 1", "Menu 2 {6}", "Menu 2", "Menu 1 {2}", "Root 0 closed {0}"}
+        << QStringList{"1:0:3:Root:" + invalidRoot}
+        << QVector<int>{1, 5, Command_BuiltIn, 2, 6, Constructs_Cntrl, 5, 0, Bracket_Close};
+    QTest::addRow("misspelt dialog keyword")
+        << false << "dailog d {\n  title \"D\"\n  button \"OK\", 1, 5 5 40 12, ok\n}\nalias a echo -a a"
+        << QStringList{"Dialog 1 {9}", "Dialog 1", "Dialog 1", "Root 0 closed {0}", "Alias:a 0 opened oneLiner"}
+        << QStringList{"1:0:3:Root:" + invalidRoot}
+        << QVector<int>{1, 2, Dialog_Command, 2, 2, Dialog_Command, 3, 0, Bracket_Close};
+    QTest::addRow("misspelt header with its block on the line")
+        << false << "laias a { echo -a a }\n  echo -a b"
+        << QStringList{"Root 0", "Root 0"} << QStringList{"1:0:3:Root:" + invalidRoot, "2:2" + root}
+        << QVector<int>{0, 8, Debug_Err, 1, 2, Debug_Err};
+    // An indented line right below the "}" that closed a block: that "}" was
+    // one too many; the line is reported, and read inside the block, so that
+    // the rest of the body and its "}" are not each reported.
+    QTest::addRow("one closing brace too many")
+        << false << "alias a {\n  if ($1) {\n    echo -a $1\n  }\n  }\n  echo -a after\n  if ($2) { echo -a $2 }\n}\n"
+                    "alias b echo -a b"
+        << QStringList{"Alias:a 1 opened {8}", "Alias 2 {10}", "Alias 2", "Alias 1 {2}", "Root 0 closed {2}", "Alias 1",
+                       "Alias 1 {10,23}", "Root 0 closed {0}", "Alias:b 0 opened oneLiner"}
+        << QStringList{"6:2" + root}
+        << QVector<int>{5, 2, Debug_Err, 6, 2, Constructs_Cntrl, 7, 0, Bracket_Close, 8, 0, Alias_Keyword};
+    QTest::addRow("one closing brace too many, then braces on the line")
+        << false << "on *:TEXT:*:#:{\n  echo -a a\n}\n  if ($1) {\n    echo -a b\n  }\n}"
+        << QStringList{"Event:text 1 opened {14}", "Event 1", "Root 0 closed {0}", "Alias 2 {10}", "Alias 2", "Alias 1 {2}",
+                       "Root 0 closed {0}"}
+        << QStringList{"4:2" + root}
+        << QVector<int>{3, 2, Debug_Err, 4, 4, Command_BuiltIn, 6, 0, Bracket_Close};
+    // Below a one-liner with its commands: the header's "{" is missing.
+    QTest::addRow("indented lines below an alias one-liner")
+        << false << "alias a echo -a a\n  echo -a b\n  echo -a c\n}\nalias b echo -a b"
+        << QStringList{"Alias:a 0 opened oneLiner", "Alias 1", "Alias 1", "Root 0 closed {0}", "Alias:b 0 opened oneLiner"}
+        << QStringList{"2:2" + root} << QVector<int>{1, 2, Debug_Err, 2, 2, Command_BuiltIn, 3, 0, Bracket_Close};
+    QTest::addRow("indented lines below an event one-liner")
+        << false << "on ^*:OPEN:?:*{\n  if ($nick !isnotify) { halt }\n}"
+        << QStringList{"Event:open 0 opened oneLiner", "Event 1 {23,30}", "Root 0 closed {0}"}
+        << QStringList{"2:2" + root} << QVector<int>{1, 2, Debug_Err, 2, 0, Bracket_Close};
+    QTest::addRow("indented comment below a closed block stays a comment")
+        << false << "alias a {\n}\n  ; note\n  echo -a x"
+        << QStringList{"Alias:a 1 opened {8}", "Root 0 closed {0}", "Root 0", "Root 0"}
+        << QStringList{"4:2" + root} << QVector<int>{2, 2, Comment_SingleLine, 3, 2, Debug_Err};
+    QTest::addRow("indented line below a comment region stays invalid")
+        << false << "/*\n*/\n  echo -a x\n  echo -a y"
+        << QStringList{"Comment 0 opened", "Root 0 closed", "Root 0", "Root 0"}
+        << QStringList{"3:2" + root, "4:2" + root} << QVector<int>{2, 2, Debug_Err, 3, 2, Debug_Err};
     QTest::addRow("alias file: brace below a definition")
         << true << "greet\n{\n  echo -a hi\n}\nbye echo -a bye"
         << QStringList{"Alias:greet 0 opened oneLiner", "Alias 1 {0}", "Alias 1", "Root 0 closed {0}",
                        "Alias:bye 0 opened oneLiner"}
         << QStringList{"1:5:1:Alias:Alias missing actual commands.", "2:1:1:Alias:Alias missing actual commands."}
         << QVector<int>{2, 2, Command_BuiltIn, 3, 0, Bracket_Close, 4, 0, Alias_Name};
+    QTest::addRow("alias file: definition without its brace keeps its indented body")
+        << true << "greet\n  if ($1) {\n    echo -a $1\n  }\n}\nbye echo -a bye"
+        << QStringList{"Alias:greet 0 opened oneLiner", "Alias 2 {10}", "Alias 2", "Alias 1 {2}", "Root 0 closed {0}",
+                       "Alias:bye 0 opened oneLiner"}
+        << QStringList{"1:5:1:Alias:Alias missing actual commands."}
+        << QVector<int>{1, 2, Constructs_Cntrl, 2, 4, Command_BuiltIn, 4, 0, Bracket_Close, 5, 0, Alias_Name};
+    QTest::addRow("alias file: indented definition below one with commands stays a definition")
+        << true << "greet echo -a hi\n  bye echo -a bye\n  /j join #$1"
+        << QStringList{"Alias:greet 0 opened oneLiner", "Alias:bye 0 opened oneLiner", "Alias:j 0 opened oneLiner"}
+        << QStringList{} << QVector<int>{1, 2, Alias_Name, 2, 5, Command_BuiltIn};
     QTest::addRow("alias file: brace below a one-liner with its commands stays a definition")
         << true << "greet echo -a hi\n{\n}"
         << QStringList{"Alias:greet 0 opened oneLiner", "Alias:{ 0 opened oneLiner", "Alias:} 0 opened oneLiner"}
@@ -688,9 +804,10 @@ void TestRootDispatch::workingScriptFindsItsFaultsOnly()
     c.view.setPlainText(script.text);
     static_cast<MSyntaxer *>(c.view.syntaxer)->checkDocumentEnd();
     const QSet<int> headers(script.headerLines.begin(), script.headerLines.end());
+    const QSet<int> faults(script.faultLines.begin(), script.faultLines.end());
     QMap<int, int> perLine;
     for (const ErrorRow &r : c.recorder->rows) {
-        QVERIFY2(r.text != invalidRoot, qPrintable(QString::number(r.line)));
+        QVERIFY2(r.text != invalidRoot || faults.contains(r.line), qPrintable(QString::number(r.line)));
         ++perLine[r.line];
     }
     for (const int line : script.faultLines) {

@@ -91,6 +91,12 @@ void TestScanEvent::eventFields_data()
         << "/^(\\d+):(\\d+)$/i" << "" << "" << QVector<int>{6, 4, On_Event};
     QTest::addRow("g1 regex with escaped slashes") << "on $*:ACTION:/https?:\\/\\/\\S+/Si:#:echo" << true << 34
         << "action" << "/https?:\\/\\/\\S+/Si" << "" << "" << QVector<int>{6, 6, On_Event};
+    QTest::addRow("g1 regex with another delimiter") << "on $*:TEXT:m/^!(\\w+)(?:\\s+(.*))?$/Si:#:echo" << true << 39
+        << "text" << "m/^!(\\w+)(?:\\s+(.*))?$/Si" << "" << "" << QVector<int>{6, 4, On_Event};
+    QTest::addRow("g1 regex delimited by @") << "on $*:TEXT:m@^(a:b)@:#:echo" << true << 23 << "text" << "m@^(a:b)@"
+        << "" << "" << QVector<int>{6, 4, On_Event};
+    QTest::addRow("g1 matchtext beginning with m") << "on $*:TEXT:me:#:echo" << true << 16 << "text" << "me"
+        << "" << "" << QVector<int>{6, 4, On_Event};
     QTest::addRow("g1 slashes without the regex prefix") << "on *:TEXT:/a:b/:#:echo" << true << 16 << "text" << "/a"
         << "" << "" << QVector<int>{5, 4, On_Event};
     QTest::addRow("g4 regex holding a colon") << "on $*:SNOTICE:/connecting: (\\S+)/i:echo" << true << 35

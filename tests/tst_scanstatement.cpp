@@ -81,7 +81,13 @@ void TestScanStatement::bodyLine_data()
     // if, elseif, while
     addBothKinds("if alone", "if", 1, "", {{0, 2, Constructs_Cntrl}}, 1, {});
     addBothKinds("if block", "IF (x) {", 1, "", {{0, 2, Constructs_Cntrl}, {7, 1, Bracket_Open}}, 2, {7});
-    addBothKinds("if glued brace", "if (x){", 1, finding(3, 6, trailing), {{0, 2, Constructs_Cntrl}, {6, 1, Debug_Err}}, 1, {});
+    // A "{" glued to the condition is reported and still opens the block;
+    // the braces after it on the line pair off with it.
+    addBothKinds("if glued brace", "if (x){", 1, finding(3, 6, trailing), {{0, 2, Constructs_Cntrl}, {6, 1, Debug_Err}}, 2, {6});
+    addBothKinds("if glued brace with its block on the line", "if (x){ echo y } | echo z", 1, finding(3, 6, trailing),
+                 {{0, 2, Constructs_Cntrl}, {6, 19, Debug_Err}}, 1, {6, 15});
+    addBothKinds("if glued brace closing the block", "if (x){ echo y } }", 1, finding(3, 6, trailing),
+                 {{6, 12, Debug_Err}}, 0, {6, 15, 17});
     addBothKinds("if one-liner", "if (x) echo y", 1, "", {{0, 2, Constructs_Cntrl}, {7, 4, Command_BuiltIn}}, 1, {});
     addBothKinds("and", "if (a) && (b) {", 1, "", {{0, 2, Constructs_Cntrl}, {7, 2, Constructs_Cntrl}, {14, 1, Bracket_Open}}, 2, {14});
     addBothKinds("or then command", "if (a) || (b) echo", 1, "", {{7, 2, Constructs_Cntrl}, {14, 4, Command_BuiltIn}}, 1, {});

@@ -357,7 +357,11 @@ private:
 
     void branchingAlias()
     {
-        line(QStringLiteral("alias -l greet") + num() + QStringLiteral(" {"));
+        // The fault: the header's "{" left out, its indented body still its body.
+        if (faulty && c.oneIn(2))
+            fault(QStringLiteral("alias -l greet") + num());
+        else
+            line(QStringLiteral("alias -l greet") + num() + QStringLiteral(" {"));
         line(QStringLiteral("  if ($1 == $null) {"));
         line(QStringLiteral("    echo -a * /greet") + num() + QStringLiteral(": a nick is needed"));
         line(QStringLiteral("    return"));
@@ -374,7 +378,11 @@ private:
     {
         line(QStringLiteral("alias countops") + num() + QStringLiteral(" {"));
         line(QStringLiteral("  var %i = 1, %n = $nick($1,0), %ops = 0, %others = 0"));
-        line(QStringLiteral("  while (%i <= %n) {"));
+        // The fault: the block's "{" glued to the condition, still its brace.
+        if (faulty && c.oneIn(2))
+            fault(QStringLiteral("  while (%i <= %n){"));
+        else
+            line(QStringLiteral("  while (%i <= %n) {"));
         line(QStringLiteral("    if ($nick($1,%i) isop $1) { inc %ops } else { inc %others }"));
         statement(QStringLiteral("    inc %i"), QStringLiteral("    inc %i $len(a,b)"));
         line(QStringLiteral("  }"));
@@ -399,8 +407,15 @@ private:
         line(QStringLiteral("alias stamp") + num() + QStringLiteral(" {"));
         line(QStringLiteral("  var %t = $asctime($ctime,HH:nn:ss)"));
         line(QStringLiteral("  echo -a $+([,%t,]) $1-"));
-        statement(QStringLiteral("  write $qt($scriptdir $+ log.txt) %t $1-"),
-                  QStringLiteral("  write $qt($scriptdir,log.txt) %t $1-"));
+        if (faulty && c.oneIn(2)) {
+            // The fault: one "}" too many; the line below it, read inside the
+            // block all the same, is the one reported.
+            line(QStringLiteral("  }"));
+            fault(QStringLiteral("  write $qt($scriptdir $+ log.txt) %t $1-"));
+        } else {
+            statement(QStringLiteral("  write $qt($scriptdir $+ log.txt) %t $1-"),
+                      QStringLiteral("  write $qt($scriptdir,log.txt) %t $1-"));
+        }
         line(QStringLiteral("  return %t"));
         line(QStringLiteral("}"));
     }
@@ -438,8 +453,8 @@ private:
 
     void seenEvent()
     {
-        if (faulty && c.oneIn(2))
-            fault(QStringLiteral("on *:TEXX:!seen*:#:{")); // a misspelled event, its body still a body
+        if (faulty && c.oneIn(2)) // a misspelled event or keyword, its body still a body
+            fault(c.oneIn(2) ? QStringLiteral("on *:TEXX:!seen*:#:{") : QStringLiteral("no *:TEXT:!seen*:#:{"));
         else
             line(QStringLiteral("on *:TEXT:!seen*:#:{"));
         line(QStringLiteral("  if ($hget(seen,$2)) {"));
@@ -497,7 +512,10 @@ private:
 
     void menu()
     {
-        bodyHeader(QStringLiteral("menu channel,nicklist"));
+        if (faulty && c.oneIn(3))
+            fault(QStringLiteral("mneu channel,nicklist {")); // a misspelled keyword, the items below still its body
+        else
+            bodyHeader(QStringLiteral("menu channel,nicklist"));
         line(QStringLiteral("  Greetings"));
         line(QStringLiteral("  .Say hello:msg # Hello $1"));
         line(QStringLiteral("  .Toggle:if (%greet == on) { set %greet off } else { set %greet on }"));

@@ -52,7 +52,8 @@ QString aliasFile(Choices &c);
 // menus, dialogs and groups, and now and then one real fault.
 struct WorkingScript {
     QString text;
-    // The 1-based numbers of the lines that hold a real fault, one per line.
+    // The 1-based numbers of the lines that hold a real fault, one per line
+    // (for a "}" too many, the line below it, where the fault is reported).
     QVector<int> faultLines;
     // Those of the headers short of a field, which keep the header's findings.
     QVector<int> headerLines;
