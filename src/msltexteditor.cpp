@@ -347,6 +347,7 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::blockCountChanged, this, &MslTextEditor::updatelineNumberWidth);
     connect(this, &QPlainTextEdit::updateRequest, this, &MslTextEditor::updatelineNumber);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::highlightCurrentLine);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::followColourCode);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::followSearchMarks);
     updatelineNumberWidth(0);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::scrollBarValueChanged);
@@ -801,6 +802,11 @@ void MslTextEditor::insertColors()
 {
     if (!insertControlCode(QChar(0x03)))
         return;
+    // Digits typed after the code leave the selection.
+    colourCode = textCursor();
+    colourCode.setPosition(colourCode.position() - 1);
+    colourCode.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    colourCode.setKeepPositionOnInsert(true);
     buildCompleters();
     useColorList(colorCompleter);
     openPopup(colorCompleter, QString(QChar(0x03)), completionOptions & AutoCompleteColors);

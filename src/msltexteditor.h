@@ -277,6 +277,11 @@ private:
     void followComName();
     // The same for the open popup, after text went in past its handler.
     void followOpenPopup();
+    // The colour popup, which has no key handler, closes once the code it
+    // offers colours for is gone or the caret no longer stands behind it on
+    // its line: a code chosen then would go in as bare digits. Follows every
+    // move of the caret, an undo's or a Backspace's too.
+    void followColourCode();
     // What a visible popup's handler does first with a key, as ModifierRule
     // says for that popup. True when the key needs nothing more.
     enum ModifierRule { ModifiersKept, HideUnlessShift, HideOnAnyModifier };
@@ -346,6 +351,9 @@ private:
     // Each remembered ")" as a cursor that selects it, which moves along
     // with the text typed before it and loses its selection with the ")".
     QList<QTextCursor> addedParens;
+
+    // The 0x03 the colour popup was opened for, selected.
+    QTextCursor colourCode;
 
     // The lines the search's marks were made for, and how to make them again.
     Lines searchMarked{0, -1};

@@ -452,6 +452,17 @@ void MslTextEditor::followComName()
         showPopup(comCompleter);
 }
 
+void MslTextEditor::followColourCode()
+{
+    if (!colorCompleter || !colorCompleter->popup()->isVisible())
+        return;
+    const QTextCursor caret = textCursor();
+    const bool codeInFront = colourCode.selectedText() == QString(QChar(0x03)) &&
+                             caret.block() == colourCode.block() && caret.position() >= colourCode.selectionEnd();
+    if (!codeInFront)
+        colorCompleter->popup()->hide();
+}
+
 // --- a chosen row --------------------------------------------------------------
 
 // An edit block of its own: the document would join the insert to the typed

@@ -1,6 +1,6 @@
 #include "reindentguard.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -63,6 +63,12 @@ bool ReindentGuard::eventFilter(QObject *watched, QEvent *event)
             heldCloses << window;
         return true;
     }
+    // A dialog that opened meanwhile (the update check's, when its answer
+    // comes) holds the run up until it closes: it takes its input, which the
+    // toolkit keeps away from the view's window while the dialog is up.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && !modal->isAncestorOf(view))
+        return false;
     if (QEvent *copy = inputCopy(event)) {
         heldInput << qMakePair(QPointer<QObject>(watched), copy);
         return true;

@@ -13,8 +13,9 @@ class QWidget;
 // events between two lines. For as long as it lives it holds back, application-
 // wide, input events (keys, an input method's text, mouse buttons, the wheel),
 // so no typing lands in the middle of the run, and requests to close a window
-// that holds the view, so the document outlives the run. When it goes, the
-// held input is posted again in its order and each held close is asked again.
+// that holds the view, so the document outlives the run. Input to a modal
+// dialog that opened during the run goes through. When it goes, the held
+// input is posted again in its order and each held close is asked again.
 class ReindentGuard : public QObject
 {
 public:

@@ -421,14 +421,28 @@ void ScriptSearch::replace(const QString &replacement) const
     if (selection.hasSelection()) {
         if (mode == RegExpSearch && rules.substituteRegExp) {
             if (usable(regExp))
-                view->insertPlainText(substituted(selection, replacement));
+                replaceSelection(substituted(selection, replacement));
         } else {
-            view->insertPlainText(replacement);
+            replaceSelection(replacement);
         }
     }
     const QTextCursor hit = find(view->textCursor(), false, true);
     if (!hit.isNull())
         show(hit);
+}
+
+// A selection that already reads as its replacement is no edit: the step
+// would mark the document modified and be an undo step that changes nothing.
+// The next step starts behind it all the same.
+void ScriptSearch::replaceSelection(const QString &text) const
+{
+    QTextCursor selection = view->textCursor();
+    if (selection.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')) != text) {
+        view->insertPlainText(text);
+        return;
+    }
+    selection.setPosition(selection.selectionEnd());
+    view->setTextCursor(selection);
 }
 
 // A selection that is one of the hits the marks show is substituted as a
@@ -509,6 +523,12 @@ void ScriptSearch::replaceAll(const QString &replacement) const
         for (const LineEdit &edit : qAsConst(edits)) {
             cursor.setPosition(edit.start + shift);
             cursor.setPosition(edit.end + shift, QTextCursor::KeepAnchor);
+            // Hits that read as their replacements already change nothing:
+            // with none else the document is neither edited nor modified.
+            if (cursor.selectedText() == edit.text) {
+                cursor.clearSelection();
+                continue;
+            }
             cursor.insertText(edit.text);
             edited << qMakePair(edit.start + shift, cursor.position());
             shift += edit.text.size() - (edit.end - edit.start);

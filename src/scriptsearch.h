@@ -73,7 +73,8 @@ public:
     // Replaces the view's selection, then selects the next hit.
     void replace(const QString &replacement) const;
     // Replaces every hit the marks show, in one undo step; with nothing to
-    // replace the document stays as it was.
+    // replace, or only hits that read as their replacements already, the
+    // document stays as it was.
     void replaceAll(const QString &replacement) const;
 
 private:
@@ -99,6 +100,8 @@ private:
     QTextCursor previousExpressionHit(const QTextCursor &from) const;
     // The remote window's replacement of a selection in RegExpSearch.
     QString substituted(const QTextCursor &selection, const QString &replacement) const;
+    // Puts text in place of the view's selection, unless the selection holds it already.
+    void replaceSelection(const QString &text) const;
     void show(const QTextCursor &hit) const;
     // Where the next step starts after a hit (or the text inserted for it):
     // behind it, one character further for an empty one; null at the end.

@@ -24,6 +24,7 @@
 #include <QPaintEngine>
 #include <QTransform>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -273,6 +274,8 @@ private slots:
     void undoPutsTheCaretBack();
     void reindentOfIndentedTextChangesNothing();
     void reindentHoldsTypingAndCloseUntilItEnds();
+    void dialogOpenedDuringReindentTakesInput_data();
+    void dialogOpenedDuringReindentTakesInput();
     void readOnlyDocumentUntouched_data();
     void readOnlyDocumentUntouched();
     void gotoPositionAndColumn_data();
@@ -887,6 +890,45 @@ void TestCodeView::reindentHoldsTypingAndCloseUntilItEnds()
     indented[1] += QLatin1String("xy");
     QCOMPARE(textAtClose, indented.join(QLatin1Char('\n')));
     QCOMPARE(dialogs.messages.size(), 1);
+}
+
+// A dialog that opens while a re-indent runs (as the update check's does
+// when its answer arrives) is answered with the mouse or the keys; the held
+// input is the view's window's only. The re-indent goes on once it is closed.
+void TestCodeView::dialogOpenedDuringReindentTakesInput_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addRow("button clicked") << false;
+    QTest::addRow("Return pressed") << true;
+}
+
+void TestCodeView::dialogOpenedDuringReindentTakesInput()
+{
+    QFETCH(bool, byKey);
+    MslTextEditor view(nullptr);
+    view.show();
+    view.setPlainText(QStringLiteral("alias x {\necho 1\necho 2\n}"));
+    int answer = -1;
+    QTimer::singleShot(0, &view, [&] {
+        QDialog dialog;
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+        QTimer::singleShot(0, &dialog, [&] {
+            if (byKey)
+                QTest::keyClick(&dialog, Qt::Key_Return);
+            else
+                QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        // The answer had its turn: a dialog still open is closed without one.
+        QTimer::singleShot(0, &dialog, [&] {
+            QTimer::singleShot(0, &dialog, &QDialog::reject);
+        });
+        answer = dialog.exec();
+    });
+    view.checkBrackets();
+    QCOMPARE(answer, int(QDialog::Accepted));
+    QCOMPARE(view.toPlainText(), QStringLiteral("alias x {\n  echo 1\n  echo 2\n}"));
 }
 
 void TestCodeView::readOnlyDocumentUntouched_data()

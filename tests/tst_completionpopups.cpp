@@ -87,6 +87,8 @@ private slots:
     void popupsPlacedInsideTheView();
     void propertyListPreparedWithOptionClear();
     void colorPopup();
+    void colorPopupClosesWithItsCode_data();
+    void colorPopupClosesWithItsCode();
     void choiceIsAnUndoStepOfItsOwn_data();
     void choiceIsAnUndoStepOfItsOwn();
     void comPopup_data();
@@ -604,6 +606,38 @@ void TestCompletionPopups::colorPopup()
     f.type(QStringLiteral("\x1b"));
     QVERIFY(!f.openCompleter());
     QCOMPARE(f.state(), inAlias(QStringLiteral("echo ^K104^K¦")));
+}
+
+// The colour popup offers codes for the 0x03 in front of the caret. A key
+// that takes that code away, or puts the caret before it, closes the popup,
+// so that Return then breaks the line instead of putting the digits of a
+// code, without the code, into the script.
+void TestCompletionPopups::colorPopupClosesWithItsCode_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("after"); // the key, then Return
+
+    QTest::addRow("undo") << int(Qt::Key_Z) << int(Qt::ControlModifier) << inAlias("echo x \n  ¦");
+    QTest::addRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << inAlias("echo x \n  ¦");
+    QTest::addRow("left") << int(Qt::Key_Left) << int(Qt::NoModifier) << inAlias("echo x \n  ¦^K");
+    // A digit leaves the code in front of the caret: Return chooses a code.
+    QTest::addRow("digit") << int(Qt::Key_1) << int(Qt::NoModifier) << inAlias("echo x ^K10¦");
+}
+
+void TestCompletionPopups::colorPopupClosesWithItsCode()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, after);
+    TypingFixture &f = window();
+    f.setState(inAlias(QStringLiteral("echo x ¦")));
+    f.key(Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(f.openCompleter(), f.view->colorCompleter);
+    f.key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    f.type(QStringLiteral("\n"));
+    QCOMPARE(f.state(), after);
+    QVERIFY(!f.openCompleter());
 }
 
 // Undo after a choice takes back what the choice put in (with an identifier's

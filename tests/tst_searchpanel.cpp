@@ -1092,10 +1092,12 @@ void TestSearchPanel::replace_data()
         QTest::addRow("%s plain", k)              << kind << int(PlainSearch) << "ab" << "X" << "ab ab" << 0 << 2 << "X ab" << "2-4";
         QTest::addRow("%s selection no match", k) << kind << int(PlainSearch) << "ab" << "X" << "cd ab" << 0 << 2 << "X ab" << "2-4";
         QTest::addRow("%s no selection", k)       << kind << int(PlainSearch) << "ab" << "X" << "cd ab" << 1 << 1 << "cd ab" << "3-5";
+        QTest::addRow("%s hit as its replacement", k) << kind << int(PlainSearch) << "AB" << "ab" << "ab ab" << 0 << 2 << "ab ab" << "3-5";
         QTest::addRow("%s identifier next whole", k) << kind << int(IdentifierSearch) << "me" << "$you" << "$me $menu $me" << 0 << 3 << "$you $menu $me" << "11-14";
         QTest::addRow("%s variable next whole", k) << kind << int(VariableSearch) << "x" << "%z" << "%x %xy %x" << 0 << 2 << "%z %xy %x" << "7-9";
     }
     QTest::addRow("remote regexp captures")    << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "abab ab" << 0 << 4 << "baba ab" << "5-7";
+    QTest::addRow("remote regexp substitution as the hit") << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\1\\2" << "ab ab" << 0 << 2 << "ab ab" << "3-5";
     QTest::addRow("alias regexp as typed")     << AliasFile << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "abab ab" << 0 << 4 << "\\2\\1 ab" << "5-7";
     // A match found by the panel is replaced as a match in its line; a selection of the user's has the matches in it replaced.
     QTest::addRow("remote regexp match with lookahead") << Remote << int(RegExpSearch) << "/(a)(?=b)/" << "<\\1>" << "ab ab" << 0 << 1 << "<a>b ab" << "5-6";
@@ -1144,6 +1146,8 @@ void TestSearchPanel::replaceAll_data()
         QTest::addRow("%s removes", k)        << kind << int(PlainSearch) << "a" << "" << "aaa b" << " b";
         QTest::addRow("%s case", k)           << kind << int(CaseSensitiveSearch) << "ab" << "X" << "ab AB" << "X AB";
         QTest::addRow("%s whole words", k)    << kind << int(WholeWordSearch) << "ab" << "X" << "ab abc ab" << "X abc X";
+        QTest::addRow("%s hits as their replacement", k) << kind << int(PlainSearch) << "AB" << "ab" << "ab\nab ab" << "ab\nab ab";
+        QTest::addRow("%s some hits as their replacement", k) << kind << int(PlainSearch) << "AB" << "ab" << "ab\nAb ab" << "ab\nab ab";
         QTest::addRow("%s identifier", k)     << kind << int(IdentifierSearch) << "$me" << "$you" << "$me $menu $me(\n$me.nick $$me" << "$you $menu $you(\n$you.nick $$me";
         QTest::addRow("%s identifier calls", k) << kind << int(IdentifierSearch) << "me(" << "$you" << "$me $me(1)" << "$me $you(1)";
         QTest::addRow("%s variable", k)       << kind << int(VariableSearch) << "x" << "%z" << "%x %xy %x.y\n%x" << "%z %xy %x.y\n%z";
@@ -1153,6 +1157,7 @@ void TestSearchPanel::replaceAll_data()
     QTest::addRow("remote regexp line starts") << Remote << int(RegExpSearch) << "^" << "> " << "a\nb" << "> a\n> b";
     QTest::addRow("alias regexp line starts") << AliasFile << int(RegExpSearch) << "^" << "> " << "a\nb" << "> a\n> b";
     QTest::addRow("remote regexp captures")   << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "ab ab" << "ba ba";
+    QTest::addRow("remote regexp substitutions as the hits") << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\1\\2" << "ab\nab" << "ab\nab";
     QTest::addRow("alias regexp as typed")    << AliasFile << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "ab ab" << "\\2\\1 \\2\\1";
     QTest::addRow("remote line feed and tab") << Remote << int(RegExpSearch) << "/b/" << "x\\ny\\tz" << "abc" << "ax\ny\tzc";
     QTest::addRow("alias line feed as typed") << AliasFile << int(RegExpSearch) << "/b/" << "x\\ny" << "abc" << "ax\\nyc";
