@@ -338,8 +338,14 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     doc->setDefaultFont(font());
     setDocument(doc);
     // mSL is written left to right whatever the interface's direction: the
-    // lines, the gutter beside them and the call tip keep that direction.
+    // lines, the gutter beside them and the call tip keep that direction. A
+    // line whose first letter is Hebrew or Arabic (a comment, a menu item)
+    // would otherwise be laid out from the right, its indent and its ";" or
+    // "/*" at the far end; its right-to-left words still read as written.
     setLayoutDirection(Qt::LeftToRight);
+    QTextOption option = doc->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    doc->setDefaultTextOption(option);
     new FoldOpener(doc);
     setAcceptDrops(true);
     lineNumberBar = new LineNumberBar(this);

@@ -5,6 +5,7 @@
 #include "documenttext.h"
 #include "mainwindow.h"
 #include "mblockdata.h"
+#include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "mirclink.h"
 #include "msltexteditor.h"
@@ -13,6 +14,7 @@
 #include "nomirclink.h"
 #include "testsupport.h"
 #include "themestore.h"
+#include "windowfixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -281,6 +283,8 @@ private slots:
     void gotoPositionAndColumn_data();
     void gotoPositionAndColumn();
     void columnsRoundTripInRightToLeftText();
+    void rightToLeftTextKeepsLinesLeftToRight_data();
+    void rightToLeftTextKeepsLinesLeftToRight();
     void gotoLineScrollsToTop_data();
     void gotoLineScrollsToTop();
     void gotoLineOpensFold_data();
@@ -1045,6 +1049,60 @@ void TestCodeView::columnsRoundTripInRightToLeftText()
         view.gotoPosition(7 + n - 1);
         QCOMPARE(view.textCursor().positionInBlock(), n - 1);
     }
+}
+
+// A line whose first letter is Hebrew or Arabic still reads from the left, as
+// mSL does: its indent, its ";" or "/*" and the caret's start are at the left
+// edge, where the other lines have them.
+void TestCodeView::rightToLeftTextKeepsLinesLeftToRight_data()
+{
+    QTest::addColumn<bool>("aliasFile");
+    QTest::addColumn<QString>("line");
+
+    const QString hebrew = QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d");
+    const QString arabic = QString::fromUtf8("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7");
+    QTest::addRow("comment") << false << "  ; " + hebrew + " note $me";
+    QTest::addRow("comment block") << false << "/* " + hebrew;
+    QTest::addRow("menu item") << false << "  " + hebrew + ":msg $1 " + hebrew;
+    QTest::addRow("alias file comment") << true << "  ; " + arabic + " $nick";
+}
+
+void TestCodeView::rightToLeftTextKeepsLinesLeftToRight()
+{
+    QFETCH(bool, aliasFile);
+    QFETCH(QString, line);
+    WindowFixture fixture;
+    fixture.start();
+    {
+        const QString path =
+            aliasFile ? fixture.writeFile(QStringLiteral("aliases.ini"),
+                                          QStringLiteral("[aliases]\r\nn0=x {\r\nn1=") + line + QStringLiteral("\r\nn2=}\r\n"))
+                      : fixture.writeFile(QStringLiteral("s.mrc"),
+                                          QStringLiteral("menu nicklist {\r\n") + line + QStringLiteral("\r\n}\r\n"));
+        MainWindow window;
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (aliasFile)
+            window.openAliasFile(QFileInfo(path), false, 0);
+        else
+            window.openScriptFile(QFileInfo(path), false, 0);
+        MslTextEditor *view = aliasFile ? window.aliasEditors.value(0)->currentEditor()
+                                        : window.editors.value(0)->currentEditor();
+        QVERIFY(view);
+        const QTextBlock first = view->document()->firstBlock();
+        const QTextBlock rtl = first.next();
+        QCOMPARE(rtl.text(), line);
+        QTextCursor at(rtl);
+        const int lineStart = view->cursorRect(at).left();
+        QCOMPARE(lineStart, view->cursorRect(QTextCursor(first)).left());
+        // Between the two spaces of the indent, or the "/" and the "*".
+        at.movePosition(QTextCursor::Right);
+        const int afterOne = view->cursorRect(at).left();
+        QVERIFY2(afterOne > lineStart && afterOne < lineStart + 2 * view->fontMetrics().averageCharWidth(),
+                 qPrintable(QStringLiteral("%1 after one, %2 at the start").arg(afterOne).arg(lineStart)));
+    }
+    fixture.finish();
 }
 
 void TestCodeView::gotoLineScrollsToTop_data()
