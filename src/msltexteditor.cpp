@@ -1553,13 +1553,15 @@ void MslTextEditor::paintFoldMarker(QPainter &painter, const QTextBlock &line, i
     painter.setBrush(QBrush(colour));
     // After the end of the text as the view lays it out, on its last row: past
     // its tabs, on the row a wrapped line ends on, and wherever the view is
-    // scrolled to, since it moves with the text.
+    // scrolled to, since it moves with the text. Right-to-left words that end
+    // the line end it at their left edge, so the row's right edge counts too.
     const QTextLayout *layout = line.layout();
     if (layout->lineCount() == 0)
         return;
     const QTextLine last = layout->lineAt(layout->lineCount() - 1);
     const QFontMetrics metrics = fontMetrics();
-    const qreal textEnd = contentOffset().x() + last.cursorToX(line.length() - 1);
+    const qreal textEnd =
+        contentOffset().x() + qMax(last.cursorToX(line.length() - 1), last.x() + last.naturalTextWidth());
     const int x = int(textEnd) + metrics.horizontalAdvance(QStringLiteral("  "));
     painter.drawText(x, top + int(last.y()) + metrics.ascent(), marker);
 }

@@ -1458,6 +1458,10 @@ void TestCodeView::foldMarkerFollowsTheText_data()
     QTest::addRow("tabs in the header") << "alias two { ;\tb\tc" << false << 0;
     QTest::addRow("wrapped header") << "on *:TEXT:*" + QString(60, QLatin1Char('w')) + " and more words here*:#a,#b:{"
                                     << true << 0;
+    // The line's logical end is the left edge of the Hebrew words that end it.
+    const QString hebrew = QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d");
+    QTest::addRow("right-to-left words at the end") << "alias two { ; " + hebrew << false << 0;
+    QTest::addRow("right-to-left words, scrolled") << "alias two { ; " + hebrew << false << 30;
 }
 
 void TestCodeView::foldMarkerFollowsTheText()
@@ -1481,12 +1485,18 @@ void TestCodeView::foldMarkerFollowsTheText()
     view->viewport()->render(&recorder);
     const QPointF marker = recorder.placeOf(QStringLiteral("  ...  }"));
 
-    // Where the caret stands at the end of the header: the marker follows it on its row.
+    // The rightmost place of the caret on the header's last row: the marker
+    // follows it on that row.
     const QTextBlock line = view->document()->firstBlock();
     QVERIFY(!line.next().isVisible());
     QTextCursor end(line);
     end.movePosition(QTextCursor::EndOfBlock);
-    const QRect caret = view->cursorRect(end);
+    QRect caret = view->cursorRect(end);
+    for (QTextCursor at(line); at.position() < end.position(); at.movePosition(QTextCursor::NextCharacter)) {
+        const QRect place = view->cursorRect(at);
+        if (place.top() == caret.top() && place.left() > caret.left())
+            caret = place;
+    }
     QVERIFY2(marker.x() > caret.left() && marker.x() < caret.left() + 4 * view->fontMetrics().averageCharWidth(),
              qPrintable(QStringLiteral("marker at %1, text ends at %2").arg(marker.x()).arg(caret.left())));
     QVERIFY(marker.x() < view->viewport()->width());
