@@ -1461,20 +1461,45 @@ QColor formatColour(const QBrush &brush, const QColor &fallback)
     return brush.style() == Qt::NoBrush ? fallback : brush.color();
 }
 
+// Whether the text holds a character that can put a run of it right to left
+// in a left-to-right line: its places on a row then no longer rise with its
+// positions.
+bool mayRunRightToLeft(const QString &text)
+{
+    const QVector<uint> characters = text.toUcs4();
+    return std::any_of(characters.begin(), characters.end(), [](uint c) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
 } // namespace
 
 // Over the place the font gives the code (a box of its own, or nothing), the
 // code's letter in a box of the theme's text colour, in the theme's background
 // colour: selected, in the selection's colours. A code the font gives no width
 // gets a thin mark. The text is not touched. Only the codes in the painted
-// area are drawn: a line of colour codes holds hundreds, most of them often
-// beyond the view's edge.
+// area are drawn, and only those near it are measured: a line of colour codes
+// holds thousands, most of them beyond the view's edge, and each measure walks
+// the whole row. On a row that runs left to right throughout, those are the
+// codes between the places at the area's edges.
 void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line, const QRect &area,
                                       LetterFonts &fonts)
 {
     const QString text = line.text();
     if (std::none_of(text.begin(), text.end(), isControlCode))
         return;
+    const bool inOrder = !mayRunRightToLeft(text);
     const QTextCharFormat &theme = themeFormats[Default];
     const QColor box = formatColour(theme.foreground(), palette().color(QPalette::Text));
     const QColor letter = formatColour(theme.background(), palette().color(QPalette::Base));
@@ -1482,31 +1507,43 @@ void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line,
     // Where the view draws the line's layout, as the caret's place is reckoned.
     const QPointF origin = blockBoundingGeometry(line).translated(contentOffset()).topLeft();
     const QTextLayout *layout = line.layout();
-    for (int i = 0; i < text.size(); ++i) {
-        if (!isControlCode(text.at(i)))
+    for (int r = 0; r < layout->lineCount(); ++r) {
+        // Each code on its own row, also where a wrapped line breaks after it.
+        const QTextLine row = layout->lineAt(r);
+        if (origin.y() + row.y() > area.bottom() || origin.y() + row.y() + row.height() < area.top())
             continue;
-        // Both edges on the code's own row, also where a wrapped line breaks after it.
-        const QTextLine row = layout->lineForTextPosition(i);
-        const qreal x = row.cursorToX(i);
-        const qreal advance = row.cursorToX(i + 1) - x;
-        const QRect before = QRectF(origin.x() + x, origin.y() + row.y(), 1, row.height()).toRect();
-        QRect cell(before.left() + int(qMin(0.0, advance)), before.top() + 2, int(qAbs(advance)), before.height() - 4);
-        if (!cell.adjusted(-2, 0, 2, 0).intersects(area))
-            continue;
-        const int position = line.position() + i;
-        const bool selected = position >= selection.selectionStart() && position < selection.selectionEnd();
-        const QColor fill = selected ? palette().color(QPalette::Highlight) : box;
-        if (cell.width() < 5) {
-            painter.fillRect(QRect(before.left() - 1, cell.top(), 2, cell.height()), fill);
-            painter.fillRect(QRect(before.left() - 2, cell.top(), 4, 2), fill);
-            continue;
+        int from = row.textStart();
+        int to = row.textStart() + row.textLength();
+        if (inOrder) {
+            const qreal reach = 2 * fontMetrics().averageCharWidth();
+            from = qMax(from, row.xToCursor(area.left() - origin.x() - reach) - 1);
+            to = qMin(to, row.xToCursor(area.right() + 1 - origin.x() + reach) + 1);
         }
-        cell.adjust(1, 0, -1, 0);
-        painter.fillRect(cell, fill);
-        const QChar shown = controlCodeLetter(text.at(i));
-        painter.setFont(letterFont(fonts, shown, cell.size()));
-        painter.setPen(selected ? palette().color(QPalette::HighlightedText) : letter);
-        painter.drawText(cell, Qt::AlignCenter, QString(shown));
+        for (int i = from; i < to; ++i) {
+            if (!isControlCode(text.at(i)))
+                continue;
+            const qreal x = row.cursorToX(i);
+            const qreal advance = row.cursorToX(i + 1) - x;
+            const QRect before = QRectF(origin.x() + x, origin.y() + row.y(), 1, row.height()).toRect();
+            QRect cell(before.left() + int(qMin(0.0, advance)), before.top() + 2, int(qAbs(advance)),
+                       before.height() - 4);
+            if (!cell.adjusted(-2, 0, 2, 0).intersects(area))
+                continue;
+            const int position = line.position() + i;
+            const bool selected = position >= selection.selectionStart() && position < selection.selectionEnd();
+            const QColor fill = selected ? palette().color(QPalette::Highlight) : box;
+            if (cell.width() < 5) {
+                painter.fillRect(QRect(before.left() - 1, cell.top(), 2, cell.height()), fill);
+                painter.fillRect(QRect(before.left() - 2, cell.top(), 4, 2), fill);
+                continue;
+            }
+            cell.adjust(1, 0, -1, 0);
+            painter.fillRect(cell, fill);
+            const QChar shown = controlCodeLetter(text.at(i));
+            painter.setFont(letterFont(fonts, shown, cell.size()));
+            painter.setPen(selected ? palette().color(QPalette::HighlightedText) : letter);
+            painter.drawText(cell, Qt::AlignCenter, QString(shown));
+        }
     }
 }
 

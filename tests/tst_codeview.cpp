@@ -1398,24 +1398,30 @@ void TestCodeView::controlCodesDrawnVisibly()
 }
 
 // A line of colour codes, as text art is, holds hundreds: a paint draws the
-// letters of those in the area it paints, not of every code of the line.
+// letters of those in the area it paints, not of every code of the line. In
+// a line of Hebrew letters the codes' places fall from its start to its end.
 void TestCodeView::controlCodesDrawnOnlyInTheArea_data()
 {
     QTest::addColumn<int>("scrolledTo"); // the horizontal scroll value
     QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<QString>("cell"); // what each code colours
 
-    QTest::addRow("start of the lines") << 0 << false;
-    QTest::addRow("scrolled along them") << 2000 << false;
-    QTest::addRow("wrapped") << 0 << true;
+    const QString hebrew = QString::fromUtf8("\xd7\xa9");
+    QTest::addRow("start of the lines") << 0 << false << "#";
+    QTest::addRow("scrolled along them") << 2000 << false << "#";
+    QTest::addRow("wrapped") << 0 << true << "#";
+    QTest::addRow("right-to-left letters") << 0 << false << hebrew;
+    QTest::addRow("right-to-left letters, scrolled") << 2000 << false << hebrew;
 }
 
 void TestCodeView::controlCodesDrawnOnlyInTheArea()
 {
     QFETCH(int, scrolledTo);
     QFETCH(bool, wrapped);
+    QFETCH(QString, cell);
     QString art;
     for (int k = 0; k < 300; ++k)
-        art += QStringLiteral("^K%1,01#").arg(k % 16, 2, 10, QLatin1Char('0'));
+        art += QStringLiteral("^K%1,01").arg(k % 16, 2, 10, QLatin1Char('0')) + cell;
     MslTextEditor view(nullptr);
     view.resize(400, 200);
     view.setWordWrapMode(wrapped ? QTextOption::WrapAnywhere : QTextOption::NoWrap);
