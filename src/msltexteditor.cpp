@@ -354,6 +354,7 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::updateRequest, this, &MslTextEditor::updatelineNumber);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::highlightCurrentLine);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::followColourCode);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::keepCaretLineShaped);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::followSearchMarks);
     updatelineNumberWidth(0);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::scrollBarValueChanged);
@@ -887,6 +888,19 @@ void MslTextEditor::highlightCurrentLine()
     addBraceMatch(selections);
     addVariableMatch(selections);
     setExtraSelections(selections);
+}
+
+void MslTextEditor::keepCaretLineShaped()
+{
+    const QTextBlock line = textCursor().block();
+    if (!shapedLine.isNull() && shapedLine.block() != line)
+        shapedLine.block().layout()->setCacheEnabled(false);
+    if (line.length() > longLine) {
+        shapedLine = QTextCursor(line);
+        line.layout()->setCacheEnabled(true);
+    } else {
+        shapedLine = QTextCursor();
+    }
 }
 
 // Only braces the checker recorded take part, so one in a comment or in text

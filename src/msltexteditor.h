@@ -166,6 +166,12 @@ private:
     int rowsInView() const;
     // Has the search mark anew when the view shows a line it did not mark.
     void followSearchMarks();
+    // The caret's line keeps its shaped glyphs from one paint to the next
+    // while it is long: a layout drops them after every paint and every
+    // caret placement, and shaping them anew costs time that grows with the
+    // line, for each keystroke several times over. The line it leaves lets
+    // them go again, so a script of long lines keeps them for one line only.
+    void keepCaretLineShaped();
     // Calls f(line, top, bottom) for the shown lines from the first one in
     // view for as long as a line's top is not below toY, skipping those whose
     // bottom is above fromY; viewport coordinates. f returns false to stop.
@@ -354,6 +360,11 @@ private:
 
     // The 0x03 the colour popup was opened for, selected.
     QTextCursor colourCode;
+
+    // At the start of the line whose shaped glyphs keepCaretLineShaped keeps
+    // (a cursor, which stays on a line that exists); from what length.
+    QTextCursor shapedLine;
+    static constexpr int longLine = 1000;
 
     // The lines the search's marks were made for, and how to make them again.
     Lines searchMarked{0, -1};

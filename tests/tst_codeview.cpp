@@ -301,6 +301,8 @@ private slots:
     void controlCodesDrawnOnlyInTheArea();
     void foldMarkerFollowsTheText_data();
     void foldMarkerFollowsTheText();
+    void longCaretLineFollowsItsEdits_data();
+    void longCaretLineFollowsItsEdits();
 
 private:
     DistinctTheme theme;
@@ -1508,6 +1510,80 @@ void TestCodeView::foldMarkerFollowsTheText()
     QVERIFY(marker.x() < view->viewport()->width());
     QVERIFY2(marker.y() > caret.top() && marker.y() <= caret.bottom() + 1,
              qPrintable(QStringLiteral("marker at %1, row %2 to %3").arg(marker.y()).arg(caret.top()).arg(caret.bottom())));
+}
+
+// The long line that holds the caret keeps its shaped glyphs between paints;
+// an edit that changes its look, or its text, or that takes the line away,
+// leaves the caret's places where a fresh view of the same text has them.
+void TestCodeView::longCaretLineFollowsItsEdits_data()
+{
+    // Typed before the line's third column: "~" is Delete, "^" Ctrl+Home,
+    // "v" Shift+Down; each other character types itself.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("after");
+
+    const QString words = QStringLiteral("ab ").repeated(600);
+    QTest::addRow("bold command word") << "~e" << QStringLiteral("alias x {\n  echo ") + words + "\n}\n";
+    QTest::addRow("short line") << QString(1400, QLatin1Char('~'))
+                                << QStringLiteral("alias x {\n  ") + words.right(405) + "\n}\n";
+    QTest::addRow("line deleted") << "^vv~" << QStringLiteral("}\n");
+}
+
+void TestCodeView::longCaretLineFollowsItsEdits()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, after);
+    const QTextCharFormat saved = themeFormats[Command_BuiltIn];
+    const auto restore = qScopeGuard([&] { themeFormats[Command_BuiltIn] = saved; });
+    themeFormats[Command_BuiltIn].setFontWeight(QFont::Bold);
+    const auto shownWindow = [](const QString &text) {
+        auto *window = new MdiChildEditor(nullptr);
+        window->resize(600, 300);
+        window->show();
+        window->mainView->applyTheme();
+        window->mainView->setPlainText(text);
+        return window;
+    };
+    std::unique_ptr<MdiChildEditor> edited(shownWindow(QStringLiteral("alias x {\n  xcho ") +
+                                                       QStringLiteral("ab ").repeated(600) + QStringLiteral("\n}\n")));
+    MslTextEditor *view = edited->mainView;
+    QVERIFY(QTest::qWaitForWindowExposed(edited.get()));
+    view->setFocus();
+    QTextCursor caret(view->document()->findBlockByNumber(1));
+    caret.movePosition(QTextCursor::EndOfBlock);
+    view->setTextCursor(caret);
+    view->viewport()->repaint();
+    caret.setPosition(view->document()->findBlockByNumber(1).position() + 2);
+    view->setTextCursor(caret);
+    view->viewport()->repaint();
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('~'))
+            QTest::keyClick(view, Qt::Key_Delete);
+        else if (key == QLatin1Char('^'))
+            QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        else if (key == QLatin1Char('v'))
+            QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+        else
+            QTest::keyClick(view, key.toLatin1());
+        view->viewport()->repaint();
+    }
+    QCOMPARE(view->toPlainText(), after);
+
+    std::unique_ptr<MdiChildEditor> fresh(shownWindow(after));
+    MslTextEditor *freshView = fresh->mainView;
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    // The caret, and the end of the line it stands on.
+    QTextCursor end = view->textCursor();
+    end.movePosition(QTextCursor::EndOfBlock);
+    for (const int position : {view->textCursor().position(), end.position()}) {
+        QTextCursor at(view->document());
+        at.setPosition(position);
+        QTextCursor freshAt(freshView->document());
+        freshAt.setPosition(position);
+        QCOMPARE(view->cursorRect(at), freshView->cursorRect(freshAt));
+    }
+    view->document()->setModified(false);
+    freshView->document()->setModified(false);
 }
 
 PENDRA_TEST_MAIN(TestCodeView)
