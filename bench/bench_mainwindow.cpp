@@ -163,52 +163,6 @@ void checkerPartOfKeystroke(benchmark::State &state)
     state.counters["rows"] = bench.window.errorModel->rowCount();
 }
 
-// One line of tens of thousands of characters, as scripts hold them: a long
-// $replace chain, a base64 blob set into a variable, thousands of identifiers
-// and variables, colour-code text art of block characters, Hebrew words
-// between identifiers, and emoji beside CJK text.
-enum LongLineKind { ReplaceChain, Base64Blob, ManyIdentifiers, ColourArt, HebrewWords, EmojiAndCjk, LongLineKinds };
-
-QString longLine(int kind)
-{
-    QString line = QStringLiteral("  echo -a");
-    switch (kind) {
-    case ReplaceChain:
-        line = QStringLiteral("  var %s = $replace(%s");
-        for (int i = 0; i < 2000; ++i)
-            line += QStringLiteral(",a%1,b%1").arg(i);
-        line += QLatin1Char(')');
-        break;
-    case Base64Blob: {
-        const QString digits = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
-        line = QStringLiteral("  set %blob ");
-        for (int i = 0; i < 40000; ++i)
-            line += digits.at((i * 7919) % 64);
-        break;
-    }
-    case ManyIdentifiers:
-        for (int i = 0; i < 3000; ++i)
-            line += QStringLiteral(" $nick $me %v");
-        break;
-    case ColourArt:
-        for (int i = 0; i < 3000; ++i)
-            line += QStringLiteral("\x03%1,%2\u2588\u2592").arg(i % 16).arg(i * 3 % 16);
-        break;
-    case HebrewWords:
-        for (int i = 0; i < 3000; ++i)
-            line += QString::fromUtf8(" \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d $nick");
-        break;
-    default:
-        for (int i = 0; i < 5000; ++i)
-            line += QStringLiteral(" \U0001F600\u4e2d");
-        break;
-    }
-    return line;
-}
-
-const char *const longLineNames[LongLineKinds] = {"replace chain", "base64 blob",   "identifiers",
-                                                  "colour art",    "Hebrew words", "emoji and CJK"};
-
 // The realistic script of 1,000 lines with the long line in its middle,
 // open in the main window with the caret in the middle of that line.
 struct LongLineWorkbench : Workbench {
@@ -220,7 +174,7 @@ struct LongLineWorkbench : Workbench {
         const int at = lines.size() / 2;
         while (!lines.at(at - 1).startsWith(QLatin1String("  ")))
             lines.removeAt(at - 1);
-        lines.insert(at, longLine(kind));
+        lines.insert(at, longScriptLine(kind));
         const QString path = writeScript(benchProcess->folder(), QStringLiteral("long.mrc"), lines.join('\n'));
         view = open(path);
         QTextCursor cursor(view->document()->findBlockByNumber(at));
@@ -267,7 +221,7 @@ void caretStepInLongLinePlainEditor(benchmark::State &state)
     window.setCentralWidget(editor);
     editor->setFont(themeFormats[Default].font());
     editor->setWordWrapMode(QTextOption::NoWrap);
-    const QString line = longLine(int(state.range(0)));
+    const QString line = longScriptLine(int(state.range(0)));
     editor->setPlainText(realisticScript(500, 25) + line + QLatin1Char('\n') + realisticScript(500, 25));
     window.resize(windowSize);
     window.show();

@@ -34,6 +34,38 @@
 
 namespace {
 
+// Whether the text holds a character that can put a run of it right to left
+// in a left-to-right line: its places on a row then no longer rise with its
+// positions.
+bool mayRunRightToLeft(const QString &text)
+{
+    const QVector<uint> characters = text.toUcs4();
+    return std::any_of(characters.begin(), characters.end(), [](uint c) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+// The positions of the row whose places lie between left and right (the
+// layout's coordinates), with one more to either side. Of a row that runs
+// left to right throughout, whose places rise with its positions.
+QPair<int, int> positionsBetween(const QTextLine &row, qreal left, qreal right)
+{
+    return {qMax(row.textStart(), row.xToCursor(left) - 1),
+            qMin(row.textStart() + row.textLength(), row.xToCursor(right) + 1)};
+}
+
+
 bool popupVisible(const QCompleter *completer)
 {
     return completer && completer->popup()->isVisible();
@@ -356,6 +388,7 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::followColourCode);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::keepCaretLineShaped);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::followSearchMarks);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::followSearchMarks);
     updatelineNumberWidth(0);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::scrollBarValueChanged);
     setMouseTracking(true);
@@ -1094,11 +1127,27 @@ MslTextEditor::Lines MslTextEditor::linesAboutView() const
     return {first.blockNumber(), shownLines(2 * rows).last};
 }
 
+MslTextEditor::Columns MslTextEditor::columnsAboutView(const QTextBlock &line) const
+{
+    const Columns all{0, line.length() - 1};
+    if (line.length() <= longLine || mayRunRightToLeft(line.text()))
+        return all;
+    // Where the view draws the line, which lays it out.
+    const QPointF origin = blockBoundingGeometry(line).translated(contentOffset()).topLeft();
+    const QTextLayout *layout = line.layout();
+    if (layout->lineCount() != 1)
+        return all;
+    const int width = viewport()->width();
+    const QPair<int, int> shown = positionsBetween(layout->lineAt(0), -width - origin.x(), 2 * width - origin.x());
+    return {shown.first, shown.second};
+}
+
 void MslTextEditor::setSearchMarks(const QList<QTextEdit::ExtraSelection> &selections, Lines marked,
-                                   std::function<void()> again)
+                                   bool cutSideways, std::function<void()> again)
 {
     QPlainTextEdit::setExtraSelections(selections);
     searchMarked = marked;
+    searchMarkedAt = cutSideways ? horizontalScrollBar()->value() : -1;
     markSearchAgain = std::move(again);
 }
 
@@ -1113,7 +1162,10 @@ void MslTextEditor::followSearchMarks()
     if (!markSearchAgain)
         return;
     const Lines shown = shownLines(rowsInView());
-    if (shown.first >= searchMarked.first && shown.last <= searchMarked.last)
+    // The columns marked reach a view's width to either side of those shown then.
+    const bool columnsMarked =
+        searchMarkedAt < 0 || qAbs(horizontalScrollBar()->value() - searchMarkedAt) <= viewport()->width();
+    if (shown.first >= searchMarked.first && shown.last <= searchMarked.last && columnsMarked)
         return;
     // The pass sets new marks, and with them a new way to make them again.
     const std::function<void()> again = markSearchAgain;
@@ -1475,28 +1527,6 @@ QColor formatColour(const QBrush &brush, const QColor &fallback)
     return brush.style() == Qt::NoBrush ? fallback : brush.color();
 }
 
-// Whether the text holds a character that can put a run of it right to left
-// in a left-to-right line: its places on a row then no longer rise with its
-// positions.
-bool mayRunRightToLeft(const QString &text)
-{
-    const QVector<uint> characters = text.toUcs4();
-    return std::any_of(characters.begin(), characters.end(), [](uint c) {
-        switch (QChar::direction(c)) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirAN:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirRLI:
-        case QChar::DirFSI:
-            return true;
-        default:
-            return false;
-        }
-    });
-}
-
 } // namespace
 
 // Over the place the font gives the code (a box of its own, or nothing), the
@@ -1526,14 +1556,12 @@ void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line,
         const QTextLine row = layout->lineAt(r);
         if (origin.y() + row.y() > area.bottom() || origin.y() + row.y() + row.height() < area.top())
             continue;
-        int from = row.textStart();
-        int to = row.textStart() + row.textLength();
+        QPair<int, int> positions{row.textStart(), row.textStart() + row.textLength()};
         if (inOrder) {
             const qreal reach = 2 * fontMetrics().averageCharWidth();
-            from = qMax(from, row.xToCursor(area.left() - origin.x() - reach) - 1);
-            to = qMin(to, row.xToCursor(area.right() + 1 - origin.x() + reach) + 1);
+            positions = positionsBetween(row, area.left() - origin.x() - reach, area.right() + 1 - origin.x() + reach);
         }
-        for (int i = from; i < to; ++i) {
+        for (int i = positions.first; i < positions.second; ++i) {
             if (!isControlCode(text.at(i)))
                 continue;
             const qreal x = row.cursorToX(i);

@@ -389,11 +389,16 @@ int ScriptSearch::markAll() const
     // a mark, as a cursor, lays its line out and shapes it, and a letter typed
     // into the field can have tens of thousands of hits in a large script. The
     // view has the pass made again when it is scrolled away from those lines.
+    // So is a long line's share of them, as each mark costs a walk over its
+    // line at every paint of it: the marks go on its columns about the view.
     const MslTextEditor::Lines near = view->linesAboutView();
     QList<QTextEdit::ExtraSelection> marks;
     const QTextCharFormat format = matchFormat();
     int count = 0;
     int lineNumber = -1;
+    bool lineNear = false;
+    MslTextEditor::Columns columns{0, 0};
+    bool cutSideways = false;
     QTextBlock lastLine;
     forEachHit(false, [&](const QTextBlock &line, int column, int length, const QRegExp &) {
         if (rules.markLimit > 0 && count >= rules.markLimit)
@@ -402,8 +407,13 @@ int ScriptSearch::markAll() const
         if (line != lastLine) {
             lastLine = line;
             lineNumber = line.blockNumber();
+            lineNear = lineNumber >= near.first && lineNumber <= near.last;
+            if (lineNear) {
+                columns = view->columnsAboutView(line);
+                cutSideways = cutSideways || columns.from > 0 || columns.to < line.length() - 1;
+            }
         }
-        if (lineNumber >= near.first && lineNumber <= near.last) {
+        if (lineNear && column <= columns.to && column + length >= columns.from) {
             QTextCursor mark(doc);
             mark.setPosition(line.position() + column);
             mark.setPosition(line.position() + column + length, QTextCursor::KeepAnchor);
@@ -419,7 +429,7 @@ int ScriptSearch::markAll() const
         }
     }
     const ScriptSearch again = *this;
-    view->setSearchMarks(marks, near, [again] { again.markAll(); });
+    view->setSearchMarks(marks, near, cutSideways, [again] { again.markAll(); });
     return count;
 }
 

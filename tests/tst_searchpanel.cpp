@@ -285,6 +285,8 @@ private slots:
     void marksAsTheStepsFindThem_data();
     void marksAsTheStepsFindThem();
     void marksFollowTheView();
+    void marksFollowTheViewSideways_data();
+    void marksFollowTheViewSideways();
     void markLimit_data();
     void markLimit();
     void repeatedRunsKeepOneSetOfMarks();
@@ -959,6 +961,60 @@ void TestSearchPanel::marksFollowTheView()
     QVERIFY(w.marks().isEmpty());
 }
 
+// The same along a long line of matches, in both windows: those about the
+// view are marked, again as it scrolls sideways. A line that holds
+// right-to-left text has all its matches marked.
+void TestSearchPanel::marksFollowTheViewSideways_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("allMarked");
+    const QString hebrew = QString::fromUtf8("\xd7\xa9\xd7\x9c");
+    QTest::addRow("remote") << Remote << "ab, " << false;
+    QTest::addRow("alias") << AliasFile << "ab, " << false;
+    QTest::addRow("remote, right-to-left words") << Remote << "ab " + hebrew + ", " << true;
+}
+
+void TestSearchPanel::marksFollowTheViewSideways()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, words);
+    QFETCH(bool, allMarked);
+    AnyWindow w(kind);
+    w.prepare(QStringLiteral("alias a {\n  var %s = $replace(%s, ") + words.repeated(2000) +
+                  QStringLiteral(")\n}\nalias b { echo ab }"),
+              PlainSearch, QStringLiteral("ab"));
+    w.window->resize(800, 600);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    MslTextEditor *view = w.view();
+    w.call("search_change");
+    QCOMPARE(w.count(), 2001);
+
+    const QTextBlock line = w.doc()->findBlockByNumber(1);
+    const auto shownHitsAreMarked = [&] {
+        const QStringList marks = w.marks();
+        for (int at = line.text().indexOf(QLatin1String("ab")); at >= 0; at = line.text().indexOf(QLatin1String("ab"), at + 1)) {
+            QTextCursor hit(line);
+            hit.setPosition(line.position() + at);
+            const QString mark = QStringLiteral("%1-%2").arg(hit.position()).arg(hit.position() + 2);
+            if (view->viewport()->rect().contains(view->cursorRect(hit).center()) && !marks.contains(mark))
+                return false;
+        }
+        // The short line below it keeps its mark.
+        const int last = w.doc()->lastBlock().position() + w.doc()->lastBlock().text().indexOf(QLatin1String("ab"));
+        return marks.contains(QStringLiteral("%1-%2").arg(last).arg(last + 2));
+    };
+    QScrollBar *bar = view->horizontalScrollBar();
+    QVERIFY(bar->maximum() > 10 * view->viewport()->width());
+    for (int value : {0, bar->maximum() / 2, bar->maximum(), bar->maximum() / 3, 0}) {
+        bar->setValue(value);
+        QVERIFY2(shownHitsAreMarked(), qPrintable(QString::number(value)));
+        QCOMPARE(w.marks().size() == 2001, allMarked);
+    }
+    QCOMPARE(w.count(), 2001);
+}
+
 void TestSearchPanel::markLimit_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -972,7 +1028,13 @@ void TestSearchPanel::markLimit()
     QFETCH(Kind, kind);
     QFETCH(int, marked);
     AnyWindow w(kind);
-    w.prepare(QStringLiteral("a ").repeated(12000), PlainSearch, QStringLiteral("a"));
+    // Lines short enough to have every match marked, all of them in view.
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("a ").repeated(300);
+    w.prepare(lines.join(QLatin1Char('\n')), PlainSearch, QStringLiteral("a"));
+    w.window->resize(800, 600);
+    QVERIFY(w.view()->linesAboutView().last >= 39);
     w.call("search_change");
     QCOMPARE(w.count(), marked);
     QCOMPARE(w.marks().size(), marked);
