@@ -1499,13 +1499,26 @@ void MslTextEditor::paintEvent(QPaintEvent *e)
 
 namespace {
 
+// A character that the view draws a mark of its own for, as the font shows
+// nothing a user can tell apart from a space, or nothing at all: mIRC's
+// control codes and the other control characters (but the tab), and the
+// invisible characters that join or split a word as mIRC reads it (zero-width
+// space, word joiner, byte-order mark) or reorder how the rest of the line
+// reads (the direction embeddings, overrides and isolates).
 bool isControlCode(QChar ch)
 {
-    return ch.unicode() < 0x20 && ch != QLatin1Char('\t');
+    const ushort c = ch.unicode();
+    if (c < 0x20)
+        return ch != QLatin1Char('\t');
+    if (c >= 0x7F && c <= 0x9F)
+        return true;
+    if (c == 0x200B || c == 0x2060 || c == 0xFEFF)
+        return true;
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // The letter of the key that types the code (Ctrl+B, K, O, R, I, U), else its
-// caret-notation letter.
+// caret-notation letter; none for the characters that have no such letter.
 QChar controlCodeLetter(QChar code)
 {
     switch (code.unicode()) {
@@ -1517,8 +1530,10 @@ QChar controlCodeLetter(QChar code)
         return QLatin1Char('U');
     case 0x16:
         return QLatin1Char('R');
+    case 0x7F:
+        return QLatin1Char('?');
     default:
-        return QChar(code.unicode() + 0x40);
+        return code.unicode() < 0x20 ? QChar(code.unicode() + 0x40) : QChar();
     }
 }
 
@@ -1530,9 +1545,9 @@ QColor formatColour(const QBrush &brush, const QColor &fallback)
 } // namespace
 
 // Over the place the font gives the code (a box of its own, or nothing), the
-// code's letter in a box of the theme's text colour, in the theme's background
-// colour: selected, in the selection's colours. A code the font gives no width
-// gets a thin mark. The text is not touched. Only the codes in the painted
+// code's letter (if it has one) in a box of the theme's text colour, in the
+// theme's background colour: selected, in the selection's colours. A code the
+// font gives no width gets a thin mark. The text is not touched. Only the codes in the painted
 // area are drawn, and only those near it are measured: a line of colour codes
 // holds thousands, most of them beyond the view's edge, and each measure walks
 // the whole row. On a row that runs left to right throughout, those are the
@@ -1582,6 +1597,8 @@ void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line,
             cell.adjust(1, 0, -1, 0);
             painter.fillRect(cell, fill);
             const QChar shown = controlCodeLetter(text.at(i));
+            if (shown.isNull())
+                continue;
             painter.setFont(letterFont(fonts, shown, cell.size()));
             painter.setPen(selected ? palette().color(QPalette::HighlightedText) : letter);
             painter.drawText(cell, Qt::AlignCenter, QString(shown));

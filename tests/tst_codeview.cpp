@@ -297,6 +297,8 @@ private slots:
     void contextMenuFreedAfterUse();
     void themeApplied();
     void controlCodesDrawnVisibly();
+    void invisibleCharactersDrawnAsCodes_data();
+    void invisibleCharactersDrawnAsCodes();
     void controlCodesDrawnOnlyInTheArea_data();
     void controlCodesDrawnOnlyInTheArea();
     void foldMarkerFollowsTheText_data();
@@ -1397,6 +1399,72 @@ void TestCodeView::controlCodesDrawnVisibly()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytes);
+}
+
+// The other characters that show nothing a user can tell from a space, or
+// nothing at all, get a box or a thin mark where they stand too: a control
+// character of a Windows-1252 file, a zero-width space copied from a web page
+// (which splits "echo" for mIRC), a direction override that turns the rest of
+// the line about. A no-break space or a joiner between letters does not.
+void TestCodeView::invisibleCharactersDrawnAsCodes_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("marked");
+    QTest::addRow("delete") << QString(QChar(0x7F)) << true;
+    QTest::addRow("C1 control") << QString(QChar(0x81)) << true;
+    QTest::addRow("C1 control 9D") << QString(QChar(0x9D)) << true;
+    QTest::addRow("zero-width space") << QString(QChar(0x200B)) << true;
+    QTest::addRow("word joiner") << QString(QChar(0x2060)) << true;
+    QTest::addRow("byte-order mark") << QString(QChar(0xFEFF)) << true;
+    QTest::addRow("right-to-left override") << QString(QChar(0x202E)) << true;
+    QTest::addRow("isolate end") << QString(QChar(0x2069)) << true;
+    QTest::addRow("no-break space") << QString(QChar(0xA0)) << false;
+    QTest::addRow("zero-width non-joiner") << QString(QChar(0x200C)) << false;
+}
+
+void TestCodeView::invisibleCharactersDrawnAsCodes()
+{
+    QFETCH(QString, character);
+    QFETCH(bool, marked);
+    const QTextCharFormat saved = themeFormats[Default];
+    const auto restore = qScopeGuard([&] { themeFormats[Default] = saved; });
+    const QColor ink(20, 90, 200);
+    themeFormats[Default].setForeground(ink);
+    themeFormats[Default].setBackground(QColor(255, 250, 230));
+    MdiChildEditor window(nullptr);
+    window.resize(600, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MslTextEditor *view = window.mainView;
+    view->applyTheme();
+    view->setPlainText(QStringLiteral("alias x {\n  echo ") + character + QStringLiteral("\n}"));
+    view->setTextCursor(QTextCursor(view->document()));
+    QApplication::processEvents();
+    const QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto inkIn = [&](const QRect &area) {
+        int inked = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                inked += qAbs(p.red() - ink.red()) < 40 && qAbs(p.green() - ink.green()) < 40 &&
+                         qAbs(p.blue() - ink.blue()) < 40;
+            }
+        }
+        return inked;
+    };
+
+    // The character ends the line: a box fills most of its place; a
+    // character of no width gets a bar where it stands.
+    const QTextBlock line = view->document()->findBlockByNumber(1);
+    QTextCursor c(line);
+    c.setPosition(line.position() + 7);
+    const QRect at = view->cursorRect(c);
+    c.setPosition(line.position() + 8);
+    const QRect cell(at.left(), at.top(), view->cursorRect(c).left() - at.left(), at.height());
+    const bool shown = cell.width() >= 5 ? inkIn(cell.adjusted(1, 2, -1, -2)) * 2 > (cell.width() - 2) * (cell.height() - 4)
+                                         : inkIn(QRect(at.left() - 2, at.top() + 2, 5, at.height() - 4)) >= 8;
+    QVERIFY2(shown == marked, qPrintable(QStringLiteral("%1 pixels wide").arg(cell.width())));
+    view->document()->setModified(false);
 }
 
 // A line of colour codes, as text art is, holds hundreds: a paint draws the
