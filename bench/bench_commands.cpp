@@ -1,9 +1,11 @@
 // What a user waits for in the commands of the workbench on large scripts:
 // Replace All of a word with thousands of matches in an open 1 MiB script, and
 // Find Next (F3) walking through its matches; the first letter typed into the
-// find field, and a page down with its matches marked; the Options dialog's OK, which
-// applies the theme to every open script again; and the recovery text gathered
-// again (once a second) after one of many open scripts was edited.
+// find field, and a page down with its matches marked; a letter typed into the
+// find field, and a paint, with thousands of matches on one long line; the
+// Options dialog's OK, which applies the theme to every open script again; and
+// the recovery text gathered again (once a second) after one of many open
+// scripts was edited.
 #include "benchsupport.h"
 #include "crashhandler.h"
 #include "lineeditbtn.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QStandardItemModel>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -98,21 +101,28 @@ void findNextInOpenScript(benchmark::State &state)
     state.SetLabel("F3, with its event pass");
 }
 
+// The letter typed into the empty find field, with the event pass after it,
+// each time; the field is emptied again, untimed.
+void typeIntoEmptyField(benchmark::State &state, LineEditBtn *field, const QString &letter)
+{
+    for (auto _ : state) {
+        field->setText(letter);
+        eventPass();
+        state.PauseTiming();
+        field->clear();
+        eventPass();
+        state.ResumeTiming();
+    }
+}
+
 // The first letter typed into the empty find field of an open 1 MiB script,
 // with the event pass after it: every match of it is counted and those in
-// view marked. The field is emptied again, untimed.
+// view marked.
 void firstLetterInFindField(benchmark::State &state)
 {
     SearchWorkbench bench{QString(), QString()};
     const QString letter = QStringLiteral("n");
-    for (auto _ : state) {
-        bench.editor->searchEdit->setText(letter);
-        eventPass();
-        state.PauseTiming();
-        bench.editor->searchEdit->clear();
-        eventPass();
-        state.ResumeTiming();
-    }
+    typeIntoEmptyField(state, bench.editor->searchEdit, letter);
     state.counters["matches"] = bench.text.count(letter, Qt::CaseInsensitive);
     state.SetLabel("one letter typed into the find field, with its event pass");
 }
@@ -135,6 +145,49 @@ void pageDownWithMarks(benchmark::State &state)
         }
     }
     state.SetLabel("page down with the matches of a letter marked, with its event pass");
+}
+
+// A main window with a script whose tenth line is a long line of the kind,
+// the caret at its start and the search panel open with an empty field.
+struct LongLineSearchWorkbench : Workbench {
+    MdiChildEditor *editor;
+    MslTextEditor *view;
+
+    explicit LongLineSearchWorkbench(int kind)
+    {
+        QStringList lines = realisticScript(200, 10).split(QLatin1Char('\n'));
+        int at = 10;
+        while (!lines.at(at - 1).startsWith(QLatin1String("  ")))
+            ++at;
+        lines.insert(at, longScriptLine(kind));
+        view = open(writeScript(benchProcess->folder(), QStringLiteral("longsearch.mrc"), lines.join('\n')));
+        editor = window.editors.last();
+        editor->openSearchBox();
+        view->setTextCursor(QTextCursor(view->document()->findBlockByNumber(at)));
+        eventPass();
+    }
+};
+
+// A letter of which the long line holds thousands typed into the find field,
+// with the event pass that marks and paints them.
+void letterInFindFieldOnLongLine(benchmark::State &state)
+{
+    LongLineSearchWorkbench bench(int(state.range(0)));
+    typeIntoEmptyField(state, bench.editor->searchEdit,
+                       state.range(0) == ReplaceChain ? QStringLiteral(",") : QStringLiteral("a"));
+    state.SetLabel(longLineNames[state.range(0)]);
+}
+
+// A paint of the view with those letters marked, as the caret's blink asks for.
+void paintWithMarksOnLongLine(benchmark::State &state)
+{
+    LongLineSearchWorkbench bench(int(state.range(0)));
+    bench.editor->searchEdit->setText(state.range(0) == ReplaceChain ? QStringLiteral(",") : QStringLiteral("a"));
+    eventPass();
+    for (auto _ : state)
+        bench.view->viewport()->repaint();
+    state.counters["marks"] = bench.view->extraSelections().size();
+    state.SetLabel(longLineNames[state.range(0)]);
 }
 
 // `windows` open scripts of `bytes` bytes each, with findings, in one main window.
@@ -193,6 +246,19 @@ void recoveryTextAfterAnEdit(benchmark::State &state)
 } // namespace
 
 BENCHMARK(firstLetterInFindField)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(letterInFindFieldOnLongLine)
+    ->ArgName("kind")
+    ->Arg(ReplaceChain)
+    ->Arg(Base64Blob)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(paintWithMarksOnLongLine)
+    ->ArgName("kind")
+    ->Arg(ReplaceChain)
+    ->Arg(Base64Blob)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(pageDownWithMarks)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(replaceAllInOpenScript)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(findNextInOpenScript)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -2,11 +2,13 @@
 // through the main window until its document is checked and the error list
 // filled; one typed character in that window at several sizes and numbers of
 // findings, with the event pass that lays out and paints it, beside the same
-// keystroke in a plain QPlainTextEdit; the checker's part of that keystroke; a
-// paste of 5,000 lines into an open 1 MiB script; Select All and Delete in an
-// open script; a script with many findings closed, alone and beside another;
-// a new remote-script window, also among many open ones; a switch between
-// tabs; and the memory an open 1 MiB script takes.
+// keystroke in a plain QPlainTextEdit; the checker's part of that keystroke;
+// typing and caret steps in one line of tens of thousands of characters,
+// beside a plain editor's caret steps; a paste of 5,000 lines into an open
+// 1 MiB script; Select All and Delete in an open script; a script with many
+// findings closed, alone and beside another; a new remote-script window, also
+// among many open ones; a switch between tabs; and the memory an open 1 MiB
+// script takes.
 #include "benchsupport.h"
 #include "configstore.h"
 #include "mainwindow.h"
@@ -159,6 +161,84 @@ void checkerPartOfKeystroke(benchmark::State &state)
     }
     state.SetLabel("x + Backspace through the document");
     state.counters["rows"] = bench.window.errorModel->rowCount();
+}
+
+// The realistic script of 1,000 lines with the long line in its middle,
+// open in the main window with the caret in the middle of that line.
+struct LongLineWorkbench : Workbench {
+    MslTextEditor *view;
+
+    explicit LongLineWorkbench(int kind)
+    {
+        QStringList lines = realisticScript(1000, 50).split(QLatin1Char('\n'));
+        const int at = lines.size() / 2;
+        while (!lines.at(at - 1).startsWith(QLatin1String("  ")))
+            lines.removeAt(at - 1);
+        lines.insert(at, longScriptLine(kind));
+        const QString path = writeScript(benchProcess->folder(), QStringLiteral("long.mrc"), lines.join('\n'));
+        view = open(path);
+        QTextCursor cursor(view->document()->findBlockByNumber(at));
+        cursor.setPosition(cursor.position() + cursor.block().length() / 2);
+        view->setTextCursor(cursor);
+        view->setFocus(Qt::OtherFocusReason);
+        eventPass();
+    }
+};
+
+// "x" and Backspace typed in the middle of the long line, each with its event pass.
+void keystrokeInLongLine(benchmark::State &state)
+{
+    LongLineWorkbench bench(int(state.range(0)));
+    for (auto _ : state) {
+        key(bench.view, Qt::Key_X, QStringLiteral("x"));
+        eventPass();
+        key(bench.view, Qt::Key_Backspace, QString());
+        eventPass();
+    }
+    state.SetLabel(longLineNames[state.range(0)]);
+}
+
+// Right and Left arrows in the middle of the long line, each with its event
+// pass: the caret's highlights, the status bar and the paint.
+void caretStepInLongLine(benchmark::State &state)
+{
+    LongLineWorkbench bench(int(state.range(0)));
+    for (auto _ : state) {
+        key(bench.view, Qt::Key_Right, QString());
+        eventPass();
+        key(bench.view, Qt::Key_Left, QString());
+        eventPass();
+    }
+    state.SetLabel(longLineNames[state.range(0)]);
+}
+
+// The yardstick: the same arrows in a plain QPlainTextEdit of the same size
+// holding the same text in the theme's font, without colours.
+void caretStepInLongLinePlainEditor(benchmark::State &state)
+{
+    QMainWindow window;
+    auto *editor = new QPlainTextEdit(&window);
+    window.setCentralWidget(editor);
+    editor->setFont(themeFormats[Default].font());
+    editor->setWordWrapMode(QTextOption::NoWrap);
+    const QString line = longScriptLine(int(state.range(0)));
+    editor->setPlainText(realisticScript(500, 25) + line + QLatin1Char('\n') + realisticScript(500, 25));
+    window.resize(windowSize);
+    window.show();
+    eventPass();
+    QTextCursor cursor(editor->document()->findBlock(editor->document()->toPlainText().indexOf(line)));
+    cursor.setPosition(cursor.position() + cursor.block().length() / 2);
+    editor->setTextCursor(cursor);
+    editor->centerCursor();
+    editor->setFocus(Qt::OtherFocusReason);
+    eventPass();
+    for (auto _ : state) {
+        key(editor, Qt::Key_Right, QString());
+        eventPass();
+        key(editor, Qt::Key_Left, QString());
+        eventPass();
+    }
+    state.SetLabel(longLineNames[state.range(0)]);
 }
 
 // Edit > Paste of 5,000 realistic lines at a line start in the middle of an
@@ -409,6 +489,13 @@ BENCHMARK(keystrokeWithPaint)->Apply(typingSizes);
 BENCHMARK(keystrokeWithPaintPlainEditor)->Apply(typingSizes);
 BENCHMARK(keystrokeWithoutEventPass)->Apply(typingSizes);
 BENCHMARK(checkerPartOfKeystroke)->Apply(typingSizes);
+void longLineKinds(benchmark::internal::Benchmark *b)
+{
+    b->ArgName("kind")->DenseRange(0, LongLineKinds - 1)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+BENCHMARK(keystrokeInLongLine)->Apply(longLineKinds);
+BENCHMARK(caretStepInLongLine)->Apply(longLineKinds);
+BENCHMARK(caretStepInLongLinePlainEditor)->Apply(longLineKinds);
 BENCHMARK(deleteWholeScript)
     ->ArgNames({"lines", "findings"})
     ->Args({20000, 2000})

@@ -155,6 +155,46 @@ QString realisticScript(int lines, int findings)
     return ScriptWriter(lines, findings).write();
 }
 
+QString longScriptLine(int kind)
+{
+    QString line = QStringLiteral("  echo -a");
+    switch (kind) {
+    case ReplaceChain:
+        line = QStringLiteral("  var %s = $replace(%s");
+        for (int i = 0; i < 2000; ++i)
+            line += QStringLiteral(",a%1,b%1").arg(i);
+        line += QLatin1Char(')');
+        break;
+    case Base64Blob: {
+        const QString digits = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/");
+        line = QStringLiteral("  set %blob ");
+        for (int i = 0; i < 40000; ++i)
+            line += digits.at((i * 7919) % 64);
+        break;
+    }
+    case ManyIdentifiers:
+        for (int i = 0; i < 3000; ++i)
+            line += QStringLiteral(" $nick $me %v");
+        break;
+    case ColourArt:
+        for (int i = 0; i < 3000; ++i)
+            line += QStringLiteral("\x03%1,%2\u2588\u2592").arg(i % 16).arg(i * 3 % 16);
+        break;
+    case HebrewWords:
+        for (int i = 0; i < 3000; ++i)
+            line += QString::fromUtf8(" \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d $nick");
+        break;
+    default:
+        for (int i = 0; i < 5000; ++i)
+            line += QStringLiteral(" \U0001F600\u4e2d");
+        break;
+    }
+    return line;
+}
+
+const char *const longLineNames[LongLineKinds] = {"replace chain", "base64 blob",   "identifiers",
+                                                  "colour art",    "Hebrew words", "emoji and CJK"};
+
 QString realisticScriptOfSize(int bytes)
 {
     // Lines hold about 35 characters on average.

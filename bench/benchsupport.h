@@ -39,6 +39,14 @@ QString realisticScript(int lines, int findings);
 // The same, cut at a line end to at most `bytes` bytes, with one finding in
 // about every twenty lines.
 QString realisticScriptOfSize(int bytes);
+// One line of tens of thousands of characters, as scripts hold them: a long
+// $replace chain, a base64 blob set into a variable, thousands of identifiers
+// and variables, colour-code text art of block characters, Hebrew words
+// between identifiers, and emoji beside CJK text.
+enum LongLineKind { ReplaceChain, Base64Blob, ManyIdentifiers, ColourArt, HebrewWords, EmojiAndCjk, LongLineKinds };
+QString longScriptLine(int kind);
+// Each kind's name, for the rows' labels.
+extern const char *const longLineNames[LongLineKinds];
 // Writes text as UTF-8 into the folder; returns the path.
 QString writeScript(const QString &folder, const QString &name, const QString &text);
 

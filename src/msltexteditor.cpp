@@ -34,6 +34,38 @@
 
 namespace {
 
+// Whether the text holds a character that can put a run of it right to left
+// in a left-to-right line: its places on a row then no longer rise with its
+// positions.
+bool mayRunRightToLeft(const QString &text)
+{
+    const QVector<uint> characters = text.toUcs4();
+    return std::any_of(characters.begin(), characters.end(), [](uint c) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+// The positions of the row whose places lie between left and right (the
+// layout's coordinates), with one more to either side. Of a row that runs
+// left to right throughout, whose places rise with its positions.
+QPair<int, int> positionsBetween(const QTextLine &row, qreal left, qreal right)
+{
+    return {qMax(row.textStart(), row.xToCursor(left) - 1),
+            qMin(row.textStart() + row.textLength(), row.xToCursor(right) + 1)};
+}
+
+
 bool popupVisible(const QCompleter *completer)
 {
     return completer && completer->popup()->isVisible();
@@ -338,8 +370,14 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     doc->setDefaultFont(font());
     setDocument(doc);
     // mSL is written left to right whatever the interface's direction: the
-    // lines, the gutter beside them and the call tip keep that direction.
+    // lines, the gutter beside them and the call tip keep that direction. A
+    // line whose first letter is Hebrew or Arabic (a comment, a menu item)
+    // would otherwise be laid out from the right, its indent and its ";" or
+    // "/*" at the far end; its right-to-left words still read as written.
     setLayoutDirection(Qt::LeftToRight);
+    QTextOption option = doc->defaultTextOption();
+    option.setTextDirection(Qt::LeftToRight);
+    doc->setDefaultTextOption(option);
     new FoldOpener(doc);
     setAcceptDrops(true);
     lineNumberBar = new LineNumberBar(this);
@@ -348,7 +386,9 @@ MslTextEditor::MslTextEditor(QWidget *parent) : QPlainTextEdit(parent)
     connect(this, &QPlainTextEdit::updateRequest, this, &MslTextEditor::updatelineNumber);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::highlightCurrentLine);
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::followColourCode);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &MslTextEditor::keepCaretLineShaped);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::followSearchMarks);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::followSearchMarks);
     updatelineNumberWidth(0);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &MslTextEditor::scrollBarValueChanged);
     setMouseTracking(true);
@@ -883,6 +923,19 @@ void MslTextEditor::highlightCurrentLine()
     setExtraSelections(selections);
 }
 
+void MslTextEditor::keepCaretLineShaped()
+{
+    const QTextBlock line = textCursor().block();
+    if (!shapedLine.isNull() && shapedLine.block() != line)
+        shapedLine.block().layout()->setCacheEnabled(false);
+    if (line.length() > longLine) {
+        shapedLine = QTextCursor(line);
+        line.layout()->setCacheEnabled(true);
+    } else {
+        shapedLine = QTextCursor();
+    }
+}
+
 // Only braces the checker recorded take part, so one in a comment or in text
 // is neither matched nor counted.
 void MslTextEditor::addBraceMatch(QList<QTextEdit::ExtraSelection> &selections) const
@@ -1074,11 +1127,27 @@ MslTextEditor::Lines MslTextEditor::linesAboutView() const
     return {first.blockNumber(), shownLines(2 * rows).last};
 }
 
+MslTextEditor::Columns MslTextEditor::columnsAboutView(const QTextBlock &line) const
+{
+    const Columns all{0, line.length() - 1};
+    if (line.length() <= longLine || mayRunRightToLeft(line.text()))
+        return all;
+    // Where the view draws the line, which lays it out.
+    const QPointF origin = blockBoundingGeometry(line).translated(contentOffset()).topLeft();
+    const QTextLayout *layout = line.layout();
+    if (layout->lineCount() != 1)
+        return all;
+    const int width = viewport()->width();
+    const QPair<int, int> shown = positionsBetween(layout->lineAt(0), -width - origin.x(), 2 * width - origin.x());
+    return {shown.first, shown.second};
+}
+
 void MslTextEditor::setSearchMarks(const QList<QTextEdit::ExtraSelection> &selections, Lines marked,
-                                   std::function<void()> again)
+                                   bool cutSideways, std::function<void()> again)
 {
     QPlainTextEdit::setExtraSelections(selections);
     searchMarked = marked;
+    searchMarkedAt = cutSideways ? horizontalScrollBar()->value() : -1;
     markSearchAgain = std::move(again);
 }
 
@@ -1093,7 +1162,10 @@ void MslTextEditor::followSearchMarks()
     if (!markSearchAgain)
         return;
     const Lines shown = shownLines(rowsInView());
-    if (shown.first >= searchMarked.first && shown.last <= searchMarked.last)
+    // The columns marked reach a view's width to either side of those shown then.
+    const bool columnsMarked =
+        searchMarkedAt < 0 || qAbs(horizontalScrollBar()->value() - searchMarkedAt) <= viewport()->width();
+    if (shown.first >= searchMarked.first && shown.last <= searchMarked.last && columnsMarked)
         return;
     // The pass sets new marks, and with them a new way to make them again.
     const std::function<void()> again = markSearchAgain;
@@ -1427,13 +1499,26 @@ void MslTextEditor::paintEvent(QPaintEvent *e)
 
 namespace {
 
+// A character that the view draws a mark of its own for, as the font shows
+// nothing a user can tell apart from a space, or nothing at all: mIRC's
+// control codes and the other control characters (but the tab), and the
+// invisible characters that join or split a word as mIRC reads it (zero-width
+// space, word joiner, byte-order mark) or reorder how the rest of the line
+// reads (the direction embeddings, overrides and isolates).
 bool isControlCode(QChar ch)
 {
-    return ch.unicode() < 0x20 && ch != QLatin1Char('\t');
+    const ushort c = ch.unicode();
+    if (c < 0x20)
+        return ch != QLatin1Char('\t');
+    if (c >= 0x7F && c <= 0x9F)
+        return true;
+    if (c == 0x200B || c == 0x2060 || c == 0xFEFF)
+        return true;
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // The letter of the key that types the code (Ctrl+B, K, O, R, I, U), else its
-// caret-notation letter.
+// caret-notation letter; none for the characters that have no such letter.
 QChar controlCodeLetter(QChar code)
 {
     switch (code.unicode()) {
@@ -1445,8 +1530,10 @@ QChar controlCodeLetter(QChar code)
         return QLatin1Char('U');
     case 0x16:
         return QLatin1Char('R');
+    case 0x7F:
+        return QLatin1Char('?');
     default:
-        return QChar(code.unicode() + 0x40);
+        return code.unicode() < 0x20 ? QChar(code.unicode() + 0x40) : QChar();
     }
 }
 
@@ -1458,17 +1545,20 @@ QColor formatColour(const QBrush &brush, const QColor &fallback)
 } // namespace
 
 // Over the place the font gives the code (a box of its own, or nothing), the
-// code's letter in a box of the theme's text colour, in the theme's background
-// colour: selected, in the selection's colours. A code the font gives no width
-// gets a thin mark. The text is not touched. Only the codes in the painted
-// area are drawn: a line of colour codes holds hundreds, most of them often
-// beyond the view's edge.
+// code's letter (if it has one) in a box of the theme's text colour, in the
+// theme's background colour: selected, in the selection's colours. A code the
+// font gives no width gets a thin mark. The text is not touched. Only the codes in the painted
+// area are drawn, and only those near it are measured: a line of colour codes
+// holds thousands, most of them beyond the view's edge, and each measure walks
+// the whole row. On a row that runs left to right throughout, those are the
+// codes between the places at the area's edges.
 void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line, const QRect &area,
                                       LetterFonts &fonts)
 {
     const QString text = line.text();
     if (std::none_of(text.begin(), text.end(), isControlCode))
         return;
+    const bool inOrder = !mayRunRightToLeft(text);
     const QTextCharFormat &theme = themeFormats[Default];
     const QColor box = formatColour(theme.foreground(), palette().color(QPalette::Text));
     const QColor letter = formatColour(theme.background(), palette().color(QPalette::Base));
@@ -1476,31 +1566,43 @@ void MslTextEditor::paintControlCodes(QPainter &painter, const QTextBlock &line,
     // Where the view draws the line's layout, as the caret's place is reckoned.
     const QPointF origin = blockBoundingGeometry(line).translated(contentOffset()).topLeft();
     const QTextLayout *layout = line.layout();
-    for (int i = 0; i < text.size(); ++i) {
-        if (!isControlCode(text.at(i)))
+    for (int r = 0; r < layout->lineCount(); ++r) {
+        // Each code on its own row, also where a wrapped line breaks after it.
+        const QTextLine row = layout->lineAt(r);
+        if (origin.y() + row.y() > area.bottom() || origin.y() + row.y() + row.height() < area.top())
             continue;
-        // Both edges on the code's own row, also where a wrapped line breaks after it.
-        const QTextLine row = layout->lineForTextPosition(i);
-        const qreal x = row.cursorToX(i);
-        const qreal advance = row.cursorToX(i + 1) - x;
-        const QRect before = QRectF(origin.x() + x, origin.y() + row.y(), 1, row.height()).toRect();
-        QRect cell(before.left() + int(qMin(0.0, advance)), before.top() + 2, int(qAbs(advance)), before.height() - 4);
-        if (!cell.adjusted(-2, 0, 2, 0).intersects(area))
-            continue;
-        const int position = line.position() + i;
-        const bool selected = position >= selection.selectionStart() && position < selection.selectionEnd();
-        const QColor fill = selected ? palette().color(QPalette::Highlight) : box;
-        if (cell.width() < 5) {
-            painter.fillRect(QRect(before.left() - 1, cell.top(), 2, cell.height()), fill);
-            painter.fillRect(QRect(before.left() - 2, cell.top(), 4, 2), fill);
-            continue;
+        QPair<int, int> positions{row.textStart(), row.textStart() + row.textLength()};
+        if (inOrder) {
+            const qreal reach = 2 * fontMetrics().averageCharWidth();
+            positions = positionsBetween(row, area.left() - origin.x() - reach, area.right() + 1 - origin.x() + reach);
         }
-        cell.adjust(1, 0, -1, 0);
-        painter.fillRect(cell, fill);
-        const QChar shown = controlCodeLetter(text.at(i));
-        painter.setFont(letterFont(fonts, shown, cell.size()));
-        painter.setPen(selected ? palette().color(QPalette::HighlightedText) : letter);
-        painter.drawText(cell, Qt::AlignCenter, QString(shown));
+        for (int i = positions.first; i < positions.second; ++i) {
+            if (!isControlCode(text.at(i)))
+                continue;
+            const qreal x = row.cursorToX(i);
+            const qreal advance = row.cursorToX(i + 1) - x;
+            const QRect before = QRectF(origin.x() + x, origin.y() + row.y(), 1, row.height()).toRect();
+            QRect cell(before.left() + int(qMin(0.0, advance)), before.top() + 2, int(qAbs(advance)),
+                       before.height() - 4);
+            if (!cell.adjusted(-2, 0, 2, 0).intersects(area))
+                continue;
+            const int position = line.position() + i;
+            const bool selected = position >= selection.selectionStart() && position < selection.selectionEnd();
+            const QColor fill = selected ? palette().color(QPalette::Highlight) : box;
+            if (cell.width() < 5) {
+                painter.fillRect(QRect(before.left() - 1, cell.top(), 2, cell.height()), fill);
+                painter.fillRect(QRect(before.left() - 2, cell.top(), 4, 2), fill);
+                continue;
+            }
+            cell.adjust(1, 0, -1, 0);
+            painter.fillRect(cell, fill);
+            const QChar shown = controlCodeLetter(text.at(i));
+            if (shown.isNull())
+                continue;
+            painter.setFont(letterFont(fonts, shown, cell.size()));
+            painter.setPen(selected ? palette().color(QPalette::HighlightedText) : letter);
+            painter.drawText(cell, Qt::AlignCenter, QString(shown));
+        }
     }
 }
 
@@ -1547,13 +1649,15 @@ void MslTextEditor::paintFoldMarker(QPainter &painter, const QTextBlock &line, i
     painter.setBrush(QBrush(colour));
     // After the end of the text as the view lays it out, on its last row: past
     // its tabs, on the row a wrapped line ends on, and wherever the view is
-    // scrolled to, since it moves with the text.
+    // scrolled to, since it moves with the text. Right-to-left words that end
+    // the line end it at their left edge, so the row's right edge counts too.
     const QTextLayout *layout = line.layout();
     if (layout->lineCount() == 0)
         return;
     const QTextLine last = layout->lineAt(layout->lineCount() - 1);
     const QFontMetrics metrics = fontMetrics();
-    const qreal textEnd = contentOffset().x() + last.cursorToX(line.length() - 1);
+    const qreal textEnd =
+        contentOffset().x() + qMax(last.cursorToX(line.length() - 1), last.x() + last.naturalTextWidth());
     const int x = int(textEnd) + metrics.horizontalAdvance(QStringLiteral("  "));
     painter.drawText(x, top + int(last.y()) + metrics.ascent(), marker);
 }

@@ -103,10 +103,23 @@ public:
     };
     // The lines shown, with a screen's worth of lines above and below them.
     Lines linesAboutView() const;
-    // Sets the extra selections with the search's marks of the lines given;
-    // while they stay, the view calls `again` to mark anew once it shows a
-    // line outside those. Any other setting of the selections ends that.
-    void setSearchMarks(const QList<QTextEdit::ExtraSelection> &selections, Lines marked, std::function<void()> again);
+    // Columns of a line (from 0), from `from` up to `to`, which is not one of them.
+    struct Columns {
+        int from;
+        int to;
+    };
+    // The columns of the line shown, with a view's width of them to either
+    // side, when it is a long line on one row that runs left to right
+    // throughout; every column of any other line. (Each mark of a line costs
+    // a walk over the whole line at every paint of it.)
+    Columns columnsAboutView(const QTextBlock &line) const;
+    // Sets the extra selections with the search's marks of the lines given
+    // (of their columns about the view when cutSideways is set); while they
+    // stay, the view calls `again` to mark anew once it shows a line, or a
+    // column of a long line, outside those. Any other setting of the
+    // selections ends that.
+    void setSearchMarks(const QList<QTextEdit::ExtraSelection> &selections, Lines marked, bool cutSideways,
+                        std::function<void()> again);
     void setExtraSelections(const QList<QTextEdit::ExtraSelection> &selections);
 
     // Re-indents the whole document by brace depth in one undo step, the checker
@@ -166,6 +179,12 @@ private:
     int rowsInView() const;
     // Has the search mark anew when the view shows a line it did not mark.
     void followSearchMarks();
+    // The caret's line keeps its shaped glyphs from one paint to the next
+    // while it is long: a layout drops them after every paint and every
+    // caret placement, and shaping them anew costs time that grows with the
+    // line, for each keystroke several times over. The line it leaves lets
+    // them go again, so a script of long lines keeps them for one line only.
+    void keepCaretLineShaped();
     // Calls f(line, top, bottom) for the shown lines from the first one in
     // view for as long as a line's top is not below toY, skipping those whose
     // bottom is above fromY; viewport coordinates. f returns false to stop.
@@ -355,8 +374,16 @@ private:
     // The 0x03 the colour popup was opened for, selected.
     QTextCursor colourCode;
 
-    // The lines the search's marks were made for, and how to make them again.
+    // At the start of the line whose shaped glyphs keepCaretLineShaped keeps
+    // (a cursor, which stays on a line that exists); from what length.
+    QTextCursor shapedLine;
+    static constexpr int longLine = 1000;
+
+    // The lines the search's marks were made for, the horizontal scroll value
+    // they were made at when they left out columns (-1 when not), and how to
+    // make them again.
     Lines searchMarked{0, -1};
+    int searchMarkedAt = -1;
     std::function<void()> markSearchAgain;
 };
 

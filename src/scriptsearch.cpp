@@ -131,6 +131,9 @@ int endOf(const QTextDocument *doc)
 // What a pass looks for in each line, and which of its hits count.
 struct ScriptSearch::Pass {
     bool usable = false;
+    // A no-break space counts as a space, unless the text looked for holds
+    // one: then the lines are read as they are, so that it can be found.
+    bool asWritten = false;
     QString plain; // the text looked for, unless in RegExpSearch
     Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
     bool wholeWords = false;
@@ -216,13 +219,16 @@ QTextCursor ScriptSearch::find(const QTextCursor &from, bool backward, bool whol
     QTextDocument::FindFlags flags;
     if (backward)
         flags |= QTextDocument::FindBackward;
+    // The document's own search reads every no-break space as a space.
+    if (pass(whole).asWritten)
+        return backward ? previousMarkedHit(from, whole) : nextMarkedHit(from, whole);
     switch (mode) {
     case CaseSensitiveSearch:
         return doc->find(text, from, flags | QTextDocument::FindCaseSensitively);
     case RegExpSearch:
         if (!usable(regExp))
             return QTextCursor();
-        return backward ? previousExpressionHit(from) : doc->find(regExp, from, flags);
+        return backward ? previousMarkedHit(from, false) : doc->find(regExp, from, flags);
     case WholeWordSearch:
         return doc->find(text, from, flags | QTextDocument::FindWholeWords);
     case IdentifierSearch:
@@ -234,17 +240,19 @@ QTextCursor ScriptSearch::find(const QTextCursor &from, bool backward, bool whol
     }
 }
 
-// The document's own backward search takes the last match of the expression
+// The document's own backward search takes the last match of an expression
 // that starts before the selection, which may start inside a longer match:
 // "\w+" stepped back through "alias" as "s", "as", "ias" and "lias". This
 // takes the last of the hits that a forward pass finds and the marks show,
 // reading the lines upwards from the selection's.
-QTextCursor ScriptSearch::previousExpressionHit(const QTextCursor &from) const
+QTextCursor ScriptSearch::previousMarkedHit(const QTextCursor &from, bool whole) const
 {
     if (from.isNull())
         return QTextCursor();
     const int limit = from.selectionStart();
-    Pass lines = pass(false);
+    Pass lines = pass(whole);
+    if (!lines.usable)
+        return QTextCursor();
     for (QTextBlock line = doc->findBlock(limit); line.isValid(); line = line.previous()) {
         int start = -1;
         int end = -1;
@@ -261,6 +269,28 @@ QTextCursor ScriptSearch::previousExpressionHit(const QTextCursor &from) const
             hit.setPosition(end, QTextCursor::KeepAnchor);
             return hit;
         }
+    }
+    return QTextCursor();
+}
+
+QTextCursor ScriptSearch::nextMarkedHit(const QTextCursor &from, bool whole) const
+{
+    const int limit = from.isNull() ? 0 : from.selectionEnd();
+    Pass lines = pass(whole);
+    if (!lines.usable)
+        return QTextCursor();
+    for (QTextBlock line = doc->findBlock(limit); line.isValid(); line = line.next()) {
+        QTextCursor hit;
+        hitsIn(line, lines, [&](const QTextBlock &, int column, int length, const QRegExp &) {
+            if (line.position() + column < limit)
+                return true;
+            hit = QTextCursor(doc);
+            hit.setPosition(line.position() + column);
+            hit.setPosition(line.position() + column + length, QTextCursor::KeepAnchor);
+            return false;
+        });
+        if (!hit.isNull())
+            return hit;
     }
     return QTextCursor();
 }
@@ -286,6 +316,7 @@ ScriptSearch::Pass ScriptSearch::pass(bool whole) const
     case RegExpSearch:
         p.expression = regExp;
         p.usable = usable(regExp);
+        p.asWritten = regExp.pattern().contains(QChar::Nbsp);
         return p;
     case IdentifierSearch:
         p.recorded = identifierSearch(text, whole);
@@ -302,13 +333,15 @@ ScriptSearch::Pass ScriptSearch::pass(bool whole) const
         break;
     }
     p.usable = !p.plain.isEmpty();
+    p.asWritten = p.plain.contains(QChar::Nbsp);
     return p;
 }
 
 bool ScriptSearch::hitsIn(const QTextBlock &line, Pass &p, const HitVisitor &hit) const
 {
     QString lineText = line.text();
-    lineText.replace(QChar::Nbsp, QLatin1Char(' '));
+    if (!p.asWritten)
+        lineText.replace(QChar::Nbsp, QLatin1Char(' '));
     int offset = 0;
     while (offset <= lineText.size()) {
         int column;
@@ -356,11 +389,16 @@ int ScriptSearch::markAll() const
     // a mark, as a cursor, lays its line out and shapes it, and a letter typed
     // into the field can have tens of thousands of hits in a large script. The
     // view has the pass made again when it is scrolled away from those lines.
+    // So is a long line's share of them, as each mark costs a walk over its
+    // line at every paint of it: the marks go on its columns about the view.
     const MslTextEditor::Lines near = view->linesAboutView();
     QList<QTextEdit::ExtraSelection> marks;
     const QTextCharFormat format = matchFormat();
     int count = 0;
     int lineNumber = -1;
+    bool lineNear = false;
+    MslTextEditor::Columns columns{0, 0};
+    bool cutSideways = false;
     QTextBlock lastLine;
     forEachHit(false, [&](const QTextBlock &line, int column, int length, const QRegExp &) {
         if (rules.markLimit > 0 && count >= rules.markLimit)
@@ -369,8 +407,13 @@ int ScriptSearch::markAll() const
         if (line != lastLine) {
             lastLine = line;
             lineNumber = line.blockNumber();
+            lineNear = lineNumber >= near.first && lineNumber <= near.last;
+            if (lineNear) {
+                columns = view->columnsAboutView(line);
+                cutSideways = cutSideways || columns.from > 0 || columns.to < line.length() - 1;
+            }
         }
-        if (lineNumber >= near.first && lineNumber <= near.last) {
+        if (lineNear && column <= columns.to && column + length >= columns.from) {
             QTextCursor mark(doc);
             mark.setPosition(line.position() + column);
             mark.setPosition(line.position() + column + length, QTextCursor::KeepAnchor);
@@ -386,7 +429,7 @@ int ScriptSearch::markAll() const
         }
     }
     const ScriptSearch again = *this;
-    view->setSearchMarks(marks, near, [again] { again.markAll(); });
+    view->setSearchMarks(marks, near, cutSideways, [again] { again.markAll(); });
     return count;
 }
 

@@ -95,9 +95,13 @@ private:
     bool hitsIn(const QTextBlock &line, Pass &p, const HitVisitor &hit) const;
     // A step that, in the identifier and variable modes, may be held to whole names.
     QTextCursor find(const QTextCursor &from, bool backward, bool whole) const;
-    // In RegExpSearch: the last hit of a forward pass that starts before the
-    // selection (the cursor when there is none).
-    QTextCursor previousExpressionHit(const QTextCursor &from) const;
+    // The first hit of a forward pass that starts at or after the end of the
+    // selection (the cursor when there is none), and the last one that starts
+    // before its start: what a step finds where the document's own search
+    // would not find what the marks show. With whole set, identifier and
+    // variable hits must be whole names.
+    QTextCursor nextMarkedHit(const QTextCursor &from, bool whole) const;
+    QTextCursor previousMarkedHit(const QTextCursor &from, bool whole) const;
     // The remote window's replacement of a selection in RegExpSearch.
     QString substituted(const QTextCursor &selection, const QString &replacement) const;
     // Puts text in place of the view's selection, unless the selection holds it already.

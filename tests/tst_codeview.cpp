@@ -5,6 +5,7 @@
 #include "documenttext.h"
 #include "mainwindow.h"
 #include "mblockdata.h"
+#include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "mirclink.h"
 #include "msltexteditor.h"
@@ -13,6 +14,7 @@
 #include "nomirclink.h"
 #include "testsupport.h"
 #include "themestore.h"
+#include "windowfixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -281,6 +283,8 @@ private slots:
     void gotoPositionAndColumn_data();
     void gotoPositionAndColumn();
     void columnsRoundTripInRightToLeftText();
+    void rightToLeftTextKeepsLinesLeftToRight_data();
+    void rightToLeftTextKeepsLinesLeftToRight();
     void gotoLineScrollsToTop_data();
     void gotoLineScrollsToTop();
     void gotoLineOpensFold_data();
@@ -293,10 +297,14 @@ private slots:
     void contextMenuFreedAfterUse();
     void themeApplied();
     void controlCodesDrawnVisibly();
+    void invisibleCharactersDrawnAsCodes_data();
+    void invisibleCharactersDrawnAsCodes();
     void controlCodesDrawnOnlyInTheArea_data();
     void controlCodesDrawnOnlyInTheArea();
     void foldMarkerFollowsTheText_data();
     void foldMarkerFollowsTheText();
+    void longCaretLineFollowsItsEdits_data();
+    void longCaretLineFollowsItsEdits();
 
 private:
     DistinctTheme theme;
@@ -1047,6 +1055,60 @@ void TestCodeView::columnsRoundTripInRightToLeftText()
     }
 }
 
+// A line whose first letter is Hebrew or Arabic still reads from the left, as
+// mSL does: its indent, its ";" or "/*" and the caret's start are at the left
+// edge, where the other lines have them.
+void TestCodeView::rightToLeftTextKeepsLinesLeftToRight_data()
+{
+    QTest::addColumn<bool>("aliasFile");
+    QTest::addColumn<QString>("line");
+
+    const QString hebrew = QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d");
+    const QString arabic = QString::fromUtf8("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7");
+    QTest::addRow("comment") << false << "  ; " + hebrew + " note $me";
+    QTest::addRow("comment block") << false << "/* " + hebrew;
+    QTest::addRow("menu item") << false << "  " + hebrew + ":msg $1 " + hebrew;
+    QTest::addRow("alias file comment") << true << "  ; " + arabic + " $nick";
+}
+
+void TestCodeView::rightToLeftTextKeepsLinesLeftToRight()
+{
+    QFETCH(bool, aliasFile);
+    QFETCH(QString, line);
+    WindowFixture fixture;
+    fixture.start();
+    {
+        const QString path =
+            aliasFile ? fixture.writeFile(QStringLiteral("aliases.ini"),
+                                          QStringLiteral("[aliases]\r\nn0=x {\r\nn1=") + line + QStringLiteral("\r\nn2=}\r\n"))
+                      : fixture.writeFile(QStringLiteral("s.mrc"),
+                                          QStringLiteral("menu nicklist {\r\n") + line + QStringLiteral("\r\n}\r\n"));
+        MainWindow window;
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (aliasFile)
+            window.openAliasFile(QFileInfo(path), false, 0);
+        else
+            window.openScriptFile(QFileInfo(path), false, 0);
+        MslTextEditor *view = aliasFile ? window.aliasEditors.value(0)->currentEditor()
+                                        : window.editors.value(0)->currentEditor();
+        QVERIFY(view);
+        const QTextBlock first = view->document()->firstBlock();
+        const QTextBlock rtl = first.next();
+        QCOMPARE(rtl.text(), line);
+        QTextCursor at(rtl);
+        const int lineStart = view->cursorRect(at).left();
+        QCOMPARE(lineStart, view->cursorRect(QTextCursor(first)).left());
+        // Between the two spaces of the indent, or the "/" and the "*".
+        at.movePosition(QTextCursor::Right);
+        const int afterOne = view->cursorRect(at).left();
+        QVERIFY2(afterOne > lineStart && afterOne < lineStart + 2 * view->fontMetrics().averageCharWidth(),
+                 qPrintable(QStringLiteral("%1 after one, %2 at the start").arg(afterOne).arg(lineStart)));
+    }
+    fixture.finish();
+}
+
 void TestCodeView::gotoLineScrollsToTop_data()
 {
     QTest::addColumn<int>("n");
@@ -1339,25 +1401,97 @@ void TestCodeView::controlCodesDrawnVisibly()
     QCOMPARE(f.readAll(), bytes);
 }
 
+// The other characters that show nothing a user can tell from a space, or
+// nothing at all, get a box or a thin mark where they stand too: a control
+// character of a Windows-1252 file, a zero-width space copied from a web page
+// (which splits "echo" for mIRC), a direction override that turns the rest of
+// the line about. A no-break space or a joiner between letters does not.
+void TestCodeView::invisibleCharactersDrawnAsCodes_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("marked");
+    QTest::addRow("delete") << QString(QChar(0x7F)) << true;
+    QTest::addRow("C1 control") << QString(QChar(0x81)) << true;
+    QTest::addRow("C1 control 9D") << QString(QChar(0x9D)) << true;
+    QTest::addRow("zero-width space") << QString(QChar(0x200B)) << true;
+    QTest::addRow("word joiner") << QString(QChar(0x2060)) << true;
+    QTest::addRow("byte-order mark") << QString(QChar(0xFEFF)) << true;
+    QTest::addRow("right-to-left override") << QString(QChar(0x202E)) << true;
+    QTest::addRow("isolate end") << QString(QChar(0x2069)) << true;
+    QTest::addRow("no-break space") << QString(QChar(0xA0)) << false;
+    QTest::addRow("zero-width non-joiner") << QString(QChar(0x200C)) << false;
+}
+
+void TestCodeView::invisibleCharactersDrawnAsCodes()
+{
+    QFETCH(QString, character);
+    QFETCH(bool, marked);
+    const QTextCharFormat saved = themeFormats[Default];
+    const auto restore = qScopeGuard([&] { themeFormats[Default] = saved; });
+    const QColor ink(20, 90, 200);
+    themeFormats[Default].setForeground(ink);
+    themeFormats[Default].setBackground(QColor(255, 250, 230));
+    MdiChildEditor window(nullptr);
+    window.resize(600, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MslTextEditor *view = window.mainView;
+    view->applyTheme();
+    view->setPlainText(QStringLiteral("alias x {\n  echo ") + character + QStringLiteral("\n}"));
+    view->setTextCursor(QTextCursor(view->document()));
+    QApplication::processEvents();
+    const QImage image = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto inkIn = [&](const QRect &area) {
+        int inked = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor p = image.pixelColor(x, y);
+                inked += qAbs(p.red() - ink.red()) < 40 && qAbs(p.green() - ink.green()) < 40 &&
+                         qAbs(p.blue() - ink.blue()) < 40;
+            }
+        }
+        return inked;
+    };
+
+    // The character ends the line: a box fills most of its place; a
+    // character of no width gets a bar where it stands.
+    const QTextBlock line = view->document()->findBlockByNumber(1);
+    QTextCursor c(line);
+    c.setPosition(line.position() + 7);
+    const QRect at = view->cursorRect(c);
+    c.setPosition(line.position() + 8);
+    const QRect cell(at.left(), at.top(), view->cursorRect(c).left() - at.left(), at.height());
+    const bool shown = cell.width() >= 5 ? inkIn(cell.adjusted(1, 2, -1, -2)) * 2 > (cell.width() - 2) * (cell.height() - 4)
+                                         : inkIn(QRect(at.left() - 2, at.top() + 2, 5, at.height() - 4)) >= 8;
+    QVERIFY2(shown == marked, qPrintable(QStringLiteral("%1 pixels wide").arg(cell.width())));
+    view->document()->setModified(false);
+}
+
 // A line of colour codes, as text art is, holds hundreds: a paint draws the
-// letters of those in the area it paints, not of every code of the line.
+// letters of those in the area it paints, not of every code of the line. In
+// a line of Hebrew letters the codes' places fall from its start to its end.
 void TestCodeView::controlCodesDrawnOnlyInTheArea_data()
 {
     QTest::addColumn<int>("scrolledTo"); // the horizontal scroll value
     QTest::addColumn<bool>("wrapped");
+    QTest::addColumn<QString>("cell"); // what each code colours
 
-    QTest::addRow("start of the lines") << 0 << false;
-    QTest::addRow("scrolled along them") << 2000 << false;
-    QTest::addRow("wrapped") << 0 << true;
+    const QString hebrew = QString::fromUtf8("\xd7\xa9");
+    QTest::addRow("start of the lines") << 0 << false << "#";
+    QTest::addRow("scrolled along them") << 2000 << false << "#";
+    QTest::addRow("wrapped") << 0 << true << "#";
+    QTest::addRow("right-to-left letters") << 0 << false << hebrew;
+    QTest::addRow("right-to-left letters, scrolled") << 2000 << false << hebrew;
 }
 
 void TestCodeView::controlCodesDrawnOnlyInTheArea()
 {
     QFETCH(int, scrolledTo);
     QFETCH(bool, wrapped);
+    QFETCH(QString, cell);
     QString art;
     for (int k = 0; k < 300; ++k)
-        art += QStringLiteral("^K%1,01#").arg(k % 16, 2, 10, QLatin1Char('0'));
+        art += QStringLiteral("^K%1,01").arg(k % 16, 2, 10, QLatin1Char('0')) + cell;
     MslTextEditor view(nullptr);
     view.resize(400, 200);
     view.setWordWrapMode(wrapped ? QTextOption::WrapAnywhere : QTextOption::NoWrap);
@@ -1400,6 +1534,10 @@ void TestCodeView::foldMarkerFollowsTheText_data()
     QTest::addRow("tabs in the header") << "alias two { ;\tb\tc" << false << 0;
     QTest::addRow("wrapped header") << "on *:TEXT:*" + QString(60, QLatin1Char('w')) + " and more words here*:#a,#b:{"
                                     << true << 0;
+    // The line's logical end is the left edge of the Hebrew words that end it.
+    const QString hebrew = QString::fromUtf8("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xd7\xa2\xd7\x95\xd7\x9c\xd7\x9d");
+    QTest::addRow("right-to-left words at the end") << "alias two { ; " + hebrew << false << 0;
+    QTest::addRow("right-to-left words, scrolled") << "alias two { ; " + hebrew << false << 30;
 }
 
 void TestCodeView::foldMarkerFollowsTheText()
@@ -1423,17 +1561,97 @@ void TestCodeView::foldMarkerFollowsTheText()
     view->viewport()->render(&recorder);
     const QPointF marker = recorder.placeOf(QStringLiteral("  ...  }"));
 
-    // Where the caret stands at the end of the header: the marker follows it on its row.
+    // The rightmost place of the caret on the header's last row: the marker
+    // follows it on that row.
     const QTextBlock line = view->document()->firstBlock();
     QVERIFY(!line.next().isVisible());
     QTextCursor end(line);
     end.movePosition(QTextCursor::EndOfBlock);
-    const QRect caret = view->cursorRect(end);
+    QRect caret = view->cursorRect(end);
+    for (QTextCursor at(line); at.position() < end.position(); at.movePosition(QTextCursor::NextCharacter)) {
+        const QRect place = view->cursorRect(at);
+        if (place.top() == caret.top() && place.left() > caret.left())
+            caret = place;
+    }
     QVERIFY2(marker.x() > caret.left() && marker.x() < caret.left() + 4 * view->fontMetrics().averageCharWidth(),
              qPrintable(QStringLiteral("marker at %1, text ends at %2").arg(marker.x()).arg(caret.left())));
     QVERIFY(marker.x() < view->viewport()->width());
     QVERIFY2(marker.y() > caret.top() && marker.y() <= caret.bottom() + 1,
              qPrintable(QStringLiteral("marker at %1, row %2 to %3").arg(marker.y()).arg(caret.top()).arg(caret.bottom())));
+}
+
+// The long line that holds the caret keeps its shaped glyphs between paints;
+// an edit that changes its look, or its text, or that takes the line away,
+// leaves the caret's places where a fresh view of the same text has them.
+void TestCodeView::longCaretLineFollowsItsEdits_data()
+{
+    // Typed before the line's third column: "~" is Delete, "^" Ctrl+Home,
+    // "v" Shift+Down; each other character types itself.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("after");
+
+    const QString words = QStringLiteral("ab ").repeated(600);
+    QTest::addRow("bold command word") << "~e" << QStringLiteral("alias x {\n  echo ") + words + "\n}\n";
+    QTest::addRow("short line") << QString(1400, QLatin1Char('~'))
+                                << QStringLiteral("alias x {\n  ") + words.right(405) + "\n}\n";
+    QTest::addRow("line deleted") << "^vv~" << QStringLiteral("}\n");
+}
+
+void TestCodeView::longCaretLineFollowsItsEdits()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, after);
+    const QTextCharFormat saved = themeFormats[Command_BuiltIn];
+    const auto restore = qScopeGuard([&] { themeFormats[Command_BuiltIn] = saved; });
+    themeFormats[Command_BuiltIn].setFontWeight(QFont::Bold);
+    const auto shownWindow = [](const QString &text) {
+        auto *window = new MdiChildEditor(nullptr);
+        window->resize(600, 300);
+        window->show();
+        window->mainView->applyTheme();
+        window->mainView->setPlainText(text);
+        return window;
+    };
+    std::unique_ptr<MdiChildEditor> edited(shownWindow(QStringLiteral("alias x {\n  xcho ") +
+                                                       QStringLiteral("ab ").repeated(600) + QStringLiteral("\n}\n")));
+    MslTextEditor *view = edited->mainView;
+    QVERIFY(QTest::qWaitForWindowExposed(edited.get()));
+    view->setFocus();
+    QTextCursor caret(view->document()->findBlockByNumber(1));
+    caret.movePosition(QTextCursor::EndOfBlock);
+    view->setTextCursor(caret);
+    view->viewport()->repaint();
+    caret.setPosition(view->document()->findBlockByNumber(1).position() + 2);
+    view->setTextCursor(caret);
+    view->viewport()->repaint();
+    for (const QChar key : keys) {
+        if (key == QLatin1Char('~'))
+            QTest::keyClick(view, Qt::Key_Delete);
+        else if (key == QLatin1Char('^'))
+            QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        else if (key == QLatin1Char('v'))
+            QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+        else
+            QTest::keyClick(view, key.toLatin1());
+        view->viewport()->repaint();
+    }
+    QCOMPARE(view->toPlainText(), after);
+
+    std::unique_ptr<MdiChildEditor> fresh(shownWindow(after));
+    MslTextEditor *freshView = fresh->mainView;
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    // The caret, and the end of the line it stands on.
+    QTextCursor end = view->textCursor();
+    end.movePosition(QTextCursor::EndOfBlock);
+    for (const int position : {view->textCursor().position(), end.position()}) {
+        QTextCursor at(view->document());
+        at.setPosition(position);
+        QTextCursor freshAt(freshView->document());
+        freshAt.setPosition(position);
+        QCOMPARE(view->cursorRect(at), freshView->cursorRect(freshAt));
+    }
+    view->document()->setModified(false);
+    freshView->document()->setModified(false);
 }
 
 PENDRA_TEST_MAIN(TestCodeView)

@@ -285,6 +285,8 @@ private slots:
     void marksAsTheStepsFindThem_data();
     void marksAsTheStepsFindThem();
     void marksFollowTheView();
+    void marksFollowTheViewSideways_data();
+    void marksFollowTheViewSideways();
     void markLimit_data();
     void markLimit();
     void repeatedRunsKeepOneSetOfMarks();
@@ -726,6 +728,10 @@ void TestSearchPanel::counts_data()
         QTest::addRow("%s plain", k)             << kind << int(PlainSearch) << "abc ABC aBc" << "abc" << QStringList{"0-3", "4-7", "8-11"};
         QTest::addRow("%s plain, empty field", k) << kind << int(PlainSearch) << "abc" << "" << QStringList{};
         QTest::addRow("%s no-break space", k)    << kind << int(PlainSearch) << QString::fromUtf8("a\u00a0b") << "a b" << QStringList{"0-3"};
+        // A no-break space in the field is looked for as it is written.
+        QTest::addRow("%s no-break space looked for", k) << kind << int(PlainSearch) << QString::fromUtf8("a\u00a0b a b") << QString::fromUtf8("\u00a0") << QStringList{"1-2"};
+        QTest::addRow("%s no-break space, whole words", k) << kind << int(WholeWordSearch) << QString::fromUtf8("a\u00a0b ab a b") << QString::fromUtf8("a\u00a0b") << QStringList{"0-3"};
+        QTest::addRow("%s no-break space in an expression", k) << kind << int(RegExpSearch) << QString::fromUtf8("a\u00a0b a b") << QString::fromUtf8("/\\w\u00a0/") << QStringList{"0-2"};
         QTest::addRow("%s case", k)              << kind << int(CaseSensitiveSearch) << "abc ABC aBc" << "abc" << QStringList{"0-3"};
         QTest::addRow("%s case, empty field", k) << kind << int(CaseSensitiveSearch) << "abc" << "" << QStringList{};
         QTest::addRow("%s whole words", k)       << kind << int(WholeWordSearch) << "ab abc cab ab. Ab" << "ab" << QStringList{"0-2", "11-13", "15-17"};
@@ -861,6 +867,8 @@ void TestSearchPanel::marksAsTheStepsFindThem_data()
     QTest::addRow("plain")                 << int(PlainSearch) << words << "ab";
     QTest::addRow("plain, no-break space") << int(PlainSearch) << words << "aab ab";
     QTest::addRow("plain, overlapping")    << int(PlainSearch) << QStringLiteral("aaaa\naaa") << "aa";
+    QTest::addRow("no-break space looked for") << int(PlainSearch) << words << QString::fromUtf8("\u00A0ab");
+    QTest::addRow("no-break space in an expression") << int(RegExpSearch) << words << QString::fromUtf8("b\u00A0");
     QTest::addRow("case sensitive")        << int(CaseSensitiveSearch) << words << "ab";
     QTest::addRow("whole words")           << int(WholeWordSearch) << words << "ab";
     QTest::addRow("whole words, glued")    << int(WholeWordSearch) << QStringLiteral("abab ab aab\nab") << "ab";
@@ -953,6 +961,60 @@ void TestSearchPanel::marksFollowTheView()
     QVERIFY(w.marks().isEmpty());
 }
 
+// The same along a long line of matches, in both windows: those about the
+// view are marked, again as it scrolls sideways. A line that holds
+// right-to-left text has all its matches marked.
+void TestSearchPanel::marksFollowTheViewSideways_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("allMarked");
+    const QString hebrew = QString::fromUtf8("\xd7\xa9\xd7\x9c");
+    QTest::addRow("remote") << Remote << "ab, " << false;
+    QTest::addRow("alias") << AliasFile << "ab, " << false;
+    QTest::addRow("remote, right-to-left words") << Remote << "ab " + hebrew + ", " << true;
+}
+
+void TestSearchPanel::marksFollowTheViewSideways()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, words);
+    QFETCH(bool, allMarked);
+    AnyWindow w(kind);
+    w.prepare(QStringLiteral("alias a {\n  var %s = $replace(%s, ") + words.repeated(2000) +
+                  QStringLiteral(")\n}\nalias b { echo ab }"),
+              PlainSearch, QStringLiteral("ab"));
+    w.window->resize(800, 600);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window));
+    MslTextEditor *view = w.view();
+    w.call("search_change");
+    QCOMPARE(w.count(), 2001);
+
+    const QTextBlock line = w.doc()->findBlockByNumber(1);
+    const auto shownHitsAreMarked = [&] {
+        const QStringList marks = w.marks();
+        for (int at = line.text().indexOf(QLatin1String("ab")); at >= 0; at = line.text().indexOf(QLatin1String("ab"), at + 1)) {
+            QTextCursor hit(line);
+            hit.setPosition(line.position() + at);
+            const QString mark = QStringLiteral("%1-%2").arg(hit.position()).arg(hit.position() + 2);
+            if (view->viewport()->rect().contains(view->cursorRect(hit).center()) && !marks.contains(mark))
+                return false;
+        }
+        // The short line below it keeps its mark.
+        const int last = w.doc()->lastBlock().position() + w.doc()->lastBlock().text().indexOf(QLatin1String("ab"));
+        return marks.contains(QStringLiteral("%1-%2").arg(last).arg(last + 2));
+    };
+    QScrollBar *bar = view->horizontalScrollBar();
+    QVERIFY(bar->maximum() > 10 * view->viewport()->width());
+    for (int value : {0, bar->maximum() / 2, bar->maximum(), bar->maximum() / 3, 0}) {
+        bar->setValue(value);
+        QVERIFY2(shownHitsAreMarked(), qPrintable(QString::number(value)));
+        QCOMPARE(w.marks().size() == 2001, allMarked);
+    }
+    QCOMPARE(w.count(), 2001);
+}
+
 void TestSearchPanel::markLimit_data()
 {
     QTest::addColumn<Kind>("kind");
@@ -966,7 +1028,13 @@ void TestSearchPanel::markLimit()
     QFETCH(Kind, kind);
     QFETCH(int, marked);
     AnyWindow w(kind);
-    w.prepare(QStringLiteral("a ").repeated(12000), PlainSearch, QStringLiteral("a"));
+    // Lines short enough to have every match marked, all of them in view.
+    QStringList lines;
+    for (int i = 0; i < 40; ++i)
+        lines << QStringLiteral("a ").repeated(300);
+    w.prepare(lines.join(QLatin1Char('\n')), PlainSearch, QStringLiteral("a"));
+    w.window->resize(800, 600);
+    QVERIFY(w.view()->linesAboutView().last >= 39);
     w.call("search_change");
     QCOMPARE(w.count(), marked);
     QCOMPARE(w.marks().size(), marked);
@@ -1044,6 +1112,9 @@ void TestSearchPanel::stepsVisitTheMarks_data()
     QTest::newRow("regexp runs") << int(RegExpSearch) << "e+";
     QTest::newRow("regexp groups") << int(RegExpSearch) << "/(E|C)+/i";
     QTest::newRow("regexp identifiers") << int(RegExpSearch) << "\\$\\w+";
+    QTest::newRow("no-break space") << int(PlainSearch) << QString::fromUtf8("\u00a0");
+    QTest::newRow("no-break space, case") << int(CaseSensitiveSearch) << QString::fromUtf8("e\u00a0");
+    QTest::newRow("regexp no-break space") << int(RegExpSearch) << QString::fromUtf8("\\w\u00a0");
 }
 
 // F3 from the start and Shift+F3 from the end each visit the marked matches, one by one.
@@ -1053,7 +1124,8 @@ void TestSearchPanel::stepsVisitTheMarks()
     QFETCH(QString, find);
     for (Kind kind : {Remote, AliasFile}) {
         AnyWindow w(kind);
-        w.prepare(QStringLiteral(" alias greet {\n  echo -a $me eee\n\n  echo $menu(1) %x.y\n} "), mode, find);
+        w.prepare(QString::fromUtf8(" alias greet {\n  echo -a $me eee ;\u00a0see\u00a0me\u00a0\u00a0\n\n  echo $menu(1) %x.y\n} "),
+                  mode, find);
         w.call("search_change");
         const QStringList marks = w.marks();
         QVERIFY(marks.size() > 1);
@@ -1095,6 +1167,7 @@ void TestSearchPanel::replace_data()
         QTest::addRow("%s hit as its replacement", k) << kind << int(PlainSearch) << "AB" << "ab" << "ab ab" << 0 << 2 << "ab ab" << "3-5";
         QTest::addRow("%s identifier next whole", k) << kind << int(IdentifierSearch) << "me" << "$you" << "$me $menu $me" << 0 << 3 << "$you $menu $me" << "11-14";
         QTest::addRow("%s variable next whole", k) << kind << int(VariableSearch) << "x" << "%z" << "%x %xy %x" << 0 << 2 << "%z %xy %x" << "7-9";
+        QTest::addRow("%s no-break space", k)     << kind << int(PlainSearch) << QString::fromUtf8("\u00a0") << " " << QString::fromUtf8("a\u00a0b c\u00a0d") << 1 << 2 << QString::fromUtf8("a b c\u00a0d") << "5-6";
     }
     QTest::addRow("remote regexp captures")    << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\2\\1" << "abab ab" << 0 << 4 << "baba ab" << "5-7";
     QTest::addRow("remote regexp substitution as the hit") << Remote << int(RegExpSearch) << "/(a)(b)/" << "\\1\\2" << "ab ab" << 0 << 2 << "ab ab" << "3-5";
@@ -1123,7 +1196,7 @@ void TestSearchPanel::replace()
     w.prepare(text, mode, find, with);
     w.select(from, to);
     w.call("search_replace");
-    QCOMPARE(w.doc()->toPlainText(), result);
+    QCOMPARE(w.doc()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), result);
     QCOMPARE(w.selection(), selection);
     // An unusable expression substitutes nothing: no edit at all.
     QCOMPARE(w.doc()->isUndoAvailable(), result != text);
@@ -1152,6 +1225,8 @@ void TestSearchPanel::replaceAll_data()
         QTest::addRow("%s identifier calls", k) << kind << int(IdentifierSearch) << "me(" << "$you" << "$me $me(1)" << "$me $you(1)";
         QTest::addRow("%s variable", k)       << kind << int(VariableSearch) << "x" << "%z" << "%x %xy %x.y\n%x" << "%z %xy %x.y\n%z";
         QTest::addRow("%s regexp empty pattern", k) << kind << int(RegExpSearch) << "/" << "X" << "ab" << "ab";
+        QTest::addRow("%s no-break spaces to spaces", k) << kind << int(PlainSearch) << nbsp << " " << "echo" + nbsp + "-a hi" + nbsp + "\n" + nbsp + " x" << "echo -a hi \n  x";
+        QTest::addRow("%s expression of no-break spaces", k) << kind << int(RegExpSearch) << "/" + nbsp + "+/" << " " << "a" + nbsp + nbsp + "b c" << "a b c";
     }
     // The remote window substitutes the hits that the marks show, line by line: "^" starts every line.
     QTest::addRow("remote regexp line starts") << Remote << int(RegExpSearch) << "^" << "> " << "a\nb" << "> a\n> b";
