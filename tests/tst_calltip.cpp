@@ -235,9 +235,7 @@ void TestCallTip::arrowAreas()
 
 void TestCallTip::textsReadOnEveryDesktop_data()
 {
-    QTest::addColumn<int>("scheme");
-    QTest::addRow("light desktop") << int(DesktopLook::Light);
-    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+    DesktopLook::addSchemeRows();
 }
 
 // The signature and the description stand out from the tip's own light

@@ -136,9 +136,7 @@ void TestColorsFonts::cleanupTestCase()
 
 void TestColorsFonts::stylePicturesShowOnEveryDesktop_data()
 {
-    QTest::addColumn<int>("scheme");
-    QTest::addRow("light desktop") << int(DesktopLook::Light);
-    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+    DesktopLook::addSchemeRows();
 }
 
 // The five style boxes show a letter picture and no text: each picture stands

@@ -712,9 +712,7 @@ void TestDesignerCanvas::gridInOneFill()
 
 void TestDesignerCanvas::marksStandOutOnEveryDesktop_data()
 {
-    QTest::addColumn<int>("scheme");
-    QTest::addRow("light desktop") << int(DesktopLook::Light);
-    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+    DesktopLook::addSchemeRows();
 }
 
 // The grid dots, the handles' outlines and their fills stand out from the

@@ -334,9 +334,7 @@ void TestDesignerWindow::toolboxLayout()
 // The left button drags the kind out; no button ever makes it look pressed or click.
 void TestDesignerWindow::toolboxPicturesShowOnEveryDesktop_data()
 {
-    QTest::addColumn<int>("scheme");
-    QTest::addRow("light desktop") << int(DesktopLook::Light);
-    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+    DesktopLook::addSchemeRows();
 }
 
 // Each toolbox button shows a picture and no text: every picture stands out

@@ -173,9 +173,7 @@ void TestNewProjectDialog::execReturnsTheChoice()
 
 void TestNewProjectDialog::namesReadOnEveryDesktop_data()
 {
-    QTest::addColumn<int>("scheme");
-    QTest::addRow("light desktop") << int(DesktopLook::Light);
-    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+    DesktopLook::addSchemeRows();
 }
 
 // The names under the pictures stand out from the list's own grey, also on

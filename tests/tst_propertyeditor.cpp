@@ -169,9 +169,7 @@ void TestPropertyEditor::rowsHaveNoChildren()
 
 void TestPropertyEditor::rowsReadOnEveryDesktop_data()
 {
-    QTest::addColumn<int>("scheme");
-    QTest::addRow("light desktop") << int(DesktopLook::Light);
-    QTest::addRow("dark desktop") << int(DesktopLook::Dark);
+    DesktopLook::addSchemeRows();
 }
 
 // The rows keep their own light colours on any desktop, so their text stands

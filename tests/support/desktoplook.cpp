@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QRect>
+#include <QTest>
 
 DesktopLook::DesktopLook(Scheme scheme, int pointSize) : palette(QApplication::palette()), font(QApplication::font())
 {
@@ -57,4 +58,11 @@ int inkPixels(const QImage &image, const QRect &area, const QColor &background)
             count += ColourContrast::ratio(image.pixelColor(x, y), background) >= 3;
     }
     return count;
+}
+
+void DesktopLook::addSchemeRows()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addRow("light desktop") << int(Light);
+    QTest::addRow("dark desktop") << int(Dark);
 }

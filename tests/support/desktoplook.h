@@ -25,6 +25,10 @@ public:
     // windows, lists and buttons.
     static QPalette darkPalette();
 
+    // For a test's _data(): the column "scheme" (an int) with a row for
+    // each scheme, "light desktop" and "dark desktop".
+    static void addSchemeRows();
+
 private:
     QPalette palette;
     QFont font;
