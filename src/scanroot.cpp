@@ -155,6 +155,54 @@ bool indented(const QString &text)
     return text.startsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char('\t'));
 }
 
+// Whether the word is the lower-case keyword with one slip: a letter left
+// out, added or changed, or two neighbours swapped.
+bool oneSlipFrom(const QString &word, const QString &keyword)
+{
+    const QString w = word.toLower();
+    if (qAbs(w.size() - keyword.size()) > 1)
+        return false;
+    int i = 0;
+    while (i < w.size() && i < keyword.size() && w.at(i) == keyword.at(i))
+        ++i;
+    const QStringRef a = w.midRef(i), b = keyword.midRef(i);
+    const bool swapped = a.size() >= 2 && b.size() >= 2 && a.at(0) == b.at(1) && a.at(1) == b.at(0) && a.mid(2) == b.mid(2);
+    return a.mid(1) == b.mid(1) || a == b.mid(1) || a.mid(1) == b || swapped;
+}
+
+// The kind of block a header misspelt as `word` would have opened: a dialog's
+// or a menu's body is read as such, any other as commands.
+int misspeltKind(const QString &word)
+{
+    if (oneSlipFrom(word, QStringLiteral("dialog")))
+        return Dialog;
+    if (oneSlipFrom(word, QStringLiteral("menu")))
+        return Menu;
+    return Alias;
+}
+
+// Of a first-column line: a header with a slip in its keyword, its keyword
+// one slip from a header's and the line ending in a block "{" (no *:JOIN:#:{,
+// laias a {) or, after a slip in on, raw or ctcp, its fields following
+// (no *:JOIN:#:echo -a hi). No command reads so.
+bool misspeltHeader(const Syntaxer &s)
+{
+    static const QRegularExpression fields(QStringLiteral("^[^ ]+ +[^ :]+:[^:]*:"));
+    const QString word = s.text.left(s.text.indexOf(QLatin1Char(' ')));
+    if (word.isEmpty() || indented(s.text))
+        return false;
+    const bool ending = s.endingBrace(true) >= 0;
+    for (const char *keyword : {"alias", "dialog", "menu"}) {
+        if (ending && oneSlipFrom(word, QLatin1String(keyword)))
+            return true;
+    }
+    for (const char *keyword : {"on", "raw", "ctcp"}) {
+        if (oneSlipFrom(word, QLatin1String(keyword)) && (ending || fields.match(s.text).hasMatch()))
+            return true;
+    }
+    return false;
+}
+
 // A dialog or menu has no one-line form: below such a header that lacked its
 // "{" and was reported for it, the line is the first of the body all the same
 // (a lone "{" there is the brace itself, see openBlockBelowHeader). So is a
@@ -162,14 +210,18 @@ bool indented(const QString &text)
 // its commands (nothing read after its fields): no working script has
 // commands at root level, so the "{" that ends the header is what is missing.
 // Read so, the body's lines and its "}" are not each reported as code at root
-// level for the one brace that the header's finding points at. True when the
-// line was read so.
+// level for the one brace that the header's finding points at. A header with
+// a slip in its keyword there starts a block of its own. True when the line
+// was read so.
 bool bodyBelowBracelessHeader(MSyntaxer &s)
 {
     if (!openingHeaderAbove(s) || s.text.trimmed() == QLatin1String("{"))
         return false;
     const MBlockData *p = s.prevData;
     const int kind = p->kind;
+    // A menu's items may begin with any word ("Alias list:{").
+    if (kind != Menu && misspeltHeader(s))
+        return false;
     if (kind != Dialog && kind != Menu && (!p->idents.isEmpty() || !p->vars.isEmpty() || !p->openBraces.isEmpty()))
         return false;
     s.pos = 0;
@@ -211,32 +263,6 @@ bool headerOrGroupAt(const MSyntaxer &s)
             return true;
     }
     return false;
-}
-
-// Whether the word is the lower-case keyword with one slip: a letter left
-// out, added or changed, or two neighbours swapped.
-bool oneSlipFrom(const QString &word, const QString &keyword)
-{
-    const QString w = word.toLower();
-    if (qAbs(w.size() - keyword.size()) > 1)
-        return false;
-    int i = 0;
-    while (i < w.size() && i < keyword.size() && w.at(i) == keyword.at(i))
-        ++i;
-    const QStringRef a = w.midRef(i), b = keyword.midRef(i);
-    const bool swapped = a.size() >= 2 && b.size() >= 2 && a.at(0) == b.at(1) && a.at(1) == b.at(0) && a.mid(2) == b.mid(2);
-    return a.mid(1) == b.mid(1) || a == b.mid(1) || a.mid(1) == b || swapped;
-}
-
-// The kind of block a header misspelt as `word` would have opened: a dialog's
-// or a menu's body is read as such, any other as commands.
-int misspeltKind(const QString &word)
-{
-    if (oneSlipFrom(word, QStringLiteral("dialog")))
-        return Dialog;
-    if (oneSlipFrom(word, QStringLiteral("menu")))
-        return Menu;
-    return Alias;
 }
 
 // The kind of block an indented line belongs to when it stands right below

@@ -563,6 +563,24 @@ void TestRootDispatch::workingForms_data()
         << QStringList{"Dialog 1 {9}", "Dialog 1", "Dialog 1", "Root 0 closed {0}", "Alias:a 0 opened oneLiner"}
         << QStringList{"1:0:3:Root:" + invalidRoot}
         << QVector<int>{1, 2, Dialog_Command, 2, 2, Dialog_Command, 3, 0, Bracket_Close};
+    // Below a header that read no commands: a header with a slip in its
+    // keyword starts a block of its own, and is reported, not read as the
+    // first line of the header's body.
+    QTest::addRow("misspelt header below a misspelt event")
+        << false << "on *:TEXXT:*:#:echo -a a\nno *:JOIN:#:{\n  msg # hi\n}\non *:PART:#:{\n}"
+        << QStringList{"Event:texxt 0 opened oneLiner", "Alias 1 {12}", "Alias 1", "Root 0 closed {0}",
+                       "Event:part 1 opened {12}", "Root 0 closed {0}"}
+        << QStringList{"1:5:3:Event:Erroneous On Event Block. Misspelled event name?", "2:0:3:Root:" + invalidRoot}
+        << QVector<int>{1, 0, Debug_Err, 2, 2, Command_BuiltIn, 3, 0, Bracket_Close, 4, 5, On_Event};
+    QTest::addRow("misspelt one-line header below a header short of its brace")
+        << false << "on *:START:\nno *:KEYUP:*:13:{ halt }\nalias b {\n}"
+        << QStringList{"Event:start 0 opened oneLiner", "Root 0", "Alias:b 1 opened {8}", "Root 0 closed {0}"}
+        << QStringList{"1:11:1:Event:On Event missing actual commands.", "2:0:3:Root:" + invalidRoot}
+        << QVector<int>{1, 0, Debug_Err, 2, 0, Alias_Keyword};
+    QTest::addRow("item like a header below a menu short of its brace")
+        << false << "menu channel\nNo voice:{\n  mode # -v $$1\n}\n}"
+        << QStringList{"Menu 0 opened oneLiner", "Menu 2 {9}", "Menu 2", "Menu 1 {0}", "Root 0 closed {0}"}
+        << QStringList{"1:5:2:Menu:Incomplete Menu event."} << QVector<int>{1, 9, Constructs_Cntrl, 2, 2, Command_BuiltIn};
     QTest::addRow("misspelt header with its block on the line")
         << false << "laias a { echo -a a }\n  echo -a b"
         << QStringList{"Root 0", "Root 0"} << QStringList{"1:0:3:Root:" + invalidRoot, "2:2" + root}
