@@ -92,6 +92,15 @@ bool headerInBlock(MSyntaxer &s)
     return false;
 }
 
+// A construct's keyword or a brace, the first word of a body's line and never
+// an alias's name.
+bool constructWord(const QStringRef &word)
+{
+    static const QRegularExpression construct(QStringLiteral("^(if|elseif|else|while|\\{|\\})$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return construct.match(word).hasMatch();
+}
+
 // Of such a line in an alias file: "name {" (or "/name {"), with the block's
 // commands after the "{" or without. No command reads so (a construct's
 // keyword aside): a "{" right after a command word belongs to no construct.
@@ -99,10 +108,8 @@ bool headerInBlock(MSyntaxer &s)
 bool definitionInBlock(const ASyntaxer &s)
 {
     static const QRegularExpression definition(QStringLiteral("^/{0,2}([^ ]+) +\\{( |$)"));
-    static const QRegularExpression construct(QStringLiteral("^(if|elseif|else|while|\\{|\\})$"),
-                                              QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = definition.match(s.text);
-    return m.hasMatch() && !construct.match(m.captured(1)).hasMatch();
+    return m.hasMatch() && !constructWord(m.capturedRef(1));
 }
 
 // The blocks above the line were left open: said once, on the line, which is
@@ -236,15 +243,28 @@ bool bodyBelowBracelessHeader(MSyntaxer &s)
     return true;
 }
 
+// The first word of a body's line that no definition below a bare name
+// begins with: a construct's keyword, "var", a variable or an identifier.
+bool bodyWord(const QStringRef &word)
+{
+    return word.startsWith(QLatin1Char('%')) || word.startsWith(QLatin1Char('$')) ||
+           word.compare(QLatin1String("var"), Qt::CaseInsensitive) == 0 ||
+           (constructWord(word) && word != QLatin1String("{") && word != QLatin1String("}"));
+}
+
 // In an alias file, an indented line below a definition short of its
-// commands (a name alone, noted so and nothing else): that definition's body,
-// whose "{" is what is missing, as below a braceless header in a remote
-// script. An indented definition below one with commands stays a definition.
+// commands (a name alone, noted so and nothing else), or one from the first
+// column that begins with a word of a body (see bodyWord), as unindented
+// scripts write their bodies: that definition's body, whose "{" is what is missing, as below
+// a braceless header in a remote script. An indented definition below one
+// with commands stays a definition.
 bool bodyBelowBareDefinition(ASyntaxer &s)
 {
     const MBlockData *p = s.prevData;
     if (s.pos >= s.len || !openingHeaderAbove(s) || p->severity != Information || !p->idents.isEmpty() ||
-        !p->vars.isEmpty() || !indented(s.text) || s.text.trimmed() == QLatin1String("{"))
+        !p->vars.isEmpty() || s.text.trimmed() == QLatin1String("{"))
+        return false;
+    if (!indented(s.text) && !bodyWord(s.text.leftRef(s.text.indexOf(QLatin1Char(' ')))))
         return false;
     s.pos = 0;
     s.checkBlockBodyLine();
@@ -265,18 +285,45 @@ bool headerOrGroupAt(const MSyntaxer &s)
     return false;
 }
 
+// Whether the line begins with what only a block's body holds: a construct
+// keyword, a "}", a variable, an identifier, or a built-in command (its
+// prefixes aside) written in lower case as code is, where a sentence begins
+// with a capital ("Load this script with /load -rs").
+bool statementOfABlock(const Syntaxer &s)
+{
+    static const QRegularExpression construct(QStringLiteral("^(if|elseif|else|while|var|\\})$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    int start = s.pos;
+    while (start < s.len && (s.text.at(start) == QLatin1Char('.') || s.text.at(start) == QLatin1Char('!') ||
+                             s.text.at(start) == QLatin1Char('/')))
+        ++start;
+    int end = start;
+    while (end < s.len && s.text.at(end) != QLatin1Char(' '))
+        ++end;
+    const QChar first = s.at(start);
+    return first == QLatin1Char('%') || first == QLatin1Char('$') ||
+           construct.match(s.text.midRef(start, end - start)).hasMatch() ||
+           (ScanStatement::isBuiltinCommand(s.text, start, end - start) && first.isLower());
+}
+
 // The kind of block an indented line belongs to when it stands right below
 // the "}" that closed a block, or below a one-line header with its commands:
 // no working script has indented commands at root level, so that "}" was one
 // too many, or the header's "{" is missing. Root when the line is no such one.
-// (A line from the first column there may be a header with a slip in its
-// keyword, the start of a block of its own.)
+// A line from the first column below such a "}" is read so only when it is
+// a statement of a block (unindented scripts write their bodies so); another
+// may be a header with a slip in its keyword, the start of a block of its
+// own, or text left without its comment prefix, each line of which is
+// reported on its own.
 int blockAbove(const MSyntaxer &s)
 {
     const MBlockData *p = s.prevData;
-    if (!p || !indented(s.text))
+    if (!p)
         return Root;
-    if (p->blockClosed && p->kind == Root && p->depth == 0 && !p->openBraces.isEmpty())
+    const bool closedAbove = p->blockClosed && p->kind == Root && p->depth == 0 && !p->openBraces.isEmpty();
+    if (!indented(s.text))
+        return closedAbove && statementOfABlock(s) ? Alias : Root;
+    if (closedAbove)
         return Alias;
     const bool commandsBlock = p->kind == Alias || p->kind == Event || p->kind == Raw || p->kind == Ctcp;
     return p->blockOpened && p->oneLiner && p->depth == 0 && commandsBlock ? p->kind : Root;

@@ -16,8 +16,8 @@
 
 namespace {
 
-const QStringList scriptFiles{"calc.mrc",  "clock.mrc", "dialogs.mrc",  "events.mrc",    "ircbot.mrc", "misc.mrc",
-                              "seen.mrc",  "settings.mrc", "texttools.mrc", "tools.mrc", "weather.mrc"};
+const QStringList scriptFiles{"calc.mrc", "clock.mrc",    "dialogs.mrc",   "events.mrc", "flat.mrc",   "ircbot.mrc",
+                              "misc.mrc", "seen.mrc",     "settings.mrc",  "texttools.mrc", "tools.mrc", "weather.mrc"};
 
 QString remoteScript(const QString &file)
 {
@@ -163,6 +163,11 @@ const QVector<Fault> &faults()
          [](const QString &line, Slip &slip) {
              slip = {QStringList{line, line}, 1};
              return line.trimmed() == QLatin1String("}") && line.startsWith(QLatin1Char(' '));
+         }},
+        {"closing brace too many, from the first column", true, false, BelowExtraBrace, false,
+         [](const QString &line, Slip &slip) {
+             slip = {QStringList{line, line}, 1};
+             return line == QLatin1String("}");
          }},
         {"opening brace too many", true, true, StrayNote, false, replacing("^ *(?:if|elseif|while|else).*( \\{)$", " { {")},
         {"comment left open", true, true, MissingBracketsIfAny, true,

@@ -610,6 +610,18 @@ void TestRootDispatch::workingForms_data()
         << false << "on ^*:OPEN:?:*{\n  if ($nick !isnotify) { halt }\n}"
         << QStringList{"Event:open 0 opened oneLiner", "Event 1 {23,30}", "Root 0 closed {0}"}
         << QStringList{"2:2" + root} << QVector<int>{1, 2, Debug_Err, 2, 0, Bracket_Close};
+    // Written from the first column, as unindented scripts are: a statement
+    // below the "}" too many is read inside the block; other text there is
+    // reported line by line.
+    QTest::addRow("one closing brace too many in an unindented body")
+        << false << "alias a {\nif ($1) {\necho -a $1\n}\n}\necho -a after\n}\nalias b echo -a b"
+        << QStringList{"Alias:a 1 opened {8}", "Alias 2 {8}", "Alias 2", "Alias 1 {0}", "Root 0 closed {0}", "Alias 1",
+                       "Root 0 closed {0}", "Alias:b 0 opened oneLiner"}
+        << QStringList{"6:0" + root} << QVector<int>{5, 0, Debug_Err, 6, 0, Bracket_Close, 7, 0, Alias_Keyword};
+    QTest::addRow("text below a closed block is reported line by line")
+        << false << "alias a {\n}\nLoad this with /load -rs\nit greets\nalias b echo -a b"
+        << QStringList{"Alias:a 1 opened {8}", "Root 0 closed {0}", "Root 0", "Root 0", "Alias:b 0 opened oneLiner"}
+        << QStringList{"3:0" + root, "4:0" + root} << QVector<int>{2, 0, Debug_Err, 3, 0, Debug_Err, 4, 0, Alias_Keyword};
     QTest::addRow("indented comment below a closed block stays a comment")
         << false << "alias a {\n}\n  ; note\n  echo -a x"
         << QStringList{"Alias:a 1 opened {8}", "Root 0 closed {0}", "Root 0", "Root 0"}
@@ -630,6 +642,12 @@ void TestRootDispatch::workingForms_data()
                        "Alias:bye 0 opened oneLiner"}
         << QStringList{"1:5:1:Alias:Alias missing actual commands."}
         << QVector<int>{1, 2, Constructs_Cntrl, 2, 4, Command_BuiltIn, 4, 0, Bracket_Close, 5, 0, Alias_Name};
+    QTest::addRow("alias file: definition without its brace keeps its unindented body")
+        << true << "greet\nvar %n = $1\nif (%n) {\necho -a %n\n}\n}\nbye echo -a bye"
+        << QStringList{"Alias:greet 0 opened oneLiner", "Alias 1", "Alias 2 {8}", "Alias 2", "Alias 1 {0}",
+                       "Root 0 closed {0}", "Alias:bye 0 opened oneLiner"}
+        << QStringList{"1:5:1:Alias:Alias missing actual commands."}
+        << QVector<int>{1, 0, Command_BuiltIn, 2, 0, Constructs_Cntrl, 5, 0, Bracket_Close, 6, 0, Alias_Name};
     QTest::addRow("alias file: indented definition below one with commands stays a definition")
         << true << "greet echo -a hi\n  bye echo -a bye\n  /j join #$1"
         << QStringList{"Alias:greet 0 opened oneLiner", "Alias:bye 0 opened oneLiner", "Alias:j 0 opened oneLiner"}
