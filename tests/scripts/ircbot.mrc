@@ -17,7 +17,7 @@ alias -l bot.send {
 on *:SOCKOPEN:bot:{
   if ($sockerr > 0) { echo -s * Bot: $sock(bot).wsmsg | return }
   bot.send NICK $iif(%bot.nick,$v1,Botty)
-  bot.send USER botty 0 * $+(:,$iif(%bot.real,$v1,A small bot))
+  bot.send USER botty 0 * :$iif(%bot.real,$v1,A small bot)
 }
 on *:SOCKREAD:bot:{
   if ($sockerr > 0) return
