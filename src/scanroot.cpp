@@ -229,7 +229,11 @@ bool bodyBelowBracelessHeader(MSyntaxer &s)
     // A menu's items may begin with any word ("Alias list:{").
     if (kind != Menu && misspeltHeader(s))
         return false;
-    if (kind != Dialog && kind != Menu && (!p->idents.isEmpty() || !p->vars.isEmpty() || !p->openBraces.isEmpty()))
+    // A header short of its commands ends on its own information or error
+    // finding; one that ends on a warning, or holds identifiers, variables or
+    // braces, read its commands.
+    if (kind != Dialog && kind != Menu &&
+        (p->severity == Warning || !p->idents.isEmpty() || !p->vars.isEmpty() || !p->openBraces.isEmpty()))
         return false;
     s.pos = 0;
     if (kind == Dialog)

@@ -525,6 +525,12 @@ void TestRootDispatch::workingForms_data()
         << false << "alias a echo $left(x)\necho -a b"
         << QStringList{"Alias:a 0 opened oneLiner", "Root 0"}
         << QStringList{"1:20:3:Alias:Ident: $left: Too few parameters", "2:0" + root} << QVector<int>{1, 0, Debug_Err};
+    QTest::addRow("line below a one-liner warned for its target stays invalid")
+        << false << "on *:JOIN:#,#a:halt\necho -a b\nalias c {\n}"
+        << QStringList{"Event:join 0 opened oneLiner", "Root 0", "Alias:c 1 opened {8}", "Root 0 closed {0}"}
+        << QStringList{"1:15:2:Event:On join: Wildcard # or * overrides all other targets, making them pointless.",
+                       "2:0" + root}
+        << QVector<int>{1, 0, Debug_Err, 2, 0, Alias_Keyword};
     QTest::addRow("event without its brace above a header stays a one-liner")
         << false << "on *:START:\nalias b {\n  echo -a b\n}"
         << QStringList{"Event:start 0 opened oneLiner", "Alias:b 1 opened {8}", "Alias 1", "Root 0 closed {0}"}
