@@ -64,12 +64,16 @@ bool firstColumnInOpenBlock(const Syntaxer &s)
 // header whose "{" comes before any ":". An item's label is its text before
 // the first ":", where a "{" belongs to no construct, so no working item
 // reads like such a header; an item without a ":" is a submenu's title.
-bool headerInMenu(const QString &text)
+// Nor does an item read like an on, raw or ctcp header that opens its block
+// (on *:JOIN:#:{): its label would be "on" and a word, and its commands a
+// word glued to a ":" up to a "{" that ends the line.
+bool headerInMenu(const Syntaxer &s)
 {
     static const QRegularExpression header(
         QStringLiteral("^(alias +(-l +)?|dialog +(-l +)?|menu +)[^ :]+ +\\{( |$)"),
         QRegularExpression::CaseInsensitiveOption);
-    return isGroupLine(text) || header.match(text).hasMatch();
+    return isGroupLine(s.text) || header.match(s.text).hasMatch() ||
+           (isOneLineHeader(s.text) && s.endingBrace(true) >= 0);
 }
 
 // Of such a line: a block header opening a block, a one-line header or a
@@ -81,7 +85,7 @@ bool headerInMenu(const QString &text)
 bool headerInBlock(MSyntaxer &s)
 {
     if (s.prevData->kind == Menu)
-        return headerInMenu(s.text);
+        return headerInMenu(s);
     if (isGroupLine(s.text) || isOneLineHeader(s.text))
         return true;
     for (const Header &h : headers) {

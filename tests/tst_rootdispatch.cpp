@@ -397,6 +397,16 @@ void TestRootDispatch::workingForms_data()
         << false << "menu menubar {\nDialog settings:{\n  dialog -m settings settings\n}\nAlias list:{ echo -a list }\n}"
         << QStringList{"Menu:menubar 1 opened", "Menu 2 {16}", "Menu 2", "Menu 1 {0}", "Menu 1 {11,26}", "Root 0 closed {0}"}
         << QStringList{} << QVector<int>{1, 16, Constructs_Cntrl, 2, 2, Command_BuiltIn};
+    QTest::addRow("event header from the first column after an unclosed menu")
+        << false << "menu @log {\n  Clear:clear @log\non *:HOTLINK:*.txt:*:{\n  echo -s $1\n}\nraw 001:*:{\n}"
+        << QStringList{"Menu:@log 1 opened", "Menu 1", "Event:hotlink 1 opened {21}", "Event 1", "Root 0 closed {0}",
+                       "Raw:* 1 opened {10}", "Root 0 closed {0}"}
+        << QStringList{"3:0:3:Menu:" + missingBefore} << QVector<int>{2, 0, On_Keyword, 2, 5, On_Event, 3, 2, Command_BuiltIn};
+    QTest::addRow("menu items like event headers from the first column stay items")
+        << false << "menu channel {\nOn join:{\n  echo -a on\n}\nCtcp time:echo -a time: $time\nRaw log:{ debug @raw }\n}"
+        << QStringList{"Menu:channel 1 opened", "Menu 2 {8}", "Menu 2", "Menu 1 {0}", "Menu 1", "Menu 1 {8,21}",
+                       "Root 0 closed {0}"}
+        << QStringList{} << QVector<int>{1, 8, Constructs_Cntrl, 4, 10, Command_BuiltIn, 6, 0, Bracket_Close};
     // A condition left open takes the rest of its line; a "{" that ends it
     // still opens the block, so the "}" below closes that and not the alias.
     const QString incomplete = QStringLiteral("Incomplete conditional statement. (Missing a closing paren? (')'))");
