@@ -76,6 +76,8 @@ private slots:
     void syntaxLimits();
     void givenSyntaxRows_data();
     void givenSyntaxRows();
+    void signatureSamples_data();
+    void signatureSamples();
 };
 
 void TestIdentTables::countsAndEnds_data()
@@ -352,6 +354,37 @@ void TestIdentTables::givenSyntaxRows()
     for (int s = 0; s < signatureCount(*row); ++s)
         actual << signatureText(row->signatures[s]);
     QCOMPARE(actual, signatures);
+}
+
+void TestIdentTables::signatureSamples_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("signature");
+
+    // Without a mode $hfind compares the whole name ("n"); only "w" reads the
+    // text as a wildcard, and with "W" the items are the wildcards.
+    QTest::addRow("$hfind no mode") << QByteArray("$hfind") << 0 << "Name|Text|N => Nth item whose name equals the text";
+    QTest::addRow("$hfind no mode, count")
+        << QByteArray("$hfind") << 1 << "Name|Text|~~0 => Number of items whose names equal the text";
+    QTest::addRow("$hfind w") << QByteArray("$hfind") << 4
+                              << "Name|Wildtext|N|~~w => Nth item whose name matches the wildcard text";
+    QTest::addRow("$hfind W") << QByteArray("$hfind") << 6
+                              << "Name|Text|N|~~W => Nth item whose name, used as a wildcard, matches the text";
+    QTest::addRow("$hfind table number")
+        << QByteArray("$hfind") << 14 << "N|Text|N2 => N2th item of the Nth table whose name equals the text";
+}
+
+void TestIdentTables::signatureSamples()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, index);
+    QFETCH(QString, signature);
+
+    const IdentSyntax *row = syntaxRow(name);
+    QVERIFY(row);
+    QVERIFY(index < signatureCount(*row));
+    QCOMPARE(signatureText(row->signatures[index]), signature);
 }
 
 PENDRA_TEST_MAIN(TestIdentTables)
