@@ -185,7 +185,10 @@ void TestIdentTables::propertyRows_data()
     QTest::addRow("$bytes") << QByteArray("$bytes") << "suf";
     QTest::addRow("$chan") << QByteArray("$chan")
                            << "topic mode key limit ial logfile stamp status inwho wid cid hwnd ibl iel iil idle";
+    QTest::addRow("$file") << QByteArray("$file")
+                           << "size ctime mtime atime shortfn longfn attr sig version path name ext";
     QTest::addRow("$hget") << QByteArray("$hget") << "size unset item data";
+    QTest::addRow("$ialchan") << QByteArray("$ialchan") << "pnick nick host addr user mark";
     QTest::addRow("$lock") << QByteArray("$lock") << "send get chat query fserve channels com decode dll run";
     QTest::addRow("$query") << QByteArray("$query") << "addr logfile stamp wid cid hwnd idle address";
     QTest::addRow("$sock") << QByteArray("$sock")
