@@ -314,6 +314,9 @@ const char *const builtinCommands[] = {
     "splay", "sreq", "strip", "switchbar", "timer", "timestamp", "titlebar", "tnick", "tokenize", "toolbar",
     "tray", "treebar", "ulist", "unload", "unset", "unsetall", "updatenl", "url", "uwho", "var", "vcadd", "vcmd",
     "vcrem", "vol", "window", "winhelp", "write", "writeini", "xyzzy",
+    // The IRC commands scripts send most, and commands of later releases.
+    "ctcp", "invite", "kick", "names", "nick", "part", "quit", "quote", "topic", "who", "whois", "whowas",
+    "parseline", "sockpause",
     nullptr,
 };
 

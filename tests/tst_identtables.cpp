@@ -88,13 +88,13 @@ void TestIdentTables::countsAndEnds_data()
     QTest::addColumn<QByteArray>("last");
 
     QTest::addRow("builtinIdents") << rowCount(builtinIdents) << 210 << QByteArray(builtinIdents[0].name)
-                                   << QByteArray(builtinIdents[209].name);
+                                   << QByteArray(builtinIdents[rowCount(builtinIdents) - 1].name);
     QTest::addRow("builtinIdents2") << nameCount(builtinIdents2) << 192 << QByteArray(builtinIdents2[0])
-                                    << QByteArray(builtinIdents2[191]);
-    QTest::addRow("builtinCommands") << nameCount(builtinCommands) << 229 << QByteArray(builtinCommands[0])
-                                     << QByteArray(builtinCommands[228]);
+                                    << QByteArray(builtinIdents2[nameCount(builtinIdents2) - 1]);
+    QTest::addRow("builtinCommands") << nameCount(builtinCommands) << 243 << QByteArray(builtinCommands[0])
+                                     << QByteArray(builtinCommands[nameCount(builtinCommands) - 1]);
     QTest::addRow("identSyntaxes") << rowCount(identSyntaxes) << 85 << QByteArray(identSyntaxes[0].name)
-                                   << QByteArray(identSyntaxes[84].name);
+                                   << QByteArray(identSyntaxes[rowCount(identSyntaxes) - 1].name);
 }
 
 void TestIdentTables::countsAndEnds()
@@ -108,7 +108,7 @@ void TestIdentTables::countsAndEnds()
     const QByteArray tag = QTest::currentDataTag();
     const QList<QByteArray> ends = tag == "builtinIdents"    ? QList<QByteArray>{"$", "$xor"}
                                    : tag == "builtinIdents2" ? QList<QByteArray>{"$active", "$window"}
-                                   : tag == "builtinCommands" ? QList<QByteArray>{"abook", "xyzzy"}
+                                   : tag == "builtinCommands" ? QList<QByteArray>{"abook", "sockpause"}
                                                               : QList<QByteArray>{"$", "$hotlink"};
     QCOMPARE(first, ends[0]);
     QCOMPARE(last, ends[1]);
@@ -233,6 +233,8 @@ void TestIdentTables::nameListSamples_data()
     QTest::addRow("commands 150") << QByteArray("commands") << 150 << QByteArray("partall");
     QTest::addRow("commands 200") << QByteArray("commands") << 200 << QByteArray("splay");
     QTest::addRow("commands 227") << QByteArray("commands") << 227 << QByteArray("writeini");
+    QTest::addRow("commands 228") << QByteArray("commands") << 228 << QByteArray("xyzzy");
+    QTest::addRow("commands 231") << QByteArray("commands") << 231 << QByteArray("kick");
     QTest::addRow("idents 100") << QByteArray("idents") << 100 << QByteArray("$isalias");
     QTest::addRow("idents 150") << QByteArray("idents") << 150 << QByteArray("$r");
 }
@@ -243,6 +245,10 @@ void TestIdentTables::nameListSamples()
     QFETCH(int, index);
     QFETCH(QByteArray, name);
 
+    const int count = table == "idents2"    ? nameCount(builtinIdents2)
+                      : table == "commands" ? nameCount(builtinCommands)
+                                            : rowCount(builtinIdents);
+    QVERIFY(index < count);
     const char *actual = table == "idents2"    ? builtinIdents2[index]
                          : table == "commands" ? builtinCommands[index]
                                                : builtinIdents[index].name;
