@@ -289,6 +289,8 @@ const char *const builtinIdents2[] = {
     "$switchbar", "$target", "$ticks", "$time", "$timestamp", "$timestampfmt", "$timezone", "$titlebar",
     "$toolbar", "$treebar", "$ulevel", "$url", "$usermode", "$v1", "$v2", "$vcmdstat", "$vcmdver", "$version",
     "$vnick", "$wid", "$wildsite", "$window",
+    // Used in most scripts: the kicked nick of on KICK, the truth values, pi.
+    "$false", "$knick", "$pi", "$true",
     nullptr,
 };
 

@@ -89,7 +89,7 @@ void TestIdentTables::countsAndEnds_data()
 
     QTest::addRow("builtinIdents") << rowCount(builtinIdents) << 210 << QByteArray(builtinIdents[0].name)
                                    << QByteArray(builtinIdents[rowCount(builtinIdents) - 1].name);
-    QTest::addRow("builtinIdents2") << nameCount(builtinIdents2) << 192 << QByteArray(builtinIdents2[0])
+    QTest::addRow("builtinIdents2") << nameCount(builtinIdents2) << 196 << QByteArray(builtinIdents2[0])
                                     << QByteArray(builtinIdents2[nameCount(builtinIdents2) - 1]);
     QTest::addRow("builtinCommands") << nameCount(builtinCommands) << 243 << QByteArray(builtinCommands[0])
                                      << QByteArray(builtinCommands[nameCount(builtinCommands) - 1]);
@@ -107,7 +107,7 @@ void TestIdentTables::countsAndEnds()
     QCOMPARE(count, expectedCount);
     const QByteArray tag = QTest::currentDataTag();
     const QList<QByteArray> ends = tag == "builtinIdents"    ? QList<QByteArray>{"$", "$xor"}
-                                   : tag == "builtinIdents2" ? QList<QByteArray>{"$active", "$window"}
+                                   : tag == "builtinIdents2" ? QList<QByteArray>{"$active", "$true"}
                                    : tag == "builtinCommands" ? QList<QByteArray>{"abook", "sockpause"}
                                                               : QList<QByteArray>{"$", "$hotlink"};
     QCOMPARE(first, ends[0]);
@@ -227,6 +227,8 @@ void TestIdentTables::nameListSamples_data()
     QTest::addRow("idents2 120") << QByteArray("idents2") << 120 << QByteArray("$mouse.dx");
     QTest::addRow("idents2 156") << QByteArray("idents2") << 156 << QByteArray("$snicks");
     QTest::addRow("idents2 190") << QByteArray("idents2") << 190 << QByteArray("$wildsite");
+    QTest::addRow("idents2 191") << QByteArray("idents2") << 191 << QByteArray("$window");
+    QTest::addRow("idents2 193") << QByteArray("idents2") << 193 << QByteArray("$knick");
     QTest::addRow("commands 1") << QByteArray("commands") << 1 << QByteArray("action");
     QTest::addRow("commands 45") << QByteArray("commands") << 45 << QByteArray("ddeserver");
     QTest::addRow("commands 100") << QByteArray("commands") << 100 << QByteArray("gplay");
