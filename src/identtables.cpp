@@ -29,7 +29,7 @@ const IdentEntry builtinIdents[] = {
     {"$asctime", 1, 2, 0, 0, {0, 0}, {}},
     {"$asin", 1, 1, 0, 0, {0, 0}, {"deg"}},
     {"$atan", 1, 1, 0, 0, {0, 0}, {"deg"}},
-    {"$avoice", 1, 1, 0, 0, {0, 0}, {"type"}},
+    {"$avoice", 1, 1, 0, 0, {0, 0}, {"type", "network"}},
     {"$base", 3, 5, 0, 0, {0, 0}, {}},
     {"$bfind", 3, 3, 0, 0, {0, 0}, {"text"}},
     {"$bindip", 1, 1, 0, 0, {0, 0}, {"name", "ip", "loopback"}},
@@ -90,7 +90,9 @@ const IdentEntry builtinIdents[] = {
     {"$eval", 1, IDENT_NO_UPPER_LIMIT, 0, 0, {0, 0}, {}},
     {"$exists", 1, 1, 0, 0, {0, 0}, {}},
     {"$fgetc", 1, 1, 0, 0, {0, 0}, {}},
-    {"$file", 1, 1, 0, 0, {0, 0}, {"size", "ctime", "mtime", "atime", "shortfn", "longfn", "attr", "sig"}},
+    {"$file", 1, 1, 0, 0, {0, 0}, {
+        "size", "ctime", "mtime", "atime", "shortfn", "longfn", "attr", "sig", "version", "path", "name", "ext",
+    }},
     {"$finddir", 3, 5, 0, 0, {0, 0}, {"shortfn"}},
     {"$findfile", 3, 5, 0, 0, {0, 0}, {"shortfn"}},
     {"$findtok", 3, 4, 0, 0, {0, 0}, {}},
@@ -116,7 +118,7 @@ const IdentEntry builtinIdents[] = {
     {"$highlight", 1, 1, 0, 0, {0, 0}, {"text", "color", "sound", "flash", "message", "nicks", "regex", "cs"}},
     {"$hotlink", 1, 1, 0, 0, {0, 0}, {"pos", "type"}},
     {"$ial", 1, 2, 0, 0, {0, 0}, {"addr", "nick", "user", "host", "mark"}},
-    {"$ialchan", 1, 3, 0, 0, {0, 0}, {"pnick", "nick", "host"}},
+    {"$ialchan", 1, 3, 0, 0, {0, 0}, {"pnick", "nick", "host", "addr", "user", "mark"}},
     {"$ibl", 2, 2, 0, 0, {0, 0}, {"by", "date", "ctime"}},
     {"$iel", 2, 2, 0, 0, {0, 0}, {"by", "date", "ctime"}},
     {"$ignore", 1, 1, 0, 0, {0, 0}, {"type", "secs"}},
@@ -287,6 +289,8 @@ const char *const builtinIdents2[] = {
     "$switchbar", "$target", "$ticks", "$time", "$timestamp", "$timestampfmt", "$timezone", "$titlebar",
     "$toolbar", "$treebar", "$ulevel", "$url", "$usermode", "$v1", "$v2", "$vcmdstat", "$vcmdver", "$version",
     "$vnick", "$wid", "$wildsite", "$window",
+    // Used in most scripts: the kicked nick of on KICK, the truth values, pi.
+    "$false", "$knick", "$pi", "$true",
     nullptr,
 };
 
@@ -312,6 +316,9 @@ const char *const builtinCommands[] = {
     "splay", "sreq", "strip", "switchbar", "timer", "timestamp", "titlebar", "tnick", "tokenize", "toolbar",
     "tray", "treebar", "ulist", "unload", "unset", "unsetall", "updatenl", "url", "uwho", "var", "vcadd", "vcmd",
     "vcrem", "vol", "window", "winhelp", "write", "writeini", "xyzzy",
+    // The IRC commands scripts send most, and commands of later releases.
+    "ctcp", "invite", "kick", "names", "nick", "part", "quit", "quote", "topic", "who", "whois", "whowas",
+    "parseline", "sockpause",
     nullptr,
 };
 
@@ -652,21 +659,21 @@ const IdentSyntax identSyntaxes[] = {
         {{"Text", "Font", "Size"}, "Height in pixels of the text in the given font and size"},
     }},
     {"$hfind", {
-        {{"Name", "Wildtext", "N"}, "Nth item whose name matches the wildcard text"},
-        {{"Name", "Wildtext", "~~0"}, "Number of items whose names match the wildcard text"},
-        {{"Name", "Text", "N", "~~n"}, "Nth item whose name equals the text"},
-        {{"Name", "Text", "~~0", "~~n"}, "Number of items whose names equal the text"},
+        {{"Name", "Text", "N"}, "Nth item whose name equals the text"},
+        {{"Name", "Text", "~~0"}, "Number of items whose names equal the text"},
+        {{"Name", "Text", "N", "~~n"}, "Nth item whose name equals the text, mode given explicitly"},
+        {{"Name", "Text", "~~0", "~~n"}, "Number of items whose names equal the text, mode given explicitly"},
         {{"Name", "Wildtext", "N", "~~w"}, "Nth item whose name matches the wildcard text"},
         {{"Name", "Wildtext", "~~0", "~~w"}, "Number of items whose names match the wildcard text"},
-        {{"Name", "Wildtext", "N", "~~W"}, "Nth item whose name, used as a wildcard, matches the text"},
-        {{"Name", "Wildtext", "~~0", "~~W"}, "Number of items whose names, used as wildcards, match the text"},
+        {{"Name", "Text", "N", "~~W"}, "Nth item whose name, used as a wildcard, matches the text"},
+        {{"Name", "Text", "~~0", "~~W"}, "Number of items whose names, used as wildcards, match the text"},
         {{"Name", "Regex", "N", "~~r"}, "Nth item whose name matches the regular expression"},
         {{"Name", "Regex", "~~0", "~~r"}, "Number of items whose names match the regular expression"},
         {{"Name", "Text", "N", "~~R"}, "Nth item whose name, used as a regular expression, matches the text"},
         {{"Name", "Text", "~~0", "~~R"}, "Number of items whose names, used as regular expressions, match the text"},
         {{"Name", "Text", "N", "M", "Command"}, "Runs the command for the Nth match of mode M"},
         {{"Name", "Text", "~~0", "M", "Command"}, "Runs the command for every match of mode M"},
-        {{"N", "Text", "N2"}, "N2th matching item of the Nth table"},
+        {{"N", "Text", "N2"}, "N2th item of the Nth table whose name equals the text"},
         {{"N", "Text", "N2", "M"}, "N2th item of the Nth table matching in mode M"},
     }},
     {"$hget", {

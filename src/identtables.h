@@ -10,10 +10,10 @@
 // Identifiers that take parameters, sorted by name, from "$" to "$xor";
 // 210 rows, then a row whose name is NULL.
 extern const IdentEntry builtinIdents[];
-// Names of identifiers used without parameters, from "$active" to "$window";
-// 192 names, then NULL. Some also stand in builtinIdents.
+// Names of identifiers used without parameters, from "$active" to "$true";
+// 196 names, then NULL. Some also stand in builtinIdents.
 extern const char *const builtinIdents2[];
-// Command names without the "/", in no particular order; 229 names, then NULL.
+// Command names without the "/", in no particular order; 243 names, then NULL.
 extern const char *const builtinCommands[];
 // Call signatures for the call tips, from "$" to "$hotlink"; 85 rows, then a
 // row whose name is NULL. Every row has at least one signature.

@@ -288,6 +288,10 @@ void TestCallTip::content_data()
                                         << "CRC checksum of the binary variable";
     QTest::addRow("signature shorter than the parameter") << "$crc" << 1 << 4 << 2 << p + "$crc(&lt;File&gt;)</p>"
                                                           << "CRC checksum of the file";
+    // No mode: the name must equal the text, no wildcard.
+    QTest::addRow("call without a mode") << "$hfind" << 1 << 16 << 0
+                                         << p + "$hfind(&lt;Name&gt;, <strong>&lt;Text&gt;</strong>, &lt;N&gt;)</p>"
+                                         << "Nth item whose name equals the text";
     QTest::addRow("plugin: markup in names shows as written")
         << "$tipangle" << 0 << 1 << 0
         << p + "$tipangle(<strong>&lt;&lt;b&gt;bold&lt;/b&gt;&gt;</strong>, &lt;a&amp;b&gt;, x&lt;y)</p>" << "angles";

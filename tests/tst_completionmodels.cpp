@@ -51,8 +51,8 @@ int rowOf(const QStandardItemModel *model, const QString &text)
 }
 
 // Rows of the identifier list that the tables give, before any alias row:
-// 210 + 192 built-in, then the tips plugin's 5 + 2 (the NULL plugin has none).
-constexpr int tableRows = 210 + 192 + 5 + 2;
+// 210 + 196 built-in, then the tips plugin's 5 + 2 (the NULL plugin has none).
+constexpr int tableRows = 210 + 196 + 5 + 2;
 
 } // namespace
 
@@ -259,11 +259,13 @@ void TestCompletionModels::identTableRows_data()
     QTest::addRow("last with parameters") << 209 << "$xor" << "builtident.png" << true;
     QTest::addRow("first without") << 210 << "$active" << "builtident2.png" << false;
     QTest::addRow("$chan again, without") << 210 + 21 << "$chan" << "builtident2.png" << false;
-    QTest::addRow("last without") << 401 << "$window" << "builtident2.png" << false;
-    QTest::addRow("plugin") << 402 << "$tipangle" << "libIdent.png" << true;
-    QTest::addRow("plugin's $chan, listed again") << 406 << "$chan" << "libIdent.png" << true;
-    QTest::addRow("plugin, no parameters") << 407 << "$tipvalue" << "libIdent2.png" << false;
-    QTest::addRow("plugin's $me, listed again") << 408 << "$me" << "libIdent2.png" << false;
+    QTest::addRow("$window, without") << 401 << "$window" << "builtident2.png" << false;
+    QTest::addRow("$knick, without") << 403 << "$knick" << "builtident2.png" << false;
+    QTest::addRow("last without") << 405 << "$true" << "builtident2.png" << false;
+    QTest::addRow("plugin") << 406 << "$tipangle" << "libIdent.png" << true;
+    QTest::addRow("plugin's $chan, listed again") << 410 << "$chan" << "libIdent.png" << true;
+    QTest::addRow("plugin, no parameters") << 411 << "$tipvalue" << "libIdent2.png" << false;
+    QTest::addRow("plugin's $me, listed again") << 412 << "$me" << "libIdent2.png" << false;
 }
 
 void TestCompletionModels::identTableRows()

@@ -153,6 +153,8 @@ void TestCompletionPopups::identifierPopup_data()
                                                        << inAlias("echo $MId(¦)") << int(NoPopup) << "";
     QTest::addRow("no () without parameters") << inAlias("echo ¦") << "$activ\n" << all << inAlias("echo $active¦")
                                               << int(NoPopup) << "";
+    QTest::addRow("a truth value") << inAlias("return ¦") << "$tru\n" << all << inAlias("return $true¦")
+                                   << int(NoPopup) << "";
     QTest::addRow("no () with the option clear") << inAlias("echo ¦") << "$uppe\n" << (all & ~AutoCompleteIdentParen)
                                                  << inAlias("echo $upper¦") << int(NoPopup) << "";
     QTest::addRow("Escape closes") << inAlias("echo ¦") << "$up\x1b" << all << inAlias("echo $up¦") << int(NoPopup)

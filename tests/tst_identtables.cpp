@@ -76,6 +76,8 @@ private slots:
     void syntaxLimits();
     void givenSyntaxRows_data();
     void givenSyntaxRows();
+    void signatureSamples_data();
+    void signatureSamples();
 };
 
 void TestIdentTables::countsAndEnds_data()
@@ -86,13 +88,13 @@ void TestIdentTables::countsAndEnds_data()
     QTest::addColumn<QByteArray>("last");
 
     QTest::addRow("builtinIdents") << rowCount(builtinIdents) << 210 << QByteArray(builtinIdents[0].name)
-                                   << QByteArray(builtinIdents[209].name);
-    QTest::addRow("builtinIdents2") << nameCount(builtinIdents2) << 192 << QByteArray(builtinIdents2[0])
-                                    << QByteArray(builtinIdents2[191]);
-    QTest::addRow("builtinCommands") << nameCount(builtinCommands) << 229 << QByteArray(builtinCommands[0])
-                                     << QByteArray(builtinCommands[228]);
+                                   << QByteArray(builtinIdents[rowCount(builtinIdents) - 1].name);
+    QTest::addRow("builtinIdents2") << nameCount(builtinIdents2) << 196 << QByteArray(builtinIdents2[0])
+                                    << QByteArray(builtinIdents2[nameCount(builtinIdents2) - 1]);
+    QTest::addRow("builtinCommands") << nameCount(builtinCommands) << 243 << QByteArray(builtinCommands[0])
+                                     << QByteArray(builtinCommands[nameCount(builtinCommands) - 1]);
     QTest::addRow("identSyntaxes") << rowCount(identSyntaxes) << 85 << QByteArray(identSyntaxes[0].name)
-                                   << QByteArray(identSyntaxes[84].name);
+                                   << QByteArray(identSyntaxes[rowCount(identSyntaxes) - 1].name);
 }
 
 void TestIdentTables::countsAndEnds()
@@ -105,8 +107,8 @@ void TestIdentTables::countsAndEnds()
     QCOMPARE(count, expectedCount);
     const QByteArray tag = QTest::currentDataTag();
     const QList<QByteArray> ends = tag == "builtinIdents"    ? QList<QByteArray>{"$", "$xor"}
-                                   : tag == "builtinIdents2" ? QList<QByteArray>{"$active", "$window"}
-                                   : tag == "builtinCommands" ? QList<QByteArray>{"abook", "xyzzy"}
+                                   : tag == "builtinIdents2" ? QList<QByteArray>{"$active", "$true"}
+                                   : tag == "builtinCommands" ? QList<QByteArray>{"abook", "sockpause"}
                                                               : QList<QByteArray>{"$", "$hotlink"};
     QCOMPARE(first, ends[0]);
     QCOMPARE(last, ends[1]);
@@ -183,7 +185,10 @@ void TestIdentTables::propertyRows_data()
     QTest::addRow("$bytes") << QByteArray("$bytes") << "suf";
     QTest::addRow("$chan") << QByteArray("$chan")
                            << "topic mode key limit ial logfile stamp status inwho wid cid hwnd ibl iel iil idle";
+    QTest::addRow("$file") << QByteArray("$file")
+                           << "size ctime mtime atime shortfn longfn attr sig version path name ext";
     QTest::addRow("$hget") << QByteArray("$hget") << "size unset item data";
+    QTest::addRow("$ialchan") << QByteArray("$ialchan") << "pnick nick host addr user mark";
     QTest::addRow("$lock") << QByteArray("$lock") << "send get chat query fserve channels com decode dll run";
     QTest::addRow("$query") << QByteArray("$query") << "addr logfile stamp wid cid hwnd idle address";
     QTest::addRow("$sock") << QByteArray("$sock")
@@ -222,12 +227,16 @@ void TestIdentTables::nameListSamples_data()
     QTest::addRow("idents2 120") << QByteArray("idents2") << 120 << QByteArray("$mouse.dx");
     QTest::addRow("idents2 156") << QByteArray("idents2") << 156 << QByteArray("$snicks");
     QTest::addRow("idents2 190") << QByteArray("idents2") << 190 << QByteArray("$wildsite");
+    QTest::addRow("idents2 191") << QByteArray("idents2") << 191 << QByteArray("$window");
+    QTest::addRow("idents2 193") << QByteArray("idents2") << 193 << QByteArray("$knick");
     QTest::addRow("commands 1") << QByteArray("commands") << 1 << QByteArray("action");
     QTest::addRow("commands 45") << QByteArray("commands") << 45 << QByteArray("ddeserver");
     QTest::addRow("commands 100") << QByteArray("commands") << 100 << QByteArray("gplay");
     QTest::addRow("commands 150") << QByteArray("commands") << 150 << QByteArray("partall");
     QTest::addRow("commands 200") << QByteArray("commands") << 200 << QByteArray("splay");
     QTest::addRow("commands 227") << QByteArray("commands") << 227 << QByteArray("writeini");
+    QTest::addRow("commands 228") << QByteArray("commands") << 228 << QByteArray("xyzzy");
+    QTest::addRow("commands 231") << QByteArray("commands") << 231 << QByteArray("kick");
     QTest::addRow("idents 100") << QByteArray("idents") << 100 << QByteArray("$isalias");
     QTest::addRow("idents 150") << QByteArray("idents") << 150 << QByteArray("$r");
 }
@@ -238,6 +247,10 @@ void TestIdentTables::nameListSamples()
     QFETCH(int, index);
     QFETCH(QByteArray, name);
 
+    const int count = table == "idents2"    ? nameCount(builtinIdents2)
+                      : table == "commands" ? nameCount(builtinCommands)
+                                            : rowCount(builtinIdents);
+    QVERIFY(index < count);
     const char *actual = table == "idents2"    ? builtinIdents2[index]
                          : table == "commands" ? builtinCommands[index]
                                                : builtinIdents[index].name;
@@ -352,6 +365,37 @@ void TestIdentTables::givenSyntaxRows()
     for (int s = 0; s < signatureCount(*row); ++s)
         actual << signatureText(row->signatures[s]);
     QCOMPARE(actual, signatures);
+}
+
+void TestIdentTables::signatureSamples_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("signature");
+
+    // Without a mode $hfind compares the whole name ("n"); only "w" reads the
+    // text as a wildcard, and with "W" the items are the wildcards.
+    QTest::addRow("$hfind no mode") << QByteArray("$hfind") << 0 << "Name|Text|N => Nth item whose name equals the text";
+    QTest::addRow("$hfind no mode, count")
+        << QByteArray("$hfind") << 1 << "Name|Text|~~0 => Number of items whose names equal the text";
+    QTest::addRow("$hfind w") << QByteArray("$hfind") << 4
+                              << "Name|Wildtext|N|~~w => Nth item whose name matches the wildcard text";
+    QTest::addRow("$hfind W") << QByteArray("$hfind") << 6
+                              << "Name|Text|N|~~W => Nth item whose name, used as a wildcard, matches the text";
+    QTest::addRow("$hfind table number")
+        << QByteArray("$hfind") << 14 << "N|Text|N2 => N2th item of the Nth table whose name equals the text";
+}
+
+void TestIdentTables::signatureSamples()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, index);
+    QFETCH(QString, signature);
+
+    const IdentSyntax *row = syntaxRow(name);
+    QVERIFY(row);
+    QVERIFY(index < signatureCount(*row));
+    QCOMPARE(signatureText(row->signatures[index]), signature);
 }
 
 PENDRA_TEST_MAIN(TestIdentTables)

@@ -363,7 +363,7 @@ void TestRootDispatch::workingForms_data()
     QTest::addRow("header inside an open event block")
         << false << "on *:TEXT:*:#:{\n  ctcp 1:PING:{\n}"
         << QStringList{"Event:text 1 opened {14}", "Event 1", "Root 0 closed {0}"} << QStringList{}
-        << QVector<int>{1, 2, Command_Custom, 1, 13, -1};
+        << QVector<int>{1, 2, Command_BuiltIn, 1, 13, -1};
     // A header from the first column inside open blocks: the blocks above
     // were left open; it is reported once and starts a block of its own.
     const QString missingBefore = QStringLiteral("Missing a closing bracket before this line");

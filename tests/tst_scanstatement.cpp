@@ -68,6 +68,9 @@ void TestScanStatement::bodyLine_data()
     addBothKinds("five prefixes", "/////echo", 1, "", {{0, 9, Command_BuiltIn}}, 1, {});
     addBothKinds("sixth slash stays", "//////echo", 1, "", {{0, 10, Command_Custom}}, 1, {});
     addBothKinds("custom", "myalias hi", 1, "", {{0, 7, Command_Custom}, {7, 3, -1}}, 1, {});
+    addBothKinds("irc command", "kick # $nick", 1, "", {{0, 4, Command_BuiltIn}, {4, 3, -1}}, 1, {});
+    addBothKinds("irc command, silent", ".part #", 1, "", {{0, 5, Command_BuiltIn}}, 1, {});
+    addBothKinds("later command", "sockpause -r s", 1, "", {{0, 9, Command_BuiltIn}}, 1, {});
     addBothKinds("slashes before x", "//////x", 1, "", {{0, 7, Command_Custom}}, 1, {});
     addBothKinds("remark is a command", "remark x", 1, "", {{0, 6, Command_Custom}}, 1, {});
     addBothKinds("tab inside word", "echo\tx y", 1, "", {{0, 6, Command_Custom}}, 1, {});
