@@ -83,7 +83,7 @@ class MBlockData : public QTextBlockUserData
 public:
     MBlockData()
         : kind(Root), severity(0), continues(0), inComment(0), oneLiner(false), blockOpened(false),
-          blockClosed(false), localAlias(false), inGroup(false), coloured(false)
+          blockClosed(false), localAlias(false), inGroup(false), guessedBlock(false), coloured(false)
     {
     }
     ~MBlockData() override;
@@ -112,6 +112,10 @@ public:
     bool blockClosed : 1;
     bool localAlias : 1;
     bool inGroup : 1;
+    // The line stands in a block that no header opened: one that a line
+    // reported as code at root level opened, on the guess that a "}" above
+    // it was one too many or that a one-line header's "{" is missing.
+    bool guessedBlock : 1;
     // Whether the line's layout holds the line's colours. Until it does (no
     // view laid the line out since it was first checked) they wait in
     // pendingColours and go into the layout when a view first lays it out.

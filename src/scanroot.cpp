@@ -117,11 +117,16 @@ bool definitionInBlock(const ASyntaxer &s)
 }
 
 // The blocks above the line were left open: said once, on the line, which is
-// then checked as the root line it is.
+// then checked as the root line it is. A block that only a guess opened (see
+// keepBlocksOfInvalidLine) ends there unsaid: the line that opened it has its
+// finding, and the guess was wrong, not the header.
 template<class Twin>
 void restartAtRoot(Twin &s)
 {
-    s.emitFinding(Syntaxer::bracketsMissingBefore(s.prevData->depth), Error, Twin::blockName(s.prevData));
+    const MBlockData *above = s.prevData;
+    const int missing = above->guessedBlock ? above->depth - 1 : above->depth;
+    if (missing > 0)
+        s.emitFinding(Syntaxer::bracketsMissingBefore(missing), Error, Twin::blockName(above));
     s.checkRootLine();
 }
 
@@ -367,9 +372,10 @@ void keepBlocksOfInvalidLine(MSyntaxer &s)
     int wordEnd = wordStart;
     while (wordEnd < s.len && s.text.at(wordEnd) != QLatin1Char(' '))
         ++wordEnd;
-    if (above != Root)
+    if (above != Root) {
         s.curData->kind = above;
-    else if (headerBrace >= 0)
+        s.curData->guessedBlock = true;
+    } else if (headerBrace >= 0)
         s.curData->kind = misspeltKind(s.text.mid(wordStart, wordEnd - wordStart));
     else
         s.curData->kind = Alias;
@@ -442,6 +448,8 @@ void continuation(Twin &s)
     }
     if (prevKind != Root && s.curData->kind == Root)
         s.curData->blockClosed = true;
+    else if (s.curData->kind != Root)
+        s.curData->guessedBlock = s.prevData->guessedBlock;
 }
 
 template bool rootComment<ASyntaxer>(ASyntaxer &);

@@ -123,6 +123,7 @@ void Syntaxer::resetBlockData()
     d->blockClosed = false;
     d->localAlias = false;
     d->inGroup = false;
+    d->guessedBlock = false;
     d->idents = QList<IdentRec>();
     d->vars = QList<VarRec>();
     d->openBraces = QList<int>();
@@ -162,6 +163,7 @@ void Syntaxer::takeSnapshot()
     snapshot.blockClosed = d->blockClosed;
     snapshot.localAlias = d->localAlias;
     snapshot.inGroup = d->inGroup;
+    snapshot.guessedBlock = d->guessedBlock;
     snapshot.idents = d->idents;
     snapshot.vars = d->vars;
     snapshot.openBraces = d->openBraces;
@@ -173,7 +175,8 @@ bool Syntaxer::stateFieldsChanged() const
     return snapshot.oneLiner != d->oneLiner || snapshot.kind != d->kind || snapshot.depth != d->depth ||
            snapshot.continues != d->continues || snapshot.inComment != d->inComment ||
            snapshot.severity != d->severity || snapshot.localAlias != d->localAlias ||
-           snapshot.inGroup != d->inGroup || snapshot.blockOpened != d->blockOpened ||
+           snapshot.inGroup != d->inGroup || snapshot.guessedBlock != d->guessedBlock ||
+           snapshot.blockOpened != d->blockOpened ||
            snapshot.blockClosed != d->blockClosed;
 }
 
@@ -311,6 +314,7 @@ void Syntaxer::joinNextBlock()
     curData->kind = prevData->kind;
     curData->depth = prevData->depth;
     curData->inGroup = prevData->inGroup;
+    curData->guessedBlock = prevData->guessedBlock;
     lineStart = pos;
 }
 
@@ -374,10 +378,15 @@ void Syntaxer::checkDocumentEndWith(QString (*blockName)(const MBlockData *))
     highlightChangedSegment(doc->lastBlock().position(), 0, 0);
     const QTextBlock last = doc->lastBlock();
     MBlockData *data = blockData(last);
-    if (!data || data->depth == 0)
+    if (!data)
         return;
-    const QString msg = data->depth == 1 ? tr("Missing a closing bracket")
-                                         : tr("Missing %1 closing brackets").arg(data->depth, 0, 10, QLatin1Char(' '));
+    // A block that only a guess opened ends with the document unsaid (see
+    // restartAtRoot).
+    const int missing = data->guessedBlock ? data->depth - 1 : data->depth;
+    if (missing <= 0)
+        return;
+    const QString msg = missing == 1 ? tr("Missing a closing bracket")
+                                     : tr("Missing %1 closing brackets").arg(missing, 0, 10, QLatin1Char(' '));
     data->severity = Error;
     findingLines.update(data, last);
     emit updateError(fileName, last.blockNumber() + 1, 0, blockName(data), blockId(data), msg, Error);

@@ -623,8 +623,8 @@ void TestFolding::gutterPaints()
                                  "alias y {\n"   // 5 header, folded below
                                  "  echo 2\n"    // 6
                                  "}\n"           // 7
-                                 "echo 3\n"      // 8
-                                 "echo 4"));     // 9
+                                 "; three\n"     // 8
+                                 "; four"));     // 9
     clickFoldBox(v.view, 5);
     placeCaret(v.view, 9);
     const QImage image = gutterImage(v.view);

@@ -634,6 +634,25 @@ void TestRootDispatch::workingForms_data()
         << QStringList{"Alias:a 1 opened {8}", "Alias 2 {8}", "Alias 2", "Alias 1 {0}", "Root 0 closed {0}", "Alias 1",
                        "Root 0 closed {0}", "Alias:b 0 opened oneLiner"}
         << QStringList{"6:0" + root} << QVector<int>{5, 0, Debug_Err, 6, 0, Bracket_Close, 7, 0, Alias_Keyword};
+    // Such a statement opens no more than a guess at a block: when a header
+    // or the end of the script comes before a "}", the guess was wrong, and
+    // neither is reported for the brace the guess lacked.
+    QTest::addRow("commands below a closed block end their guessed block at a header")
+        << false << "alias a {\n  echo 1\n}\necho 3\necho 4\nalias b {\n  echo 5\n}\non *:JOIN:#:{\n  echo 6\n}"
+        << QStringList{"Alias:a 1 opened {8}", "Alias 1", "Root 0 closed {0}", "Alias 1", "Alias 1", "Alias:b 1 opened {8}",
+                       "Alias 1", "Root 0 closed {0}", "Event:join 1 opened {12}", "Event 1", "Root 0 closed {0}"}
+        << QStringList{"4:0" + root} << QVector<int>{3, 0, Debug_Err, 5, 0, Alias_Keyword, 8, 0, On_Keyword};
+    QTest::addRow("indented command below a closed block ends its guessed block at a header")
+        << false << "alias a {\n}\n  echo 3\nalias b {\n  echo 5\n}\necho 7"
+        << QStringList{"Alias:a 1 opened {8}", "Root 0 closed {0}", "Alias 1", "Alias:b 1 opened {8}", "Alias 1",
+                       "Root 0 closed {0}", "Alias 1"}
+        << QStringList{"3:2" + root, "7:0" + root} << QVector<int>{3, 0, Alias_Keyword, 6, 0, Debug_Err};
+    QTest::addRow("guessed block holding a block of its own left open")
+        << false << "alias a {\n}\nif (%x) {\n  echo 3\nalias b {\n}"
+        << QStringList{"Alias:a 1 opened {8}", "Root 0 closed {0}", "Alias 2 {8}", "Alias 2", "Alias:b 1 opened {8}",
+                       "Root 0 closed {0}"}
+        << QStringList{"3:0" + root, "5:0:3:Alias:Missing a closing bracket before this line"}
+        << QVector<int>{4, 0, Alias_Keyword};
     QTest::addRow("text below a closed block is reported line by line")
         << false << "alias a {\n}\nLoad this with /load -rs\nit greets\nalias b echo -a b"
         << QStringList{"Alias:a 1 opened {8}", "Root 0 closed {0}", "Root 0", "Root 0", "Alias:b 0 opened oneLiner"}
