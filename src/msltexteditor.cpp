@@ -1045,10 +1045,12 @@ QTextCursor MslTextEditor::cursorAfter(int from, int steps) const
     return c;
 }
 
-// An offset inside a fold opens it: the caret never lands out of sight.
+// Offsets and columns count from 1; any number below (a caret value from a
+// damaged settings file) is the start. An offset inside a fold opens it: the
+// caret never lands out of sight.
 void MslTextEditor::gotoPosition(int n)
 {
-    const QTextCursor c = cursorAfter(0, n - 1);
+    const QTextCursor c = cursorAfter(0, qMax(n, 1) - 1);
     if (!c.block().isVisible()) {
         showLine(c.block());
         relayout();
@@ -1058,7 +1060,7 @@ void MslTextEditor::gotoPosition(int n)
 
 void MslTextEditor::gotoColumn(int n)
 {
-    setTextCursor(cursorAfter(textCursor().block().position(), n - 1));
+    setTextCursor(cursorAfter(textCursor().block().position(), qMax(n, 1) - 1));
 }
 
 void MslTextEditor::gotoLine(int n)

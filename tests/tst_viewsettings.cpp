@@ -154,6 +154,8 @@ private slots:
     void tornOffToolbarOutOfSight();
     void documentsRoundTrip();
     void missingFileSkipped();
+    void recordedCaretOutOfRange_data();
+    void recordedCaretOutOfRange();
     void listsGoneBeforeTheFirstDocumentOpens();
     void recentFilesStopAtAGap();
     void closeRefusedAtSecondOfThree();
@@ -523,6 +525,38 @@ void TestViewSettings::missingFileSkipped()
     std::unique_ptr<MainWindow> window = start();
     QCOMPARE(documents(*window), (QStringList{"remote " + kept + " 5 writable", "alias " + alias + " 0 writable"}));
     QCOMPARE(recentFiles, QStringList{kept});
+}
+
+// A caret value that no exit wrote (a file edited by hand, damaged, or from
+// another version) puts the caret within the text.
+void TestViewSettings::recordedCaretOutOfRange_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("past the end") << "1000" << 9;
+    QTest::newRow("largest") << "2147483647" << 9;
+    QTest::newRow("negative") << "-7" << 0;
+    QTest::newRow("smallest") << "-2147483648" << 0;
+    QTest::newRow("beyond an int") << "99999999999" << 9;
+    QTest::newRow("no number") << "end" << 0;
+}
+
+void TestViewSettings::recordedCaretOutOfRange()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, caret);
+    const QString remote = fixture.writeFile("remote.mrc", "echo one\n");
+    const QString alias = fixture.writeFile("aliases.ini", "[aliases]\nn0=a echo b\n");
+    {
+        std::unique_ptr<QSettings> general = settingsFile("general");
+        general->setValue("rmt_saved/file_0", remote);
+        general->setValue("rmt_saved/file_pos_0", stored);
+        general->setValue("als_saved/file_0", alias);
+        general->setValue("als_saved/file_pos_0", stored);
+    }
+    std::unique_ptr<MainWindow> window = start();
+    QCOMPARE(documents(*window), (QStringList{QStringLiteral("remote %1 %2 writable").arg(remote).arg(caret),
+                                              QStringLiteral("alias %1 %2 writable").arg(alias).arg(caret)}));
 }
 
 // A document that brought the program down as it reopened would otherwise be
