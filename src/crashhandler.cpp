@@ -3,6 +3,7 @@
 #include "crashguard.h"
 #include "documenttext.h"
 #include "mainwindow.h"
+#include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "msltexteditor.h"
 
@@ -16,7 +17,8 @@ MainWindow *crashWindow = nullptr;
 
 namespace {
 
-RecoveryDocument recoveryDocument(MdiChildEditor *editor)
+template<class W>
+RecoveryDocument recoveryDocument(W *editor)
 {
     return {editor->fileInfo().absoluteFilePath(),
             editor->scriptFile.written(documentText(editor->currentEditor()->document()))};
@@ -29,7 +31,7 @@ RecoveryDocument recoveryDocument(MdiChildEditor *editor)
 struct Gathered
 {
     struct Block {
-        const MdiChildEditor *window;
+        const QWidget *window;
         QString path;
         QPointer<QTextDocument> document;
         QByteArray bytes;
@@ -52,7 +54,7 @@ struct Gathered
 
     // The place of the block gathered last for the window, when it still
     // holds; -1 otherwise.
-    int current(const MdiChildEditor *window, const QString &path, const QTextDocument *document) const
+    int current(const QWidget *window, const QString &path, const QTextDocument *document) const
     {
         for (int i = 0; i < blocks.size(); ++i) {
             const Block &block = blocks.at(i);
@@ -68,8 +70,10 @@ struct Gathered
 QVector<RecoveryDocument> recoveryDocuments(const MainWindow *window)
 {
     QVector<RecoveryDocument> documents;
-    documents.reserve(window->editors.size());
+    documents.reserve(window->editors.size() + window->aliasEditors.size());
     for (MdiChildEditor *editor : window->editors)
+        documents.append(recoveryDocument(editor));
+    for (MdiChildAliasEditor *editor : window->aliasEditors)
         documents.append(recoveryDocument(editor));
     return documents;
 }
@@ -79,8 +83,9 @@ void refreshRecoveryText()
     if (!crashWindow)
         return;
     QVector<Gathered::Block> blocks;
-    bool same = gathered.once && crashWindow->editors.size() == gathered.blocks.size();
-    for (MdiChildEditor *editor : crashWindow->editors) {
+    bool same = gathered.once
+                && crashWindow->editors.size() + crashWindow->aliasEditors.size() == gathered.blocks.size();
+    const auto gather = [&blocks, &same](auto *editor) {
         QTextDocument *document = editor->currentEditor()->document();
         const QString path = editor->fileInfo().absoluteFilePath();
         gathered.watch(document);
@@ -90,7 +95,11 @@ void refreshRecoveryText()
             blocks << gathered.blocks.at(known);
         else
             blocks << Gathered::Block{editor, path, document, recoveryDocumentBytes(recoveryDocument(editor))};
-    }
+    };
+    for (MdiChildEditor *editor : crashWindow->editors)
+        gather(editor);
+    for (MdiChildAliasEditor *editor : crashWindow->aliasEditors)
+        gather(editor);
     gathered.changed.clear();
     if (same)
         return;

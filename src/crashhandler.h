@@ -12,7 +12,7 @@ class MainWindow;
 extern MainWindow *crashWindow;
 
 // Makes crashHandler the filter for fatal faults and starts keeping the
-// recovery text of crashWindow's remote scripts up to date (at most
+// recovery text of crashWindow's scripts up to date (at most
 // RecoveryRefreshMs behind), since a crashed process cannot gather it safely.
 void installCrashHandler();
 constexpr int RecoveryRefreshMs = 1000;
@@ -24,8 +24,9 @@ void refreshRecoveryText();
 // the user and then opens that file in the desktop's text editor.
 void crashHandler();
 
-// Path and text of each remote-script window of the main window, in opening
-// order; the text holds every character as the document does.
+// Path and text of each remote-script window of the main window, then of each
+// alias-file window, each kind in opening order; the text holds every
+// character as the document does.
 QVector<RecoveryDocument> recoveryDocuments(const MainWindow *window);
 
 #endif // CRASHHANDLER_H

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVector>
 
-// One open remote-script document as the emergency recovery file keeps it.
+// One open script document as the emergency recovery file keeps it.
 struct RecoveryDocument {
     QString absolutePath;
     QString text;

@@ -187,6 +187,11 @@ void TestCrashRecovery::recoveryTextGatheredAhead_data()
         << QStringList{"document", "second", "type=1:c", "close=1"} << QByteArray("x");
     QTest::addRow("two windows, the second closed, the first edited")
         << QStringList{"document", "second", "close=2", "type=1:c"} << QByteArray("ca\r\nb");
+    // Unsaved work in alias files is kept too, after the remote scripts.
+    const QByteArray alias = "\r\n\r\n; File: /s/aliases.ini\r\n\r\n";
+    QTest::addRow("a remote script and an alias file") << QStringList{"alias", "document"} << "a\r\nb" + alias + "y";
+    QTest::addRow("the alias file edited, then the script")
+        << QStringList{"document", "alias", "alias=z", "type=1:c"} << "ca\r\nb" + alias + "zy";
 }
 
 void TestCrashRecovery::recoveryTextGatheredAhead()

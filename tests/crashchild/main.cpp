@@ -8,9 +8,12 @@
 //   document  a remote-script window holding "a\nb" is open from the start
 //   edited    just before the crash "c" is typed into it and the recovery text refreshed
 //   second    a second remote-script window, /s/second.mrc holding "x", is open from the start
+//   alias     an alias-file window, /s/aliases.ini holding "y", is open from the start
 //   type=N:T  just before the crash (after "edited"), T is typed at the start of window N
 //             (from 1), then the recovery text is refreshed; in the order given
 //   close=N   in the same order, window N is closed, then the recovery text is refreshed
+//   alias=T   in the same order, T is typed at the start of the alias-file window, then
+//             the recovery text is refreshed
 //   hang      the crash filter never returns once it has done its work
 //   lock=DIR  the single-instance guard is taken first, in the lock folder DIR
 //   linger=F  the notice stays up, once recorded, until a line is written to the pipe F
@@ -18,6 +21,7 @@
 #include "crashguard.h"
 #include "crashhandler.h"
 #include "mainwindow.h"
+#include "mdichild_alias_editor.h"
 #include "mdichild_editor.h"
 #include "mirclink.h"
 #include "msltexteditor.h"
@@ -129,6 +133,13 @@ int main(int argc, char *argv[])
         QTextCursor(second->mainView->document()).insertText(QStringLiteral("x"));
         window.editors << second;
     }
+    MdiChildAliasEditor *aliasEditor = nullptr;
+    if (arguments.contains(QStringLiteral("alias"))) {
+        aliasEditor = new MdiChildAliasEditor(nullptr);
+        aliasEditor->loadFile(QFileInfo(QStringLiteral("/s/aliases.ini")), true, false);
+        QTextCursor(aliasEditor->mainView->document()).insertText(QStringLiteral("y"));
+        window.aliasEditors << aliasEditor;
+    }
     crashWindow = &window;
     window.show();
     installCrashHandler();
@@ -136,7 +147,7 @@ int main(int argc, char *argv[])
         CrashGuard::install(hangingFilter);
     const bool edited = arguments.contains(QStringLiteral("edited"));
     if (duringLoop) {
-        QTimer::singleShot(0, [how, editor, edited, arguments, &window] {
+        QTimer::singleShot(0, [how, editor, aliasEditor, edited, arguments, &window] {
             if (editor && edited) {
                 QTextCursor(editor->mainView->document()).insertText(QStringLiteral("c"));
                 refreshRecoveryText();
@@ -146,7 +157,10 @@ int main(int argc, char *argv[])
             for (const QString &argument : arguments) {
                 const QString typed = optionValue({argument}, QStringLiteral("type"));
                 const QString closed = optionValue({argument}, QStringLiteral("close"));
-                if (!typed.isEmpty()) {
+                const QString typedInAlias = optionValue({argument}, QStringLiteral("alias"));
+                if (!typedInAlias.isEmpty()) {
+                    QTextCursor(aliasEditor->mainView->document()).insertText(typedInAlias);
+                } else if (!typed.isEmpty()) {
                     MdiChildEditor *target = windows.value(typed.section(QLatin1Char(':'), 0, 0).toInt() - 1);
                     QTextCursor(target->mainView->document()).insertText(typed.section(QLatin1Char(':'), 1));
                 } else if (!closed.isEmpty()) {
