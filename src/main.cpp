@@ -8,15 +8,23 @@
 #include "workbenchstyle.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
     registerResources();
     QApplication app(argc, argv);
     // Only one workbench runs at a time on the desktop; a second start leaves
-    // at once, shows nothing and does not tell the first.
-    if (!SingleInstance::acquire(QStringLiteral("{Pendra-01DX-4359-92FA-92B2EAA02FB-Pendra}")))
-        return 0;
+    // at once, shows nothing and does not tell the first. A start that cannot
+    // make the guard's lock file says why.
+    if (!SingleInstance::acquire(QStringLiteral("{Pendra-01DX-4359-92FA-92B2EAA02FB-Pendra}"))) {
+        const QString failure = SingleInstance::failure();
+        if (failure.isEmpty())
+            return 0;
+        QTextStream(stderr) << "pendra: cannot start: the lock that keeps a second copy from running cannot be made ("
+                            << failure << ")\n";
+        return 1;
+    }
     loadPlugins(QCoreApplication::applicationDirPath());
     loadAllSettings();
     WorkbenchStyle::install();

@@ -50,6 +50,7 @@ private slots:
     void killedHolderDoesNotBlockTheNext_data();
     void killedHolderDoesNotBlockTheNext();
     void secondWorkbenchExitsAtOnce();
+    void workbenchWithoutItsLockSaysWhy();
     void workbenchStartsAfterTheFirstWasKilled();
 };
 
@@ -75,6 +76,8 @@ void TestSingleInstance::linkInTheLocksPlaceIsNotFollowed()
     QVERIFY(QFile::link(target, SingleInstance::lockPath(guardName)));
     QVERIFY(!SingleInstance::acquire(guardName));
     QVERIFY(!QFileInfo::exists(target));
+    QVERIFY2(SingleInstance::failure().startsWith(SingleInstance::lockPath(guardName) + ": "),
+             qPrintable(SingleInstance::failure()));
     SingleInstance::setLockFolderForTesting(QString());
 }
 
@@ -124,6 +127,31 @@ void TestSingleInstance::secondWorkbenchExitsAtOnce()
     QCOMPARE(workbench.exitCode(), 0);
     QCOMPARE(workbench.readAllStandardOutput(), QByteArray()); // no plugin was loaded
     QVERIFY(QDir(config.path()).isEmpty());                    // no setting was read or written
+}
+
+// A lock file that cannot be made (here a folder stands in its place) is no
+// second copy running: the start ends with a failure and says why, where a
+// start from a terminal or a launcher's log shows it.
+void TestSingleInstance::workbenchWithoutItsLockSaysWhy()
+{
+    QTemporaryDir runtime, config;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SingleInstance::setLockFolderForTesting(runtime.path());
+    const QString lock = SingleInstance::lockPath(guardName);
+    SingleInstance::setLockFolderForTesting(QString());
+    QVERIFY(QDir().mkdir(lock));
+
+    QProcess workbench;
+    prepareWorkbench(workbench, runtime.path(), config.path());
+    workbench.start(QStringLiteral(PENDRA_BINARY_DIR "/pendra"), {});
+    QVERIFY(workbench.waitForStarted());
+    QVERIFY2(workbench.waitForFinished(60000), "the workbench kept running");
+    QCOMPARE(workbench.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(workbench.exitCode(), 1);
+    QCOMPARE(workbench.readAllStandardOutput(), QByteArray()); // no plugin was loaded
+    const QString said = QString::fromLocal8Bit(workbench.readAllStandardError());
+    QVERIFY2(said.contains(QStringLiteral("pendra: cannot start")) && said.contains(lock), qPrintable(said));
+    QVERIFY(QDir(config.path()).isEmpty());
 }
 
 void TestSingleInstance::workbenchStartsAfterTheFirstWasKilled()

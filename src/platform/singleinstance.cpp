@@ -5,11 +5,14 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 int SingleInstance::heldDescriptor = -1;
+QString SingleInstance::lastFailure;
 
 namespace {
 QString lockFolderOverride;
@@ -43,11 +46,20 @@ bool SingleInstance::acquire(const QString &name)
     // process ends, however it ends, and taking it writes nothing to the disk.
     // A link in the lock's place is not followed: it would have the start
     // make a file wherever the link points.
-    const QByteArray path = QFile::encodeName(lockPath(name));
+    const QString lock = lockPath(name);
+    const auto failedWith = [&lock](int error) {
+        lastFailure = QStringLiteral("%1: %2").arg(lock, QString::fromLocal8Bit(std::strerror(error)));
+    };
+    lastFailure.clear();
+    const QByteArray path = QFile::encodeName(lock);
     const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        failedWith(errno);
         return false;
+    }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) // not held by another process
+            failedWith(errno);
         ::close(descriptor);
         return false;
     }
@@ -55,6 +67,11 @@ bool SingleInstance::acquire(const QString &name)
         ::close(heldDescriptor);
     heldDescriptor = descriptor; // kept open until the process ends
     return true;
+}
+
+QString SingleInstance::failure()
+{
+    return lastFailure;
 }
 
 void SingleInstance::releaseInForkedChild()

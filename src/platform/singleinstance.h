@@ -15,6 +15,9 @@ public:
     // True when this process now holds the guard; false when another live
     // process holds it or the lock file cannot be created.
     static bool acquire(const QString &name);
+    // After acquire() returned false: why the lock file could not be made or
+    // taken, with its path; empty when another process holds the guard.
+    static QString failure();
     // Where the lock file for a name lives.
     static QString lockPath(const QString &name);
     // Test hook: the folder that holds the lock files (default: the runtime folder).
@@ -27,6 +30,7 @@ public:
 private:
     // The open lock file of the guard this process holds, -1 for none.
     static int heldDescriptor;
+    static QString lastFailure;
 };
 
 #endif // SINGLEINSTANCE_H
