@@ -116,10 +116,12 @@ void MainWindow::restoreWindowState()
     std::unique_ptr<QSettings> general = openSettings(windowStateFile);
     // A damaged geometry can ask for a window larger than any screen, whose
     // drawing buffer would not fit in memory: 32767 pixels a side is the most
-    // a window system gives a window.
+    // a window system gives a window. One cut short or without a size would
+    // come back as a window of its least size in the screen's corner.
     const int largestSide = 32767;
-    if (!restoreGeometry(general->value(QStringLiteral("initGeo")).toByteArray())
-        || width() > largestSide || height() > largestSide)
+    const QByteArray geometry = general->value(QStringLiteral("initGeo")).toByteArray();
+    if (!WindowStateCheck::geometryIntact(geometry) || !restoreGeometry(geometry) || width() > largestSide
+        || height() > largestSide)
         applyFirstStartGeometry();
     // A stored arrangement brings the docks' sizes: the Debug Pane's start-up
     // limit would cut its height back, so it goes at once. A damaged one is

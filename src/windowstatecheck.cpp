@@ -1,6 +1,7 @@
 #include "windowstatecheck.h"
 
 #include <QDataStream>
+#include <QRect>
 #include <QString>
 
 namespace {
@@ -14,6 +15,9 @@ constexpr quint8 toolBarStateMarkerEx = 0xfc;
 constexpr quint8 sequenceMarker = 0xfc;
 constexpr quint8 tabMarker = 0xfa;
 constexpr quint8 widgetMarker = 0xfb;
+
+// The magic number of QWidget::saveGeometry's layout.
+constexpr quint32 geometryMagic = 0x1D9D0CB;
 
 // Left, right, top and bottom.
 constexpr qint32 dockAreaCount = 4;
@@ -118,4 +122,28 @@ bool WindowStateCheck::intact(const QByteArray &state)
             return false;
     }
     return true;
+}
+
+// The frame and normal geometries, the screen's number and the maximized and
+// full-screen flags, then from version 2 the screen's width and from version 3
+// the geometry.
+bool WindowStateCheck::geometryIntact(const QByteArray &geometry)
+{
+    QDataStream in(geometry);
+    in.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 majorVersion = 0;
+    quint16 minorVersion = 0;
+    QRect frame;
+    QRect normal;
+    qint32 screenNumber = 0;
+    quint8 maximized = 0;
+    quint8 fullScreen = 0;
+    in >> magic >> majorVersion >> minorVersion >> frame >> normal >> screenNumber >> maximized >> fullScreen;
+    if (majorVersion > 1)
+        skipInts(in, 1);
+    QRect shown;
+    if (majorVersion > 2)
+        in >> shown;
+    return in.status() == QDataStream::Ok && magic == geometryMagic && (maximized || fullScreen || !normal.isEmpty());
 }

@@ -13,6 +13,11 @@ namespace WindowStateCheck {
 // lines) reads in full, each dock area and toolbar area among the four that
 // exist, and nothing follows them. False for an empty or unknown blob.
 bool intact(const QByteArray &state);
+// Whether a stored geometry (QWidget::saveGeometry's blob) reads in full and
+// holds a window size for the normal state, unless it was stored maximized or
+// full screen. The toolkit restores a blob cut short, or one with an empty
+// normal geometry, as a window of its least size.
+bool geometryIntact(const QByteArray &geometry);
 } // namespace WindowStateCheck
 
 #endif // WINDOWSTATECHECK_H

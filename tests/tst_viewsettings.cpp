@@ -108,6 +108,17 @@ QString flagsShown(const MainWindow &w)
     return out;
 }
 
+// A geometry as QWidget::saveGeometry lays it out in its version 3.
+QByteArray storedGeometry(const QRect &normal, bool maximized = false)
+{
+    QByteArray geometry;
+    QDataStream out(&geometry, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << normal << normal << qint32(0) << quint8(maximized)
+        << quint8(0) << qint32(800) << normal;
+    return geometry;
+}
+
 // Reads the groups of the window-state file on disk as the first remote-script
 // window is being made, where a crash in opening it would leave the file.
 class GroupsAtFirstWindow : public QObject
@@ -145,7 +156,9 @@ private slots:
     void syncBarClosedByItsButton();
     void geometryRoundTrip();
     void dockSizesRoundTrip();
+    void unusableGeometry_data();
     void unusableGeometry();
+    void maximizedWithoutNormalSize();
     void geometryBeyondAnyScreen_data();
     void geometryBeyondAnyScreen();
     void storedDockState_data();
@@ -308,12 +321,35 @@ void TestViewSettings::dockSizesRoundTrip()
     QCOMPARE(window->syncDock->size(), bar);
 }
 
+void TestViewSettings::unusableGeometry_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addRow("not a geometry") << QByteArray("not a geometry");
+    // The toolkit took these and made the window as small as it may be, in
+    // the corner of the screen.
+    const QByteArray whole = storedGeometry(QRect(40, 50, 700, 500));
+    QTest::addRow("cut short in the normal geometry") << whole.left(30);
+    QTest::addRow("cut short at the end") << whole.left(whole.size() - 1);
+    QTest::addRow("no normal size") << storedGeometry(QRect(40, 50, 0, 0));
+    QTest::addRow("a normal size below nothing") << storedGeometry(QRect(40, 50, -700, -500));
+}
+
 void TestViewSettings::unusableGeometry()
 {
-    settingsFile("general")->setValue("initGeo", QByteArray("not a geometry"));
+    QFETCH(QByteArray, stored);
+    settingsFile("general")->setValue("initGeo", stored);
     std::unique_ptr<MainWindow> window = start();
     window->show();
     QCOMPARE(window->geometry().size(), window->screen()->availableGeometry().size() * 2 / 3);
+}
+
+// A window stored maximized needs no normal size of its own.
+void TestViewSettings::maximizedWithoutNormalSize()
+{
+    settingsFile("general")->setValue("initGeo", storedGeometry(QRect(), true));
+    std::unique_ptr<MainWindow> window = start();
+    window->show();
+    QVERIFY(window->isMaximized());
 }
 
 void TestViewSettings::geometryBeyondAnyScreen_data()
@@ -332,15 +368,7 @@ void TestViewSettings::geometryBeyondAnyScreen()
 {
     QFETCH(QRect, stored);
     QFETCH(bool, kept);
-    QByteArray geometry;
-    {
-        // The layout QWidget::saveGeometry writes.
-        QDataStream out(&geometry, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_4_0);
-        out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << stored << stored << qint32(0) << quint8(0)
-            << quint8(0) << qint32(800) << stored;
-    }
-    settingsFile("general")->setValue("initGeo", geometry);
+    settingsFile("general")->setValue("initGeo", storedGeometry(stored));
     std::unique_ptr<MainWindow> window = start();
     if (kept)
         QCOMPARE(window->geometry().size(), stored.size());
