@@ -5,6 +5,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +48,7 @@ class TestSingleInstance : public QObject
 private slots:
     void secondHolderIsRefused();
     void linkInTheLocksPlaceIsNotFollowed();
+    void lockOfAnotherUserIsNotTaken();
     void killedHolderDoesNotBlockTheNext_data();
     void killedHolderDoesNotBlockTheNext();
     void secondWorkbenchExitsAtOnce();
@@ -78,6 +80,27 @@ void TestSingleInstance::linkInTheLocksPlaceIsNotFollowed()
     QVERIFY(!QFileInfo::exists(target));
     QVERIFY2(SingleInstance::failure().startsWith(SingleInstance::lockPath(guardName) + ": "),
              qPrintable(SingleInstance::failure()));
+    SingleInstance::setLockFolderForTesting(QString());
+}
+
+// A lock file another user made first in the shared temporary folder, which
+// they could hold for good: the start is refused with the reason, not taken
+// for a second copy of this user's.
+void TestSingleInstance::lockOfAnotherUserIsNotTaken()
+{
+    QTemporaryDir folder;
+    SingleInstance::setLockFolderForTesting(folder.path());
+    const QString lock = SingleInstance::lockPath(guardName);
+    QFile made(lock);
+    QVERIFY(made.open(QIODevice::WriteOnly));
+    made.close();
+    const uid_t someoneElse = ::geteuid() == 0 ? 65534 : 0;
+    if (::chown(QFile::encodeName(lock).constData(), someoneElse, gid_t(-1)) != 0) {
+        SingleInstance::setLockFolderForTesting(QString());
+        QSKIP("only the superuser can give a file to another user here");
+    }
+    QVERIFY(!SingleInstance::acquire(guardName));
+    QCOMPARE(SingleInstance::failure(), lock + QStringLiteral(": the file belongs to another user"));
     SingleInstance::setLockFolderForTesting(QString());
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 int SingleInstance::heldDescriptor = -1;
@@ -55,6 +56,14 @@ bool SingleInstance::acquire(const QString &name)
     const int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor < 0) {
         failedWith(errno);
+        return false;
+    }
+    // In the shared temporary folder another user can make the file first and
+    // hold its lock; a lock of theirs says nothing of this user's copies.
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0 || info.st_uid != ::geteuid()) {
+        lastFailure = lock + QStringLiteral(": the file belongs to another user");
+        ::close(descriptor);
         return false;
     }
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {

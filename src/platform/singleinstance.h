@@ -13,7 +13,8 @@ class SingleInstance
 {
 public:
     // True when this process now holds the guard; false when another live
-    // process holds it or the lock file cannot be created.
+    // process holds it or the lock file cannot be created or belongs to
+    // another user.
     static bool acquire(const QString &name);
     // After acquire() returned false: why the lock file could not be made or
     // taken, with its path; empty when another process holds the guard.
