@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "plugindll.h"
 #include "singleinstance.h"
+#include "terminationrequests.h"
 #include "workbenchstyle.h"
 
 #include <QApplication>
@@ -25,6 +26,10 @@ int main(int argc, char *argv[])
                             << failure << ")\n";
         return 1;
     }
+    // From here a shutdown, a closed terminal or Ctrl+C closes the window
+    // once it is there, asking about unsaved documents, instead of ending the
+    // process with them.
+    TerminationRequests::install();
     loadPlugins(QCoreApplication::applicationDirPath());
     loadAllSettings();
     WorkbenchStyle::install();
@@ -33,7 +38,14 @@ int main(int argc, char *argv[])
     crashWindow = &window;
     window.show();
     installCrashHandler();
+    TerminationRequests::setHandler([&window] {
+        // While a dialog is up the user is being asked already (a close
+        // prompt among them): a request then does not ask again.
+        if (!QApplication::activeModalWidget())
+            window.close();
+    });
     const int result = app.exec();
+    TerminationRequests::setHandler({});
     crashWindow = nullptr;
     return result;
 }
