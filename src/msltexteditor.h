@@ -297,9 +297,11 @@ private:
     // The same for the open popup, after text went in past its handler.
     void followOpenPopup();
     // The colour popup, which has no key handler, closes once the code it
-    // offers colours for is gone or the caret no longer stands behind it on
-    // its line: a code chosen then would go in as bare digits. Follows every
-    // move of the caret, an undo's or a Backspace's too.
+    // offers colours for is gone, the caret no longer stands behind it on its
+    // line, or anything but digits and commas was typed after it: a code
+    // chosen then would go in as bare digits, after a word or in another
+    // popup's name. Follows every move of the caret, an undo's or a
+    // Backspace's too.
     void followColourCode();
     // What a visible popup's handler does first with a key, as ModifierRule
     // says for that popup. True when the key needs nothing more.

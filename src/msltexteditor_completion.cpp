@@ -169,6 +169,18 @@ QString wordAt(const QString &line, int at)
     return line.mid(begin, end - begin);
 }
 
+// Whether line[from .. to) holds nothing but the digits and commas of colour
+// numbers: the text a chosen code's digits go after.
+bool onlyColourNumbers(const QString &line, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        const QChar c = line.at(i);
+        if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && c != QLatin1Char(','))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void MslTextEditor::buildCompleters()
@@ -459,7 +471,8 @@ void MslTextEditor::followColourCode()
     const QTextCursor caret = textCursor();
     const bool codeInFront = colourCode.selectedText() == QString(QChar(0x03)) &&
                              caret.block() == colourCode.block() && caret.position() >= colourCode.selectionEnd();
-    if (!codeInFront)
+    if (!codeInFront || !onlyColourNumbers(caret.block().text(), colourCode.selectionEnd() - caret.block().position(),
+                                        caret.positionInBlock()))
         colorCompleter->popup()->hide();
 }
 

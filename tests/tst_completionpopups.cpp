@@ -611,9 +611,9 @@ void TestCompletionPopups::colorPopup()
 }
 
 // The colour popup offers codes for the 0x03 in front of the caret. A key
-// that takes that code away, or puts the caret before it, closes the popup,
-// so that Return then breaks the line instead of putting the digits of a
-// code, without the code, into the script.
+// that takes that code away, puts the caret before it or types on past its
+// numbers closes the popup, so that Return then breaks the line instead of
+// putting the digits of a code, without the code, into the script.
 void TestCompletionPopups::colorPopupClosesWithItsCode_data()
 {
     QTest::addColumn<int>("key");
@@ -623,8 +623,11 @@ void TestCompletionPopups::colorPopupClosesWithItsCode_data()
     QTest::addRow("undo") << int(Qt::Key_Z) << int(Qt::ControlModifier) << inAlias("echo x \n  ¦");
     QTest::addRow("backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << inAlias("echo x \n  ¦");
     QTest::addRow("left") << int(Qt::Key_Left) << int(Qt::NoModifier) << inAlias("echo x \n  ¦^K");
+    QTest::addRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier) << inAlias("echo x ^K \n  ¦");
+    QTest::addRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << inAlias("echo x ^Ka\n  ¦");
     // A digit leaves the code in front of the caret: Return chooses a code.
     QTest::addRow("digit") << int(Qt::Key_1) << int(Qt::NoModifier) << inAlias("echo x ^K10¦");
+    QTest::addRow("comma") << int(Qt::Key_Comma) << int(Qt::NoModifier) << inAlias("echo x ^K,0¦");
 }
 
 void TestCompletionPopups::colorPopupClosesWithItsCode()
