@@ -1731,10 +1731,12 @@ void MslTextEditor::focusInEvent(QFocusEvent *e)
     QPlainTextEdit::focusInEvent(e);
 }
 
+// The tip is hidden even when it shows no longer because its window or tab
+// went first: it would come back with them, over text typed since.
 void MslTextEditor::focusOutEvent(QFocusEvent *e)
 {
     QPlainTextEdit::focusOutEvent(e);
-    if (callTip->isVisible() && !callTip->hasFocus())
+    if (!callTip->isHidden() && !callTip->hasFocus())
         callTip->hide();
 }
 

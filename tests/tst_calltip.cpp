@@ -2,11 +2,16 @@
 #include "completionplugins.h"
 #include "configstore.h"
 #include "desktoplook.h"
+#include "mainwindow.h"
+#include "mdichild_editor.h"
 #include "msltexteditor.h"
 #include "testsupport.h"
 #include "typingfixture.h"
+#include "windowfixture.h"
 
 #include <QApplication>
+#include <QTabWidget>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <memory>
@@ -68,6 +73,7 @@ private slots:
     void placedBelowTheCaret();
     void placedInsideTheView_data();
     void placedInsideTheView();
+    void goesWithItsDocumentsTab();
 
 private:
     // The window every typing case uses.
@@ -514,6 +520,45 @@ void TestCallTip::placedInsideTheView()
         }
         f.key(Qt::Key_Down); // the four signatures of $crc
     }
+}
+
+// A tip left open as Ctrl+Tab goes to the next document does not come back
+// with its document, over text typed or scrolled since.
+void TestCallTip::goesWithItsDocumentsTab()
+{
+    WindowFixture fixture;
+    fixture.start();
+    {
+        MainWindow window;
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QString script = QStringLiteral("alias a {\r\n  echo $addtok\r\n}\r\n");
+        window.openScriptFile(QFileInfo(fixture.writeFile(QStringLiteral("one.mrc"), script)), false, 0);
+        window.openScriptFile(QFileInfo(fixture.writeFile(QStringLiteral("two.mrc"), script)), false, 0);
+        QTabWidget *tabs = window.findChild<QTabWidget *>(QStringLiteral("m1"));
+        QVERIFY(tabs && window.editors.size() == 2);
+        MdiChildEditor *first = window.editors.at(0);
+        tabs->setCurrentWidget(first);
+        MslTextEditor *view = first->mainView;
+        view->setFocus();
+        QTextCursor end(view->document()->findBlockByNumber(1));
+        end.movePosition(QTextCursor::EndOfBlock);
+        view->setTextCursor(end);
+        QTest::keyClick(view, '(', Qt::ShiftModifier);
+        QVERIFY(view->callTip->isVisible());
+
+        QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentWidget(), window.editors.at(1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(tabs->currentWidget(), first);
+        QVERIFY(view->isVisible());
+        QVERIFY(!view->callTip->isVisible());
+        for (MdiChildEditor *editor : window.editors)
+            editor->mainView->document()->setModified(false);
+    }
+    runDeferredDeletes();
+    fixture.finish();
 }
 
 PENDRA_TEST_MAIN(TestCallTip)
