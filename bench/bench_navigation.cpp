@@ -3,7 +3,7 @@
 // 1 MiB script; the go-to panel to a line far down; the block list refilled,
 // opened and followed to a block, with thousands of blocks; the identifier
 // completion popup opened in a 1 MiB script; the brace and variable matches
-// of a caret moving in a long alias; Fold All and Unfold All; Save All and
+// of a caret moving in a long alias, and its variable popup; Fold All and Unfold All; Save All and
 // Close All with many windows; a 1 MiB alias file in the INI form opened.
 #include "benchsupport.h"
 #include "mdichild_alias_editor.h"
@@ -300,6 +300,38 @@ void variableMatchOnLongAlias(benchmark::State &state)
     state.SetLabel("Right + Left, each with its event pass");
 }
 
+// A "%" typed at the end of an alias of `lines` "set" lines, each naming a
+// variable of its own (as a generated table of settings does), until its
+// variable popup lists them all.
+void variablePopupOnLongAlias(benchmark::State &state)
+{
+    const int lines = int(state.range(0));
+    QString text = QStringLiteral("alias settings {\n");
+    for (int i = 0; i < lines; ++i)
+        text += QStringLiteral("  set %%setting%1 %1\n").arg(i);
+    OpenScript bench(text + QStringLiteral("  echo \n}\n"));
+    QTextCursor at(bench.view->document()->findBlockByNumber(lines + 1));
+    at.movePosition(QTextCursor::EndOfBlock);
+    bench.view->setTextCursor(at);
+    bench.view->setFocus(Qt::OtherFocusReason);
+    eventPass();
+    for (auto _ : state) {
+        key(bench.view, Qt::Key_Percent, QStringLiteral("%"));
+        eventPass();
+        state.PauseTiming();
+        QCompleter *popup = bench.view->varCompleter;
+        if (!popup || !popup->popup()->isVisible() || popup->completionCount() != lines) {
+            state.SkipWithError("no popup with every variable");
+            return;
+        }
+        popup->popup()->hide();
+        key(bench.view, Qt::Key_Backspace, QString());
+        eventPass();
+        state.ResumeTiming();
+    }
+    state.SetLabel("\"%\" typed, with its event pass");
+}
+
 // View > Fold All Blocks and then Unfold All Blocks on an open 1 MiB script,
 // each with its event pass.
 void foldAndUnfoldAll(benchmark::State &state)
@@ -439,6 +471,7 @@ void aliasSizes(benchmark::internal::Benchmark *b)
 
 BENCHMARK(braceMatchOnLongAlias)->Apply(aliasSizes);
 BENCHMARK(variableMatchOnLongAlias)->Apply(aliasSizes);
+BENCHMARK(variablePopupOnLongAlias)->Apply(aliasSizes);
 BENCHMARK(foldAndUnfoldAll)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(saveAllModified)
     ->ArgNames({"windows", "bytes"})

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTextBlock>
 
@@ -120,10 +121,13 @@ QStringList variablesInScope(const QTextBlock &line)
         }
     }
     QStringList names;
+    QSet<QString> listed;
     for (const QTextBlock &b : qAsConst(lines)) {
         for (const VarRec &v : blockData(b)->vars) {
-            if (!v.bare && !names.contains(v.name))
+            if (!v.bare && !listed.contains(v.name)) {
+                listed.insert(v.name);
                 names << v.name;
+            }
         }
     }
     names.sort();
