@@ -420,6 +420,9 @@ void MslTextEditor::keyPressEvent(QKeyEvent *e)
         return;
     }
     buildCompleters();
+    // An undo takes away the text the call tip was opened for.
+    if (e->matches(QKeySequence::Undo))
+        callTip->hide();
     const int key = e->key();
     if (e->modifiers() == Qt::ControlModifier) {
         switch (key) {

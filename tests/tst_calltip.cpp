@@ -74,6 +74,8 @@ private slots:
     void placedInsideTheView_data();
     void placedInsideTheView();
     void goesWithItsDocumentsTab();
+    void goesWithTheTextUndone_data();
+    void goesWithTheTextUndone();
 
 private:
     // The window every typing case uses.
@@ -559,6 +561,36 @@ void TestCallTip::goesWithItsDocumentsTab()
     }
     runDeferredDeletes();
     fixture.finish();
+}
+
+void TestCallTip::goesWithTheTextUndone_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("undone");
+
+    QTest::addRow("the ( undone") << "(" << inAlias("echo $addtok¦");
+    // The parameter it marked is gone.
+    QTest::addRow("a parameter undone") << "(a," << inAlias("echo $addtok(¦)");
+}
+
+// Undo takes the tip away with the text it was opened for: left open, it
+// stayed over the line, marking a parameter that was no longer there, until a
+// key of its own closed it.
+void TestCallTip::goesWithTheTextUndone()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, undone);
+    editorOptions = 0x3f;
+    completionOptions = 0xff & ~AutoCompleteIdent;
+    TypingFixture &f = window();
+    f.setState(inAlias(QStringLiteral("echo $addtok¦")));
+    f.type(keys);
+    QVERIFY(f.view->callTip->isVisible());
+    f.key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.state(), undone);
+    QVERIFY(!f.view->callTip->isVisible());
+    f.type(QStringLiteral("x"));
+    QVERIFY(!f.view->callTip->isVisible());
 }
 
 PENDRA_TEST_MAIN(TestCallTip)
