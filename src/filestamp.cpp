@@ -14,6 +14,7 @@ FileStamp FileStamp::of(const QString &path, const QByteArray &bytes)
     if (stamp.existed) {
         stamp.size = now.size();
         stamp.modified = now.lastModified();
+        stamp.statusChanged = now.metadataChangeTime();
         stamp.contentDigest = digest(bytes);
     }
     return stamp;
@@ -28,7 +29,7 @@ bool FileStamp::changedOnDisk() const
         return false;
     if (!existed)
         return true;
-    if (now.size() == size && now.lastModified() == modified)
+    if (now.size() == size && now.lastModified() == modified && now.metadataChangeTime() == statusChanged)
         return false;
     // A file that cannot be read as a regular one of a sane size holds something else.
     QByteArray bytes;

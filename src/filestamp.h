@@ -6,8 +6,12 @@
 #include <QString>
 
 // What a file held when the program last read or wrote it, so that a later
-// change by another program can be told: its size and modification time,
-// and a digest of its content for when those two moved without a change.
+// change by another program can be told: its size, its modification time and
+// the time its status last changed, and a digest of its content for when
+// those moved without a change. The status time cannot be set back, so it
+// also tells a file that another program wrote and then gave the old
+// modification time (copied over with its times kept, or put in place by a
+// rename).
 class FileStamp
 {
 public:
@@ -32,6 +36,7 @@ private:
     bool existed = false;
     qint64 size = 0;
     QDateTime modified;
+    QDateTime statusChanged;
     QByteArray contentDigest;
 };
 

@@ -97,6 +97,21 @@ Pairing pairLines(const QStringList &a, const QStringList &b)
     return pair;
 }
 
+// The lines as an INI file's entries are matched: a section line as it is,
+// any other line by what follows its first "=", marked apart from sections.
+QStringList iniEntryTexts(const QStringList &lines)
+{
+    QStringList texts;
+    texts.reserve(lines.size());
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1Char('[')))
+            texts << line;
+        else
+            texts << QLatin1Char('=') + line.mid(line.indexOf(QLatin1Char('=')) + 1);
+    }
+    return texts;
+}
+
 } // namespace
 
 LineEnds LineEnds::of(const QString &fileText, QString *lfText)
@@ -143,7 +158,7 @@ LineEnds LineEnds::of(const QString &fileText, QString *lfText)
     return result;
 }
 
-QString LineEnds::applied(QString lfText) const
+QString LineEnds::applied(QString lfText, Match match) const
 {
     if (ends.isEmpty()) {
         if (usual != End::Lf)
@@ -151,7 +166,8 @@ QString LineEnds::applied(QString lfText) const
         return lfText;
     }
     const QStringList written = lfText.split(QLatin1Char('\n'));
-    const Pairing pair = pairLines(lines, written);
+    const Pairing pair = match == Match::WholeLine ? pairLines(lines, written)
+                                                   : pairLines(iniEntryTexts(lines), iniEntryTexts(written));
     QString out;
     out.reserve(lfText.size() + written.size());
     for (int j = 0; j < written.size(); ++j) {

@@ -27,8 +27,15 @@ public:
     // LF for each of them (CR LF, LF and a lone CR alike).
     static LineEnds of(const QString &fileText, QString *lfText);
 
+    // How a line of the text to write is told to stand for a line of the
+    // file: by its whole text, or, in the INI form, whose entries a save
+    // numbers anew ("n3=x" stands for "n4=x"), by the text after the first
+    // "=" of an entry (the whole line of a section line, or of a line without
+    // "=").
+    enum class Match { WholeLine, IniEntryText };
+
     // The text to write (lines joined by LF) with each LF replaced by its line's end.
-    QString applied(QString lfText) const;
+    QString applied(QString lfText, Match match) const;
 
 private:
     enum class End : char { CrLf, Lf, Cr };

@@ -269,7 +269,8 @@ QByteArray ScriptFile::encode(const QString &text, bool ini, ScriptEncoding enco
         if (tail.isEmpty() && !lastLineEnded && out.endsWith(QLatin1Char('\n')))
             out.chop(1);
     }
-    return ScriptCodec::encode(lineEnds.applied(written(out)), encoding);
+    return ScriptCodec::encode(
+        lineEnds.applied(written(out), ini ? LineEnds::Match::IniEntryText : LineEnds::Match::WholeLine), encoding);
 }
 
 void ScriptFile::chooseStandIns(const QString &fileText)

@@ -133,6 +133,13 @@ void TestFileSaving::lineEndsKept_data()
     QTest::addRow("LF and one CR LF, a line added") << "a.mrc" << false << QByteArray("a\nb\r\nc\n") << QStringList{"0:x\n"} << QByteArray("x\na\nb\r\nc\n");
     QTest::addRow("INI, mixed, unedited") << "a.ini" << false << QByteArray("[script]\r\nn0=a\nn1=b\r\n") << QStringList() << QByteArray("[script]\r\nn0=a\nn1=b\r\n");
     QTest::addRow("INI, mixed, edited") << "a.ini" << false << QByteArray("[script]\r\nn0=a\nn1=b\r\n") << QStringList{"1:;"} << QByteArray("[script]\r\nn0=a\nn1=;b\r\n");
+    // The entries below a line added or deleted are numbered anew, and keep their ends.
+    QTest::addRow("INI, mixed, a line added") << "a.ini" << false << QByteArray("[script]\r\nn0=a\nn1=b\r\nn2=c\n") << QStringList{"0:;\n"}
+                                        << QByteArray("[script]\r\nn0=;\r\nn1=a\nn2=b\r\nn3=c\n");
+    QTest::addRow("INI, mixed, a line deleted") << "a.ini" << false << QByteArray("[script]\r\nn0=a\nn1=b\r\nn2=c\n") << QStringList{"0:<delete>"}
+                                        << QByteArray("[script]\r\nn0=b\r\nn1=c\n");
+    QTest::addRow("INI, mixed, a line without a key moved down") << "a.ini" << true << QByteArray("[aliases]\necho a\r\nn1=b\n") << QStringList{"0:;\n"}
+                                        << QByteArray("[aliases]\nn0=;\nn1=echo a\r\nn2=b\n");
     QTest::addRow("INI amid other sections, mixed, edited") << "a.ini" << false << QByteArray("[x]\nk=v\r[script]\r\nn0=a\r\n[y]\nk=w\n")
                                         << QStringList{"0:;"} << QByteArray("[x]\nk=v\r[script]\r\nn0=;a\r\n[y]\nk=w\n");
     // The document of an INI file always ends in an empty line; the file keeps its own last line without an end.

@@ -1773,6 +1773,10 @@ void TestScriptWindows::changedOnDisk_data()
         QTest::addRow("%s same bytes, new time", k) << kind << "touch -d '2001-02-03 04:05:06' \"$1\"" << none << ours;
         QTest::addRow("%s removed", k) << kind << "rm \"$1\"" << none << ours;
         QTest::addRow("%s created while missing, kept", k) << kind << "rm \"$1\"; printf ';theirs\\r\\n' > \"$1\"" << int(QMessageBox::No) << theirs;
+        // Of the size it had, and given the time it had: copied over with its times kept, or renamed into place.
+        QTest::addRow("%s rewritten, time put back", k) << kind << "touch -r \"$1\" \"$1.time\"; printf ';new\\r\\n' > \"$1\"; touch -r \"$1.time\" \"$1\"" << int(QMessageBox::No) << QByteArray(";new\r\n");
+        QTest::addRow("%s replaced, time kept", k) << kind << "printf ';new\\r\\n' > \"$1.new\"; touch -r \"$1\" \"$1.new\"; mv \"$1.new\" \"$1\"" << int(QMessageBox::No) << QByteArray(";new\r\n");
+        QTest::addRow("%s same bytes, permissions changed", k) << kind << "chmod 600 \"$1\"" << none << ours;
     }
     // clang-format on
 }
