@@ -1,14 +1,18 @@
 #ifndef FOLDOPENER_H
 #define FOLDOPENER_H
 
+#include "changedlines.h"
+
 #include <QObject>
 #include <QPointer>
+#include <QVector>
 
 class QTextDocument;
 
-// Opens the folds over every line that an edit of the document reached, as
+// Opens the folds over every line that an edit of the document rewrote, as
 // the edit ends: typing, a paste, a replacement, undo and redo alike, so that
-// no text changes out of sight. One per document, a child of it; the code view
+// no text changes out of sight; a fold between two lines an edit block
+// rewrote stays. One per document, a child of it; the code view
 // that makes a document makes its opener.
 class FoldOpener : public QObject
 {
@@ -38,14 +42,17 @@ public:
     static void openLines(QTextDocument *doc, int from, int to);
 
 private:
-    void note(int from, int charsAdded);
+    void note(int from, int charsRemoved, int charsAdded);
     void openNoted();
 
     QTextDocument *doc;
+    ChangedLines changedLines;
     int pauses = 0;
     // The text the edits so far put in, from `first` up to `last` (-1: none).
     int first = -1;
     int last = -1;
+    // Where the lines they rewrote begin.
+    QVector<int> rewritten;
 };
 
 #endif // FOLDOPENER_H

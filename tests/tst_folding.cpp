@@ -1,3 +1,4 @@
+#include "changedlines.h"
 #include "checkerrecorder.h"
 #include "colourcontrast.h"
 #include "linenumberbar.h"
@@ -20,6 +21,8 @@
 #include <QScreen>
 #include <QScopeGuard>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -192,6 +195,27 @@ QString kickScript()
     return lines.join(QLatin1Char('\n'));
 }
 
+// Replace All as the user runs it: Ctrl+F, the text typed, the replacement
+// set, the panel's button clicked.
+void replaceAllThroughPanel(TypingFixture &f, int mode, const QString &find, const QString &with)
+{
+    auto *window = qobject_cast<MdiChildEditor *>(f.view->window());
+    QVERIFY(window);
+    f.key(Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(window->searchDock->isVisible());
+    window->searchMode = mode;
+    QTest::keyClicks(QApplication::focusWidget(), find);
+    window->replaceEdit->setText(with);
+    QPushButton *replaceAll = nullptr;
+    for (QPushButton *b : window->searchDock->findChildren<QPushButton *>()) {
+        if (b->text() == QLatin1String("replace all"))
+            replaceAll = b;
+    }
+    QVERIFY(replaceAll);
+    QTest::mouseClick(replaceAll, Qt::LeftButton);
+    f.view->setFocus();
+}
+
 } // namespace
 
 class TestFolding : public QObject
@@ -232,6 +256,11 @@ private slots:
     void replaceAllOpensTheFoldsItReaches_data();
     void replaceAllOpensTheFoldsItReaches();
     void reindentOpensOnlyTheFoldsItChanges();
+    void changedLinesOfAChange_data();
+    void changedLinesOfAChange();
+    void changedLinesFollowEveryEdit();
+    void undoAndRedoOpenOnlyTheFoldsTheyRewrite_data();
+    void undoAndRedoOpenOnlyTheFoldsTheyRewrite();
     void codesAroundASelectionOpenOnlyTheirLines();
     void themeKeepsTheFolds();
 
@@ -999,6 +1028,11 @@ void TestFolding::noEditChangesAHiddenLine_data()
         << QStringLiteral("echo before\nalias x {\n  echo 1\n  echo 2¦\n}\necho after") << "fold all after q, undo"
         << "<Ctrl+Shift+Z>" << QStringLiteral("echo before\nalias x {\n  echo 1\n  echo 2q¦\n}\necho after")
         << "......";
+    // A line put in between the header and its folded body: the fold opens,
+    // rather than hang below the new line with the header's icon open.
+    QTest::addRow("Return at the end of a folded header")
+        << QStringLiteral("echo before\nalias x {¦\n  echo 1\n  echo 2\n}\necho after") << "fold all" << "\n"
+        << QStringLiteral("echo before\nalias x {\n¦\n  echo 1\n  echo 2\n}\necho after") << ".......";
     QTest::addRow("unfold current on a folded group shows every line it hid")
         << QStringLiteral("#g on\n¦alias x {\n  echo 1\n}\n#g end\necho after") << "gutter group, unfold current"
         << "" << QStringLiteral("#g on¦\nalias x {\n  echo 1\n}\n#g end\necho after") << "......";
@@ -1083,20 +1117,7 @@ void TestFolding::replaceAllOpensTheFoldsItReaches()
     f.setState(QStringLiteral("¦alias x {\n  echo 1\n}\nalias y {\n  say 2\n}\nalias z {\n  echo 3\n}"));
     f.view->foldAll();
     QCOMPARE(shown(f.view->document()), QStringLiteral(".xx.xx.xx"));
-    auto *window = qobject_cast<MdiChildEditor *>(f.view->window());
-    QVERIFY(window);
-    f.key(Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(window->searchDock->isVisible());
-    window->searchMode = mode;
-    QTest::keyClicks(QApplication::focusWidget(), find);
-    window->replaceEdit->setText(with);
-    QPushButton *replaceAll = nullptr;
-    for (QPushButton *b : window->searchDock->findChildren<QPushButton *>()) {
-        if (b->text() == QLatin1String("replace all"))
-            replaceAll = b;
-    }
-    QVERIFY(replaceAll);
-    QTest::mouseClick(replaceAll, Qt::LeftButton);
+    replaceAllThroughPanel(f, mode, find, with);
     QCOMPARE(f.view->toPlainText(), text);
     QCOMPARE(shown(f.view->document()), shownAfter);
 }
@@ -1113,6 +1134,192 @@ void TestFolding::reindentOpensOnlyTheFoldsItChanges()
     QCOMPARE(f.view->toPlainText(),
              QStringLiteral("alias x {\n  echo 1\n}\nalias y {\n  echo 2\n}\nalias z {\n  echo 3\n}"));
     QCOMPARE(shown(f.view->document()), QStringLiteral("....xx..."));
+}
+
+namespace {
+
+// A document that reports its changes, as a view's does, and the lines each
+// change rewrote by its ChangedLines.
+struct WatchedDocument {
+    explicit WatchedDocument(const QString &text)
+    {
+        doc.setDocumentLayout(new QPlainTextDocumentLayout(&doc));
+        QObject::connect(&doc, &QTextDocument::contentsChange, [this](int from, int removed, int) {
+            rewritten << changed.take(from, removed);
+        });
+        doc.setPlainText(text);
+    }
+
+    void replace(int line, int column, int length, const QString &with)
+    {
+        QTextCursor c(doc.findBlockByNumber(line));
+        c.setPosition(c.position() + column);
+        c.setPosition(c.position() + length, QTextCursor::KeepAnchor);
+        c.insertText(with);
+    }
+
+    QTextDocument doc;
+    ChangedLines changed{&doc};
+    QList<QVector<int>> rewritten;
+};
+
+} // namespace
+
+void TestFolding::changedLinesOfAChange_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QVector<int>>("rewritten");
+
+    // 0 a / 1 bb / 2 ccc / 3 dd / 4 e
+    QTest::addRow("a letter typed") << "type" << QVector<int>{2};
+    QTest::addRow("a line break typed: the split line, the new one, the next") << "return" << QVector<int>{2, 3, 4};
+    QTest::addRow("lines joined: the joined line and the next") << "join" << QVector<int>{1, 2};
+    QTest::addRow("a whole line deleted: the line below the gap") << "delete line" << QVector<int>{1};
+    QTest::addRow("a line put in after a line: that line, the new one, the next")
+        << "line after" << QVector<int>{1, 2, 3};
+    QTest::addRow("edit block on two lines") << "block" << QVector<int>{1, 3};
+    QTest::addRow("its undo") << "block, undo" << QVector<int>{1, 3};
+    QTest::addRow("its redo") << "block, undo, redo" << QVector<int>{1, 3};
+    QTest::addRow("a line rewritten with its own text") << "same text" << QVector<int>{};
+}
+
+// Each edit's change, as the document reports it, gives the lines it rewrote;
+// an edit block that reaches two lines gives those two, not the lines between.
+void TestFolding::changedLinesOfAChange()
+{
+    QFETCH(QString, edit);
+    QFETCH(QVector<int>, rewritten);
+
+    WatchedDocument w(QStringLiteral("a\nbb\nccc\ndd\ne"));
+    if (edit == QLatin1String("type")) {
+        w.replace(2, 1, 0, QStringLiteral("x"));
+    } else if (edit == QLatin1String("return")) {
+        w.replace(2, 1, 0, QStringLiteral("\n"));
+    } else if (edit == QLatin1String("join")) {
+        w.replace(1, 2, 1, QString());
+    } else if (edit == QLatin1String("line after")) {
+        w.replace(1, 2, 0, QStringLiteral("\nnew"));
+    } else if (edit == QLatin1String("delete line")) {
+        w.replace(1, 0, 3, QString());
+    } else if (edit == QLatin1String("same text")) {
+        w.replace(1, 0, 2, QStringLiteral("bb"));
+    } else {
+        QTextCursor c(&w.doc);
+        c.beginEditBlock();
+        w.replace(1, 0, 0, QStringLiteral("  "));
+        w.replace(3, 2, 0, QStringLiteral("!"));
+        c.endEditBlock();
+        if (edit.contains(QLatin1String("undo")))
+            w.doc.undo();
+        if (edit.contains(QLatin1String("redo")))
+            w.doc.redo();
+    }
+    QVERIFY(!w.rewritten.isEmpty());
+    QCOMPARE(w.rewritten.last(), rewritten);
+}
+
+// Typing, deleting, edit blocks, undo, redo, re-indents, folds and a theme
+// at random in a shown view with its checker, whose layout hands on changes
+// of its own: the copy of the lines keeps up, so that a change over the whole
+// text that rewrites nothing (as a change of formats is reported) finds no
+// line rewritten.
+void TestFolding::changedLinesFollowEveryEdit()
+{
+    QRandomGenerator random(7);
+    CheckedView v(QStringLiteral("alias x {\n  echo 1\n}\n\nalias y {\nif (1) {\necho 2\n}\n}"));
+    QTextDocument *doc = v.view.document();
+    ChangedLines changed(doc);
+    connect(doc, &QTextDocument::contentsChange, this,
+            [&changed](int from, int removed, int) { changed.take(from, removed); });
+    const QStringList pieces{QStringLiteral("a"), QStringLiteral("\n"), QStringLiteral(" }\n"), QString(),
+                             QStringLiteral("echo {\n\n  x"), QStringLiteral("   ")};
+    for (int step = 0; step < 300; ++step) {
+        const int choice = random.bounded(12);
+        if (choice == 0) {
+            doc->undo();
+        } else if (choice == 1) {
+            doc->redo();
+        } else if (choice == 2) {
+            v.view.checkBrackets();
+        } else if (choice == 3) {
+            v.view.foldAll();
+        } else if (choice == 4) {
+            v.view.applyTheme();
+        } else {
+            const int edits = choice == 5 ? 3 : 1;
+            QTextCursor c(doc);
+            c.beginEditBlock();
+            for (int k = 0; k < edits; ++k) {
+                const int end = doc->characterCount() - 1;
+                const int at = random.bounded(end + 1);
+                c.setPosition(at);
+                c.setPosition(qMin(end, at + random.bounded(4)), QTextCursor::KeepAnchor);
+                c.insertText(pieces.at(random.bounded(pieces.size())));
+            }
+            c.endEditBlock();
+        }
+        QCoreApplication::processEvents();
+        const int length = doc->characterCount();
+        QVERIFY2(changed.take(0, length).isEmpty(), qPrintable(QString::number(step)));
+    }
+}
+
+void TestFolding::undoAndRedoOpenOnlyTheFoldsTheyRewrite_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("shownAfterUndo");
+    QTest::addColumn<QString>("shownAfterRedo");
+
+    const QString threeAliases =
+        QStringLiteral("¦alias x {\n  echo 1\n}\nalias y {\n  say 2\n}\nalias z {\n  echo 3\n}");
+    QTest::addRow("Replace All") << threeAliases << "replace all" << "....xx..." << "....xx...";
+    QTest::addRow("Check Brackets") << "¦alias x {\necho 1\n}\nalias y {\n  say 2\n}\nalias z {\n echo 3\n}"
+                                    << "check brackets" << "....xx..." << "....xx...";
+    // The codes go on the first body line of x and the last of z.
+    QTest::addRow("bold around three blocks' lines") << threeAliases << "bold" << "....xx..." << "....xx...";
+    // Lines taken out and put back: the fold they were in opens, the others stay.
+    QTest::addRow("lines cut from a block")
+        << "alias x {\n  echo 1\n}\nalias y {\n¦  say 2\n  say 3\n}\nalias z {\n  echo 4\n}"
+        << "cut a line" << ".xx.....xx" << ".xx....xx";
+}
+
+// An edit made, the blocks folded, the edit undone, the blocks folded again
+// and the edit redone: each time only the folds over lines the undo or redo
+// rewrites open. The document reports an undone edit block as one change from
+// its first line to its last; the folds between stay as they were.
+void TestFolding::undoAndRedoOpenOnlyTheFoldsTheyRewrite()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, edit);
+    QFETCH(QString, shownAfterUndo);
+    QFETCH(QString, shownAfterRedo);
+
+    TypingFixture f;
+    f.setState(before);
+    const QString original = f.view->toPlainText();
+    if (edit == QLatin1String("replace all")) {
+        replaceAllThroughPanel(f, PlainSearch, QStringLiteral("echo"), QStringLiteral("ECHO"));
+    } else if (edit == QLatin1String("check brackets")) {
+        f.key(Qt::Key_H, Qt::ControlModifier);
+    } else if (edit == QLatin1String("bold")) {
+        QTextCursor c(f.view->document()->findBlockByNumber(1));
+        c.setPosition(f.view->document()->findBlockByNumber(8).position() - 1, QTextCursor::KeepAnchor);
+        f.view->setTextCursor(c);
+        f.view->insertBold();
+    } else {
+        press(f, QStringLiteral("<Shift+Down><Ctrl+X>"));
+    }
+    const QString edited = f.view->toPlainText();
+    QVERIFY(edited != original);
+    f.view->foldAll();
+    press(f, QStringLiteral("<Ctrl+Z>"));
+    QCOMPARE(f.view->toPlainText(), original);
+    QCOMPARE(shown(f.view->document()), shownAfterUndo);
+    f.view->foldAll();
+    press(f, QStringLiteral("<Ctrl+Shift+Z>"));
+    QCOMPARE(f.view->toPlainText(), edited);
+    QCOMPARE(shown(f.view->document()), shownAfterRedo);
 }
 
 // Select All (as the Edit menu's) ends in the folded last line: the closing
