@@ -1384,12 +1384,15 @@ void MslTextEditor::lineNumberAreaPaintEvent(QPaintEvent *event)
     });
 }
 
+// A line's fold box is the 16 pixels square at its top, cut to the line's own
+// height: in a font whose lines are less than 16 pixels high, the box would
+// reach into the next line, whose icon the click at its top is meant for.
 void MslTextEditor::lineNumberAreaMousePress(QMouseEvent *event)
 {
     const int boxLeft = gutterWidth() - 18;
     QTextBlock clicked;
-    walkShownLines(0, event->pos().y(), [&](const QTextBlock &line, int top, int) {
-        if (!QRect(boxLeft, top, 16, 16).contains(event->pos()))
+    walkShownLines(0, event->pos().y(), [&](const QTextBlock &line, int top, int bottom) {
+        if (!QRect(boxLeft, top, 16, qMin(16, bottom - top)).contains(event->pos()))
             return true;
         clicked = line;
         return false;

@@ -226,6 +226,7 @@ private slots:
     void gutterClickFolds_data();
     void gutterClickFolds();
     void clickOnFoldedIconShowsTheBody();
+    void everyRowOfAnIconFoldsItsOwnLine();
     void foldAndUnfoldAll_data();
     void foldAndUnfoldAll();
     void foldAndUnfoldCurrent_data();
@@ -330,6 +331,28 @@ void TestFolding::clickOnFoldedIconShowsTheBody()
     bare.setPlainText(blockScript);
     clickFoldBox(bare, 1);
     QCOMPARE(shown(bare.document()), QStringLiteral("......"));
+}
+
+// In a small font the lines are less than the 16 pixels of a fold box high:
+// a click on any row of the alias's icon, its top row too, folds the alias,
+// not the group on the line above, and one on the group's own rows the group.
+void TestFolding::everyRowOfAnIconFoldsItsOwnLine()
+{
+    CheckedView v(groupScript);
+    QFont small = v.view.font();
+    small.setPixelSize(10);
+    v.view.setFont(small);
+    QCoreApplication::processEvents();
+    const int tops[] = {lineTop(v.view, 0), lineTop(v.view, 1), lineTop(v.view, 2)};
+    QVERIFY(tops[1] - tops[0] < 16);
+    const int x = v.view.lineNumberBar->width() - 12;
+    for (int line = 0; line <= 1; ++line) {
+        for (int y = tops[line]; y < qMin(tops[line + 1], tops[line] + 16); ++y) {
+            v.view.unfoldAll();
+            QTest::mousePress(v.view.lineNumberBar, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+            QCOMPARE(shown(v.view.document()), QLatin1String(line == 0 ? ".xxxx..." : "..xx...."));
+        }
+    }
 }
 
 void TestFolding::foldAndUnfoldAll_data()
