@@ -612,6 +612,12 @@ void MslTextEditor::stepOverHiddenLines(int before)
     bool forward = c.position() > before;
     while (line.isValid() && !line.isVisible())
         line = forward ? line.next() : line.previous();
+    if (!line.isValid() && forward && c.hasSelection()) {
+        // Folded down to the end: a selection takes the folded lines in.
+        c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        setTextCursor(c);
+        return;
+    }
     if (!line.isValid()) { // folded down to the end: back to the shown line above
         forward = false;
         for (line = c.block(); line.previous().isValid() && !line.isVisible();)

@@ -1056,6 +1056,17 @@ void TestFolding::noEditChangesAHiddenLine_data()
     QTest::addRow("Return at the end of a folded header")
         << QStringLiteral("echo before\nalias x {¦\n  echo 1\n  echo 2\n}\necho after") << "fold all" << "\n"
         << QStringLiteral("echo before\nalias x {\n¦\n  echo 1\n  echo 2\n}\necho after") << ".......";
+    // Folded down to the end of the text, which has no line end after the
+    // block: a selection to the end takes the folded lines in.
+    const QString lastBlockFolded = QStringLiteral("¦echo a\nalias x {\n  echo 1\n}");
+    QTest::addRow("Ctrl+Shift+End over the last fold, Delete")
+        << lastBlockFolded << "fold all" << "<Ctrl+Shift+End><Delete>" << QStringLiteral("¦") << ".";
+    QTest::addRow("Shift+Right over the last fold, Backspace")
+        << QStringLiteral("echo a\nalias x {¦\n  echo 1\n}") << "fold all" << "<Shift+Right><Backspace>"
+        << QStringLiteral("echo a\nalias x {¦") << "..";
+    QTest::addRow("Ctrl+End without a selection stays on the shown line")
+        << lastBlockFolded << "fold all" << "<Ctrl+End>" << QStringLiteral("echo a\nalias x {¦\n  echo 1\n}")
+        << "..xx";
     QTest::addRow("unfold current on a folded group shows every line it hid")
         << QStringLiteral("#g on\n¦alias x {\n  echo 1\n}\n#g end\necho after") << "gutter group, unfold current"
         << "" << QStringLiteral("#g on¦\nalias x {\n  echo 1\n}\n#g end\necho after") << "......";
