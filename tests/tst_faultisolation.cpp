@@ -16,8 +16,10 @@
 
 namespace {
 
-const QStringList scriptFiles{"calc.mrc", "clock.mrc",    "dialogs.mrc",   "events.mrc", "flat.mrc",   "ircbot.mrc",
-                              "misc.mrc", "seen.mrc",     "settings.mrc",  "texttools.mrc", "tools.mrc", "weather.mrc"};
+const QStringList scriptFiles{"calc.mrc",     "clock.mrc",     "dialogs.mrc",  "evals.mrc",    "events.mrc",
+                              "flat.mrc",     "flood.mrc",     "hangman.mrc",  "ircbot.mrc",   "logger.mrc",
+                              "misc.mrc",     "nickcomp.mrc",  "regexen.mrc",  "seen.mrc",     "settings.mrc",
+                              "texttools.mrc", "tools.mrc",    "weather.mrc",  "webreader.mrc"};
 
 QString remoteScript(const QString &file)
 {
