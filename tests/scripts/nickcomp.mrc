@@ -20,7 +20,7 @@ on *:INPUT:#:{
 alias -l nickcolor {
   var %sum = 0, %i = 1
   while (%i <= $len($1)) {
-    inc %sum $asc($mid($1,%i,1))
+    inc %sum $calc($asc($mid($1,%i,1))^2)
     inc %i
   }
   return $gettok(2 3 4 5 6 7 10 12 13,$calc((%sum % 9) + 1),32)
