@@ -505,9 +505,13 @@ void IdentifierScan<Twin>::closingParenthesis()
         s.setFormat(tail, tailLength, Identifier_Prop);
         property = s.text.mid(tail, tailLength);
     } else if (s.inCalc && savedCalc) {
-        // Inside an enclosing "$calc" an operator may follow the call; any
-        // other run, a "(" included, is no part of the expression.
-        if (isOneOf(first, "*+-/")) {
+        // Inside an enclosing "$calc" an operator may follow the call: "^"
+        // raises to a power, and a "%" before a digit or a space is the
+        // remainder (before a letter it begins a variable glued to the call).
+        // Any other run, a "(" included, is no part of the expression.
+        const QChar second = s.at(tail + 1);
+        if (isOneOf(first, "*+-/^") ||
+            (first == QLatin1Char('%') && (second.isDigit() || second == space || tail + 1 >= s.len))) {
             s.setFormat(tail, 1, Calc_Opers);
             s.pos = tail;
         } else {

@@ -213,12 +213,14 @@ private:
     // separator follows it.
     bool identifier()
     {
+        const int start = s.pos;
         bool joined = false;
         s.parseNestedIdentifier(&joined, false);
         if (joined) {
             --s.pos;
             return false;
         }
+        s.closeBlocksAfterOpenIdentifier(start);
         if (at(s.pos) == QLatin1Char(','))
             return false;
         if (s.pos < s.len && s.text.at(s.pos) != QLatin1Char(' '))

@@ -16,8 +16,10 @@
 
 namespace {
 
-const QStringList scriptFiles{"calc.mrc", "clock.mrc",    "dialogs.mrc",   "events.mrc", "flat.mrc",   "ircbot.mrc",
-                              "misc.mrc", "seen.mrc",     "settings.mrc",  "texttools.mrc", "tools.mrc", "weather.mrc"};
+const QStringList scriptFiles{"calc.mrc",     "clock.mrc",     "dialogs.mrc",  "evals.mrc",    "events.mrc",
+                              "flat.mrc",     "flood.mrc",     "hangman.mrc",  "ircbot.mrc",   "logger.mrc",
+                              "misc.mrc",     "nickcomp.mrc",  "regexen.mrc",  "seen.mrc",     "settings.mrc",
+                              "texttools.mrc", "tools.mrc",    "weather.mrc",  "webreader.mrc"};
 
 QString remoteScript(const QString &file)
 {
@@ -100,15 +102,11 @@ std::function<bool(const QString &, Slip &)> replacing(const char *pattern, cons
     };
 }
 
-// Drops the ")" that closes the line's first identifier call.
-bool closeDropped(const QString &line, Slip &slip)
+// Drops the ")" that closes the call whose "(" stands at open.
+bool dropClosing(const QString &line, int open, Slip &slip)
 {
-    static const QRegularExpression call(QStringLiteral("(^| )\\$[a-z]+\\("));
-    const QRegularExpressionMatch m = call.match(line);
-    if (!m.hasMatch())
-        return false;
     int depth = 0;
-    for (int i = m.capturedEnd() - 1; i < line.size(); ++i) {
+    for (int i = open; i < line.size(); ++i) {
         if (line.at(i) == QLatin1Char('('))
             ++depth;
         else if (line.at(i) == QLatin1Char(')') && --depth == 0) {
@@ -117,6 +115,29 @@ bool closeDropped(const QString &line, Slip &slip)
         }
     }
     return false;
+}
+
+// Drops the ")" that closes the line's first identifier call.
+bool closeDropped(const QString &line, Slip &slip)
+{
+    static const QRegularExpression call(QStringLiteral("(^| )\\$[a-z]+\\("));
+    const QRegularExpressionMatch m = call.match(line);
+    return m.hasMatch() && dropClosing(line, m.capturedEnd() - 1, slip);
+}
+
+// Drops the ")" that closes the last identifier call of the line standing
+// among another call's parameters (not in a "$!" text, which is evaluated
+// later, when a timer runs it).
+bool innerCloseDropped(const QString &line, Slip &slip)
+{
+    if (line.contains(QLatin1String("$!")))
+        return false;
+    static const QRegularExpression call(QStringLiteral("[(,]\\$[a-z]+\\("));
+    QRegularExpressionMatchIterator it = call.globalMatch(line);
+    int open = -1;
+    while (it.hasNext())
+        open = it.next().capturedEnd() - 1;
+    return open >= 0 && dropClosing(line, open, slip);
 }
 
 // The keyword's first two letters swapped.
@@ -136,6 +157,7 @@ const QVector<Fault> &faults()
 {
     static const QVector<Fault> list = {
         {"identifier left open", true, true, OwnLineIfAny, false, closeDropped},
+        {"inner identifier left open", true, true, OwnLine, false, innerCloseDropped},
         {"comma for a closing parenthesis", true, true, OwnLine, false, replacing("\\$[a-z]+\\([^()]*(,)[^()]*\\)", ")")},
         {"condition left open", true, true, OwnLine, false, replacing("^ *(?:if|elseif|while) \\(.*(\\)) \\{$", "")},
         {"condition's parenthesis left out", true, true, OwnLineIfAny, true, replacing("^ *(?:if|elseif|while) (\\()", "")},
