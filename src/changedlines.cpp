@@ -6,7 +6,7 @@
 namespace {
 
 // 64-bit FNV-1a over the line's UTF-16 code units.
-quint64 textHash(const QString &text)
+quint64 textHash(QStringView text)
 {
     quint64 hash = 14695981039346656037ULL;
     for (const QChar c : text) {
@@ -18,7 +18,7 @@ quint64 textHash(const QString &text)
 
 } // namespace
 
-ChangedLines::Line::Line(const QString &text) : hash(textHash(text)), length(text.size())
+ChangedLines::Line::Line(QStringView text) : hash(textHash(text)), length(text.size())
 {
 }
 
@@ -93,16 +93,33 @@ QVector<int> ChangedLines::take(int from, int charsRemoved)
     return changed;
 }
 
+void ChangedLines::restart()
+{
+    readAll(0);
+}
+
 // Reads the lines again from `fromLine` on, all of which count as rewritten:
-// for a change the copy cannot follow (it never should).
+// for a change the copy cannot follow (it never should). The text is taken in
+// one piece, where the lines stand apart by paragraph separators, not a
+// string a line.
 QVector<int> ChangedLines::readAll(int fromLine)
 {
     fromLine = qBound(0, fromLine, qMin(lines.size(), doc->blockCount()));
     lines.resize(fromLine);
     QVector<int> changed;
-    for (QTextBlock line = doc->findBlockByNumber(fromLine); line.isValid(); line = line.next()) {
+    const QTextBlock firstLine = doc->findBlockByNumber(fromLine);
+    if (!firstLine.isValid())
+        return changed;
+    const QString text = doc->toRawText();
+    const QStringView all(text);
+    lines.reserve(doc->blockCount());
+    for (int start = firstLine.position(); start <= all.size();) {
+        int end = text.indexOf(QChar::ParagraphSeparator, start);
+        if (end < 0)
+            end = all.size();
         changed << lines.size();
-        lines << Line(line.text());
+        lines << Line(all.mid(start, end - start));
+        start = end + 1;
     }
     return changed;
 }

@@ -2,6 +2,7 @@
 #define CHANGEDLINES_H
 
 #include <QString>
+#include <QStringView>
 #include <QVector>
 #include <QtGlobal>
 
@@ -18,6 +19,10 @@ public:
     // Starts from the document's text as it stands.
     explicit ChangedLines(const QTextDocument *doc);
 
+    // Reads every line again, after a change that was not taken in (the text
+    // replaced whole, whose lines all count as new).
+    void restart();
+
     // Takes in a change as the document reports it (contentsChange: where it
     // began and how much it removed; what it put in is read from the
     // document) and returns the numbers, in the text as it now stands, of the
@@ -28,7 +33,7 @@ public:
 
 private:
     struct Line {
-        explicit Line(const QString &text = QString());
+        explicit Line(QStringView text = QStringView());
         bool operator==(const Line &o) const;
         bool operator!=(const Line &o) const { return !(*this == o); }
         quint64 hash;

@@ -14,6 +14,8 @@ FoldOpener::FoldOpener(QTextDocument *doc) : QObject(doc), doc(doc), changedLine
 
 void FoldOpener::note(int from, int charsRemoved, int charsAdded)
 {
+    if (refills > 0)
+        return;
     // Followed while paused too, so that the next change is told apart right.
     const QVector<int> lines = changedLines.take(from, charsRemoved);
     if (pauses > 0)
@@ -69,7 +71,28 @@ void FoldOpener::openLines(QTextDocument *doc, int from, int to)
     }
 }
 
-FoldOpener::Pause::Pause(QTextDocument *doc) : opener(doc->findChild<FoldOpener *>(QString(), Qt::FindDirectChildrenOnly))
+namespace {
+
+FoldOpener *openerOf(QTextDocument *doc)
+{
+    return doc->findChild<FoldOpener *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+FoldOpener::Refill::Refill(QTextDocument *doc) : opener(openerOf(doc))
+{
+    if (opener)
+        ++opener->refills;
+}
+
+FoldOpener::Refill::~Refill()
+{
+    if (opener && --opener->refills == 0)
+        opener->changedLines.restart();
+}
+
+FoldOpener::Pause::Pause(QTextDocument *doc) : opener(openerOf(doc))
 {
     if (opener)
         ++opener->pauses;

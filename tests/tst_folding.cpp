@@ -1329,8 +1329,16 @@ void TestFolding::undoAndRedoOpenOnlyTheFoldsTheyRewrite()
     QFETCH(QString, shownAfterUndo);
     QFETCH(QString, shownAfterRedo);
 
+    // Loaded as a script file is, its text taken in whole, over another.
     TypingFixture f;
-    f.setState(before);
+    f.setState(QStringLiteral("¦") + QStringLiteral("alias w {\n  echo 0\n}\n").repeated(4));
+    QString text = before;
+    const int caret = text.indexOf(QStringLiteral("¦"));
+    text.remove(caret, 1);
+    f.view->setScriptText(text);
+    QTextCursor at(f.view->document());
+    at.setPosition(caret);
+    f.view->setTextCursor(at);
     const QString original = f.view->toPlainText();
     if (edit == QLatin1String("replace all")) {
         replaceAllThroughPanel(f, PlainSearch, QStringLiteral("echo"), QStringLiteral("ECHO"));
