@@ -19,13 +19,18 @@ namespace {
 
 // Whether the reply's body came as the server sent it: the connection did not
 // fail or end early, and the reply was HTTP. An HTTP status that is an error
-// (a missing file, a server fault) leaves the body whole.
+// (a missing file, a server fault) leaves the body whole. Qt may take a
+// connection that ended before the length the server gave for the end of the
+// body, when it sees the end before it reads the last bytes; so the length is
+// counted here too.
 bool cameWhole(const QNetworkReply *reply)
 {
     const int error = reply->error();
     const bool transport = error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
     const bool protocol = error >= QNetworkReply::ProtocolUnknownError && error < QNetworkReply::InternalServerError;
-    return !transport && !protocol;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool cutShort = length.isValid() && reply->bytesAvailable() != length.toLongLong();
+    return !transport && !protocol && !cutShort;
 }
 
 } // namespace
