@@ -14,7 +14,7 @@ FoldOpener::FoldOpener(QTextDocument *doc) : QObject(doc), doc(doc), changedLine
 
 void FoldOpener::note(int from, int charsRemoved, int charsAdded)
 {
-    if (refills > 0)
+    if (refilling)
         return;
     // Followed while paused too, so that the next change is told apart right.
     const QVector<int> lines = changedLines.take(from, charsRemoved);
@@ -80,16 +80,16 @@ FoldOpener *openerOf(QTextDocument *doc)
 
 } // namespace
 
-FoldOpener::Refill::Refill(QTextDocument *doc) : opener(openerOf(doc))
+void FoldOpener::setWholeText(QTextDocument *doc, const QString &text)
 {
+    FoldOpener *opener = openerOf(doc);
     if (opener)
-        ++opener->refills;
-}
-
-FoldOpener::Refill::~Refill()
-{
-    if (opener && --opener->refills == 0)
+        opener->refilling = true;
+    doc->setPlainText(text);
+    if (opener) {
+        opener->refilling = false;
         opener->changedLines.restart();
+    }
 }
 
 FoldOpener::Pause::Pause(QTextDocument *doc) : opener(openerOf(doc))

@@ -36,21 +36,10 @@ public:
         QPointer<FoldOpener> opener;
     };
 
-    // For as long as one lives, the document's changes are not followed: its
-    // text is being replaced whole (no fold is left, nothing is to open), and
-    // its lines are read once, as the last one goes, and not line by line as
-    // they come in.
-    class Refill
-    {
-    public:
-        explicit Refill(QTextDocument *doc);
-        ~Refill();
-        Refill(const Refill &) = delete;
-        Refill &operator=(const Refill &) = delete;
-
-    private:
-        QPointer<FoldOpener> opener;
-    };
+    // Replaces the document's text whole. No fold is left and nothing is to
+    // open, so its changes are not followed as the lines come in one by one:
+    // the lines are read once, after.
+    static void setWholeText(QTextDocument *doc, const QString &text);
 
     // Opens the folds over the lines from position `from` to position `to`,
     // as the end of an edit that reached them does: for an edit made while
@@ -64,7 +53,7 @@ private:
     QTextDocument *doc;
     ChangedLines changedLines;
     int pauses = 0;
-    int refills = 0;
+    bool refilling = false;
     // The text the edits so far put in, from `first` up to `last` (-1: none).
     int first = -1;
     int last = -1;

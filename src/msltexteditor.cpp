@@ -1101,10 +1101,7 @@ void MslTextEditor::setScriptText(const QString &text)
     setTextCursorIn(&waiting);
     // The document takes the text itself: setPlainText would also give every
     // character the format it has already, a walk over the whole text.
-    {
-        const FoldOpener::Refill refill(document());
-        document()->setPlainText(text);
-    }
+    FoldOpener::setWholeText(document(), text);
     document()->setModified(false);
     if (partner)
         partner->caretBackAtStart();

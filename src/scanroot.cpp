@@ -124,7 +124,7 @@ template<class Twin>
 void restartAtRoot(Twin &s)
 {
     const MBlockData *above = s.prevData;
-    const int missing = above->guessedBlock ? above->depth - 1 : above->depth;
+    const int missing = Syntaxer::bracketsMissing(above);
     if (missing > 0)
         s.emitFinding(Syntaxer::bracketsMissingBefore(missing), Error, Twin::blockName(above));
     s.checkRootLine();

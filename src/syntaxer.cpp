@@ -367,6 +367,11 @@ void Syntaxer::emitFinding(const QString &msg, int type, const QString &block)
     emit updateError(fileName, curBlock.blockNumber() + 1, pos - lineStart, block, blockId(curData), msg, type);
 }
 
+int Syntaxer::bracketsMissing(const MBlockData *line)
+{
+    return line->guessedBlock ? line->depth - 1 : line->depth;
+}
+
 QString Syntaxer::bracketsMissingBefore(int count)
 {
     return count == 1 ? tr("Missing a closing bracket before this line")
@@ -380,9 +385,7 @@ void Syntaxer::checkDocumentEndWith(QString (*blockName)(const MBlockData *))
     MBlockData *data = blockData(last);
     if (!data)
         return;
-    // A block that only a guess opened ends with the document unsaid (see
-    // restartAtRoot).
-    const int missing = data->guessedBlock ? data->depth - 1 : data->depth;
+    const int missing = bracketsMissing(data);
     if (missing <= 0)
         return;
     const QString msg = missing == 1 ? tr("Missing a closing bracket")

@@ -130,6 +130,9 @@ public:
     void emitFinding(const QString &msg, int type, const QString &block);
     // The finding on a block header met inside count open blocks.
     static QString bracketsMissingBefore(int count);
+    // How many "}" the blocks open at the line lack: its depth, less the
+    // block only a guess opened (see guessedBlock), which nothing reports.
+    static int bracketsMissing(const MBlockData *line);
     // The end-of-document check; blockName maps a record to its block name.
     void checkDocumentEndWith(QString (*blockName)(const MBlockData *));
 
