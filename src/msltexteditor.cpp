@@ -1828,6 +1828,12 @@ bool MslTextEditor::movePartnersText(QDropEvent *e)
 
 void MslTextEditor::processMouseHover() {}
 
+void MslTextEditor::undo()
+{
+    callTip->hide();
+    QPlainTextEdit::undo();
+}
+
 void MslTextEditor::showContextMenu(QPoint p)
 {
     // The menu is a child of the view; the guard keeps the delete safe should

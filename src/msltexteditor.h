@@ -156,6 +156,10 @@ public:
     static void showLinesFoldedUnderPlainLine(const QTextBlock &line);
 
 public slots:
+    // The base's undo, which also takes away the call tip: the text it was
+    // opened for goes with the undo. (Ctrl+Z in the view does the same in
+    // keyPressEvent; this is the Edit menu's way in.)
+    void undo();
     void updatelineNumberWidth(int newBlockCount);
     void updatelineNumber(QRect rect, int dy);
 

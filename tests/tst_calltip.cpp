@@ -9,6 +9,7 @@
 #include "typingfixture.h"
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -76,6 +77,7 @@ private slots:
     void goesWithItsDocumentsTab();
     void goesWithTheTextUndone_data();
     void goesWithTheTextUndone();
+    void goesWithTheTextUndoneFromTheMenu();
 
 private:
     // The window every typing case uses.
@@ -591,6 +593,40 @@ void TestCallTip::goesWithTheTextUndone()
     QVERIFY(!f.view->callTip->isVisible());
     f.type(QStringLiteral("x"));
     QVERIFY(!f.view->callTip->isVisible());
+}
+
+// The Edit menu's Undo leaves the focus in the view, so the tip does not go
+// with the focus: it goes with the undo, as after Ctrl+Z.
+void TestCallTip::goesWithTheTextUndoneFromTheMenu()
+{
+    WindowFixture fixture;
+    fixture.start();
+    {
+        MainWindow window;
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QString script = QStringLiteral("alias a {\r\n  echo $addtok\r\n}\r\n");
+        window.openScriptFile(QFileInfo(fixture.writeFile(QStringLiteral("one.mrc"), script)), false, 0);
+        QCOMPARE(window.editors.size(), 1);
+        MslTextEditor *view = window.editors.at(0)->mainView;
+        view->setFocus();
+        QTextCursor end(view->document()->findBlockByNumber(1));
+        end.movePosition(QTextCursor::EndOfBlock);
+        view->setTextCursor(end);
+        QTest::keyClick(view, '(', Qt::ShiftModifier);
+        QVERIFY(view->callTip->isVisible());
+
+        QVERIFY(QMetaObject::invokeMethod(&window, "editMenuAboutToShow"));
+        QVERIFY(window.undoAction->isEnabled());
+        window.undoAction->trigger();
+        QCOMPARE(view->document()->findBlockByNumber(1).text(), QStringLiteral("  echo $addtok"));
+        QVERIFY(view->hasFocus());
+        QVERIFY(!view->callTip->isVisible());
+        view->document()->setModified(false);
+    }
+    runDeferredDeletes();
+    fixture.finish();
 }
 
 PENDRA_TEST_MAIN(TestCallTip)
