@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringList>
@@ -58,6 +59,19 @@ struct Lines {
             out += QLatin1Char('\n');
         }
         return out;
+    }
+    // Whether a line from `from` up to `to` is a setting, not a script's
+    // entry: a key before its first "=" other than "n" and a number.
+    bool holdsSettings(int from, int to) const
+    {
+        static const QRegularExpression entryKey(QStringLiteral("^[nN][0-9]+$"));
+        for (int i = from; i < to; ++i) {
+            const QString &line = list.at(i);
+            const int equals = line.indexOf(QLatin1Char('='));
+            if (equals >= 0 && !entryKey.match(line.left(equals)).hasMatch())
+                return true;
+        }
+        return false;
     }
 
     QStringList list;
@@ -184,7 +198,18 @@ void ScriptFile::takeIn(const QString &fileText, bool ini)
             others.insert(name.toLower());
         }
     }
-    const int at = ownAt >= 0 ? ownAt : others.size() == 1 ? otherAt : -1;
+    // A lone section of another name holds the script too (mIRC's popup files
+    // are written so), unless it holds settings: an edit would write its
+    // keys over as numbered entries.
+    const auto sectionEnd = [&lines, n](int section) {
+        int end = section + 1;
+        while (end < n && !isSectionLine(lines.list.at(end)))
+            ++end;
+        return end;
+    };
+    int at = ownAt;
+    if (at < 0 && others.size() == 1 && !lines.holdsSettings(otherAt + 1, sectionEnd(otherAt)))
+        at = otherAt;
     if (at < 0 && others.isEmpty()) { // no section at all: every line is the document's
         // Kept as the file has them while the document holds what they gave
         // (an empty file stays empty); an edit writes the section line and
@@ -199,9 +224,7 @@ void ScriptFile::takeIn(const QString &fileText, bool ini)
         documentText.clear();
         return;
     }
-    int end = at + 1;
-    while (end < n && !isSectionLine(lines.list.at(end)))
-        ++end;
+    const int end = sectionEnd(at);
     head = lines.text(0, at + 1);
     addedSection.clear();
     body = lines.text(at + 1, end);

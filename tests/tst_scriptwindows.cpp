@@ -1374,6 +1374,16 @@ void TestScriptWindows::roundTrip_data()
                                               << "" << utf8 << "" << none << QByteArray("[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me");
         QTest::addRow("%s INI of other sections only, edited", k) << kind << "a.ini" << QByteArray("[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me")
                                               << "" << utf8 << ";x" << none << "[Windows]\r\nmain=1\r\n[mirc]\r\nnick=me\r\n" + section + "\r\nn0=;x";
+        // A lone section of settings is no script: an edit keeps its keys.
+        const QByteArray settings = "[settings]\r\nnick=me\r\nn0=x\r\nserver=irc.example.net";
+        QTest::addRow("%s INI of one settings section", k) << kind << "a.ini" << settings << "" << utf8 << "" << none << settings;
+        QTest::addRow("%s INI of one settings section, edited", k) << kind << "a.ini" << settings
+                                              << "" << utf8 << ";x" << none << settings + "\r\n" + section + "\r\nn0=;x";
+        // A lone section of numbered entries (a popups file) holds the script.
+        const QByteArray popups = "[mpopup]\r\nn0=Op:mode # +o $1\r\nN1=Deop:mode # -o $1\r\n";
+        QTest::addRow("%s INI of one entries section, edited", k) << kind << "a.ini" << popups
+                                              << "Op:mode # +o $1\nDeop:mode # -o $1\n" << utf8 << ";" << none
+                                              << QByteArray("[mpopup]\r\nn0=;Op:mode # +o $1\r\nn1=Deop:mode # -o $1\r\n");
         QTest::addRow("%s INI section line at the end, edited", k) << kind << "a.ini" << spelled << "" << utf8 << "x" << none << spelled + "\r\nn0=x";
     }
     // The file keeps its kind: an alias file opened as a remote script is still an alias file.
