@@ -78,7 +78,7 @@ QMessageBox::StandardButton DialogSeam::critical(QWidget *parent, const QString 
     return message(parent, {MessageKind::Critical, title, text, buttons, defaultButton});
 }
 
-QStringList DialogSeam::files(QWidget *parent, const FileRequest &request)
+QStringList DialogSeam::files(QWidget *parent, FileRequest &request)
 {
     if (fileResponder)
         return fileResponder(request);
@@ -90,7 +90,8 @@ QStringList DialogSeam::files(QWidget *parent, const FileRequest &request)
         single = QFileDialog::getOpenFileName(parent, request.caption, request.directory, request.filter);
         break;
     case FileKind::Save:
-        single = QFileDialog::getSaveFileName(parent, request.caption, request.directory, request.filter);
+        single = QFileDialog::getSaveFileName(parent, request.caption, request.directory, request.filter,
+                                              &request.selectedFilter);
         break;
     case FileKind::Directory:
         single = QFileDialog::getExistingDirectory(parent, request.caption, request.directory);
@@ -102,24 +103,31 @@ QStringList DialogSeam::files(QWidget *parent, const FileRequest &request)
 QString DialogSeam::getOpenFileName(QWidget *parent, const QString &caption, const QString &directory,
                                     const QString &filter)
 {
-    return files(parent, {FileKind::Open, caption, directory, filter}).value(0);
+    FileRequest request{FileKind::Open, caption, directory, filter, QString()};
+    return files(parent, request).value(0);
 }
 
 QStringList DialogSeam::getOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
                                          const QString &filter)
 {
-    return files(parent, {FileKind::OpenMany, caption, directory, filter});
+    FileRequest request{FileKind::OpenMany, caption, directory, filter, QString()};
+    return files(parent, request);
 }
 
 QString DialogSeam::getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                    const QString &filter)
+                                    const QString &filter, QString *selectedFilter)
 {
-    return files(parent, {FileKind::Save, caption, directory, filter}).value(0);
+    FileRequest request{FileKind::Save, caption, directory, filter, selectedFilter ? *selectedFilter : QString()};
+    const QString name = files(parent, request).value(0);
+    if (selectedFilter)
+        *selectedFilter = request.selectedFilter;
+    return name;
 }
 
 QString DialogSeam::getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory)
 {
-    return files(parent, {FileKind::Directory, caption, directory, QString()}).value(0);
+    FileRequest request{FileKind::Directory, caption, directory, QString(), QString()};
+    return files(parent, request).value(0);
 }
 
 int DialogSeam::exec(QDialog *dialog)

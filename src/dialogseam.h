@@ -31,11 +31,14 @@ public:
         QString caption;
         QString directory;
         QString filter;
+        // The filter the dialog starts with; a save's responder may set it to
+        // the one the user chose.
+        QString selectedFilter;
     };
 
     using MessageResponder = std::function<QMessageBox::StandardButton(const Message &)>;
     // Returns the chosen paths; an empty list means the dialog was cancelled.
-    using FileResponder = std::function<QStringList(const FileRequest &)>;
+    using FileResponder = std::function<QStringList(FileRequest &)>;
     // Answers QDialog::exec() for a dialog that is about to run modally.
     using DialogResponder = std::function<int(QDialog *)>;
 
@@ -59,8 +62,10 @@ public:
                                    const QString &filter);
     static QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,
                                         const QString &filter);
+    // With selectedFilter, the dialog starts with that filter and it is set
+    // to the filter chosen.
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                   const QString &filter);
+                                   const QString &filter, QString *selectedFilter = nullptr);
     static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &directory);
 
     // Runs a dialog modally and returns its result code.
@@ -72,7 +77,7 @@ public:
 
 private:
     static QMessageBox::StandardButton message(QWidget *parent, const Message &message);
-    static QStringList files(QWidget *parent, const FileRequest &request);
+    static QStringList files(QWidget *parent, FileRequest &request);
 };
 
 #endif // DIALOGSEAM_H

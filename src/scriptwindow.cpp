@@ -40,12 +40,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -74,6 +76,13 @@ QLabel *whiteLabel(const QString &text, QWidget *parent)
     palette.setColor(QPalette::All, QPalette::WindowText, Qt::white);
     label->setPalette(palette);
     return label;
+}
+
+// The suffix a file filter's pattern names: ".mrc" of "mIRC Scripts File (*.mRC)".
+QString filterSuffix(const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*(\\.[^ ;)]+)\\)"));
+    return pattern.match(filter).captured(1).toLower();
 }
 
 // The panels' images, one for every window of the process.
@@ -753,11 +762,19 @@ template<class W>
 QString ScriptWindow<W>::askName(W *w, const QString &caption, const QString &proposed)
 {
     const ScriptWindowTexts t = ScriptWindowTexts::current();
-    const QString name = DialogSeam::getSaveFileName(w, caption, proposed, t.filter);
+    // The dialog starts with the filter of the window's own kind of file; a
+    // name typed without a suffix gets the suffix of the filter chosen.
+    const QStringList filters = t.filter.split(QStringLiteral(";;"));
+    const auto own = std::find_if(filters.begin(), filters.end(), [](const QString &filter) {
+        return filterSuffix(filter) == QLatin1String(W::defaultSuffix);
+    });
+    QString filter = own != filters.end() ? *own : QString();
+    const QString name = DialogSeam::getSaveFileName(w, caption, proposed, t.filter, &filter);
     if (name.isEmpty() || QFileInfo(name).fileName().contains(QLatin1Char('.')))
         return name;
+    const QString suffix = filterSuffix(filter);
     // The dialog asked about replacing the name as typed, not this one.
-    const QString suffixed = name + QLatin1String(W::defaultSuffix);
+    const QString suffixed = name + (suffix.isEmpty() ? QLatin1String(W::defaultSuffix) : suffix);
     if (QFileInfo::exists(suffixed)
         && DialogSeam::question(w, t.replaceTitle, t.replaceText.arg(QFileInfo(suffixed).absoluteFilePath()),
                                 QMessageBox::Yes | QMessageBox::No)

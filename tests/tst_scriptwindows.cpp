@@ -1842,17 +1842,20 @@ void TestScriptWindows::saveAsAddsSuffix_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("filter");       // the filter chosen: 0 scripts, 1 INI scripts, -1 the one offered
     QTest::addColumn<QString>("existing"); // a file there before, empty: none
     QTest::addColumn<int>("answer");       // to the replace question; NoButton: none is asked
     QTest::addColumn<QString>("written");  // empty: nothing is written
     QTest::addColumn<QByteArray>("saved");
     const int none = QMessageBox::NoButton;
     // clang-format off
-    QTest::addRow("remote script")     << Remote << "new1" << "" << none << "new1.mrc" << QByteArray(";x");
-    QTest::addRow("alias file")        << AliasFile << "new1" << "" << none << "new1.ini" << QByteArray("[aliases]\r\nn0=;x\r\n");
-    QTest::addRow("suffix of its own") << Remote << "new1.txt" << "" << none << "new1.txt" << QByteArray(";x");
-    QTest::addRow("suffixed name exists, replaced") << Remote << "new1" << "new1.mrc" << int(QMessageBox::Yes) << "new1.mrc" << QByteArray(";x");
-    QTest::addRow("suffixed name exists, kept") << Remote << "new1" << "new1.mrc" << int(QMessageBox::No) << "" << QByteArray();
+    QTest::addRow("remote script")     << Remote << "new1" << -1 << "" << none << "new1.mrc" << QByteArray(";x");
+    QTest::addRow("alias file")        << AliasFile << "new1" << -1 << "" << none << "new1.ini" << QByteArray("[aliases]\r\nn0=;x\r\n");
+    QTest::addRow("remote script, INI filter") << Remote << "new1" << 1 << "" << none << "new1.ini" << QByteArray("[script]\r\nn0=;x\r\n");
+    QTest::addRow("alias file, scripts filter") << AliasFile << "new1" << 0 << "" << none << "new1.mrc" << QByteArray(";x");
+    QTest::addRow("suffix of its own") << Remote << "new1.txt" << 1 << "" << none << "new1.txt" << QByteArray(";x");
+    QTest::addRow("suffixed name exists, replaced") << Remote << "new1" << -1 << "new1.mrc" << int(QMessageBox::Yes) << "new1.mrc" << QByteArray(";x");
+    QTest::addRow("suffixed name exists, kept") << Remote << "new1" << -1 << "new1.mrc" << int(QMessageBox::No) << "" << QByteArray();
     // clang-format on
 }
 
@@ -1860,6 +1863,7 @@ void TestScriptWindows::saveAsAddsSuffix()
 {
     QFETCH(Kind, kind);
     QFETCH(QString, typed);
+    QFETCH(int, filter);
     QFETCH(QString, existing);
     QFETCH(int, answer);
     QFETCH(QString, written);
@@ -1867,14 +1871,19 @@ void TestScriptWindows::saveAsAddsSuffix()
     QTemporaryDir folder;
     if (!existing.isEmpty())
         QVERIFY(writeFile(folder.filePath(existing), ";theirs\r\n"));
+    const QStringList filters{QStringLiteral("mIRC Scripts File (*.mRC)"), QStringLiteral("mIRC INI Script File (*.ini)")};
     DialogScript script;
     script.answerFile(folder.filePath(typed));
+    if (filter >= 0)
+        script.chooseFilter(filters.at(filter));
     if (answer != QMessageBox::NoButton)
         script.answerMessage(QMessageBox::StandardButton(answer));
     AnyWindow w(kind);
     w.load(QStringLiteral("Untitled1"), true);
     QTextCursor(w.doc()).insertText(QStringLiteral(";x"));
     QCOMPARE(w.save(), !written.isEmpty());
+    QCOMPARE(script.fileRequests.size(), 1);
+    QCOMPARE(script.fileRequests[0].selectedFilter, filters.at(kind == AliasFile ? 1 : 0));
     if (answer != QMessageBox::NoButton) {
         QCOMPARE(script.messages.size(), 1);
         QCOMPARE(script.messages[0].title, QStringLiteral("Replace File?"));

@@ -41,8 +41,10 @@ DialogScript::DialogScript()
             return QMessageBox::Cancel;
         return messageAnswers.dequeue();
     });
-    DialogSeam::setFileResponder([this](const DialogSeam::FileRequest &request) {
+    DialogSeam::setFileResponder([this](DialogSeam::FileRequest &request) {
         fileRequests << request;
+        if (request.kind == DialogSeam::FileKind::Save && !filterAnswers.isEmpty())
+            request.selectedFilter = filterAnswers.dequeue();
         return fileAnswers.isEmpty() ? QStringList() : fileAnswers.dequeue();
     });
     DialogSeam::setDialogResponder([this](QDialog *dialog) {

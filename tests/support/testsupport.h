@@ -38,6 +38,8 @@ public:
     void answerMessage(QMessageBox::StandardButton button) { messageAnswers.enqueue(button); }
     void answerFiles(const QStringList &paths) { fileAnswers.enqueue(paths); }
     void answerFile(const QString &path) { fileAnswers.enqueue(QStringList{path}); }
+    // The filter the next save dialog is left with (else the one it starts with).
+    void chooseFilter(const QString &filter) { filterAnswers.enqueue(filter); }
     // The function is called with the dialog before it would run and returns its result code.
     void answerDialog(std::function<int(QDialog *)> answer) { dialogAnswers.enqueue(std::move(answer)); }
 
@@ -48,6 +50,7 @@ public:
 private:
     QQueue<QMessageBox::StandardButton> messageAnswers;
     QQueue<QStringList> fileAnswers;
+    QQueue<QString> filterAnswers;
     QQueue<std::function<int(QDialog *)>> dialogAnswers;
 };
 
