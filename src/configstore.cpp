@@ -1,5 +1,6 @@
 #include "configstore.h"
 
+#include "settingsfile.h"
 #include "settingstext.h"
 #include "themestore.h"
 
@@ -48,16 +49,14 @@ const struct {
                                             "to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get "
                                             "proper widget layout.");
 
-QSettings *openOptionsFile()
+std::unique_ptr<QSettings> openOptionsFile()
 {
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"),
-                         QStringLiteral("settings"));
+    return SettingsFile::open(QStringLiteral("Pendra"), QStringLiteral("settings"));
 }
 
-QSettings *openLanguageFile()
+std::unique_ptr<QSettings> openLanguageFile()
 {
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra/Theme"),
-                         QStringLiteral("language"));
+    return SettingsFile::open(QStringLiteral("Pendra/Theme"), QStringLiteral("language"));
 }
 
 template<size_t N>
@@ -121,7 +120,7 @@ QTranslator *languageTranslator()
 
 void loadOptions()
 {
-    QScopedPointer<QSettings> settings(openOptionsFile());
+    const std::unique_ptr<QSettings> settings = openOptionsFile();
     evalLine = SettingsText::read(*settings, QStringLiteral("evalLine"), QStringLiteral("$ddename"));
     editorOptions = readBits(*settings, editorOptionKeys);
     // Read signed, then take it as unsigned: a stored -1 must land above the top
@@ -141,7 +140,7 @@ void loadOptions()
 
 void saveOptions()
 {
-    QScopedPointer<QSettings> settings(openOptionsFile());
+    const std::unique_ptr<QSettings> settings = openOptionsFile();
     settings->setValue(QStringLiteral("evalLine"), evalLine);
     writeBits(*settings, editorOptionKeys, editorOptions);
     settings->setValue(QLatin1String(pasteMinKey), pasteCheckMinLines);
@@ -151,12 +150,12 @@ void saveOptions()
 
 void saveLanguage(const QString &name)
 {
-    QScopedPointer<QSettings> settings(openLanguageFile());
+    const std::unique_ptr<QSettings> settings = openLanguageFile();
     settings->setValue(QStringLiteral("language"), name);
 }
 
 QString loadLanguage()
 {
-    QScopedPointer<QSettings> settings(openLanguageFile());
+    const std::unique_ptr<QSettings> settings = openLanguageFile();
     return settings->value(QStringLiteral("language")).toString();
 }

@@ -1,5 +1,6 @@
 #include "themestore.h"
 
+#include "settingsfile.h"
 #include "settingstext.h"
 
 #include <QBrush>
@@ -84,10 +85,9 @@ QVector<int> fileOrder()
     return order;
 }
 
-QSettings *openThemeFile()
+std::unique_ptr<QSettings> openThemeFile()
 {
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra/Theme"),
-                         QStringLiteral("formatting"));
+    return SettingsFile::open(QStringLiteral("Pendra/Theme"), QStringLiteral("formatting"));
 }
 
 void setFg(FormatCategory c, const QColor &color) { themeFormats[c].setForeground(QBrush(color)); }
@@ -311,7 +311,7 @@ void loadThemeFormats()
     for (int c = 1; c < FormatCategoryCount; ++c)
         themeFormats[c] = base;
 
-    QScopedPointer<QSettings> settings(openThemeFile());
+    const std::unique_ptr<QSettings> settings = openThemeFile();
     const QVector<int> order = fileOrder();
     if (settings->contains(QStringLiteral("HasTheme"))) {
         for (int c : order)
@@ -325,7 +325,7 @@ void loadThemeFormats()
 
 void saveThemeFormats()
 {
-    QScopedPointer<QSettings> settings(openThemeFile());
+    const std::unique_ptr<QSettings> settings = openThemeFile();
     settings->setValue(QStringLiteral("HasTheme"), true);
     for (int c : fileOrder())
         saveThemeFormat(*settings, formatCategoryKey(FormatCategory(c)), &themeFormats[c]);

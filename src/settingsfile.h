@@ -1,0 +1,30 @@
+#ifndef SETTINGSFILE_H
+#define SETTINGSFILE_H
+
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class QSettings;
+
+// One of the program's settings files, an INI file in the user's settings
+// folder, opened afresh for each load or save. A QSettings reads its whole
+// file as it is made, so only a regular file of at most MaxSize bytes is read:
+// a file grown past it, a pipe (whose read would wait for a writer) or a
+// device (whose read never ends) is neither read nor written, as a file the
+// user may not read or write is not: its values are the defaults and a save
+// leaves it as it is. Only the user's own file is read, not the organisation's
+// or the system's that QSettings would read beside it.
+class SettingsFile
+{
+public:
+    static constexpr qint64 MaxSize = 4 * 1024 * 1024;
+
+    // organisation may name a folder below the settings folder ("Pendra/Theme").
+    static std::unique_ptr<QSettings> open(const QString &organisation, const QString &application);
+    // Where the file of that organisation and application lies.
+    static QString path(const QString &organisation, const QString &application);
+};
+
+#endif // SETTINGSFILE_H
