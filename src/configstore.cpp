@@ -87,15 +87,10 @@ const char *const contextMenuTexts[] = {
     QT_TRANSLATE_NOOP("QScrollBar", "Scroll down"),
 };
 
-std::unique_ptr<QSettings> openOptionsFile()
-{
-    return SettingsFile::open(QStringLiteral("Pendra"), QStringLiteral("settings"));
-}
-
-std::unique_ptr<QSettings> openLanguageFile()
-{
-    return SettingsFile::open(QStringLiteral("Pendra/Theme"), QStringLiteral("language"));
-}
+const QString optionsOrganisation = QStringLiteral("Pendra");
+const QString optionsApplication = QStringLiteral("settings");
+const QString languageOrganisation = QStringLiteral("Pendra/Theme");
+const QString languageApplication = QStringLiteral("language");
 
 template<size_t N>
 quint32 readBits(QSettings &settings, const char *const (&keys)[N])
@@ -158,7 +153,7 @@ QTranslator *languageTranslator()
 
 void loadOptions()
 {
-    const std::unique_ptr<QSettings> settings = openOptionsFile();
+    const std::unique_ptr<QSettings> settings = SettingsFile::open(optionsOrganisation, optionsApplication);
     evalLine = SettingsText::read(*settings, QStringLiteral("evalLine"), QStringLiteral("$ddename"));
     editorOptions = readBits(*settings, editorOptionKeys);
     // Read signed, then take it as unsigned: a stored -1 must land above the top
@@ -178,22 +173,23 @@ void loadOptions()
 
 void saveOptions()
 {
-    const std::unique_ptr<QSettings> settings = openOptionsFile();
-    settings->setValue(QStringLiteral("evalLine"), evalLine);
-    writeBits(*settings, editorOptionKeys, editorOptions);
-    settings->setValue(QLatin1String(pasteMinKey), pasteCheckMinLines);
-    writeBits(*settings, completionOptionKeys, completionOptions);
-    settings->setValue(QLatin1String(peerTimeoutKey), peerTimeoutMs);
+    SettingsFile::save(optionsOrganisation, optionsApplication, [](QSettings &settings) {
+        settings.setValue(QStringLiteral("evalLine"), evalLine);
+        writeBits(settings, editorOptionKeys, editorOptions);
+        settings.setValue(QLatin1String(pasteMinKey), pasteCheckMinLines);
+        writeBits(settings, completionOptionKeys, completionOptions);
+        settings.setValue(QLatin1String(peerTimeoutKey), peerTimeoutMs);
+    });
 }
 
 void saveLanguage(const QString &name)
 {
-    const std::unique_ptr<QSettings> settings = openLanguageFile();
-    settings->setValue(QStringLiteral("language"), name);
+    SettingsFile::save(languageOrganisation, languageApplication,
+                       [&name](QSettings &settings) { settings.setValue(QStringLiteral("language"), name); });
 }
 
 QString loadLanguage()
 {
-    const std::unique_ptr<QSettings> settings = openLanguageFile();
+    const std::unique_ptr<QSettings> settings = SettingsFile::open(languageOrganisation, languageApplication);
     return settings->value(QStringLiteral("language")).toString();
 }

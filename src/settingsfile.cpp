@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QVariantMap>
 
 namespace {
 
@@ -39,4 +40,25 @@ std::unique_ptr<QSettings> SettingsFile::open(const QString &organisation, const
     // A name below the file itself: no file is found there, and no folder can
     // be made there for a save, so this QSettings neither reads nor writes.
     return std::make_unique<QSettings>(file + QStringLiteral("/unread.ini"), QSettings::IniFormat);
+}
+
+void SettingsFile::save(const QString &organisation, const QString &application,
+                        const std::function<void(QSettings &)> &write)
+{
+    const std::unique_ptr<QSettings> settings = open(organisation, application);
+    QVariantMap stored;
+    for (const QString &key : settings->allKeys())
+        stored.insert(key, settings->value(key));
+    write(*settings);
+    settings->sync();
+    // A file that could not be read or written; a damaged one reads as a
+    // format error and takes the values all the same.
+    if (settings->status() != QSettings::AccessError)
+        return;
+    for (const QString &key : settings->allKeys()) {
+        if (stored.contains(key))
+            settings->setValue(key, stored.value(key));
+        else
+            settings->remove(key);
+    }
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class QSettings;
@@ -23,6 +24,12 @@ public:
 
     // organisation may name a folder below the settings folder ("Pendra/Theme").
     static std::unique_ptr<QSettings> open(const QString &organisation, const QString &application);
+    // Opens the file, lets write set its values and stores them. QSettings
+    // keeps what it could not store for every later reader of the file in the
+    // process, as if the file held it; when the file does not take the values,
+    // later readers are given the file's own values back.
+    static void save(const QString &organisation, const QString &application,
+                     const std::function<void(QSettings &)> &write);
     // Where the file of that organisation and application lies.
     static QString path(const QString &organisation, const QString &application);
 };

@@ -66,6 +66,7 @@ private slots:
     void evalLineWrittenByHand();
     void unusableFilesNeitherReadNorWritten_data();
     void unusableFilesNeitherReadNorWritten();
+    void damagedThemeFileTakesTheSave();
     void catalogueTable_data();
     void catalogueTable();
     void everyCatalogueLoads_data();
@@ -523,6 +524,21 @@ void TestConfigStore::unusableFilesNeitherReadNorWritten()
         return; // a file within the limit takes the saves
     for (auto file = before.begin(); file != before.end(); ++file)
         QVERIFY2(describe(file.key()) == file.value(), qPrintable(file.key()));
+}
+
+// A theme file cut short in a group's name reads as damaged, but takes a
+// save all the same, and the saved theme is what the next load reads.
+void TestConfigStore::damagedThemeFileTakesTheSave()
+{
+    const QString path = SettingsFile::path(QStringLiteral("Pendra/Theme"), QStringLiteral("formatting"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(TestSupport::writeFile(path, "[General]\nHasTheme=true\n[Default]\nfont=Courier\n[Vari"));
+    themeFormats[Default].setForeground(QBrush(Qt::red));
+    saveThemeFormats();
+    themeFormats[Default].setForeground(QBrush(Qt::green));
+    loadThemeFormats();
+    QCOMPARE(themeFormats[Default].foreground().color(), QColor(Qt::red));
+    QVERIFY(TestSupport::readFile(path).contains("foreground=#ff0000"));
 }
 
 void TestConfigStore::catalogueTable_data()
