@@ -1,5 +1,6 @@
 #include "configstore.h"
 
+#include "settingsfile.h"
 #include "settingstext.h"
 #include "themestore.h"
 
@@ -48,17 +49,48 @@ const struct {
                                             "to 'RTL' in right-to-left languages (such as Hebrew and Arabic) to get "
                                             "proper widget layout.");
 
-QSettings *openOptionsFile()
-{
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"),
-                         QStringLiteral("settings"));
-}
+// The right-click menus of the code view, of every line and spin box and of
+// every scroll bar are the toolkit's own, named from its catalogue, which the
+// program does not carry. The program's catalogues hold these entries of it,
+// so that those menus speak the interface's language.
+const char *const contextMenuTexts[] = {
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "&Undo"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "&Redo"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "Cu&t"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "&Copy"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "Copy &Link Location"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "&Paste"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "Delete"),
+    QT_TRANSLATE_NOOP("QWidgetTextControl", "Select All"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Undo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Redo"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Copy"),
+    QT_TRANSLATE_NOOP("QLineEdit", "&Paste"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
+    QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+    QT_TRANSLATE_NOOP("QAbstractSpinBox", "&Select All"),
+    QT_TRANSLATE_NOOP("QAbstractSpinBox", "&Step up"),
+    QT_TRANSLATE_NOOP("QAbstractSpinBox", "Step &down"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Scroll here"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Left edge"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Top"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Right edge"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Bottom"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Page left"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Page up"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Page right"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Page down"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Scroll left"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Scroll up"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Scroll right"),
+    QT_TRANSLATE_NOOP("QScrollBar", "Scroll down"),
+};
 
-QSettings *openLanguageFile()
-{
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra/Theme"),
-                         QStringLiteral("language"));
-}
+const QString optionsOrganisation = QStringLiteral("Pendra");
+const QString optionsApplication = QStringLiteral("settings");
+const QString languageOrganisation = QStringLiteral("Pendra/Theme");
+const QString languageApplication = QStringLiteral("language");
 
 template<size_t N>
 quint32 readBits(QSettings &settings, const char *const (&keys)[N])
@@ -121,7 +153,7 @@ QTranslator *languageTranslator()
 
 void loadOptions()
 {
-    QScopedPointer<QSettings> settings(openOptionsFile());
+    const std::unique_ptr<QSettings> settings = SettingsFile::open(optionsOrganisation, optionsApplication);
     evalLine = SettingsText::read(*settings, QStringLiteral("evalLine"), QStringLiteral("$ddename"));
     editorOptions = readBits(*settings, editorOptionKeys);
     // Read signed, then take it as unsigned: a stored -1 must land above the top
@@ -141,22 +173,23 @@ void loadOptions()
 
 void saveOptions()
 {
-    QScopedPointer<QSettings> settings(openOptionsFile());
-    settings->setValue(QStringLiteral("evalLine"), evalLine);
-    writeBits(*settings, editorOptionKeys, editorOptions);
-    settings->setValue(QLatin1String(pasteMinKey), pasteCheckMinLines);
-    writeBits(*settings, completionOptionKeys, completionOptions);
-    settings->setValue(QLatin1String(peerTimeoutKey), peerTimeoutMs);
+    SettingsFile::save(optionsOrganisation, optionsApplication, [](QSettings &settings) {
+        settings.setValue(QStringLiteral("evalLine"), evalLine);
+        writeBits(settings, editorOptionKeys, editorOptions);
+        settings.setValue(QLatin1String(pasteMinKey), pasteCheckMinLines);
+        writeBits(settings, completionOptionKeys, completionOptions);
+        settings.setValue(QLatin1String(peerTimeoutKey), peerTimeoutMs);
+    });
 }
 
 void saveLanguage(const QString &name)
 {
-    QScopedPointer<QSettings> settings(openLanguageFile());
-    settings->setValue(QStringLiteral("language"), name);
+    SettingsFile::save(languageOrganisation, languageApplication,
+                       [&name](QSettings &settings) { settings.setValue(QStringLiteral("language"), name); });
 }
 
 QString loadLanguage()
 {
-    QScopedPointer<QSettings> settings(openLanguageFile());
+    const std::unique_ptr<QSettings> settings = SettingsFile::open(languageOrganisation, languageApplication);
     return settings->value(QStringLiteral("language")).toString();
 }

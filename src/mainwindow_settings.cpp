@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "settingsfile.h"
 #include "windowstatecheck.h"
 
 #include <QAction>
@@ -35,8 +36,7 @@ QString indexedKey(const QString &group, const char *name, int index)
 
 std::unique_ptr<QSettings> MainWindow::openSettings(const QString &application)
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra"),
-                                       application);
+    return SettingsFile::open(QStringLiteral("Pendra"), application);
 }
 
 void MainWindow::loadSettings()

@@ -1,5 +1,6 @@
 #include "themestore.h"
 
+#include "settingsfile.h"
 #include "settingstext.h"
 
 #include <QBrush>
@@ -84,11 +85,8 @@ QVector<int> fileOrder()
     return order;
 }
 
-QSettings *openThemeFile()
-{
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Pendra/Theme"),
-                         QStringLiteral("formatting"));
-}
+const QString themeOrganisation = QStringLiteral("Pendra/Theme");
+const QString themeApplication = QStringLiteral("formatting");
 
 void setFg(FormatCategory c, const QColor &color) { themeFormats[c].setForeground(QBrush(color)); }
 void setBg(FormatCategory c, const QColor &color) { themeFormats[c].setBackground(QBrush(color)); }
@@ -311,7 +309,7 @@ void loadThemeFormats()
     for (int c = 1; c < FormatCategoryCount; ++c)
         themeFormats[c] = base;
 
-    QScopedPointer<QSettings> settings(openThemeFile());
+    const std::unique_ptr<QSettings> settings = SettingsFile::open(themeOrganisation, themeApplication);
     const QVector<int> order = fileOrder();
     if (settings->contains(QStringLiteral("HasTheme"))) {
         for (int c : order)
@@ -325,8 +323,9 @@ void loadThemeFormats()
 
 void saveThemeFormats()
 {
-    QScopedPointer<QSettings> settings(openThemeFile());
-    settings->setValue(QStringLiteral("HasTheme"), true);
-    for (int c : fileOrder())
-        saveThemeFormat(*settings, formatCategoryKey(FormatCategory(c)), &themeFormats[c]);
+    SettingsFile::save(themeOrganisation, themeApplication, [](QSettings &settings) {
+        settings.setValue(QStringLiteral("HasTheme"), true);
+        for (int c : fileOrder())
+            saveThemeFormat(settings, formatCategoryKey(FormatCategory(c)), &themeFormats[c]);
+    });
 }

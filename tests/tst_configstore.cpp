@@ -1,4 +1,5 @@
 #include "configstore.h"
+#include "settingsfile.h"
 #include "testsupport.h"
 #include "themestore.h"
 
@@ -6,6 +7,8 @@
 #include <QDir>
 #include <QSettings>
 #include <QTranslator>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(FormatCategory)
 
@@ -61,6 +64,9 @@ private slots:
     void optionsRoundTrip();
     void evalLineWrittenByHand_data();
     void evalLineWrittenByHand();
+    void unusableFilesNeitherReadNorWritten_data();
+    void unusableFilesNeitherReadNorWritten();
+    void damagedThemeFileTakesTheSave();
     void catalogueTable_data();
     void catalogueTable();
     void everyCatalogueLoads_data();
@@ -440,6 +446,99 @@ void TestConfigStore::evalLineWrittenByHand()
     QVERIFY(TestSupport::writeFile(path, "[General]\n" + line + "\n"));
     loadOptions();
     QCOMPARE(::evalLine, evalLine);
+}
+
+namespace {
+
+// What a settings file is left as: its kind and, for a regular file, its bytes.
+QByteArray describe(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return "link to " + info.symLinkTarget().toUtf8();
+    if (!info.isFile())
+        return info.exists() ? "special" : "missing";
+    return TestSupport::readFile(path);
+}
+
+} // namespace
+
+void TestConfigStore::unusableFilesNeitherReadNorWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<qint64>("size"); // of a regular file
+    QTest::addColumn<bool>("read");
+
+    QTest::addRow("at the limit") << "file" << SettingsFile::MaxSize << true;
+    QTest::addRow("past the limit") << "file" << SettingsFile::MaxSize + 1 << false;
+    QTest::addRow("pipe") << "pipe" << qint64(0) << false;
+    QTest::addRow("device") << "device" << qint64(0) << false;
+}
+
+// The theme, options and language files, each of them past the size limit, a
+// pipe that no program writes or a link to a device that never ends: the
+// program starts on its defaults, without waiting or reading without end,
+// and a save leaves each file as it was.
+void TestConfigStore::unusableFilesNeitherReadNorWritten()
+{
+    QFETCH(QString, kind);
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+
+    const struct {
+        const char *organisation;
+        const char *application;
+        QByteArray values;
+    } files[] = {
+        {"Pendra/Theme", "formatting", "[General]\nHasTheme=true\n[Default]\nforeground=#ff0000\nfont=Courier\n"},
+        {"Pendra", "settings", "[General]\nSyncOnSave=false\n"},
+        {"Pendra/Theme", "language", "[General]\nlanguage=french\n"},
+    };
+    QMap<QString, QByteArray> before;
+    for (const auto &file : files) {
+        const QString path = SettingsFile::path(QLatin1String(file.organisation), QLatin1String(file.application));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (kind == QLatin1String("file")) {
+            QByteArray bytes = file.values + ';';
+            bytes.append(QByteArray(int(size - bytes.size() - 1), 'x')).append('\n');
+            QCOMPARE(bytes.size(), size);
+            QVERIFY(TestSupport::writeFile(path, bytes));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        }
+        before.insert(path, describe(path));
+    }
+
+    loadThemeFormats();
+    loadOptions();
+    QCOMPARE(themeFormats[Default].foreground().color(), read ? QColor(Qt::red) : QColor(Qt::black));
+    QCOMPARE(bool(editorOptions & SyncOnSave), !read);
+    QCOMPARE(loadLanguage(), read ? QStringLiteral("french") : QString());
+
+    saveThemeFormats();
+    saveOptions();
+    saveLanguage(QStringLiteral("hebrew"));
+    if (read)
+        return; // a file within the limit takes the saves
+    for (auto file = before.begin(); file != before.end(); ++file)
+        QVERIFY2(describe(file.key()) == file.value(), qPrintable(file.key()));
+}
+
+// A theme file cut short in a group's name reads as damaged, but takes a
+// save all the same, and the saved theme is what the next load reads.
+void TestConfigStore::damagedThemeFileTakesTheSave()
+{
+    const QString path = SettingsFile::path(QStringLiteral("Pendra/Theme"), QStringLiteral("formatting"));
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QVERIFY(TestSupport::writeFile(path, "[General]\nHasTheme=true\n[Default]\nfont=Courier\n[Vari"));
+    themeFormats[Default].setForeground(QBrush(Qt::red));
+    saveThemeFormats();
+    themeFormats[Default].setForeground(QBrush(Qt::green));
+    loadThemeFormats();
+    QCOMPARE(themeFormats[Default].foreground().color(), QColor(Qt::red));
+    QVERIFY(TestSupport::readFile(path).contains("foreground=#ff0000"));
 }
 
 void TestConfigStore::catalogueTable_data()

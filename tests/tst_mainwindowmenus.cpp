@@ -6,6 +6,7 @@
 #include "mdihashtableviewer.h"
 #include "msltexteditor.h"
 #include "newprojectdialog.h"
+#include "options.h"
 #include "plugindll.h"
 #include "tabwidget.h"
 #include "testsupport.h"
@@ -19,12 +20,15 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -194,6 +198,8 @@ private slots:
     void mnemonicsTakeNoKey();
     void entriesOfAMenuHaveMnemonicsApart_data();
     void entriesOfAMenuHaveMnemonicsApart();
+    void toolkitContextMenusSpeakTheLanguage_data();
+    void toolkitContextMenusSpeakTheLanguage();
     void recentFilesSubmenu();
     void recentFilesSubmenuReplaced();
     void pathEntriesReadLeftToRight_data();
@@ -1095,6 +1101,108 @@ void TestMainWindowMenus::entriesOfAMenuHaveMnemonicsApart()
             added << pair.value();
     }
     QVERIFY2(added.isEmpty(), qPrintable(added.join(QLatin1String("; "))));
+}
+
+namespace {
+
+// The entries of the menu that a right click on the widget opens, as it shows
+// them ("-" per separator, without the keys), read while the menu runs, or
+// once it shows for a menu that does not hold up the click.
+QStringList rightClickEntries(QWidget *widget)
+{
+    QStringList entries;
+    bool read = false;
+    const auto readMenu = [&entries, &read] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || read)
+            return;
+        for (const QAction *action : menu->actions())
+            entries << (action->isSeparator() ? QStringLiteral("-") : action->text().section(QLatin1Char('\t'), 0, 0));
+        read = true;
+        menu->close();
+    };
+    QTimer reader;
+    reader.setSingleShot(true);
+    QObject::connect(&reader, &QTimer::timeout, readMenu);
+    reader.start(0);
+    const QPoint at(4, 4);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &click);
+    readMenu();
+    return entries;
+}
+
+// The right-click menus that the toolkit builds for the program: the code
+// view's, a line's, a spin box's and both scroll bars', by name.
+QMap<QString, QStringList> toolkitContextMenus()
+{
+    MainWindow window;
+    window.show();
+    window.createDocument(DocumentKind::RemoteScript);
+    MslTextEditor *view = window.editors.last()->currentEditor();
+    view->setPlainText(QStringLiteral("alias a { echo a }"));
+    view->selectAll();
+    options dialog(&window);
+    dialog.show();
+    auto *spinBox = dialog.findChild<QSpinBox *>(QStringLiteral("check_brackets_on_paste_min_lines"));
+    spinBox->setEnabled(true);
+    return {
+        {QStringLiteral("code view"), rightClickEntries(view->viewport())},
+        {QStringLiteral("line"), rightClickEntries(dialog.findChild<QLineEdit *>(QStringLiteral("filter")))},
+        {QStringLiteral("spin box"), rightClickEntries(spinBox)},
+        {QStringLiteral("vertical scroll bar"), rightClickEntries(view->verticalScrollBar())},
+        {QStringLiteral("horizontal scroll bar"), rightClickEntries(view->horizontalScrollBar())},
+    };
+}
+
+} // namespace
+
+void TestMainWindowMenus::toolkitContextMenusSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    for (const QString &code : catalogueCodes()) {
+        if (code != QLatin1String("en"))
+            QTest::addRow("%s", qPrintable(code)) << code;
+    }
+}
+
+// The toolkit names the entries of these menus from its own catalogue; in a
+// translated interface every entry is in the interface's language, and no two
+// entries of one menu share a mnemonic.
+void TestMainWindowMenus::toolkitContextMenusSpeakTheLanguage()
+{
+    QFETCH(QString, catalogue);
+    const QMap<QString, QStringList> english = toolkitContextMenus();
+    QCOMPARE(english.value("code view"),
+             (QStringList{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "Delete", "-", "Select All"}));
+    QVERIFY(english.value("spin box").contains("&Step up"));
+    QCOMPARE(english.value("line").first(), QStringLiteral("&Undo"));
+    QCOMPARE(english.value("horizontal scroll bar").at(2), QStringLiteral("Left edge"));
+    InstalledCatalogue installed(catalogue);
+    QVERIFY(installed.isLoaded());
+    const QMap<QString, QStringList> translated = toolkitContextMenus();
+
+    QStringList faults;
+    for (auto menu = english.begin(); menu != english.end(); ++menu) {
+        const QStringList entries = translated.value(menu.key());
+        if (entries.size() != menu.value().size()) {
+            faults << menu.key() + QStringLiteral(": ") + entries.join(QLatin1String(", "));
+            continue;
+        }
+        QMap<QKeySequence, QString> mnemonics;
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries.at(i) == QLatin1String("-"))
+                continue;
+            if (entries.at(i) == menu.value().at(i))
+                faults << menu.key() + QStringLiteral(": \"") + entries.at(i) + QStringLiteral("\" in English");
+            const QKeySequence mnemonic = QKeySequence::mnemonic(entries.at(i));
+            if (!mnemonic.isEmpty() && mnemonics.contains(mnemonic))
+                faults << menu.key() + QStringLiteral(": ") + mnemonics.value(mnemonic) + QStringLiteral(" = ")
+                              + entries.at(i);
+            mnemonics.insert(mnemonic, entries.at(i));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
 }
 
 void TestMainWindowMenus::recentFilesSubmenu()

@@ -13,6 +13,7 @@
 #include "tabwidget.h"
 #include "testsupport.h"
 #include "themestore.h"
+#include "writefailures.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -177,6 +178,7 @@ private slots:
     void plainTextInTheThemeColours();
     void everyViewTakesTheTheme_data();
     void everyViewTakesTheTheme();
+    void unstoredThemeIsNotShown_data();
     void unstoredThemeIsNotShown();
     void cancelledEditsLeaveNoColours();
     void largeLooksKeepTheDialogOnTheScreen();
@@ -839,19 +841,45 @@ void TestOptionsDialog::everyViewTakesTheTheme()
 // if it had been stored: the open scripts keep showing the theme in force,
 // which is the one the next start reads, and their lines coloured afterwards
 // match the lines coloured before.
+void TestOptionsDialog::unstoredThemeIsNotShown_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addRow("its folder is a file") << "folder";
+    QTest::addRow("read-only file") << "read-only";
+    QTest::addRow("disk full") << "full";
+}
+
 void TestOptionsDialog::unstoredThemeIsNotShown()
 {
+    QFETCH(QString, failure);
     const QString path = sandbox.path() + QStringLiteral("/unstored.mrc");
     QVERIFY(TestSupport::writeFile(path, "alias x {\r\n  echo %hi there\r\n}\r\n"));
     window->openScriptFile(QFileInfo(path), false, 0);
     const auto closeAll = qScopeGuard([&] { window->closeAllFiles(); });
     MslTextEditor *view = window->editors.last()->mainView;
-    const QStringList stored = OptionsDriver::themeLooks();
     const QFileInfo themeFolder(QFileInfo(themePath()).path());
-    QDir(themeFolder.filePath()).removeRecursively();
-    QVERIFY(QDir().mkpath(themeFolder.path()));
-    QVERIFY(TestSupport::writeFile(themeFolder.filePath(), "not a folder"));
-    const auto removeBlocker = qScopeGuard([&] { QFile::remove(themeFolder.filePath()); });
+    std::unique_ptr<WriteLock> lock;
+    std::unique_ptr<FileSizeLimit> limit;
+    if (failure == QLatin1String("folder")) {
+        QDir(themeFolder.filePath()).removeRecursively();
+        QVERIFY(QDir().mkpath(themeFolder.path()));
+        QVERIFY(TestSupport::writeFile(themeFolder.filePath(), "not a folder"));
+    } else {
+        // A theme stored and read, as at every start after the first.
+        saveThemeFormats();
+        loadThemeFormats();
+        if (failure == QLatin1String("read-only")) {
+            lock.reset(new WriteLock(themePath()));
+            if (!lock->locked())
+                QSKIP(qPrintable(QStringLiteral("no way to make a file read-only here: ") + lock->failure()));
+        }
+    }
+    const auto removeBlocker = qScopeGuard([&] {
+        if (failure == QLatin1String("folder"))
+            QFile::remove(themeFolder.filePath());
+    });
+    const QStringList stored = OptionsDriver::themeLooks();
+    const QByteArray storedBytes = TestSupport::readFile(themePath());
 
     const QColor paper(0, 0, 90);
     DialogScript script;
@@ -861,11 +889,15 @@ void TestOptionsDialog::unstoredThemeIsNotShown()
             return int(QDialog::Accepted);
         });
         control<QPushButton>(dialog, "format_background")->click(); // Default Text is shown
+        if (failure == QLatin1String("full"))
+            limit.reset(new FileSizeLimit(64)); // the theme file is larger
         control<QPushButton>(dialog, "okButton")->click();
+        limit.reset();
         return dialog->result();
     });
     window->showOptions();
 
+    QCOMPARE(TestSupport::readFile(themePath()), storedBytes);
     QCOMPARE(OptionsDriver::themeLooks(), stored);
     QCOMPARE(view->palette().color(QPalette::Active, QPalette::Base), themeFormats[Default].background().color());
     QVERIFY(view->palette().color(QPalette::Active, QPalette::Base) != paper);

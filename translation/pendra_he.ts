@@ -605,6 +605,21 @@ Nothing was deleted.</source>
     </message>
 </context>
 <context>
+    <name>QAbstractSpinBox</name>
+    <message>
+        <source>&amp;Select All</source>
+        <translation>בחר ה&amp;כול</translation>
+    </message>
+    <message>
+        <source>&amp;Step up</source>
+        <translation>צעד למ&amp;עלה</translation>
+    </message>
+    <message>
+        <source>Step &amp;down</source>
+        <translation>צעד למ&amp;טה</translation>
+    </message>
+</context>
+<context>
     <name>QColorDialog</name>
     <message>
         <source>Select Color</source>
@@ -670,6 +685,37 @@ Press ESC to cancel</source>
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;בטל</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>ב&amp;צע שוב</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;גזור</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;העתק</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבק</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחק</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>בחר הכול</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -694,6 +740,96 @@ Press ESC to cancel</source>
     <message>
         <source>&amp;No</source>
         <translation>&amp;לא</translation>
+    </message>
+</context>
+<context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>גלול לכאן</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>קצה שמאלי</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>למעלה</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>קצה ימני</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>למטה</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>עמוד שמאלה</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>עמוד למעלה</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>עמוד ימינה</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>עמוד למטה</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>גלול שמאלה</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>גלול למעלה</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>גלול ימינה</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>גלול למטה</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;בטל</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>ב&amp;צע שוב</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;גזור</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;העתק</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Link Location</source>
+        <translation>העתק את כתובת ה&amp;קישור</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבק</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>מחק</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>בחר הכול</translation>
     </message>
 </context>
 <context>
