@@ -200,23 +200,36 @@ void MdiChildDialogDummy::clearSelection()
 
 // --- presses and pointer moves -----------------------------------------------
 
+// A press comes with events of its own: the second press of a double click
+// arrives as a double click, a right press brings the control's context menu.
 bool MdiChildDialogDummy::eventFilter(QObject *obj, QEvent *event)
 {
-    if (!objectSelection || event->type() != QEvent::MouseButtonPress)
+    const QEvent::Type type = event->type();
+    const bool pressing =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::ContextMenu;
+    if (!objectSelection || !pressing)
         return QMainWindow::eventFilter(obj, event);
     DesignItem *item = pressedItem(obj);
     if (!item)
         return QMainWindow::eventFilter(obj, event);
+    if (type == QEvent::MouseButtonPress)
+        pressControl(item, static_cast<QMouseEvent *>(event));
+    return true;
+}
+
+void MdiChildDialogDummy::pressControl(DesignItem *item, QMouseEvent *press)
+{
+    // The press gave the control the keyboard focus before it came here:
+    // typed keys would edit it, or move its slider.
+    setFocus(Qt::MouseFocusReason);
     selected = item->widget;
     emit newSelection(item->widget, item->kind);
     repaint();
-    auto *press = static_cast<QMouseEvent *>(event);
     if (press->button() == Qt::LeftButton) {
         auto *data = new QMimeData;
         data->setData(movedFormat, pairText("%1 %2", press->x(), press->y()).toLatin1());
         DesignerDrag::run(item->widget, data, Qt::MoveAction);
     }
-    return true;
 }
 
 void MdiChildDialogDummy::mousePressEvent(QMouseEvent *)

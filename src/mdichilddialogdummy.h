@@ -75,7 +75,8 @@ public slots:
     void menuAdd();
 
 protected:
-    // Presses on the placed controls and their viewports select and drag them.
+    // Presses on the placed controls and their viewports select and drag them;
+    // while object selection is on, no press reaches a control.
     bool eventFilter(QObject *obj, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -98,6 +99,8 @@ private:
     QWidget *placedSource(const QDropEvent *event) const;
     // The placed control that a press on obj (a control or a viewport) is for, or null.
     DesignItem *pressedItem(QObject *obj) const;
+    // Selects the control, and a left press drags it.
+    void pressControl(DesignItem *item, QMouseEvent *press);
     // False when the drag changed nothing that needs painting.
     bool resizeGhost(QDragMoveEvent *event);
     void moveGhost(QDragMoveEvent *event);

@@ -1,5 +1,6 @@
 #include "msltexteditor.h"
 
+#include "asyntaxer.h"
 #include "calltip.h"
 #include "colourcontrast.h"
 #include "completionmodels.h"
@@ -84,6 +85,8 @@ struct IndentWalk {
     int commentDepth = 0; // the depth where the open "/*" comment began
     bool inComment = false;
     bool continued = false; // the line before ended with "$&"
+    bool dialogs = true;    // "dialog" heads a dialog table (a remote script's, not an alias file's)
+    bool inDialog = false;  // inside a dialog table's braces
 
     // The indentation the line gets; updates the walk for the next line.
     // `leading` is the line's count of leading spaces and the line is not blank.
@@ -106,7 +109,15 @@ struct IndentWalk {
                 before = depth = commentDepth;
                 inComment = false;
             }
-            countBraces(text, first);
+            // An item of a dialog table is read by its first word alone, as the
+            // checker reads it: a brace in its text ("Press { to open") is
+            // text, and only a "}" line closes the table.
+            if (!inDialog || isClosingLine(rest))
+                countBraces(text, first);
+            if (dialogs && before == 0 && depth > 0)
+                inDialog = rest.startsWith(QLatin1String("dialog "), Qt::CaseInsensitive);
+            else if (depth == 0)
+                inDialog = false;
             lineDepth = depth;
         }
         const int indent = lineDepth == 0 ? 0 : 2 * qMin(lineDepth, before) + (continued ? 2 : 0);
@@ -117,6 +128,11 @@ struct IndentWalk {
             continued = false;
         }
         return indent;
+    }
+
+    static bool isClosingLine(const QStringRef &rest)
+    {
+        return rest.startsWith(QLatin1Char('}')) && (rest.size() == 1 || rest.at(1) == QLatin1Char(' '));
     }
 
     // A brace counts only as a word of its own; "{" may also follow a ":" directly.
@@ -885,6 +901,7 @@ void MslTextEditor::checkBrackets()
         QTextCursor work = caret;
         work.beginEditBlock();
         IndentWalk walk;
+        walk.dialogs = !qobject_cast<ASyntaxer *>(syntaxer);
         for (QTextBlock line = document()->firstBlock(); line.isValid(); line = line.next()) {
             const QString text = line.text();
             const int leading = leadingSpaceCount(text);

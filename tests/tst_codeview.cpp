@@ -275,6 +275,7 @@ private slots:
     void undoPutsTheCaretBack_data();
     void undoPutsTheCaretBack();
     void reindentOfIndentedTextChangesNothing();
+    void reindentReadsDialogTablesOfRemoteScripts();
     void reindentHoldsTypingAndCloseUntilItEnds();
     void dialogOpenedDuringReindentTakesInput_data();
     void dialogOpenedDuringReindentTakesInput();
@@ -724,6 +725,14 @@ void TestCodeView::reindent_data()
                                                         << "alias x {\n  \t; usage: {\n  echo\n}\necho|";
     QTest::addRow("tab-indented comment") << "alias x {\n\t/*\n{\n\t*/\necho\n}\necho|"
                                          << "alias x {\n  \t/*\n  {\n  \t*/\n  echo\n}\necho|";
+    // A dialog table's items are read by their first word alone: a brace in an
+    // item's text opens or closes nothing, and only a "}" line closes the table.
+    QTest::addRow("braces in dialog item texts")
+        << "dialog d {\nbutton \" { OK } \", 1, 10 10 30 12, ok\ntext \"a } b\", 2, 1 1 60 8\n}\nalias x {\necho|\n}"
+        << "dialog d {\n  button \" { OK } \", 1, 10 10 30 12, ok\n  text \"a } b\", 2, 1 1 60 8\n}\nalias x {\n  echo|\n}";
+    QTest::addRow("dialog table in other styles")
+        << "DIALOG -l d {\n    text \"Press { here\", 1, 1 1 9 9\n  /*\n  {\n  */\n  } \ndialog e { title \"x\" }\necho|"
+        << "DIALOG -l d {\n  text \"Press { here\", 1, 1 1 9 9\n  /*\n  {\n  */\n} \ndialog e { title \"x\" }\necho|";
     QTest::addRow("caret before removed spaces' line") << "|alias x {\n      echo\n}" << "|alias x {\n  echo\n}";
     QTest::addRow("caret at the end of an inserted line") << "alias x {\necho|\n}" << "alias x {\n  echo|\n}";
 }
@@ -819,6 +828,50 @@ void TestCodeView::reindentOfIndentedTextChangesNothing()
     QCOMPARE(view.toPlainText(), text);
     QVERIFY(!view.document()->isModified());
     QVERIFY(!view.document()->isUndoAvailable());
+}
+
+namespace {
+
+// Opens the file in a window of its kind, runs its Check Brackets command and
+// gives the text then, "modified" after it when the command changed it.
+template<class W>
+QString reindentedInWindow(const QString &path)
+{
+    W w(nullptr);
+    w.loadFile(QFileInfo(path), false, false);
+    const CheckerRecorder recorder(w.syntaxer());
+    if (!QMetaObject::invokeMethod(&w, "checkBrackets"))
+        return QString();
+    QString text = w.mainView->toPlainText();
+    if (w.mainView->document()->isModified())
+        text += QStringLiteral("\nmodified");
+    for (const ErrorRow &row : recorder.rows)
+        text += QStringLiteral("\n%1: %2").arg(row.line).arg(row.text);
+    return text;
+}
+
+} // namespace
+
+// A dialog table indented as it should be stays as it is in a remote script,
+// braces in its items' texts and all, with no finding. In an alias file the
+// same lines are an alias named dialog, whose body's "{" words open blocks.
+void TestCodeView::reindentReadsDialogTablesOfRemoteScripts()
+{
+    const QStringList table{QStringLiteral("dialog -l keys {"), QStringLiteral("  title \"Keys { and }\""),
+                            QStringLiteral("  text \"Press { to open\", 1, 5 5 90 10"),
+                            QStringLiteral("  button \" } Close \", 2, 5 20 40 12, ok"), QStringLiteral("}")};
+    const QString script = (table + QStringList{QStringLiteral("alias keys {"),
+                                                QStringLiteral("  dialog -m keys keys"), QStringLiteral("}")})
+                               .join(QLatin1Char('\n'));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keys.mrc"));
+    QVERIFY(TestSupport::writeFile(path, script.toUtf8()));
+    QCOMPARE(reindentedInWindow<MdiChildEditor>(path), script);
+
+    const QString aliases = dir.filePath(QStringLiteral("keys.ini"));
+    QVERIFY(TestSupport::writeFile(aliases, table.join(QLatin1Char('\n')).toUtf8()));
+    const QString asAlias = reindentedInWindow<MdiChildAliasEditor>(aliases);
+    QVERIFY2(asAlias.contains(QStringLiteral("\n    text \"Press { to open\"")), qPrintable(asAlias));
 }
 
 // Between two lines the re-indent lets timers and other non-input events run;

@@ -11,6 +11,8 @@
 #include "testsupport.h"
 #include "tqpushbutton.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,7 +23,10 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -71,6 +76,44 @@ QWidget *lastPlaced(const MdiChildDialogDummy &canvas)
     return canvas.items.isEmpty() ? nullptr : canvas.items.last()->widget;
 }
 
+// What a user sees a control hold: its text, value, check or choice.
+QString controlState(QWidget *control)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(control))
+        return edit->text();
+    if (auto *rich = qobject_cast<QTextEdit *>(control))
+        return rich->toPlainText();
+    if (auto *slider = qobject_cast<QAbstractSlider *>(control))
+        return QString::number(slider->value());
+    if (auto *button = qobject_cast<QAbstractButton *>(control))
+        return QStringLiteral("%1 %2").arg(button->isChecked()).arg(button->isDown());
+    if (auto *list = qobject_cast<QListWidget *>(control))
+        return QString::number(list->currentRow());
+    return QString();
+}
+
+// The popup that the window's events opened, closed again (a control's own
+// context menu runs modally); null when none opened.
+struct PopupWatch {
+    QObject context;
+    QByteArray opened;
+    PopupWatch()
+    {
+        QTimer::singleShot(0, &context, [this] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                opened = popup->metaObject()->className();
+                popup->close();
+            }
+        });
+    }
+    // Lets the watch look when nothing ran modally.
+    QByteArray result()
+    {
+        QCoreApplication::processEvents();
+        return opened;
+    }
+};
+
 QRgb pixel(QWidget *widget, QPoint at)
 {
     return widget->grab().toImage().pixel(at);
@@ -96,6 +139,8 @@ private slots:
     void resizeFromBand();
     void pressInViewport_data();
     void pressInViewport();
+    void pressesNeverReachTheControl_data();
+    void pressesNeverReachTheControl();
     void tabPageRefused();
     void menuBarDrop();
     void menuBarContextMenu();
@@ -424,6 +469,60 @@ void TestDesignerCanvas::pressInViewport()
     QCOMPARE(selections.size(), 2);
     if (list)
         QCOMPARE(list->currentRow(), -1);
+}
+
+void TestDesignerCanvas::pressesNeverReachTheControl_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const DesignerKind &kind : designerKinds()) {
+        if (kind.droppable())
+            QTest::addRow("%s", qPrintable(kind.name)) << kind.name;
+    }
+}
+
+// Pressed as a user presses, through the canvas's window: a click, typing
+// after it, a double click and a right click. While object selection is on
+// none of them reaches the control: no focus, no context menu of its own (an
+// edit box's Paste, a scroll bar's Bottom), no page of a scroll bar.
+void TestDesignerCanvas::pressesNeverReachTheControl()
+{
+    QFETCH(QString, kind);
+    Canvas c;
+    MdiChildDialogDummy &canvas = c.canvas;
+    DragPlayer player;
+    dropKind(player, canvas, kind, QPoint(40, 40));
+    QWidget *control = lastPlaced(canvas);
+    const QString before = controlState(control);
+    QWindow *window = canvas.windowHandle();
+    const QPoint at = control->geometry().center();
+    auto inControl = [control] {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && (focus == control || control->isAncestorOf(focus));
+    };
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(canvas.selected, control);
+    QVERIFY(!inControl());
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Down, Qt::Key_Space})
+        QTest::keyClick(window, key);
+    QCOMPARE(controlState(control), before);
+
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(controlState(control), before);
+
+    PopupWatch watch;
+    QTest::mouseClick(window, Qt::RightButton, Qt::NoModifier, at);
+    QCOMPARE(watch.result(), QByteArray());
+    QCOMPARE(canvas.selected, control);
+    QVERIFY(!inControl());
+    QCOMPARE(controlState(control), before);
+
+    // With object selection off the control takes them as it always does.
+    if (kind == QLatin1String("vscroll")) {
+        canvas.objSelect(false);
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at + QPoint(0, 40));
+        QVERIFY(controlState(control) != before);
+    }
 }
 
 void TestDesignerCanvas::tabPageRefused()
