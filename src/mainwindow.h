@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QVariant>
 #include <QString>
 #include <QStringList>
@@ -356,9 +357,17 @@ private:
     void forgetReopenLists();
     void recordReopenLists(const ReopenList &remote, const ReopenList &alias);
     void closeAllExcept(const QWidget *kept);
+    // Pages closed and not yet deleted, which keep their tabs until then; and
+    // whether the keys of a closed page wait for the next page shown.
+    QVector<QPointer<QWidget>> closingPages;
+    bool keysAwaitNextPage = false;
     // Closes one document; true when it closed. A designer goes from its list and
-    // its tab here, as it does not go by itself.
+    // its tab here, as it does not go by itself; the others go when deleted.
     bool closeDocument(QWidget *doc);
+    // Closes the page; true when it closed. Keys it held wait for the page shown
+    // in its place (passKeysOn()).
+    bool closePage(QWidget *page);
+    void passKeysOn();
     // Takes a closed document out of its list and its tab; a designer is deleted.
     void retireDocument(QWidget *doc);
     void refreshCommandStates();

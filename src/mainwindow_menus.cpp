@@ -174,11 +174,12 @@ void MainWindow::buildEditMenu(QMenu *menu)
                                           insertBoldAction, insertItalicsAction, insertUnderlineAction,
                                           insertReverseAction, insertColorAction, insertPlainAction};
     enableAll(editActions, false);
-    // Keys that change text act only while the focus is in the document area:
-    // Del or Ctrl+V typed in a list or tree elsewhere stays there.
-    for (QAction *action : {undoAction, redoAction, cutAction, pasteAction, deleteAction, insertBoldAction,
-                            insertItalicsAction, insertUnderlineAction, insertReverseAction, insertColorAction,
-                            insertPlainAction}) {
+    // The keys of the text act only while the focus is in the document area:
+    // Del, Ctrl+V, Ctrl+C or Ctrl+A typed in a list or tree elsewhere is that
+    // list's own key, not a command on the script behind it.
+    for (QAction *action : {undoAction, redoAction, cutAction, copyAction, pasteAction, deleteAction,
+                            selectAllAction, insertBoldAction, insertItalicsAction, insertUnderlineAction,
+                            insertReverseAction, insertColorAction, insertPlainAction}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         tabWidget->addAction(action);
     }

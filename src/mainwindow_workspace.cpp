@@ -276,13 +276,24 @@ void MainWindow::retireDocument(QWidget *doc)
         doc->deleteLater();
 }
 
+bool MainWindow::closePage(QWidget *page)
+{
+    const bool heldKeys = page->isAncestorOf(focusWidget());
+    if (!page->close())
+        return false;
+    keysAwaitNextPage = keysAwaitNextPage || heldKeys;
+    return true;
+}
+
 bool MainWindow::closeDocument(QWidget *doc)
 {
     QPointer<QWidget> guard(doc);
-    if (!doc->close())
+    if (!closePage(doc))
         return false;
     if (guard && qobject_cast<MdiChildBuilder *>(guard))
         retireDocument(guard);
+    else if (guard)
+        closingPages.append(guard);
     return true;
 }
 
@@ -292,7 +303,7 @@ void MainWindow::tabCloseRequested(int index)
     const bool document = qobject_cast<MdiChildEditor *>(page) || qobject_cast<MdiChildAliasEditor *>(page)
                           || qobject_cast<MdiChildBuilder *>(page) || qobject_cast<MdiHashTableViewer *>(page);
     // The save prompt runs a modal loop: the tab's place may change meanwhile.
-    if (document && page->close() && page)
+    if (document && closePage(page) && page)
         retireDocument(page);
     refreshCommandStates();
 }
@@ -462,7 +473,29 @@ void MainWindow::tabChangedRequested(int index)
     setEnabledIfBuilt(closeAllAction, any);
     setEnabledIfBuilt(closeAllButActiveAction, any);
     currentDocument = any ? tabWidget->widget(index) : nullptr;
+    passKeysOn();
     refreshCommandStates();
+}
+
+// Hiding the closed document that held the keys passed them on to the tab
+// bar, where typing went nowhere. Once it has gone they go on into the
+// document shown in its place, as a switch of tabs takes them there, but not
+// into one that was closed too and is still going.
+void MainWindow::passKeysOn()
+{
+    closingPages.removeAll(nullptr);
+    if (!keysAwaitNextPage || closingPages.contains(currentDocument))
+        return;
+    keysAwaitNextPage = false;
+    QWidget *target = nullptr;
+    if (auto *win = qobject_cast<MdiChildEditor *>(currentDocument))
+        target = win->currentEditor();
+    else if (auto *win = qobject_cast<MdiChildAliasEditor *>(currentDocument))
+        target = win->currentEditor();
+    else if (currentDocument)
+        target = currentDocument->focusWidget();
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::refreshCommandStates()

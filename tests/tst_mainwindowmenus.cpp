@@ -179,6 +179,8 @@ private slots:
     void readOnlyViewUntouched();
     void textKeysOnlyInTheDocumentArea_data();
     void textKeysOnlyInTheDocumentArea();
+    void listsKeepCopyAndSelectAll_data();
+    void listsKeepCopyAndSelectAll();
     void ctrlSSavesFromAnywhere();
     void wordWrapEveryScriptWindow();
     void foldCommandsOnTheMainView_data();
@@ -636,6 +638,63 @@ void TestMainWindowMenus::textKeysOnlyInTheDocumentArea()
     QCOMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(win->mainView->toPlainText(), text);
+}
+
+void TestMainWindowMenus::listsKeepCopyAndSelectAll_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key"); // with Ctrl
+    QTest::addColumn<QString>("clipboard"); // "row": the current row's cell; "kept"; "selection": the script's
+    QTest::addColumn<QString>("selected");  // in the script: "text", the whole of it; "kept"
+
+    QTest::addRow("error list: Ctrl+C") << "error list" << int(Qt::Key_C) << "row" << "kept";
+    QTest::addRow("error list: Ctrl+A") << "error list" << int(Qt::Key_A) << "kept" << "kept";
+    QTest::addRow("sync tree: Ctrl+C") << "sync tree" << int(Qt::Key_C) << "kept" << "kept";
+    QTest::addRow("sync tree: Ctrl+A") << "sync tree" << int(Qt::Key_A) << "kept" << "kept";
+    QTest::addRow("code view: Ctrl+C") << "code view" << int(Qt::Key_C) << "selection" << "kept";
+    QTest::addRow("code view: Ctrl+A") << "code view" << int(Qt::Key_A) << "kept" << "text";
+    QTest::addRow("read-only code view: Ctrl+C") << "read-only view" << int(Qt::Key_C) << "selection" << "kept";
+    QTest::addRow("read-only code view: Ctrl+A") << "read-only view" << int(Qt::Key_A) << "kept" << "text";
+}
+
+// Ctrl+C and Ctrl+A in a list copy and select in that list, with Edit's
+// entries enabled for the script behind it; in a script they work on its text.
+void TestMainWindowMenus::listsKeepCopyAndSelectAll()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, selected);
+
+    MainWindow window;
+    showActive(window);
+    const QString text = QStringLiteral("alias a {\n  echo $a(\n}\nalias b {\n  echo $b(\n}\n");
+    MdiChildEditor *win = openRemote(window, "k.mrc", text, focus == "read-only view");
+    MslTextEditor *view = win->mainView;
+    QCOMPARE(window.errorModel->rowCount(), 2);
+    select(view, 0, 5);
+    if (focus != "read-only view") {
+        openMenu(topMenu(window, "&Edit"));
+        QVERIFY(window.copyAction->isEnabled() && window.selectAllAction->isEnabled());
+    }
+    QApplication::clipboard()->setText(QStringLiteral("ZZ"));
+
+    const QModelIndex row = window.errorModel->index(1, 5);
+    window.errorView->setCurrentIndex(row);
+    QWidget *target = view;
+    if (focus == "error list")
+        target = window.errorView;
+    else if (focus == "sync tree")
+        target = window.syncTree;
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key(key), Qt::ControlModifier);
+
+    QCOMPARE(QApplication::focusWidget(), target);
+    const QHash<QString, QString> clips{{"row", row.data().toString()}, {"kept", "ZZ"}, {"selection", "alias"}};
+    QCOMPARE(QApplication::clipboard()->text(), clips[clipboard]);
+    QCOMPARE(view->textCursor().selectedText(),
+             selected == "text" ? QString(text).replace('\n', QChar(0x2029)) : QStringLiteral("alias"));
 }
 
 void TestMainWindowMenus::ctrlSSavesFromAnywhere()

@@ -95,7 +95,12 @@ void pickInMenu(MainWindow &window, const QString &entry, std::function<void()> 
     QTimer::singleShot(0, &window, [&window, entry, before] {
         if (before)
             before();
-        QMenu *menu = window.findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+        // The one shown: the window also holds the Recent Files submenus.
+        QMenu *menu = nullptr;
+        for (QMenu *shown : window.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (shown->isVisible())
+                menu = shown;
+        }
         if (!menu)
             return;
         if (entry.isEmpty()) {
@@ -193,6 +198,8 @@ private slots:
     void saveAllSavesEveryWritable();
     void closeWithPromptAnswer_data();
     void closeWithPromptAnswer();
+    void keysGoToTheDocumentShownNext_data();
+    void keysGoToTheDocumentShownNext();
     void closeAllKeepsRefusingOne();
     void closeAllButActive();
     void windowGoneDuringPrompt_data();
@@ -848,6 +855,81 @@ void TestWorkspace::closeWithPromptAnswer()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().startsWith("echo changed"), answer == QMessageBox::Save);
+}
+
+void TestWorkspace::keysGoToTheDocumentShownNext_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("focus");  // where the keys were: "c.mrc" or "error list"
+    QTest::addColumn<bool>("closes");    // c.mrc
+    QTest::addColumn<QString>("keysGo"); // where they go afterwards
+
+    // Three documents, c.mrc current; closing it shows b.ini.
+    QTest::addRow("Ctrl+W") << "ctrl+w" << "c.mrc" << true << "b.ini";
+    QTest::addRow("the tab's close button") << "tab button" << "c.mrc" << true << "b.ini";
+    QTest::addRow("the tab's menu") << "menu close" << "c.mrc" << true << "b.ini";
+    QTest::addRow("changes saved at the prompt") << "save and close" << "c.mrc" << true << "b.ini";
+    // a.mrc, closed too, goes after c.mrc and is passed over.
+    QTest::addRow("Close All, b.ini kept by its prompt") << "close all" << "c.mrc" << true << "b.ini";
+    QTest::addRow("prompt cancelled") << "cancel" << "c.mrc" << false << "c.mrc";
+    QTest::addRow("another tab closed") << "other tab" << "c.mrc" << false << "c.mrc";
+    QTest::addRow("closed from the Error List") << "ctrl+w" << "error list" << true << "error list";
+}
+
+// The document that held the keys goes, and the one shown in its place takes
+// them, as a switch of tabs gives them; keys that were elsewhere stay there.
+void TestWorkspace::keysGoToTheDocumentShownNext()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, focus);
+    QFETCH(bool, closes);
+    QFETCH(QString, keysGo);
+
+    MainWindow window;
+    showWide(window);
+    QApplication::setActiveWindow(&window);
+    window.openScriptFile(QFileInfo(fixture.writeFile(QStringLiteral("a.mrc"), QStringLiteral("alias a echo a\n"))),
+                          false, 0);
+    window.openAliasFile(QFileInfo(fixture.writeFile(QStringLiteral("b.ini"), QStringLiteral("[aliases]\nn0=b echo b\n"))),
+                         false, 0);
+    window.openScriptFile(QFileInfo(fixture.writeFile(QStringLiteral("c.mrc"), QStringLiteral("alias c echo c\n"))),
+                          false, 0);
+    MslTextEditor *b = window.aliasEditors[0]->mainView;
+    QPointer<MslTextEditor> c = window.editors[1]->mainView;
+    const QHash<QString, QWidget *> places{{"b.ini", b}, {"c.mrc", c}, {"error list", window.errorView}};
+    places[focus]->setFocus();
+    QCOMPARE(QApplication::focusWidget(), places[focus]);
+
+    DialogScript script;
+    if (command == QLatin1String("ctrl+w")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::ControlModifier);
+    } else if (command == QLatin1String("tab button")) {
+        window.tabCloseRequested(2);
+    } else if (command == QLatin1String("menu close")) {
+        pickInMenu(window, QStringLiteral("Close"));
+        window.tabContextMenu(tabCentre(window, 2));
+        QApplication::setActiveWindow(&window); // as the desktop does once the menu is gone
+    } else if (command == QLatin1String("save and close") || command == QLatin1String("cancel")) {
+        QTest::keyClicks(c, QStringLiteral("x"));
+        script.answerMessage(command == QLatin1String("cancel") ? QMessageBox::Cancel : QMessageBox::Save);
+        window.closeFile();
+    } else if (command == QLatin1String("close all")) {
+        QTest::keyClicks(b, QStringLiteral("x"));
+        script.answerMessage(QMessageBox::Cancel);
+        window.closeAllFiles();
+    } else if (command == QLatin1String("other tab")) {
+        window.tabCloseRequested(0);
+    }
+    runDeferredDeletes();
+
+    QCOMPARE(c.isNull(), closes);
+    QCOMPARE(QApplication::focusWidget(), places[keysGo]);
+    if (keysGo == QLatin1String("b.ini")) {
+        QString typed = b->toPlainText();
+        typed.insert(b->textCursor().position(), QLatin1Char('q'));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("q"));
+        QCOMPARE(b->toPlainText(), typed);
+    }
 }
 
 void TestWorkspace::closeAllKeepsRefusingOne()
