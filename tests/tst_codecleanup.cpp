@@ -270,22 +270,13 @@ void TestCodeCleanup::scriptKeepsWhatItDoes()
 
 namespace {
 
-// Cleans the live text of check as the window does: one edit of the changed span.
+// Cleans the live text of check as the window does: each character changed
+// in its place, in one edit block.
 void cleanLive(LiveCheck &check)
 {
-    const QString before = check.text();
-    CodeCleaner cleaner(before, CleanupScope::of(check.document()));
+    CodeCleaner cleaner(check.text(), CleanupScope::of(check.document()));
     cleaner.clean();
-    const QString after = cleaner.text();
-    if (after == before)
-        return;
-    int head = 0;
-    while (before.at(head) == after.at(head))
-        ++head;
-    int tail = before.size();
-    while (before.at(tail - 1) == after.at(tail - 1))
-        --tail;
-    check.replace(head, tail - head, after.mid(head, tail - head));
+    check.replaceChanged(cleaner.text());
 }
 
 int errorRows(const LiveCheck &check)
