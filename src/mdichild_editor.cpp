@@ -6,6 +6,7 @@
 #include "deferrediconengine.h"
 #include "dialogseam.h"
 #include "documenttext.h"
+#include "foldopener.h"
 #include "lineeditbtn.h"
 #include "mblockdata.h"
 #include "mirccommandtext.h"
@@ -291,9 +292,9 @@ void MdiChildEditor::split_vertically()
     toggleSplit(Qt::Vertical);
 }
 
-// The whole text is cleaned as one undoable edit of the changed span, so the
-// undo history and the modified mark stay meaningful. Only the statements
-// that the checker found in blocks are cleaned.
+// The whole text is cleaned as one undoable edit, so the undo history and the
+// modified mark stay meaningful. Only the statements that the checker found
+// in blocks are cleaned.
 void MdiChildEditor::codeCleanup()
 {
     if (mainView->isReadOnly())
@@ -302,8 +303,12 @@ void MdiChildEditor::codeCleanup()
     if (DialogSeam::exec(&wizard) != QDialog::Accepted)
         return;
     QTextDocument *doc = mainView->document();
-    CodeCleaner cleaner(documentText(doc), CleanupScope::of(doc));
+    const QString text = documentText(doc);
+    CodeCleaner cleaner(text, CleanupScope::of(doc));
     cleaner.clean();
+    const QString cleaned = cleaner.text();
+    if (cleaned == text)
+        return;
     // The cleaned text is as long as the text was, each character where it
     // stood, so each view's caret and selection stay on their characters.
     struct Caret {
@@ -316,8 +321,26 @@ void MdiChildEditor::codeCleanup()
         if (view)
             carets.append({view, view->textCursor().anchor(), view->textCursor().position()});
     }
-    if (!replaceDocumentText(doc, cleaner.text()))
-        return;
+    // Each line break goes in where its character stood, and no other line is
+    // touched: lines rewritten whole would lose their folds and their block
+    // data. Only the folds over the split lines open.
+    QVector<int> breaks;
+    {
+        const FoldOpener::Pause opensItsOwnLines(doc);
+        QTextCursor edit(doc);
+        edit.beginEditBlock();
+        for (int i = 0; i < cleaned.size(); ++i) {
+            if (cleaned.at(i) == text.at(i))
+                continue;
+            edit.setPosition(i);
+            edit.setPosition(i + 1, QTextCursor::KeepAnchor);
+            edit.insertText(cleaned.mid(i, 1));
+            breaks << i;
+        }
+        edit.endEditBlock();
+    }
+    for (const int at : qAsConst(breaks))
+        FoldOpener::openLines(doc, at, at + 1);
     for (const Caret &caret : qAsConst(carets)) {
         QTextCursor cursor(doc);
         cursor.setPosition(caret.anchor);

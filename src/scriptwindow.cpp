@@ -344,7 +344,7 @@ void ScriptWindow<W>::buildBlockList(W *w, QVBoxLayout *central)
         QStringLiteral("QComboBox, QComboBox * { border:1px solid #DBDDE6;border-radius: 0px;padding:1px; }"));
     auto *list = new typename W::BlockList(styled);
     w->blockCombo = list;
-    QObject::connect(list, &NavigatorList::aboutToShowPopup, w, [w] { refillBlockList(w); });
+    QObject::connect(list, &NavigatorList::aboutToChoose, w, [w] { refillBlockList(w); });
     styled->layout()->addWidget(w->blockCombo);
     // As high as the list: the frames take no room from the view.
     for (QWidget *made = styled; made != central->parentWidget(); made = made->parentWidget())

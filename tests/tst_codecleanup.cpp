@@ -49,6 +49,7 @@ private slots:
     void savedInIniForm();
     void caretsStayOnTheirCharacters();
     void linesChangedSinceTheirCheckStay();
+    void foldsOfLinesLeftStay();
 
 private:
     WindowFixture fixture;
@@ -269,22 +270,13 @@ void TestCodeCleanup::scriptKeepsWhatItDoes()
 
 namespace {
 
-// Cleans the live text of check as the window does: one edit of the changed span.
+// Cleans the live text of check as the window does: each character changed
+// in its place, in one edit block.
 void cleanLive(LiveCheck &check)
 {
-    const QString before = check.text();
-    CodeCleaner cleaner(before, CleanupScope::of(check.document()));
+    CodeCleaner cleaner(check.text(), CleanupScope::of(check.document()));
     cleaner.clean();
-    const QString after = cleaner.text();
-    if (after == before)
-        return;
-    int head = 0;
-    while (before.at(head) == after.at(head))
-        ++head;
-    int tail = before.size();
-    while (before.at(tail - 1) == after.at(tail - 1))
-        --tail;
-    check.replace(head, tail - head, after.mid(head, tail - head));
+    check.replaceChanged(cleaner.text());
 }
 
 int errorRows(const LiveCheck &check)
@@ -398,6 +390,39 @@ void TestCodeCleanup::linesChangedSinceTheirCheckStay()
     CodeCleaner cleaner(documentText(doc), CleanupScope::of(doc));
     cleaner.clean();
     QCOMPARE(cleaner.text(), QStringLiteral("alias x { a zz| b }\nalias y {\nc \n d\n}"));
+}
+
+// A script folded whole and cleaned in its window: the aliases the clean-up
+// did not touch stay folded, the one it split opens, and one undo brings the
+// script back.
+void TestCodeCleanup::foldsOfLinesLeftStay()
+{
+    fixture.start();
+    const auto finish = qScopeGuard([this] { fixture.finish(); });
+    const QString script = QStringLiteral("alias first { echo a | echo b }\n"
+                                          "alias kept {\n  echo kept\n  echo too\n}\n"
+                                          "alias split {\n  echo c | echo d\n}\n"
+                                          "alias also {\n  echo also\n  echo too\n}\n"
+                                          "alias last { echo e | echo f }\n");
+    MainWindow window;
+    window.openScriptFile(QFileInfo(fixture.writeFile(QStringLiteral("folded.mrc"), script)), false, 0);
+    MdiChildEditor *w = window.editors.last();
+    QTextDocument *doc = w->mainView->document();
+    w->mainView->foldAll();
+    const auto hidden = [doc](int line) { return !doc->findBlockByNumber(line).isVisible(); };
+    QVERIFY(hidden(2) && hidden(6) && hidden(9));
+    cleanUp(w);
+    QCOMPARE(documentText(doc), QStringLiteral("alias first {\necho a \n echo b\n}\n"
+                                               "alias kept {\n  echo kept\n  echo too\n}\n"
+                                               "alias split {\n  echo c \n echo d\n}\n"
+                                               "alias also {\n  echo also\n  echo too\n}\n"
+                                               "alias last {\necho e \n echo f\n}\n"));
+    QVERIFY(hidden(5) && hidden(6));
+    QVERIFY(!hidden(9) && !hidden(10));
+    QVERIFY(hidden(13) && hidden(14));
+    doc->undo();
+    QCOMPARE(documentText(doc), script);
+    QVERIFY(!doc->isUndoAvailable());
 }
 
 PENDRA_TEST_MAIN(TestCodeCleanup)

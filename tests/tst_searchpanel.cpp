@@ -31,6 +31,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -276,6 +277,8 @@ private slots:
     void navigatorFollowsEveryJump_data();
     void navigatorFollowsEveryJump();
     void navigatorOpensOnTheTextAsItIs();
+    void navigatorStepsOnTheTextAsItIs_data();
+    void navigatorStepsOnTheTextAsItIs();
     void expressionForm_data();
     void expressionForm();
     void counts_data();
@@ -675,6 +678,47 @@ void TestSearchPanel::navigatorOpensOnTheTextAsItIs()
         choose(QStringLiteral("first"));
         QCOMPARE(d.view->textCursor().blockNumber(), 2);
     }
+}
+
+void TestSearchPanel::navigatorStepsOnTheTextAsItIs_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("line");
+    for (Kind kind : {Remote, AliasFile}) {
+        QTest::addRow("%s wheel", name(kind)) << kind << "wheel" << 2;
+        QTest::addRow("%s arrow key", name(kind)) << kind << "arrow" << 2;
+        QTest::addRow("%s first letter", name(kind)) << kind << "letter" << 5;
+    }
+}
+
+// The same edit, then the list's entry changed in place, by the wheel or a
+// key, before the timer came round: the entry leads to the header where it
+// stands now.
+void TestSearchPanel::navigatorStepsOnTheTextAsItIs()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, way);
+    QFETCH(int, line);
+    const QString definition = kind == Remote ? QStringLiteral("alias ") : QString();
+    OpenedDocument d(kind, QStringLiteral("%1first {\n  echo one\n}\n%1second {\n  echo two\n}\n").arg(definition));
+    d.tick();
+    QTextCursor edit(d.view->document());
+    edit.insertText(QStringLiteral("; notes\n; more notes\n"));
+    d.view->setTextCursor(QTextCursor(d.view->document()));
+    QComboBox *list = d.both([](auto *w) { return w->blockCombo; });
+    QCOMPARE(d.navigatorLine(), -1);
+    if (way == QLatin1String("wheel")) {
+        const QPoint at = list->rect().center();
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list, &wheel);
+    } else {
+        list->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(list, way == QLatin1String("arrow") ? Qt::Key_Down : Qt::Key_S);
+    }
+    QCOMPARE(d.view->textCursor().blockNumber(), line);
+    QCOMPARE(d.navigatorLine(), line);
 }
 
 void TestSearchPanel::expressionForm_data()

@@ -303,6 +303,23 @@ void LiveCheck::indent(int firstLine, int lastLine)
     cursor.endEditBlock();
 }
 
+void LiveCheck::replaceChanged(const QString &text)
+{
+    log << QStringLiteral("replaceChanged(%1);").arg(quoted(text));
+    markLiveUnwritten();
+    const QString before = this->text();
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == before.at(i))
+            continue;
+        cursor.setPosition(i);
+        cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(text.mid(i, 1));
+    }
+    cursor.endEditBlock();
+}
+
 void LiveCheck::undo()
 {
     log << QStringLiteral("undo();");
@@ -504,6 +521,8 @@ bool LiveCheck::play(const QString &edits)
             replace(a, b, s);
         else if (name == QLatin1String("indent") && r.number(&a) && r.expect(',') && r.number(&b))
             indent(a, b);
+        else if (name == QLatin1String("replaceChanged") && r.string(&s) && s.size() == text().size())
+            replaceChanged(s);
         else if (name == QLatin1String("undo"))
             undo();
         else if (name == QLatin1String("redo"))

@@ -38,6 +38,9 @@ public:
     void remove(int position, int length);
     void replace(int position, int length, const QString &text);
     void indent(int firstLine, int lastLine);
+    // Puts each character of text that differs from the live text's in its
+    // place, in one edit block, as the code clean-up does (text is as long).
+    void replaceChanged(const QString &text);
     void undo();
     void redo();
 
