@@ -90,7 +90,7 @@ void HashTableListModel::rename(int row, const QString &text)
     send(add);
     // $hget(table, key) answers "" for a missing item and for an empty one
     // alike; only a found item proves that the add went through.
-    if (!ask(QStringLiteral("$hfind(%1, %2)").arg(table, MircCommandText::literal(newKey))).isEmpty())
+    if (!itemNamed(newKey).isEmpty())
         send(remove);
     endResetModel();
 }
@@ -143,6 +143,11 @@ void HashTableListModel::addItem(const QString &key)
         return;
     }
     EditBatch batch;
+    const QString existing = itemNamed(newKey);
+    if (!existing.isEmpty()) {
+        emit keyTaken(existing);
+        return;
+    }
     beginResetModel();
     send(add);
     recount();
@@ -223,6 +228,11 @@ void HashTableListModel::sendEdit(const QString &line)
 QString HashTableListModel::keyOf(int row) const
 {
     return ask(QStringLiteral("$hget(%1, %2).item").arg(table, QString::number(row + 1)));
+}
+
+QString HashTableListModel::itemNamed(const QString &key) const
+{
+    return ask(QStringLiteral("$hfind(%1, %2)").arg(table, MircCommandText::literal(key)));
 }
 
 bool HashTableListModel::addressable(const QString &key)

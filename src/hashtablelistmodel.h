@@ -45,7 +45,8 @@ public:
     // Counts the items again and lets every view re-read every row.
     void refresh();
     // Adds an item with no data; spaces in the key become "_", a key of
-    // spaces only adds nothing.
+    // spaces only adds nothing. A key that the table holds already, in any
+    // letter case, adds nothing either: mIRC would empty that item's data.
     void addItem(const QString &key);
     // Adds an item named new_item_n with the first free n; the index of its
     // value cell, or an invalid index when that mIRC is older than 7.27, no
@@ -60,6 +61,8 @@ public:
 signals:
     // An edit was not sent: its command does not fit the link's shared block.
     void editTooLong();
+    // An item was not added: the table holds one of that name (as mIRC writes it).
+    void keyTaken(const QString &key);
 
 private:
     // A cell of this model that mIRC can be asked about.
@@ -70,6 +73,9 @@ private:
     void sendEdit(const QString &line);
     // The key of row (from 0), asked of mIRC; empty when the item has gone.
     QString keyOf(int row) const;
+    // The item of that name as the table holds it (mIRC ignores letter case),
+    // asked of mIRC; empty when there is none.
+    QString itemNamed(const QString &key) const;
     // Whether a command can carry the key: mIRC splits an evaluated line into
     // words, so a key that is empty or holds a space would name another item.
     static bool addressable(const QString &key);

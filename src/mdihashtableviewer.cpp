@@ -182,6 +182,8 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     connect(model, &QAbstractItemModel::modelReset, this, &MdiHashTableViewer::forgetSelection);
     // Queued: the view is still committing the edit, and a box would make it commit again.
     connect(model, &HashTableListModel::editTooLong, this, &MdiHashTableViewer::tellEditTooLong, Qt::QueuedConnection);
+    // Queued as well: the model is still in the batch of the add, in which no dialog may run.
+    connect(model, &HashTableListModel::keyTaken, this, &MdiHashTableViewer::tellKeyTaken, Qt::QueuedConnection);
     connect(toolbar, &QToolBar::actionTriggered, this, &MdiHashTableViewer::dispatch);
 }
 
@@ -328,6 +330,14 @@ void MdiHashTableViewer::tellEditTooLong()
                         tr("This change is too long for mIRC, which takes at most %1 bytes in one request.\n"
                            "The item keeps its value.")
                             .arg(MircLink::BlockSize));
+}
+
+void MdiHashTableViewer::tellKeyTaken(const QString &key)
+{
+    DialogSeam::warning(this, tr("Change Not Sent"),
+                        tr("The table already holds an item named %1.\nNothing was added, so that item keeps its "
+                           "value.")
+                            .arg(key));
 }
 
 void MdiHashTableViewer::tellValueCut()

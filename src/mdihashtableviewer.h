@@ -56,6 +56,8 @@ private:
     void addAnItem();
     // Says that an edit was not sent, as its command does not fit the block.
     void tellEditTooLong();
+    // Says that an item was not added, as the table holds one of that name.
+    void tellKeyTaken(const QString &key);
     // Says that an edit was not sent, as the cell showed only the start of the item's text.
     void tellValueCut();
     // Says that an edit was not sent, as its row came to hold another item meanwhile.

@@ -354,11 +354,20 @@ void TestHashTableModel::addItem_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("taken"); // the existing item reported, if any
 
-    QTest::addRow("word") << "NewItem" << QStringList{"//!.hadd t NewItem"} << QStringList{"a=1", "NewItem="};
-    QTest::addRow("spaces") << " my key " << QStringList{"//!.hadd t _my_key_"} << QStringList{"a=1", "_my_key_="};
-    QTest::addRow("spaces only") << "   " << QStringList() << QStringList{"a=1"};
-    QTest::addRow("comma") << "a,b" << QStringList{"//!.hadd t $+(a,$chr(44),b)"} << QStringList{"a=1", "a,b="};
+    const QStringList before{"Key=kept value", "a,b=1"};
+    QTest::addRow("word") << "NewItem" << QStringList{"//!.hadd t NewItem"}
+                          << QStringList{"Key=kept value", "a,b=1", "NewItem="} << "";
+    QTest::addRow("spaces") << " my key " << QStringList{"//!.hadd t _my_key_"}
+                            << QStringList{"Key=kept value", "a,b=1", "_my_key_="} << "";
+    QTest::addRow("spaces only") << "   " << QStringList() << before << "";
+    QTest::addRow("comma") << "x,y" << QStringList{"//!.hadd t $+(x,$chr(44),y)"}
+                           << QStringList{"Key=kept value", "a,b=1", "x,y="} << "";
+    // mIRC would empty the data of the item it holds under that name.
+    QTest::addRow("key taken") << "Key" << QStringList() << before << "Key";
+    QTest::addRow("key taken in another case") << "KEY" << QStringList() << before << "Key";
+    QTest::addRow("key with a comma taken") << "A,B" << QStringList() << before << "a,b";
 }
 
 void TestHashTableModel::addItem()
@@ -366,13 +375,18 @@ void TestHashTableModel::addItem()
     QFETCH(QString, typed);
     QFETCH(QStringList, sent);
     QFETCH(QStringList, after);
+    QFETCH(QString, taken);
 
-    start(tableState("t", {"a=1"}));
+    start(tableState("t", {"Key=kept value", "a,b=1"}));
+    QSignalSpy takenKeys(model.get(), &HashTableListModel::keyTaken);
     model->addItem(typed);
     QCOMPARE(this->sent(), sent);
     QCOMPARE(items(), after);
     QCOMPARE(resets->size(), sent.isEmpty() ? 0 : 1);
     QCOMPARE(model->rowCount(), after.size());
+    QCOMPARE(takenKeys.size(), taken.isEmpty() ? 0 : 1);
+    if (!taken.isEmpty())
+        QCOMPARE(takenKeys.first().first(), QVariant(taken));
 }
 
 void TestHashTableModel::addNewItem_data()

@@ -723,6 +723,9 @@ void TestHashTableViewer::addAnItem_data()
                                                 << QStringList{"a=1", "b=2"};
     QTest::addRow("7.26 asks, cancelled") << "7.26" << QJsonObject() << true << "k" << false
                                           << QStringList{"a=1", "b=2"};
+    // mIRC would empty the value of the item it has under that name.
+    QTest::addRow("7.26 asks, key taken in another case") << "7.26" << QJsonObject() << true << "B" << true
+                                                         << QStringList{"a=1", "b=2"};
 }
 
 void TestHashTableViewer::addAnItem()
@@ -754,8 +757,17 @@ void TestHashTableViewer::addAnItem()
         return int(confirmed ? QDialog::Accepted : QDialog::Rejected);
     });
     trigger("Add An Item");
+    QCoreApplication::sendPostedEvents(); // a refusal is told in a queued call
     QCOMPARE(items(work), after);
     QCOMPARE(dialogs->dialogs.size(), asks ? 2 : 1); // the new-document chooser was the first
+    const bool taken = confirmed && typed.compare(QStringLiteral("b"), Qt::CaseInsensitive) == 0;
+    QCOMPARE(dialogs->messages.size(), taken ? 1 : 0);
+    if (taken) {
+        QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+        QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+        QCOMPARE(dialogs->messages[0].text, QStringLiteral("The table already holds an item named b.\nNothing was "
+                                                           "added, so that item keeps its value."));
+    }
     if (asks) {
         QCOMPARE(shown.title, QStringLiteral("Add a new Item"));
         QCOMPARE(shown.label, QStringLiteral("Key Name:"));

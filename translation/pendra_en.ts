@@ -592,6 +592,12 @@ Nothing was deleted.</source>
         <translation>The table changed in mIRC since these items were selected: their rows no longer hold them.
 Nothing was deleted.</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -592,6 +592,12 @@ Nothing was deleted.</source>
         <translation>La table a changé dans mIRC depuis que ces éléments ont été sélectionnés : leurs lignes ne les contiennent plus.
 Rien n&apos;a été supprimé.</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>La table contient déjà un élément nommé %1.
+Rien n&apos;a été ajouté : cet élément garde sa valeur.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

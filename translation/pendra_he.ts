@@ -592,6 +592,12 @@ Nothing was deleted.</source>
         <translation>הטבלה השתנתה ב-mIRC מאז שפריטים אלה נבחרו: השורות שלהם כבר אינן מכילות אותם.
 דבר לא נמחק.</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>הטבלה כבר מכילה פריט בשם %1.
+לא נוסף דבר, ולכן הפריט שומר על ערכו.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

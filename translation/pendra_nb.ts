@@ -592,6 +592,12 @@ Nothing was deleted.</source>
         <translation>Tabellen ble endret i mIRC etter at disse elementene ble valgt: radene deres inneholder dem ikke lenger.
 Ingenting ble slettet.</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>Tabellen har allerede et element med navnet %1.
+Ingenting ble lagt til, så elementet beholder verdien sin.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

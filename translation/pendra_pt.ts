@@ -592,6 +592,12 @@ Nothing was deleted.</source>
         <translation>A tabela mudou no mIRC desde que estes itens foram selecionados: as suas linhas já não os contêm.
 Nada foi excluído.</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>A tabela já contém um item chamado %1.
+Nada foi adicionado, por isso esse item mantém o seu valor.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -592,6 +592,12 @@ Nothing was deleted.</source>
         <translation>选中这些项之后 mIRC 中的表发生了变化：它们所在的行已不再是这些项。
 未删除任何项。</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>表中已有名为 %1 的项。
+未添加任何内容，该项保留其值。</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
