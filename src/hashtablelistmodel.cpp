@@ -196,6 +196,11 @@ void HashTableListModel::removeItems(const QList<int> &rows)
     endResetModel();
 }
 
+bool HashTableListModel::tableExists() const
+{
+    return !ask(QStringLiteral("$hget(%1)").arg(table)).isEmpty();
+}
+
 bool HashTableListModel::isCell(const QModelIndex &index) const
 {
     return index.isValid() && index.model() == this && index.row() < count && index.column() < 2;

@@ -54,6 +54,8 @@ public:
     QModelIndex addNewItem();
     // Deletes the items of these rows (rows as they are before the first deletion).
     void removeItems(const QList<int> &rows);
+    // Whether that mIRC still holds the table, asked of it now.
+    bool tableExists() const;
     // Whether that mIRC answered every question since the last recount; once
     // it has not, every cell reads empty.
     bool isAnswering() const { return !stopped; }

@@ -313,8 +313,17 @@ void MdiHashTableViewer::addAnItem()
         view->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return;
     }
+    const bool tableHeld = model->tableExists();
     if (!model->isAnswering())
         return; // not an older mIRC: one that did not answer, as the Messages list says
+    // Nor one whose table another script freed: mIRC adds no item to a table it does not hold.
+    if (!tableHeld) {
+        model->refresh(); // no rows, as mIRC holds none
+        DialogSeam::warning(this, tr("Change Not Sent"),
+                            tr("mIRC no longer holds this table: it was freed since it was chosen.\nNothing was "
+                               "added."));
+        return;
+    }
     QInputDialog ask(this);
     ask.setWindowTitle(tr("Add a new Item"));
     ask.setLabelText(tr("Key Name:"));

@@ -132,6 +132,8 @@ private slots:
     void typingAsksNothing();
     void addAnItem_data();
     void addAnItem();
+    void addToAFreedTable_data();
+    void addToAFreedTable();
     void contextMenu_data();
     void contextMenu();
     void noContextMenu_data();
@@ -783,6 +785,37 @@ void TestHashTableViewer::addAnItem()
         QCOMPARE(selection()->selectedIndexes().size(), 2);
         QCOMPARE(viewer->selectedRows, QList<int>{2});
     }
+}
+
+void TestHashTableViewer::addToAFreedTable_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addRow("7.27") << "7.27";
+    QTest::addRow("7.26") << "7.26";
+}
+
+// Another script frees the table while the viewer shows it: Add An Item asks
+// for no key name, as if the mIRC were older, and says why nothing was added.
+void TestHashTableViewer::addToAFreedTable()
+{
+    QFETCH(QString, version);
+    QJsonObject state = named("Work", {table("t", {"a=1"}), table("other", {"b=2"})});
+    state.insert("version", version);
+    StandinProcess *work = standin("work", state);
+    openViewer();
+    choose("t (Work)");
+    desktop->link()->command(work->hwnd, QStringLiteral("/hfree t"));
+    trigger("Add An Item");
+    QCOMPARE(dialogs->dialogs.size(), 1); // the new-document chooser alone
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text,
+             QStringLiteral("mIRC no longer holds this table: it was freed since it was chosen.\nNothing was added."));
+    const QJsonArray tables = work->reported().value("tables").toArray();
+    QCOMPARE(tables.size(), 1);
+    QCOMPARE(tables[0].toObject().value("name").toString(), QStringLiteral("other"));
+    QCOMPARE(viewer->model->rowCount(), 0);
 }
 
 void TestHashTableViewer::contextMenu_data()

@@ -598,6 +598,12 @@ Nothing was added, so that item keeps its value.</source>
         <translation>The table already holds an item named %1.
 Nothing was added, so that item keeps its value.</translation>
     </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -598,6 +598,12 @@ Nothing was added, so that item keeps its value.</source>
         <translation>La table contient déjà un élément nommé %1.
 Rien n&apos;a été ajouté : cet élément garde sa valeur.</translation>
     </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>mIRC ne contient plus cette table : elle a été libérée depuis qu&apos;elle a été choisie.
+Rien n&apos;a été ajouté.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -598,6 +598,12 @@ Nothing was added, so that item keeps its value.</source>
         <translation>הטבלה כבר מכילה פריט בשם %1.
 לא נוסף דבר, ולכן הפריט שומר על ערכו.</translation>
     </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>הטבלה הזו כבר אינה קיימת ב-mIRC: היא שוחררה מאז שנבחרה.
+לא נוסף דבר.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

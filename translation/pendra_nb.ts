@@ -598,6 +598,12 @@ Nothing was added, so that item keeps its value.</source>
         <translation>Tabellen har allerede et element med navnet %1.
 Ingenting ble lagt til, så elementet beholder verdien sin.</translation>
     </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>mIRC har ikke lenger denne tabellen: den ble frigjort etter at den ble valgt.
+Ingenting ble lagt til.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

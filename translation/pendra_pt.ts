@@ -598,6 +598,12 @@ Nothing was added, so that item keeps its value.</source>
         <translation>A tabela já contém um item chamado %1.
 Nada foi adicionado, por isso esse item mantém o seu valor.</translation>
     </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>O mIRC já não contém esta tabela: foi libertada depois de ter sido escolhida.
+Nada foi adicionado.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -598,6 +598,12 @@ Nothing was added, so that item keeps its value.</source>
         <translation>表中已有名为 %1 的项。
 未添加任何内容，该项保留其值。</translation>
     </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>mIRC 中已没有此表：选择它之后它已被释放。
+未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
