@@ -373,15 +373,23 @@ void MdiHashTableViewer::customContextMenu(QPoint point)
     const int row = clicked.row();
     const QString table = model->tableName();
     const QString number = QString::number(row + 1);
-    const auto key = [this, row] { return model->index(row, 0).data().toString(); };
-    const auto value = [this, row] { return model->index(row, 1).data().toString(); };
+    // A cell's text as mIRC answers it now; one that fills the answer may be
+    // only the start of the item's text, and a copy of it would not say so.
+    bool cut = false;
+    const auto cell = [&](int column) {
+        const QString text = model->index(row, column).data().toString();
+        cut = cut || MircLink::mayBeCut(text);
+        return text;
+    };
+    const auto key = [&] { return cell(0); };
+    const auto value = [&] { return cell(1); };
 
     QMenu menu;
     QList<QPair<QAction *, std::function<QString()>>> entries;
     const auto entry = [&](const QString &text, std::function<QString()> clipboardText) {
         entries.append({menu.addAction(text), std::move(clipboardText)});
     };
-    entry(tr("Copy value"), [&] { return clicked.data().toString(); });
+    entry(tr("Copy value"), [&] { return cell(clicked.column()); });
     if (clicked.column() == 1) {
         entry(tr("Copy $hget(,Key) code"), [&] { return QStringLiteral("$hget(%1, %2)").arg(table, key()); });
         entry(tr("Copy $hget(,N) code"),
@@ -394,7 +402,15 @@ void MdiHashTableViewer::customContextMenu(QPoint point)
 
     QAction *chosen = MenuSeam::exec(&menu, view->viewport()->mapToGlobal(point));
     for (const auto &[action, clipboardText] : entries) {
-        if (action == chosen)
-            QApplication::clipboard()->setText(clipboardText());
+        if (action != chosen)
+            continue;
+        const QString text = clipboardText();
+        if (cut) {
+            DialogSeam::warning(this, tr("Nothing Copied"),
+                                tr("This item is longer than mIRC can show here in one answer: the cell holds only "
+                                   "its first part.\nNothing was copied, as the copy would lack the rest."));
+            return;
+        }
+        QApplication::clipboard()->setText(text);
     }
 }

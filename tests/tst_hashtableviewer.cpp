@@ -136,6 +136,8 @@ private slots:
     void addToAFreedTable();
     void contextMenu_data();
     void contextMenu();
+    void copyOfACutValueIsRefused_data();
+    void copyOfACutValueIsRefused();
     void noContextMenu_data();
     void noContextMenu();
     void translatedTexts();
@@ -866,6 +868,48 @@ void TestHashTableViewer::contextMenu()
     QVERIFY(menus.parentless);
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
     QCOMPARE(work->commands().size(), commands); // copies send nothing
+}
+
+void TestHashTableViewer::copyOfACutValueIsRefused_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("clipboard"); // empty: refused
+    QTest::addRow("value") << 1 << "Copy value" << "";
+    QTest::addRow("/hadd code from the value") << 1 << "Copy /hadd code" << "";
+    QTest::addRow("/hadd code from the key") << 0 << "Copy /hadd code" << "";
+    // The copies that hold no part of the value are whole.
+    QTest::addRow("key") << 0 << "Copy value" << "a";
+    QTest::addRow("$hget(,Key) code") << 1 << "Copy $hget(,Key) code" << "$hget(t, a)";
+    QTest::addRow("$hget(,N) code") << 1 << "Copy $hget(,N) code" << "$hget(t, 1).data";
+}
+
+// A value longer than one answer reaches the cell cut to what the block
+// holds: a copy of it would lose the rest without a word, and /hadd code
+// made of it would cut the item down when run. Nothing is copied then, and
+// the user is told why.
+void TestHashTableViewer::copyOfACutValueIsRefused()
+{
+    QFETCH(int, column);
+    QFETCH(QString, choice);
+    QFETCH(QString, clipboard);
+    standin("work", named("Work", {table("t", {"a=" + QString(6000, QLatin1Char('x')), "b=2"})}));
+    openViewer();
+    choose("t (Work)");
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    MenuScript menus;
+    menus.choose = choice;
+    rightClick(cellCentre(0, column));
+    QCOMPARE(menus.menus.size(), 1);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard.isEmpty() ? QStringLiteral("before") : clipboard);
+    QCOMPARE(dialogs->messages.size(), clipboard.isEmpty() ? 1 : 0);
+    if (clipboard.isEmpty()) {
+        QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+        QCOMPARE(dialogs->messages[0].title, QStringLiteral("Nothing Copied"));
+        QCOMPARE(dialogs->messages[0].text,
+                 QStringLiteral("This item is longer than mIRC can show here in one answer: the cell holds only its "
+                                "first part.\nNothing was copied, as the copy would lack the rest."));
+    }
 }
 
 void TestHashTableViewer::noContextMenu_data()

@@ -604,6 +604,16 @@ Nothing was added.</source>
         <translation>mIRC no longer holds this table: it was freed since it was chosen.
 Nothing was added.</translation>
     </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>Nothing Copied</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -604,6 +604,16 @@ Nothing was added.</source>
         <translation>mIRC ne contient plus cette table : elle a été libérée depuis qu&apos;elle a été choisie.
 Rien n&apos;a été ajouté.</translation>
     </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>Rien n&apos;a été copié</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>Cet élément est plus long que ce que mIRC peut montrer ici en une seule réponse : la cellule n&apos;en contient que le début.
+Rien n&apos;a été copié, car la copie n&apos;en contiendrait pas la suite.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

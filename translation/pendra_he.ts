@@ -604,6 +604,16 @@ Nothing was added.</source>
         <translation>הטבלה הזו כבר אינה קיימת ב-mIRC: היא שוחררה מאז שנבחרה.
 לא נוסף דבר.</translation>
     </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>לא הועתק דבר</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>הפריט הזה ארוך יותר ממה ש-mIRC יכול להציג כאן בתשובה אחת: התא מכיל רק את החלק הראשון שלו.
+לא הועתק דבר, כי ההעתק היה חסר את השאר.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

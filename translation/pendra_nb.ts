@@ -604,6 +604,16 @@ Nothing was added.</source>
         <translation>mIRC har ikke lenger denne tabellen: den ble frigjort etter at den ble valgt.
 Ingenting ble lagt til.</translation>
     </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>Ingenting kopiert</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>Dette elementet er lengre enn mIRC kan vise her i ett svar: cellen inneholder bare den første delen.
+Ingenting ble kopiert, siden kopien ville manglet resten.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -604,6 +604,16 @@ Nothing was added.</source>
         <translation>O mIRC já não contém esta tabela: foi libertada depois de ter sido escolhida.
 Nada foi adicionado.</translation>
     </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>Nada copiado</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>Este item é mais longo do que o mIRC consegue mostrar aqui numa só resposta: a célula contém apenas a primeira parte.
+Nada foi copiado, pois a cópia ficaria sem o resto.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -604,6 +604,16 @@ Nothing was added.</source>
         <translation>mIRC 中已没有此表：选择它之后它已被释放。
 未添加任何内容。</translation>
     </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>未复制任何内容</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>此项比 mIRC 在一次应答中能在此显示的更长：单元格只包含它的开头部分。
+未复制任何内容，因为副本会缺少其余部分。</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
