@@ -211,9 +211,15 @@ QString HashTableListModel::ask(const QString &expression) const
     if (stopped)
         return QString();
     bool cutOff = false;
-    const QString answer = MircLink::instance()->evaluate(window, expression, &cutOff);
-    stopped = cutOff;
+    MircLink *link = MircLink::instance();
+    const QString answer = link->evaluate(window, expression, &cutOff);
+    stopped = cutOff || link->hasQuit(window);
     return answer;
+}
+
+bool HashTableListModel::hasQuit() const
+{
+    return MircLink::instance()->hasQuit(window);
 }
 
 void HashTableListModel::send(const QString &line)

@@ -13,8 +13,9 @@
 // Nothing is cached but the number of items: every cell is a query sent to that
 // mIRC when a view asks for it, and every edit is a command sent to it. Row r
 // is mIRC's item number r + 1; the model never sorts. Once that mIRC stops
-// answering, the model asks it nothing more (its cells are empty) until the
-// next refresh or table choice, so it costs one timeout per refresh at most.
+// answering (or quits), the model asks it nothing more (its cells are empty)
+// until the next refresh or table choice, so it costs one timeout per refresh
+// at most.
 class HashTableListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -57,8 +58,10 @@ public:
     // Whether that mIRC still holds the table, asked of it now.
     bool tableExists() const;
     // Whether that mIRC answered every question since the last recount; once
-    // it has not, every cell reads empty.
+    // it has not (it stopped answering, or quit), every cell reads empty.
     bool isAnswering() const { return !stopped; }
+    // Whether that mIRC has quit since the table was chosen.
+    bool hasQuit() const;
 
 signals:
     // An edit was not sent: its command does not fit the link's shared block.
@@ -87,7 +90,7 @@ private:
     QString table;
     HWND window = 0;
     int count = 0;
-    mutable bool stopped = false; // the mIRC stopped answering since the last recount
+    mutable bool stopped = false; // the mIRC stopped answering, or quit, since the last recount
 };
 
 #endif // HASHTABLELISTMODEL_H

@@ -62,7 +62,8 @@ protected:
 class EditGuardDelegate : public QStyledItemDelegate
 {
 public:
-    // valueCut and rowMoved are called for an edit not written for that reason.
+    // valueCut and rowMoved are called for an edit not written for that reason
+    // (rowMoved also when the row reads empty as mIRC no longer answers).
     EditGuardDelegate(QObject *parent, std::function<void()> valueCut, std::function<void()> rowMoved)
         : QStyledItemDelegate(parent)
         , valueCut(std::move(valueCut))
@@ -86,9 +87,7 @@ public:
             return;
         }
         if (keyOf(index) != editor->property(openedOn)) {
-            // A mIRC that stopped answering reads as an empty row; the Messages list says it did not answer.
-            if (static_cast<const HashTableListModel *>(model)->isAnswering())
-                rowMoved();
+            rowMoved();
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -282,8 +281,7 @@ void MdiHashTableViewer::deleteSelectedItems()
     // holds another item now would have it deleted in place of the selected one.
     for (int row : qAsConst(selectedRows)) {
         if (keyOf(row) != selectedKeys.value(row)) {
-            // A mIRC that stopped answering reads as empty rows; the Messages list says it did not answer.
-            if (!model->isAnswering())
+            if (tellIfUnreachable(tr("Nothing was deleted.")))
                 return;
             DialogSeam::warning(this, tr("Change Not Sent"),
                                 tr("The table changed in mIRC since these items were selected: their rows no "
@@ -314,8 +312,9 @@ void MdiHashTableViewer::addAnItem()
         return;
     }
     const bool tableHeld = model->tableExists();
-    if (!model->isAnswering())
-        return; // not an older mIRC: one that did not answer, as the Messages list says
+    // Not an older mIRC: one that no longer answers.
+    if (tellIfUnreachable(tr("Nothing was added.")))
+        return;
     // Nor one whose table another script freed: mIRC adds no item to a table it does not hold.
     if (!tableHeld) {
         model->refresh(); // no rows, as mIRC holds none
@@ -356,8 +355,21 @@ void MdiHashTableViewer::tellValueCut()
                            "first part.\nThe change was not sent, so the item keeps all of its text."));
 }
 
+bool MdiHashTableViewer::tellIfUnreachable(const QString &outcome)
+{
+    if (model->isAnswering())
+        return false;
+    // One that stopped answering reads as empty rows too; the Messages list says it did not answer.
+    if (model->hasQuit())
+        DialogSeam::warning(this, tr("Change Not Sent"),
+                            tr("This mIRC has quit since the table was chosen.") + QLatin1Char('\n') + outcome);
+    return true;
+}
+
 void MdiHashTableViewer::tellRowMoved()
 {
+    if (tellIfUnreachable(tr("The change was not sent.")))
+        return;
     DialogSeam::warning(this, tr("Change Not Sent"),
                         tr("The table changed in mIRC while you edited this item: its row no longer holds "
                            "it.\nThe change was not sent."));

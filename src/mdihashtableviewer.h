@@ -62,6 +62,9 @@ private:
     void tellValueCut();
     // Says that an edit was not sent, as its row came to hold another item meanwhile.
     void tellRowMoved();
+    // Whether the table's mIRC no longer answers; one that has quit is said
+    // to have, followed by the outcome (what was not done).
+    bool tellIfUnreachable(const QString &outcome);
 
     QWidget *centralArea;
     QVBoxLayout *centralLayout;

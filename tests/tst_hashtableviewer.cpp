@@ -128,6 +128,8 @@ private slots:
     void editOfAMovedRowIsRefused_data();
     void editOfAMovedRowIsRefused();
     void deleteOfMovedRowsIsRefused();
+    void mircThatQuitIsSaidToHave_data();
+    void mircThatQuitIsSaidToHave();
     void selectionTracking();
     void typingAsksNothing();
     void addAnItem_data();
@@ -645,6 +647,50 @@ void TestHashTableViewer::deleteOfMovedRowsIsRefused()
     selection()->select(viewer->model->index(0, 0), QItemSelectionModel::Select);
     trigger("Delete Item(s)");
     QCOMPARE(items(work), (QStringList{"c=3", "d=4"}));
+}
+
+void TestHashTableViewer::mircThatQuitIsSaidToHave_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("outcome");
+    QTest::addRow("a value committed") << "value" << "The change was not sent.";
+    QTest::addRow("a key committed") << "key" << "The change was not sent.";
+    QTest::addRow("Delete Item(s)") << "delete" << "Nothing was deleted.";
+    // Not taken for a mIRC too old to name the new item itself: no key is asked for.
+    QTest::addRow("Add An Item") << "add" << "Nothing was added.";
+}
+
+// The table's mIRC quits while the user has a cell open or items selected:
+// its rows read empty, and the user is told that it quit, not that the table
+// changed in it, nor asked for a key name.
+void TestHashTableViewer::mircThatQuitIsSaidToHave()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, outcome);
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=1", "b=2"})}));
+    openViewer();
+    choose("t (Work)");
+    QLineEdit *editor = nullptr;
+    if (edit == QLatin1String("value") || edit == QLatin1String("key")) {
+        editor = openCellEditor(1, edit == QLatin1String("key") ? 0 : 1);
+        QVERIFY(editor && editor->isVisible());
+    } else if (edit == QLatin1String("delete")) {
+        selection()->select(viewer->model->index(1, 0), QItemSelectionModel::Select);
+    }
+    work->stop();
+    if (editor) {
+        editor->setText(QStringLiteral("typed"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(); // the delegate commits, then the refusal is told
+        QCoreApplication::sendPostedEvents();
+    } else {
+        trigger(edit == QLatin1String("delete") ? "Delete Item(s)" : "Add An Item");
+    }
+    QCOMPARE(dialogs->dialogs.size(), 1); // the new-document chooser alone
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text, QStringLiteral("This mIRC has quit since the table was chosen.\n") + outcome);
 }
 
 // Every cell is a query to mIRC: a key typed in the view must not search the

@@ -614,6 +614,22 @@ Nothing was copied, as the copy would lack the rest.</source>
         <translation>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
 Nothing was copied, as the copy would lack the rest.</translation>
     </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Nothing was deleted.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Nothing was added.</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>This mIRC has quit since the table was chosen.</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>The change was not sent.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

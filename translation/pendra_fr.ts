@@ -614,6 +614,22 @@ Nothing was copied, as the copy would lack the rest.</source>
         <translation>Cet élément est plus long que ce que mIRC peut montrer ici en une seule réponse : la cellule n&apos;en contient que le début.
 Rien n&apos;a été copié, car la copie n&apos;en contiendrait pas la suite.</translation>
     </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>Ce mIRC a été fermé depuis que la table a été choisie.</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>La modification n&apos;a pas été envoyée.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -614,6 +614,22 @@ Nothing was copied, as the copy would lack the rest.</source>
         <translation>הפריט הזה ארוך יותר ממה ש-mIRC יכול להציג כאן בתשובה אחת: התא מכיל רק את החלק הראשון שלו.
 לא הועתק דבר, כי ההעתק היה חסר את השאר.</translation>
     </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>לא נמחק דבר.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>לא נוסף דבר.</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>ה-mIRC הזה נסגר מאז שהטבלה נבחרה.</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>השינוי לא נשלח.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

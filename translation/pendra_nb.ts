@@ -614,6 +614,22 @@ Nothing was copied, as the copy would lack the rest.</source>
         <translation>Dette elementet er lengre enn mIRC kan vise her i ett svar: cellen inneholder bare den første delen.
 Ingenting ble kopiert, siden kopien ville manglet resten.</translation>
     </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Ingenting ble slettet.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Ingenting ble lagt til.</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>Denne mIRC-en er avsluttet siden tabellen ble valgt.</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>Endringen ble ikke sendt.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

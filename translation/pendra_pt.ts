@@ -614,6 +614,22 @@ Nothing was copied, as the copy would lack the rest.</source>
         <translation>Este item é mais longo do que o mIRC consegue mostrar aqui numa só resposta: a célula contém apenas a primeira parte.
 Nada foi copiado, pois a cópia ficaria sem o resto.</translation>
     </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Nada foi eliminado.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>Este mIRC foi fechado depois de a tabela ter sido escolhida.</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>A alteração não foi enviada.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

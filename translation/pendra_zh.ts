@@ -614,6 +614,22 @@ Nothing was copied, as the copy would lack the rest.</source>
         <translation>此项比 mIRC 在一次应答中能在此显示的更长：单元格只包含它的开头部分。
 未复制任何内容，因为副本会缺少其余部分。</translation>
     </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>未删除任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>选择该表之后，此 mIRC 已退出。</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>更改未发送。</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
