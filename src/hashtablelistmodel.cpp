@@ -63,9 +63,12 @@ bool HashTableListModel::setData(const QModelIndex &index, const QVariant &value
     }
     // The command names the item by its number; an item that has gone, or
     // whose key a command cannot carry, is left alone.
-    if (addressable(keyOf(index.row())))
+    const QString key = keyOf(index.row());
+    if (addressable(key))
         sendEdit(QStringLiteral("//!.hadd %1 $hget(%1, %2).item %3")
                      .arg(table, QString::number(index.row() + 1), MircCommandText::literal(text)));
+    else if (!key.isEmpty())
+        emit keyUnnamable();
     return true;
 }
 
@@ -75,9 +78,18 @@ void HashTableListModel::rename(int row, const QString &text)
     if (newKey.isEmpty())
         return;
     const QString oldKey = keyOf(row);
-    // mIRC compares item names ignoring case, so a change of case alone is no change.
-    if (!addressable(oldKey) || oldKey.compare(newKey, Qt::CaseInsensitive) == 0)
+    if (!addressable(oldKey)) {
+        if (!oldKey.isEmpty())
+            emit keyUnnamable();
         return;
+    }
+    // mIRC compares item names ignoring case, so a change of case alone is no
+    // change: the add would change the item itself, and the delete then remove it.
+    if (oldKey.compare(newKey, Qt::CaseInsensitive) == 0) {
+        if (oldKey != newKey)
+            emit caseOnlyRename(oldKey, newKey);
+        return;
+    }
     const QString add =
         QStringLiteral("//!.hadd %1 %2 $hget(%1, %4).data")
             .arg(table, MircCommandText::literal(newKey), QString::number(row + 1));
@@ -183,17 +195,22 @@ void HashTableListModel::removeItems(const QList<int> &rows)
     beginResetModel();
     // Every deletion renumbers the items after it: all keys first.
     QStringList keys;
+    bool unnamable = false;
     for (int row : rows) {
         if (row < 0 || row >= count)
             continue;
         const QString key = keyOf(row);
         if (addressable(key))
             keys << key;
+        else
+            unnamable = unnamable || !key.isEmpty();
     }
     for (const QString &key : qAsConst(keys))
         send(QStringLiteral("//!.hdel %1 %2").arg(table, MircCommandText::literal(key)));
     recount();
     endResetModel();
+    if (unnamable)
+        emit keyUnnamable();
 }
 
 bool HashTableListModel::tableExists() const

@@ -68,6 +68,12 @@ signals:
     void editTooLong();
     // An item was not added: the table holds one of that name (as mIRC writes it).
     void keyTaken(const QString &key);
+    // An item was not changed or deleted: its key holds a space, and a command
+    // cannot name it (mIRC would take the first word for the key).
+    void keyUnnamable();
+    // A key was not changed: the new one differs from it in letter case alone,
+    // which mIRC does not tell apart.
+    void caseOnlyRename(const QString &oldKey, const QString &newKey);
 
 private:
     // A cell of this model that mIRC can be asked about.

@@ -187,6 +187,10 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     connect(model, &HashTableListModel::editTooLong, this, &MdiHashTableViewer::tellEditTooLong, Qt::QueuedConnection);
     // Queued as well: the model is still in the batch of the add, in which no dialog may run.
     connect(model, &HashTableListModel::keyTaken, this, &MdiHashTableViewer::tellKeyTaken, Qt::QueuedConnection);
+    connect(model, &HashTableListModel::keyUnnamable, this, &MdiHashTableViewer::tellKeyUnnamable,
+            Qt::QueuedConnection);
+    connect(model, &HashTableListModel::caseOnlyRename, this, &MdiHashTableViewer::tellCaseOnlyRename,
+            Qt::QueuedConnection);
     connect(toolbar, &QToolBar::actionTriggered, this, &MdiHashTableViewer::dispatch);
 }
 
@@ -350,6 +354,21 @@ void MdiHashTableViewer::tellKeyTaken(const QString &key)
                         tr("The table already holds an item named %1.\nNothing was added, so that item keeps its "
                            "value.")
                             .arg(key));
+}
+
+void MdiHashTableViewer::tellKeyUnnamable()
+{
+    DialogSeam::warning(this, tr("Change Not Sent"),
+                        tr("A mIRC command cannot name an item whose key holds a space, so this viewer cannot "
+                           "change or delete it.\nNothing was sent for it."));
+}
+
+void MdiHashTableViewer::tellCaseOnlyRename(const QString &oldKey, const QString &newKey)
+{
+    DialogSeam::warning(this, tr("Change Not Sent"),
+                        tr("mIRC does not tell item names apart by letter case: %1 and %2 name the same item.\n"
+                           "The key was not changed.")
+                            .arg(oldKey, newKey));
 }
 
 void MdiHashTableViewer::tellValueCut()

@@ -58,6 +58,10 @@ private:
     void tellEditTooLong();
     // Says that an item was not added, as the table holds one of that name.
     void tellKeyTaken(const QString &key);
+    // Says that an edit or a deletion was not sent, as the item's key holds a space.
+    void tellKeyUnnamable();
+    // Says that a key was not changed, as the new one differs in letter case alone.
+    void tellCaseOnlyRename(const QString &oldKey, const QString &newKey);
     // Says that an edit was not sent, as the cell showed only the start of the item's text.
     void tellValueCut();
     // Says that an edit was not sent, as its row came to hold another item meanwhile.

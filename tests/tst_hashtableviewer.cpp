@@ -128,6 +128,8 @@ private slots:
     void editOfAMovedRowIsRefused_data();
     void editOfAMovedRowIsRefused();
     void deleteOfMovedRowsIsRefused();
+    void unsendableEditsAreTold_data();
+    void unsendableEditsAreTold();
     void mircThatQuitIsSaidToHave_data();
     void mircThatQuitIsSaidToHave();
     void selectionTracking();
@@ -647,6 +649,55 @@ void TestHashTableViewer::deleteOfMovedRowsIsRefused()
     selection()->select(viewer->model->index(0, 0), QItemSelectionModel::Select);
     trigger("Delete Item(s)");
     QCOMPARE(items(work), (QStringList{"c=3", "d=4"}));
+}
+
+void TestHashTableViewer::unsendableEditsAreTold_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column"); // -1: the row deleted
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    const QString unnamable = QStringLiteral("A mIRC command cannot name an item whose key holds a space, so this "
+                                             "viewer cannot change or delete it.\nNothing was sent for it.");
+    QTest::addRow("key renamed in letter case alone")
+        << 0 << 0 << "NICK"
+        << "mIRC does not tell item names apart by letter case: nick and NICK name the same item.\nThe key was not "
+           "changed.";
+    QTest::addRow("value of a key with a space") << 1 << 1 << "x" << unnamable;
+    QTest::addRow("key with a space renamed") << 1 << 0 << "x" << unnamable;
+    QTest::addRow("key with a space deleted") << 1 << -1 << "" << unnamable;
+}
+
+// An edit or a deletion that cannot be sent as the user made it is not made
+// in silence: the cell shows the item as it was, and the user is told why.
+void TestHashTableViewer::unsendableEditsAreTold()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    const QStringList before{"nick=me", "my key=1"};
+    StandinProcess *work = standin("work", named("Work", {table("t", before)}));
+    openViewer();
+    choose("t (Work)");
+    const int commands = work->commands().size();
+    if (column < 0) {
+        selection()->select(viewer->model->index(row, 0), QItemSelectionModel::Select);
+        trigger("Delete Item(s)");
+    } else {
+        QLineEdit *editor = openCellEditor(row, column);
+        QVERIFY(editor && editor->isVisible());
+        editor->setText(typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then the refusal is told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(work->commands().size(), commands);
+    QCOMPARE(items(work), before);
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text, told);
 }
 
 void TestHashTableViewer::mircThatQuitIsSaidToHave_data()

@@ -630,6 +630,18 @@ Nothing was copied, as the copy would lack the rest.</translation>
         <source>The change was not sent.</source>
         <translation>The change was not sent.</translation>
     </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -630,6 +630,18 @@ Rien n&apos;a été copié, car la copie n&apos;en contiendrait pas la suite.</t
         <source>The change was not sent.</source>
         <translation>La modification n&apos;a pas été envoyée.</translation>
     </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>Une commande mIRC ne peut pas nommer un élément dont la clé contient une espace : cette visionneuse ne peut donc ni le modifier ni le supprimer.
+Rien n&apos;a été envoyé pour lui.</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>mIRC ne distingue pas les noms d&apos;éléments par la casse : %1 et %2 désignent le même élément.
+La clé n&apos;a pas été modifiée.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -630,6 +630,18 @@ Nothing was copied, as the copy would lack the rest.</source>
         <source>The change was not sent.</source>
         <translation>השינוי לא נשלח.</translation>
     </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>פקודת mIRC אינה יכולה לציין פריט שהמפתח שלו מכיל רווח, ולכן המציג הזה אינו יכול לשנות או למחוק אותו.
+לא נשלח דבר עבורו.</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>mIRC אינו מבחין בין שמות פריטים לפי אותיות גדולות וקטנות: %1 ו-%2 מציינים את אותו פריט.
+המפתח לא שונה.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

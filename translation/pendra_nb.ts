@@ -630,6 +630,18 @@ Ingenting ble kopiert, siden kopien ville manglet resten.</translation>
         <source>The change was not sent.</source>
         <translation>Endringen ble ikke sendt.</translation>
     </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>En mIRC-kommando kan ikke navngi et element der nøkkelen inneholder et mellomrom, så denne visningen kan verken endre eller slette det.
+Ingenting ble sendt for det.</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>mIRC skiller ikke elementnavn fra hverandre etter store og små bokstaver: %1 og %2 navngir det samme elementet.
+Nøkkelen ble ikke endret.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -630,6 +630,18 @@ Nada foi copiado, pois a cópia ficaria sem o resto.</translation>
         <source>The change was not sent.</source>
         <translation>A alteração não foi enviada.</translation>
     </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>Um comando do mIRC não consegue nomear um item cuja chave contém um espaço, por isso este visualizador não o pode alterar nem eliminar.
+Nada foi enviado para ele.</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>O mIRC não distingue os nomes dos itens por maiúsculas e minúsculas: %1 e %2 designam o mesmo item.
+A chave não foi alterada.</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -630,6 +630,18 @@ Nothing was copied, as the copy would lack the rest.</source>
         <source>The change was not sent.</source>
         <translation>更改未发送。</translation>
     </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>mIRC 命令无法指明键中含有空格的项，因此此查看器无法更改或删除它。
+未为它发送任何内容。</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>mIRC 不按大小写区分项名：%1 和 %2 指的是同一项。
+键未更改。</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
