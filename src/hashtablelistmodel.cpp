@@ -64,11 +64,20 @@ bool HashTableListModel::setData(const QModelIndex &index, const QVariant &value
     // The command names the item by its number; an item that has gone, or
     // whose key a command cannot carry, is left alone.
     const QString key = keyOf(index.row());
-    if (addressable(key))
-        sendEdit(QStringLiteral("//!.hadd %1 $hget(%1, %2).item %3")
-                     .arg(table, QString::number(index.row() + 1), MircCommandText::literal(text)));
-    else if (!key.isEmpty())
-        emit keyUnnamable();
+    if (!addressable(key)) {
+        if (!key.isEmpty())
+            emit keyUnnamable();
+        return true;
+    }
+    const QString number = QString::number(index.row() + 1);
+    if (!sendEdit(QStringLiteral("//!.hadd %1 $hget(%1, %2).item %3")
+                      .arg(table, number, MircCommandText::literal(text))))
+        return true;
+    // mIRC takes the command word by word: what it holds now may differ from
+    // the text, in its spaces.
+    const QString held = ask(QStringLiteral("$hget(%1, %2).data").arg(table, number));
+    if (isAnswering() && held != text && !MircLink::mayBeCut(held))
+        emit valueAltered(held);
     return true;
 }
 
@@ -245,12 +254,14 @@ void HashTableListModel::send(const QString &line)
         MircLink::instance()->command(window, line);
 }
 
-void HashTableListModel::sendEdit(const QString &line)
+bool HashTableListModel::sendEdit(const QString &line)
 {
-    if (MircLink::fitsBlock(line))
-        send(line);
-    else
+    if (!MircLink::fitsBlock(line)) {
         emit editTooLong();
+        return false;
+    }
+    send(line);
+    return true;
 }
 
 QString HashTableListModel::keyOf(int row) const

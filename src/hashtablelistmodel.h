@@ -71,6 +71,9 @@ signals:
     // An item was not changed or deleted: its key holds a space, and a command
     // cannot name it (mIRC would take the first word for the key).
     void keyUnnamable();
+    // A value was set, but mIRC holds it otherwise than it was typed (as it
+    // keeps no runs of spaces in a command, nor spaces at either end).
+    void valueAltered(const QString &held);
     // A key was not changed: the new one differs from it in letter case alone,
     // which mIRC does not tell apart.
     void caseOnlyRename(const QString &oldKey, const QString &newKey);
@@ -80,8 +83,8 @@ private:
     bool isCell(const QModelIndex &index) const;
     QString ask(const QString &expression) const;
     void send(const QString &line);
-    // Sends an edit's command; one that does not fit the block is refused.
-    void sendEdit(const QString &line);
+    // Sends an edit's command; one that does not fit the block is refused (false).
+    bool sendEdit(const QString &line);
     // The key of row (from 0), asked of mIRC; empty when the item has gone.
     QString keyOf(int row) const;
     // The item of that name as the table holds it (mIRC ignores letter case),

@@ -31,6 +31,9 @@ namespace {
 const QString iconFolder =
     QStringLiteral(":/editor/hashtableviewer/toolbar/resources/img_assets/editor/hashtableviewer/");
 
+// A value quoted in a message is cut to this many characters.
+constexpr int ShownValueLength = 200;
+
 // A view of a table whose every cell is a query to mIRC.
 class LiveTableView : public QTableView
 {
@@ -190,6 +193,8 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     connect(model, &HashTableListModel::keyUnnamable, this, &MdiHashTableViewer::tellKeyUnnamable,
             Qt::QueuedConnection);
     connect(model, &HashTableListModel::caseOnlyRename, this, &MdiHashTableViewer::tellCaseOnlyRename,
+            Qt::QueuedConnection);
+    connect(model, &HashTableListModel::valueAltered, this, &MdiHashTableViewer::tellValueAltered,
             Qt::QueuedConnection);
     connect(toolbar, &QToolBar::actionTriggered, this, &MdiHashTableViewer::dispatch);
 }
@@ -369,6 +374,14 @@ void MdiHashTableViewer::tellCaseOnlyRename(const QString &oldKey, const QString
                         tr("mIRC does not tell item names apart by letter case: %1 and %2 name the same item.\n"
                            "The key was not changed.")
                             .arg(oldKey, newKey));
+}
+
+void MdiHashTableViewer::tellValueAltered(const QString &held)
+{
+    DialogSeam::warning(this, tr("Value Changed by mIRC"),
+                        tr("mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in "
+                           "it, nor a space at either end.\nThe item now holds: %1")
+                            .arg(held.size() > ShownValueLength ? held.left(ShownValueLength) + QChar(0x2026) : held));
 }
 
 void MdiHashTableViewer::tellValueCut()

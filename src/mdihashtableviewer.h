@@ -62,6 +62,8 @@ private:
     void tellKeyUnnamable();
     // Says that a key was not changed, as the new one differs in letter case alone.
     void tellCaseOnlyRename(const QString &oldKey, const QString &newKey);
+    // Says that mIRC holds a value set otherwise than it was typed.
+    void tellValueAltered(const QString &held);
     // Says that an edit was not sent, as the cell showed only the start of the item's text.
     void tellValueCut();
     // Says that an edit was not sent, as its row came to hold another item meanwhile.

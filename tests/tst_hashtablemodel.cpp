@@ -27,22 +27,27 @@ QJsonObject tableState(const QString &name, const QStringList &items)
 struct Refusals
 {
     explicit Refusals(HashTableListModel *model)
-        : unnamable(model, &HashTableListModel::keyUnnamable), caseOnly(model, &HashTableListModel::caseOnlyRename)
+        : unnamable(model, &HashTableListModel::keyUnnamable),
+          caseOnly(model, &HashTableListModel::caseOnlyRename),
+          altered(model, &HashTableListModel::valueAltered)
     {
     }
-    // "unnamable", "case" or "" for none; more than one refusal reads as both.
+    // "unnamable", "case", "altered" or "" for none; several read joined by "+".
     QString told() const
     {
         QStringList said;
-        if (!unnamable.isEmpty())
-            said << QStringLiteral("unnamable").repeated(unnamable.size());
-        if (!caseOnly.isEmpty())
-            said << QStringLiteral("case").repeated(caseOnly.size());
+        for (const auto &[spy, name] : {std::pair<const QSignalSpy *, const char *>{&unnamable, "unnamable"},
+                                        {&caseOnly, "case"},
+                                        {&altered, "altered"}}) {
+            for (int i = 0; i < spy->size(); ++i)
+                said << QLatin1String(name);
+        }
         return said.join(QLatin1Char('+'));
     }
 
     QSignalSpy unnamable;
     QSignalSpy caseOnly;
+    QSignalSpy altered;
 };
 
 } // namespace
@@ -292,11 +297,25 @@ void TestHashTableModel::setValue_data()
 
     const QStringList abc{"a=1", "b=2", "c=3"};
     QTest::addRow("words") << abc << false << 1 << "new value" << int(Qt::EditRole) << true
-                           << QStringList{"$hget(t, 2).item"}
+                           << QStringList{"$hget(t, 2).item", "$hget(t, 2).data"}
                            << QStringList{"//!.hadd t $hget(t, 2).item $+(new,$chr(32),value)"}
                            << QStringList{"a=1", "b=new value", "c=3"} << "";
-    QTest::addRow("empty") << abc << false << 0 << "" << int(Qt::EditRole) << true << QStringList{"$hget(t, 1).item"}
+    QTest::addRow("empty") << abc << false << 0 << "" << int(Qt::EditRole) << true
+                           << QStringList{"$hget(t, 1).item", "$hget(t, 1).data"}
                            << QStringList{"//!.hadd t $hget(t, 1).item "} << QStringList{"a=", "b=2", "c=3"} << "";
+    // mIRC takes a command word by word; what it then holds is read back and, when it differs, said.
+    QTest::addRow("runs of spaces") << abc << false << 1 << "a  b" << int(Qt::EditRole) << true
+                                    << QStringList{"$hget(t, 2).item", "$hget(t, 2).data"}
+                                    << QStringList{"//!.hadd t $hget(t, 2).item $+(a,$chr(32),$chr(32),b)"}
+                                    << QStringList{"a=1", "b=a b", "c=3"} << "altered";
+    QTest::addRow("spaces at the ends") << abc << false << 1 << " x " << int(Qt::EditRole) << true
+                                        << QStringList{"$hget(t, 2).item", "$hget(t, 2).data"}
+                                        << QStringList{"//!.hadd t $hget(t, 2).item $+($chr(32),x,$chr(32))"}
+                                        << QStringList{"a=1", "b=x", "c=3"} << "altered";
+    QTest::addRow("spaces only") << abc << false << 1 << "   " << int(Qt::EditRole) << true
+                                 << QStringList{"$hget(t, 2).item", "$hget(t, 2).data"}
+                                 << QStringList{"//!.hadd t $hget(t, 2).item $+($chr(32),$chr(32),$chr(32))"}
+                                 << QStringList{"a=1", "b=", "c=3"} << "altered";
     QTest::addRow("display role") << abc << false << 1 << "x" << int(Qt::DisplayRole) << false << QStringList()
                                   << QStringList() << abc << "";
     // The command would carry no key, and mIRC would store the value as one.
@@ -333,6 +352,8 @@ void TestHashTableModel::setValue()
     const Refusals refusals(model.get());
     QCOMPARE(model->setData(model->index(row, 1), value, role), result);
     QCOMPARE(refusals.told(), told);
+    if (told == QLatin1String("altered"))
+        QCOMPARE(refusals.altered.first().first(), QVariant(after.value(row).section(QLatin1Char('='), 1)));
     QCOMPARE(this->asked(), asked);
     QCOMPARE(this->sent(), sent);
     QCOMPARE(items(), after);

@@ -128,6 +128,7 @@ private slots:
     void editOfAMovedRowIsRefused_data();
     void editOfAMovedRowIsRefused();
     void deleteOfMovedRowsIsRefused();
+    void valueHeldOtherwiseIsTold();
     void unsendableEditsAreTold_data();
     void unsendableEditsAreTold();
     void mircThatQuitIsSaidToHave_data();
@@ -649,6 +650,28 @@ void TestHashTableViewer::deleteOfMovedRowsIsRefused()
     selection()->select(viewer->model->index(0, 0), QItemSelectionModel::Select);
     trigger("Delete Item(s)");
     QCOMPARE(items(work), (QStringList{"c=3", "d=4"}));
+}
+
+// mIRC takes the command that sets a value word by word: a value typed with a
+// run of spaces is held with one. The user is told what the item holds now.
+void TestHashTableViewer::valueHeldOtherwiseIsTold()
+{
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=1", "b=2"})}));
+    openViewer();
+    choose("t (Work)");
+    QLineEdit *editor = openCellEditor(1, 1);
+    QVERIFY(editor && editor->isVisible());
+    editor->setText(QStringLiteral("  two   words "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then the change is told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(items(work), (QStringList{"a=1", "b=two words"}));
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Value Changed by mIRC"));
+    QCOMPARE(dialogs->messages[0].text,
+             QStringLiteral("mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, "
+                            "nor a space at either end.\nThe item now holds: two words"));
 }
 
 void TestHashTableViewer::unsendableEditsAreTold_data()

@@ -642,6 +642,16 @@ The key was not changed.</source>
         <translation>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
 The key was not changed.</translation>
     </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>Value Changed by mIRC</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

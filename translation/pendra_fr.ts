@@ -642,6 +642,16 @@ The key was not changed.</source>
         <translation>mIRC ne distingue pas les noms d&apos;éléments par la casse : %1 et %2 désignent le même élément.
 La clé n&apos;a pas été modifiée.</translation>
     </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>Valeur modifiée par mIRC</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>mIRC contient la valeur autrement qu&apos;elle a été saisie : une commande n&apos;y garde ni suite d&apos;espaces, ni espace à l&apos;un ou l&apos;autre bout.
+L&apos;élément contient maintenant : %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -642,6 +642,16 @@ The key was not changed.</source>
         <translation>mIRC אינו מבחין בין שמות פריטים לפי אותיות גדולות וקטנות: %1 ו-%2 מציינים את אותו פריט.
 המפתח לא שונה.</translation>
     </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>הערך שונה על ידי mIRC</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>mIRC מחזיק את הערך אחרת מכפי שהוקלד: פקודה אינה שומרת בו רצף רווחים, וגם לא רווח בתחילתו או בסופו.
+הפריט מכיל כעת: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

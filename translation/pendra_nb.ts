@@ -642,6 +642,16 @@ The key was not changed.</source>
         <translation>mIRC skiller ikke elementnavn fra hverandre etter store og små bokstaver: %1 og %2 navngir det samme elementet.
 Nøkkelen ble ikke endret.</translation>
     </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>Verdien ble endret av mIRC</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>mIRC har verdien på en annen måte enn den ble skrevet: en kommando beholder ingen rekke med mellomrom i den, og heller ikke mellomrom i noen av endene.
+Elementet inneholder nå: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

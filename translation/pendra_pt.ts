@@ -642,6 +642,16 @@ The key was not changed.</source>
         <translation>O mIRC não distingue os nomes dos itens por maiúsculas e minúsculas: %1 e %2 designam o mesmo item.
 A chave não foi alterada.</translation>
     </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>Valor alterado pelo mIRC</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>O mIRC guarda o valor de outra forma do que foi escrito: um comando não mantém nele sequências de espaços, nem espaços em qualquer das pontas.
+O item contém agora: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

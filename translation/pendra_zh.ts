@@ -642,6 +642,16 @@ The key was not changed.</source>
         <translation>mIRC 不按大小写区分项名：%1 和 %2 指的是同一项。
 键未更改。</translation>
     </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>mIRC 更改了值</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>mIRC 保存的值与输入的不同：命令不会保留其中连续的空格，也不会保留两端的空格。
+此项现在为：%1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>
