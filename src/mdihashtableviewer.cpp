@@ -46,14 +46,16 @@ public:
 
 protected:
     // Every paint's queries go to mIRC in one batch: one connection, and a
-    // mIRC that stops answering is waited for once. The batch has one wait's
+    // mIRC that stops answering is waited for once. The batch has two waits'
     // time in all: a mIRC that answers every cell a little late would hold
     // the window for the time of all the visible cells together, at every
     // paint. The cells it has not answered by then read empty, as those of a
-    // mIRC that stopped answering do, until the table is refreshed.
+    // mIRC that stopped answering do, until the table is refreshed. (One that
+    // stops early in the paint lets its own wait run out first, and so is
+    // reported as not answering.)
     void paintEvent(QPaintEvent *event) override
     {
-        MircLink::Batch batch(MircLink::instance(), QDeadlineTimer(qint64(peerTimeoutMs), Qt::PreciseTimer));
+        MircLink::Batch batch(MircLink::instance(), QDeadlineTimer(2 * qint64(peerTimeoutMs), Qt::PreciseTimer));
         QTableView::paintEvent(event);
     }
 };
