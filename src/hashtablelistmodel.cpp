@@ -63,9 +63,21 @@ bool HashTableListModel::setData(const QModelIndex &index, const QVariant &value
     }
     // The command names the item by its number; an item that has gone, or
     // whose key a command cannot carry, is left alone.
-    if (addressable(keyOf(index.row())))
-        sendEdit(QStringLiteral("//!.hadd %1 $hget(%1, %2).item %3")
-                     .arg(table, QString::number(index.row() + 1), MircCommandText::literal(text)));
+    const QString key = keyOf(index.row());
+    if (!addressable(key)) {
+        if (!key.isEmpty())
+            emit keyUnnamable();
+        return true;
+    }
+    const QString number = QString::number(index.row() + 1);
+    if (!sendEdit(QStringLiteral("//!.hadd %1 $hget(%1, %2).item %3")
+                      .arg(table, number, MircCommandText::literal(text))))
+        return true;
+    // mIRC takes the command word by word: what it holds now may differ from
+    // the text, in its spaces.
+    const QString held = ask(QStringLiteral("$hget(%1, %2).data").arg(table, number));
+    if (isAnswering() && held != text && !MircLink::mayBeCut(held))
+        emit valueAltered(held);
     return true;
 }
 
@@ -75,9 +87,18 @@ void HashTableListModel::rename(int row, const QString &text)
     if (newKey.isEmpty())
         return;
     const QString oldKey = keyOf(row);
-    // mIRC compares item names ignoring case, so a change of case alone is no change.
-    if (!addressable(oldKey) || oldKey.compare(newKey, Qt::CaseInsensitive) == 0)
+    if (!addressable(oldKey)) {
+        if (!oldKey.isEmpty())
+            emit keyUnnamable();
         return;
+    }
+    // mIRC compares item names ignoring case, so a change of case alone is no
+    // change: the add would change the item itself, and the delete then remove it.
+    if (oldKey.compare(newKey, Qt::CaseInsensitive) == 0) {
+        if (oldKey != newKey)
+            emit caseOnlyRename(oldKey, newKey);
+        return;
+    }
     const QString add =
         QStringLiteral("//!.hadd %1 %2 $hget(%1, %4).data")
             .arg(table, MircCommandText::literal(newKey), QString::number(row + 1));
@@ -90,7 +111,7 @@ void HashTableListModel::rename(int row, const QString &text)
     send(add);
     // $hget(table, key) answers "" for a missing item and for an empty one
     // alike; only a found item proves that the add went through.
-    if (!ask(QStringLiteral("$hfind(%1, %2)").arg(table, MircCommandText::literal(newKey))).isEmpty())
+    if (!itemNamed(newKey).isEmpty())
         send(remove);
     endResetModel();
 }
@@ -143,6 +164,11 @@ void HashTableListModel::addItem(const QString &key)
         return;
     }
     EditBatch batch;
+    const QString existing = itemNamed(newKey);
+    if (!existing.isEmpty()) {
+        emit keyTaken(existing);
+        return;
+    }
     beginResetModel();
     send(add);
     recount();
@@ -178,17 +204,27 @@ void HashTableListModel::removeItems(const QList<int> &rows)
     beginResetModel();
     // Every deletion renumbers the items after it: all keys first.
     QStringList keys;
+    bool unnamable = false;
     for (int row : rows) {
         if (row < 0 || row >= count)
             continue;
         const QString key = keyOf(row);
         if (addressable(key))
             keys << key;
+        else
+            unnamable = unnamable || !key.isEmpty();
     }
     for (const QString &key : qAsConst(keys))
         send(QStringLiteral("//!.hdel %1 %2").arg(table, MircCommandText::literal(key)));
     recount();
     endResetModel();
+    if (unnamable)
+        emit keyUnnamable();
+}
+
+bool HashTableListModel::tableExists() const
+{
+    return !ask(QStringLiteral("$hget(%1)").arg(table)).isEmpty();
 }
 
 bool HashTableListModel::isCell(const QModelIndex &index) const
@@ -201,9 +237,15 @@ QString HashTableListModel::ask(const QString &expression) const
     if (stopped)
         return QString();
     bool cutOff = false;
-    const QString answer = MircLink::instance()->evaluate(window, expression, &cutOff);
-    stopped = cutOff;
+    MircLink *link = MircLink::instance();
+    const QString answer = link->evaluate(window, expression, &cutOff);
+    stopped = cutOff || link->hasQuit(window);
     return answer;
+}
+
+bool HashTableListModel::hasQuit() const
+{
+    return MircLink::instance()->hasQuit(window);
 }
 
 void HashTableListModel::send(const QString &line)
@@ -212,17 +254,24 @@ void HashTableListModel::send(const QString &line)
         MircLink::instance()->command(window, line);
 }
 
-void HashTableListModel::sendEdit(const QString &line)
+bool HashTableListModel::sendEdit(const QString &line)
 {
-    if (MircLink::fitsBlock(line))
-        send(line);
-    else
+    if (!MircLink::fitsBlock(line)) {
         emit editTooLong();
+        return false;
+    }
+    send(line);
+    return true;
 }
 
 QString HashTableListModel::keyOf(int row) const
 {
     return ask(QStringLiteral("$hget(%1, %2).item").arg(table, QString::number(row + 1)));
+}
+
+QString HashTableListModel::itemNamed(const QString &key) const
+{
+    return ask(QStringLiteral("$hfind(%1, %2)").arg(table, MircCommandText::literal(key)));
 }
 
 bool HashTableListModel::addressable(const QString &key)

@@ -31,6 +31,9 @@ namespace {
 const QString iconFolder =
     QStringLiteral(":/editor/hashtableviewer/toolbar/resources/img_assets/editor/hashtableviewer/");
 
+// A value quoted in a message is cut to this many characters.
+constexpr int ShownValueLength = 200;
+
 // A view of a table whose every cell is a query to mIRC.
 class LiveTableView : public QTableView
 {
@@ -43,10 +46,16 @@ public:
 
 protected:
     // Every paint's queries go to mIRC in one batch: one connection, and a
-    // mIRC that stops answering is waited for once.
+    // mIRC that stops answering is waited for once. The batch has two waits'
+    // time in all: a mIRC that answers every cell a little late would hold
+    // the window for the time of all the visible cells together, at every
+    // paint. The cells it has not answered by then read empty, as those of a
+    // mIRC that stopped answering do, until the table is refreshed. (One that
+    // stops early in the paint lets its own wait run out first, and so is
+    // reported as not answering.)
     void paintEvent(QPaintEvent *event) override
     {
-        MircLink::Batch batch(MircLink::instance());
+        MircLink::Batch batch(MircLink::instance(), QDeadlineTimer(2 * qint64(peerTimeoutMs), Qt::PreciseTimer));
         QTableView::paintEvent(event);
     }
 };
@@ -62,7 +71,8 @@ protected:
 class EditGuardDelegate : public QStyledItemDelegate
 {
 public:
-    // valueCut and rowMoved are called for an edit not written for that reason.
+    // valueCut and rowMoved are called for an edit not written for that reason
+    // (rowMoved also when the row reads empty as mIRC no longer answers).
     EditGuardDelegate(QObject *parent, std::function<void()> valueCut, std::function<void()> rowMoved)
         : QStyledItemDelegate(parent)
         , valueCut(std::move(valueCut))
@@ -86,9 +96,7 @@ public:
             return;
         }
         if (keyOf(index) != editor->property(openedOn)) {
-            // A mIRC that stopped answering reads as an empty row; the Messages list says it did not answer.
-            if (static_cast<const HashTableListModel *>(model)->isAnswering())
-                rowMoved();
+            rowMoved();
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);
@@ -182,6 +190,14 @@ MdiHashTableViewer::MdiHashTableViewer(QWidget *parent) : QMainWindow(nullptr)
     connect(model, &QAbstractItemModel::modelReset, this, &MdiHashTableViewer::forgetSelection);
     // Queued: the view is still committing the edit, and a box would make it commit again.
     connect(model, &HashTableListModel::editTooLong, this, &MdiHashTableViewer::tellEditTooLong, Qt::QueuedConnection);
+    // Queued as well: the model is still in the batch of the add, in which no dialog may run.
+    connect(model, &HashTableListModel::keyTaken, this, &MdiHashTableViewer::tellKeyTaken, Qt::QueuedConnection);
+    connect(model, &HashTableListModel::keyUnnamable, this, &MdiHashTableViewer::tellKeyUnnamable,
+            Qt::QueuedConnection);
+    connect(model, &HashTableListModel::caseOnlyRename, this, &MdiHashTableViewer::tellCaseOnlyRename,
+            Qt::QueuedConnection);
+    connect(model, &HashTableListModel::valueAltered, this, &MdiHashTableViewer::tellValueAltered,
+            Qt::QueuedConnection);
     connect(toolbar, &QToolBar::actionTriggered, this, &MdiHashTableViewer::dispatch);
 }
 
@@ -280,8 +296,7 @@ void MdiHashTableViewer::deleteSelectedItems()
     // holds another item now would have it deleted in place of the selected one.
     for (int row : qAsConst(selectedRows)) {
         if (keyOf(row) != selectedKeys.value(row)) {
-            // A mIRC that stopped answering reads as empty rows; the Messages list says it did not answer.
-            if (!model->isAnswering())
+            if (tellIfUnreachable(tr("Nothing was deleted.")))
                 return;
             DialogSeam::warning(this, tr("Change Not Sent"),
                                 tr("The table changed in mIRC since these items were selected: their rows no "
@@ -311,8 +326,18 @@ void MdiHashTableViewer::addAnItem()
         view->selectionModel()->setCurrentIndex(added, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return;
     }
-    if (!model->isAnswering())
-        return; // not an older mIRC: one that did not answer, as the Messages list says
+    const bool tableHeld = model->tableExists();
+    // Not an older mIRC: one that no longer answers.
+    if (tellIfUnreachable(tr("Nothing was added.")))
+        return;
+    // Nor one whose table another script freed: mIRC adds no item to a table it does not hold.
+    if (!tableHeld) {
+        model->refresh(); // no rows, as mIRC holds none
+        DialogSeam::warning(this, tr("Change Not Sent"),
+                            tr("mIRC no longer holds this table: it was freed since it was chosen.\nNothing was "
+                               "added."));
+        return;
+    }
     QInputDialog ask(this);
     ask.setWindowTitle(tr("Add a new Item"));
     ask.setLabelText(tr("Key Name:"));
@@ -330,6 +355,37 @@ void MdiHashTableViewer::tellEditTooLong()
                             .arg(MircLink::BlockSize));
 }
 
+void MdiHashTableViewer::tellKeyTaken(const QString &key)
+{
+    DialogSeam::warning(this, tr("Change Not Sent"),
+                        tr("The table already holds an item named %1.\nNothing was added, so that item keeps its "
+                           "value.")
+                            .arg(key));
+}
+
+void MdiHashTableViewer::tellKeyUnnamable()
+{
+    DialogSeam::warning(this, tr("Change Not Sent"),
+                        tr("A mIRC command cannot name an item whose key holds a space, so this viewer cannot "
+                           "change or delete it.\nNothing was sent for it."));
+}
+
+void MdiHashTableViewer::tellCaseOnlyRename(const QString &oldKey, const QString &newKey)
+{
+    DialogSeam::warning(this, tr("Change Not Sent"),
+                        tr("mIRC does not tell item names apart by letter case: %1 and %2 name the same item.\n"
+                           "The key was not changed.")
+                            .arg(oldKey, newKey));
+}
+
+void MdiHashTableViewer::tellValueAltered(const QString &held)
+{
+    DialogSeam::warning(this, tr("Value Changed by mIRC"),
+                        tr("mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in "
+                           "it, nor a space at either end.\nThe item now holds: %1")
+                            .arg(held.size() > ShownValueLength ? held.left(ShownValueLength) + QChar(0x2026) : held));
+}
+
 void MdiHashTableViewer::tellValueCut()
 {
     DialogSeam::warning(this, tr("Change Not Sent"),
@@ -337,8 +393,21 @@ void MdiHashTableViewer::tellValueCut()
                            "first part.\nThe change was not sent, so the item keeps all of its text."));
 }
 
+bool MdiHashTableViewer::tellIfUnreachable(const QString &outcome)
+{
+    if (model->isAnswering())
+        return false;
+    // One that stopped answering reads as empty rows too; the Messages list says it did not answer.
+    if (model->hasQuit())
+        DialogSeam::warning(this, tr("Change Not Sent"),
+                            tr("This mIRC has quit since the table was chosen.") + QLatin1Char('\n') + outcome);
+    return true;
+}
+
 void MdiHashTableViewer::tellRowMoved()
 {
+    if (tellIfUnreachable(tr("The change was not sent.")))
+        return;
     DialogSeam::warning(this, tr("Change Not Sent"),
                         tr("The table changed in mIRC while you edited this item: its row no longer holds "
                            "it.\nThe change was not sent."));
@@ -354,15 +423,23 @@ void MdiHashTableViewer::customContextMenu(QPoint point)
     const int row = clicked.row();
     const QString table = model->tableName();
     const QString number = QString::number(row + 1);
-    const auto key = [this, row] { return model->index(row, 0).data().toString(); };
-    const auto value = [this, row] { return model->index(row, 1).data().toString(); };
+    // A cell's text as mIRC answers it now; one that fills the answer may be
+    // only the start of the item's text, and a copy of it would not say so.
+    bool cut = false;
+    const auto cell = [&](int column) {
+        const QString text = model->index(row, column).data().toString();
+        cut = cut || MircLink::mayBeCut(text);
+        return text;
+    };
+    const auto key = [&] { return cell(0); };
+    const auto value = [&] { return cell(1); };
 
     QMenu menu;
     QList<QPair<QAction *, std::function<QString()>>> entries;
     const auto entry = [&](const QString &text, std::function<QString()> clipboardText) {
         entries.append({menu.addAction(text), std::move(clipboardText)});
     };
-    entry(tr("Copy value"), [&] { return clicked.data().toString(); });
+    entry(tr("Copy value"), [&] { return cell(clicked.column()); });
     if (clicked.column() == 1) {
         entry(tr("Copy $hget(,Key) code"), [&] { return QStringLiteral("$hget(%1, %2)").arg(table, key()); });
         entry(tr("Copy $hget(,N) code"),
@@ -375,7 +452,15 @@ void MdiHashTableViewer::customContextMenu(QPoint point)
 
     QAction *chosen = MenuSeam::exec(&menu, view->viewport()->mapToGlobal(point));
     for (const auto &[action, clipboardText] : entries) {
-        if (action == chosen)
-            QApplication::clipboard()->setText(clipboardText());
+        if (action != chosen)
+            continue;
+        const QString text = clipboardText();
+        if (cut) {
+            DialogSeam::warning(this, tr("Nothing Copied"),
+                                tr("This item is longer than mIRC can show here in one answer: the cell holds only "
+                                   "its first part.\nNothing was copied, as the copy would lack the rest."));
+            return;
+        }
+        QApplication::clipboard()->setText(text);
     }
 }

@@ -56,10 +56,21 @@ private:
     void addAnItem();
     // Says that an edit was not sent, as its command does not fit the block.
     void tellEditTooLong();
+    // Says that an item was not added, as the table holds one of that name.
+    void tellKeyTaken(const QString &key);
+    // Says that an edit or a deletion was not sent, as the item's key holds a space.
+    void tellKeyUnnamable();
+    // Says that a key was not changed, as the new one differs in letter case alone.
+    void tellCaseOnlyRename(const QString &oldKey, const QString &newKey);
+    // Says that mIRC holds a value set otherwise than it was typed.
+    void tellValueAltered(const QString &held);
     // Says that an edit was not sent, as the cell showed only the start of the item's text.
     void tellValueCut();
     // Says that an edit was not sent, as its row came to hold another item meanwhile.
     void tellRowMoved();
+    // Whether the table's mIRC no longer answers; one that has quit is said
+    // to have, followed by the outcome (what was not done).
+    bool tellIfUnreachable(const QString &outcome);
 
     QWidget *centralArea;
     QVBoxLayout *centralLayout;

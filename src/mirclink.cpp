@@ -121,8 +121,10 @@ void MircLink::rescan()
     // wait together; the budget is for the probes of those that answered.
     const QList<HWND> windows = platform->topLevelWindows();
     // Their owners answered: those that stopped earlier in a round have gone on.
-    for (HWND window : windows)
+    for (HWND window : windows) {
         silentInRound.remove(window);
+        quitWindows.remove(window);
+    }
     const QDeadlineTimer budget(RescanBudgetMs, Qt::PreciseTimer);
     platform->setBatchDeadline(budget);
     QList<HWND> candidates;
@@ -246,8 +248,11 @@ MircLink::Answer MircLink::ask(HWND window, const QString &expression, QString *
     case PlatformLink::Delivery::NotAnswered:
     case PlatformLink::Delivery::OutOfTime:
         return Answer::CutOff;
-    default:
+    case PlatformLink::Delivery::Gone:
+        quitWindows.insert(window);
         return Answer::Refused; // a window that is gone counts as one that does not answer
+    default:
+        return Answer::Refused;
     }
 }
 

@@ -97,6 +97,9 @@ public:
     // The same; *cutOff tells whether the instance stopped answering (or the
     // batch ran out of time), so that a caller can stop asking it.
     QString evaluate(HWND window, const QString &expression, bool *cutOff);
+    // Whether the window's instance has quit: an exchange with it found no
+    // such window, and no rescan has listed it since.
+    bool hasQuit(HWND window) const { return quitWindows.contains(window); }
     // Whether a request of this text fits the shared block.
     static bool fitsBlock(const QString &text);
     // Whether an answer may have been cut at the end of the block: it fills
@@ -171,6 +174,7 @@ private:
     int batchDepth = 0;
     int roundDepth = 0;
     QSet<HWND> silentInRound; // the windows of the instances that did not answer in this round
+    QSet<HWND> quitWindows;   // the windows found gone since a rescan last listed them
     // The owners said not to answer, until a rescan finds them answering (or
     // gone): the rescans say a mIRC that hangs for hours once, not every time.
     QList<PlatformLink::Silence> reportedSilences;

@@ -53,6 +53,17 @@ QJsonObject namedState(const QString &name, const QStringList &scripts)
                        {"scripts", QJsonArray::fromStringList(scripts)}};
 }
 
+// The state of an instance of that name with one hash table "t" of 40 items, k0=v0 to k39=v39.
+QJsonObject fortyItemState(const QString &name)
+{
+    QJsonObject state = namedState(name, {});
+    QStringList items;
+    for (int i = 0; i < 40; ++i)
+        items << QStringLiteral("k%1=v%1").arg(i);
+    state.insert(QStringLiteral("tables"), QJsonArray{StandinProcess::table(QStringLiteral("t"), items)});
+    return state;
+}
+
 // A script file "s.mrc" holding ";old" in the folder; empty when it could not be written.
 QString oldScript(const QTemporaryDir &folder)
 {
@@ -189,6 +200,7 @@ private slots:
     void hashViewerOfPeerThatStops_data();
     void hashViewerOfPeerThatStops();
     void hashViewerOfSlowPeer();
+    void hashViewerPaintOfSlowPeer();
     void stoppedPeerCostsOneWaitPerRefresh();
     void hashEditOfPeerThatStopsCostsOneWait_data();
     void hashEditOfPeerThatStopsCostsOneWait();
@@ -984,16 +996,44 @@ void TestBadPeers::hashViewerOfSlowPeer()
     QCOMPARE(viewer.tableChooser->itemText(1), QStringLiteral("t (Good)"));
 }
 
+// A peer that answers every cell in time but late: a paint of the viewer's
+// cells waits for it two timeouts in all, not one answer's time per visible
+// cell, and asks nothing more of it until a refresh.
+void TestBadPeers::hashViewerPaintOfSlowPeer()
+{
+    StandinProcess slow(dir.path(), QStringLiteral("slow"), fortyItemState(QStringLiteral("Slow")));
+    QVERIFY(slow.start(registry, {"--delay", "300"}));
+    makeLink();
+    link->rescan();
+    MdiHashTableViewer viewer(nullptr);
+    viewer.resize(400, 600);
+    viewer.tableChooser->setCurrentIndex(1);
+    QCOMPARE(viewer.model->rowCount(), 40);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    const int asked = slow.evaluated().size();
+
+    QElapsedTimer blocked;
+    blocked.start();
+    viewer.model->refresh();
+    viewer.view->viewport()->repaint();
+    viewer.view->viewport()->repaint();
+    const qint64 took = blocked.elapsed();
+    QVERIFY2(took < 2 * TestTimeoutMs + SlackMs, qPrintable(QString::number(took)));
+    // More than 20 rows are visible, and each of their cells would have cost 300 ms.
+    QVERIFY(viewer.view->rowAt(viewer.view->viewport()->height() - 1) > 20);
+    const int cellsAsked = slow.evaluated().size() - asked - 1; // less the recount
+    QVERIFY2(cellsAsked * 300 <= 2 * TestTimeoutMs + 300, qPrintable(QString::number(cellsAsked)));
+    // A refresh asks again, and a question outside a paint has its own wait.
+    viewer.model->refresh();
+    QCOMPARE(viewer.model->index(0, 1).data(), QVariant(QStringLiteral("v0")));
+}
+
 // The table's peer stops after it was chosen: the first paint waits for it
 // once, and nothing more is asked of it (nor reported) until a refresh.
 void TestBadPeers::stoppedPeerCostsOneWaitPerRefresh()
 {
-    QJsonObject state = namedState(QStringLiteral("Work"), {});
-    QStringList items;
-    for (int i = 0; i < 40; ++i)
-        items << QStringLiteral("k%1=v%1").arg(i);
-    state.insert(QStringLiteral("tables"), QJsonArray{StandinProcess::table(QStringLiteral("t"), items)});
-    StandinProcess work(dir.path(), QStringLiteral("work"), state);
+    StandinProcess work(dir.path(), QStringLiteral("work"), fortyItemState(QStringLiteral("Work")));
     QVERIFY(work.start(registry));
     makeLink();
     link->rescan();

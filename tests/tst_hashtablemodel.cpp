@@ -23,6 +23,33 @@ QJsonObject tableState(const QString &name, const QStringList &items)
     return {{"tables", QJsonArray{StandinProcess::table(name, items)}}};
 }
 
+// The edits the model says it did not send, and why.
+struct Refusals
+{
+    explicit Refusals(HashTableListModel *model)
+        : unnamable(model, &HashTableListModel::keyUnnamable),
+          caseOnly(model, &HashTableListModel::caseOnlyRename),
+          altered(model, &HashTableListModel::valueAltered)
+    {
+    }
+    // "unnamable", "case", "altered" or "" for none; several read joined by "+".
+    QString told() const
+    {
+        QStringList said;
+        for (const auto &[spy, name] : {std::pair<const QSignalSpy *, const char *>{&unnamable, "unnamable"},
+                                        {&caseOnly, "case"},
+                                        {&altered, "altered"}}) {
+            for (int i = 0; i < spy->size(); ++i)
+                said << QLatin1String(name);
+        }
+        return said.join(QLatin1Char('+'));
+    }
+
+    QSignalSpy unnamable;
+    QSignalSpy caseOnly;
+    QSignalSpy altered;
+};
+
 } // namespace
 
 class TestHashTableModel : public QObject
@@ -190,36 +217,37 @@ void TestHashTableModel::rename_data()
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("told"); // the refusal signalled, if any
 
     const QStringList abc{"a=1", "b=2", "c=3"};
     QTest::addRow("plain") << abc << QStringList() << false << 0 << "x"
                            << QStringList{"$hget(t, 1).item", "$hfind(t, x)"}
                            << QStringList{"//!.hadd t x $hget(t, 1).data", "//!.hdel t a"}
-                           << QStringList{"b=2", "c=3", "x=1"};
+                           << QStringList{"b=2", "c=3", "x=1"} << "";
     QTest::addRow("spaces become underscores")
         << abc << QStringList() << false << 1 << "new  key" << QStringList{"$hget(t, 2).item", "$hfind(t, new__key)"}
         << QStringList{"//!.hadd t new__key $hget(t, 2).data", "//!.hdel t b"}
-        << QStringList{"a=1", "c=3", "new__key=2"};
+        << QStringList{"a=1", "c=3", "new__key=2"} << "";
     QTest::addRow("spaces only") << abc << QStringList() << false << 0 << "   " << QStringList() << QStringList()
-                                 << abc;
-    QTest::addRow("empty") << abc << QStringList() << false << 0 << "" << QStringList() << QStringList() << abc;
+                                 << abc << "";
+    QTest::addRow("empty") << abc << QStringList() << false << 0 << "" << QStringList() << QStringList() << abc << "";
     QTest::addRow("unchanged") << abc << QStringList() << false << 0 << "a" << QStringList{"$hget(t, 1).item"}
-                               << QStringList() << abc;
+                               << QStringList() << abc << "";
     QTest::addRow("letter case only") << abc << QStringList() << false << 2 << "C"
-                                      << QStringList{"$hget(t, 3).item"} << QStringList() << abc;
+                                      << QStringList{"$hget(t, 3).item"} << QStringList() << abc << "case";
     QTest::addRow("onto an existing key") << abc << QStringList() << false << 0 << "c"
                                           << QStringList{"$hget(t, 1).item", "$hfind(t, c)"}
                                           << QStringList{"//!.hadd t c $hget(t, 1).data", "//!.hdel t a"}
-                                          << QStringList{"b=2", "c=1"};
+                                          << QStringList{"b=2", "c=1"} << "";
     QTest::addRow("add refused") << abc << QStringList{"//!.hadd t x $hget(t, 1).data"} << false << 0 << "x"
                                  << QStringList{"$hget(t, 1).item", "$hfind(t, x)"}
-                                 << QStringList{"//!.hadd t x $hget(t, 1).data"} << abc;
+                                 << QStringList{"//!.hadd t x $hget(t, 1).data"} << abc << "";
     QTest::addRow("old key gone") << abc << QStringList() << true << 2 << "x" << QStringList{"$hget(t, 3).item"}
-                                  << QStringList() << QStringList{"a=1", "b=2"};
+                                  << QStringList() << QStringList{"a=1", "b=2"} << "";
     // mIRC would take "k" alone for the key and delete another item.
     QTest::addRow("old key holds a space") << QStringList{"k=0", "k y=1"} << QStringList() << false << 1 << "x"
                                            << QStringList{"$hget(t, 2).item"} << QStringList()
-                                           << QStringList{"k=0", "k y=1"};
+                                           << QStringList{"k=0", "k y=1"} << "unnamable";
 }
 
 void TestHashTableModel::rename()
@@ -232,6 +260,7 @@ void TestHashTableModel::rename()
     QFETCH(QStringList, asked);
     QFETCH(QStringList, sent);
     QFETCH(QStringList, after);
+    QFETCH(QString, told);
 
     QJsonObject state = tableState("t", before);
     state.insert("unanswered", QJsonArray::fromStringList(unanswered));
@@ -240,7 +269,11 @@ void TestHashTableModel::rename()
         deleteLastBehindTheBack();
         mark();
     }
+    const Refusals refusals(model.get());
     QVERIFY(model->setData(model->index(row, 0), text));
+    QCOMPARE(refusals.told(), told);
+    if (told == QLatin1String("case"))
+        QCOMPARE(refusals.caseOnly.first(), (QVariantList{before.at(row).section('=', 0, 0), text}));
     QCOMPARE(this->asked(), asked);
     QCOMPARE(this->sent(), sent);
     QCOMPARE(items(), after);
@@ -260,26 +293,41 @@ void TestHashTableModel::setValue_data()
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("told"); // the refusal signalled, if any
 
     const QStringList abc{"a=1", "b=2", "c=3"};
     QTest::addRow("words") << abc << false << 1 << "new value" << int(Qt::EditRole) << true
-                           << QStringList{"$hget(t, 2).item"}
+                           << QStringList{"$hget(t, 2).item", "$hget(t, 2).data"}
                            << QStringList{"//!.hadd t $hget(t, 2).item $+(new,$chr(32),value)"}
-                           << QStringList{"a=1", "b=new value", "c=3"};
-    QTest::addRow("empty") << abc << false << 0 << "" << int(Qt::EditRole) << true << QStringList{"$hget(t, 1).item"}
-                           << QStringList{"//!.hadd t $hget(t, 1).item "} << QStringList{"a=", "b=2", "c=3"};
+                           << QStringList{"a=1", "b=new value", "c=3"} << "";
+    QTest::addRow("empty") << abc << false << 0 << "" << int(Qt::EditRole) << true
+                           << QStringList{"$hget(t, 1).item", "$hget(t, 1).data"}
+                           << QStringList{"//!.hadd t $hget(t, 1).item "} << QStringList{"a=", "b=2", "c=3"} << "";
+    // mIRC takes a command word by word; what it then holds is read back and, when it differs, said.
+    QTest::addRow("runs of spaces") << abc << false << 1 << "a  b" << int(Qt::EditRole) << true
+                                    << QStringList{"$hget(t, 2).item", "$hget(t, 2).data"}
+                                    << QStringList{"//!.hadd t $hget(t, 2).item $+(a,$chr(32),$chr(32),b)"}
+                                    << QStringList{"a=1", "b=a b", "c=3"} << "altered";
+    QTest::addRow("spaces at the ends") << abc << false << 1 << " x " << int(Qt::EditRole) << true
+                                        << QStringList{"$hget(t, 2).item", "$hget(t, 2).data"}
+                                        << QStringList{"//!.hadd t $hget(t, 2).item $+($chr(32),x,$chr(32))"}
+                                        << QStringList{"a=1", "b=x", "c=3"} << "altered";
+    QTest::addRow("spaces only") << abc << false << 1 << "   " << int(Qt::EditRole) << true
+                                 << QStringList{"$hget(t, 2).item", "$hget(t, 2).data"}
+                                 << QStringList{"//!.hadd t $hget(t, 2).item $+($chr(32),$chr(32),$chr(32))"}
+                                 << QStringList{"a=1", "b=", "c=3"} << "altered";
     QTest::addRow("display role") << abc << false << 1 << "x" << int(Qt::DisplayRole) << false << QStringList()
-                                  << QStringList() << abc;
+                                  << QStringList() << abc << "";
     // The command would carry no key, and mIRC would store the value as one.
     QTest::addRow("item gone") << abc << true << 2 << "x" << int(Qt::EditRole) << true
-                               << QStringList{"$hget(t, 3).item"} << QStringList() << QStringList{"a=1", "b=2"};
+                               << QStringList{"$hget(t, 3).item"} << QStringList() << QStringList{"a=1", "b=2"} << "";
     QTest::addRow("key holds a space") << QStringList{"k=0", "k y=1"} << false << 1 << "x" << int(Qt::EditRole)
                                        << true << QStringList{"$hget(t, 2).item"} << QStringList()
-                                       << QStringList{"k=0", "k y=1"};
+                                       << QStringList{"k=0", "k y=1"} << "unnamable";
     // The link refuses a request that does not fit its shared block.
     QTest::addRow("too long for the block")
         << abc << false << 0 << QString(MircLink::BlockSize, QLatin1Char('x')) << int(Qt::EditRole) << true
-        << QStringList{"$hget(t, 1).item"} << QStringList() << abc;
+        << QStringList{"$hget(t, 1).item"} << QStringList() << abc << "";
 }
 
 void TestHashTableModel::setValue()
@@ -293,6 +341,7 @@ void TestHashTableModel::setValue()
     QFETCH(QStringList, asked);
     QFETCH(QStringList, sent);
     QFETCH(QStringList, after);
+    QFETCH(QString, told);
 
     start(tableState("t", before));
     if (lastGone) {
@@ -300,7 +349,11 @@ void TestHashTableModel::setValue()
         mark();
     }
     QSignalSpy changes(model.get(), &QAbstractItemModel::dataChanged);
+    const Refusals refusals(model.get());
     QCOMPARE(model->setData(model->index(row, 1), value, role), result);
+    QCOMPARE(refusals.told(), told);
+    if (told == QLatin1String("altered"))
+        QCOMPARE(refusals.altered.first().first(), QVariant(after.value(row).section(QLatin1Char('='), 1)));
     QCOMPARE(this->asked(), asked);
     QCOMPARE(this->sent(), sent);
     QCOMPARE(items(), after);
@@ -354,11 +407,20 @@ void TestHashTableModel::addItem_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("taken"); // the existing item reported, if any
 
-    QTest::addRow("word") << "NewItem" << QStringList{"//!.hadd t NewItem"} << QStringList{"a=1", "NewItem="};
-    QTest::addRow("spaces") << " my key " << QStringList{"//!.hadd t _my_key_"} << QStringList{"a=1", "_my_key_="};
-    QTest::addRow("spaces only") << "   " << QStringList() << QStringList{"a=1"};
-    QTest::addRow("comma") << "a,b" << QStringList{"//!.hadd t $+(a,$chr(44),b)"} << QStringList{"a=1", "a,b="};
+    const QStringList before{"Key=kept value", "a,b=1"};
+    QTest::addRow("word") << "NewItem" << QStringList{"//!.hadd t NewItem"}
+                          << QStringList{"Key=kept value", "a,b=1", "NewItem="} << "";
+    QTest::addRow("spaces") << " my key " << QStringList{"//!.hadd t _my_key_"}
+                            << QStringList{"Key=kept value", "a,b=1", "_my_key_="} << "";
+    QTest::addRow("spaces only") << "   " << QStringList() << before << "";
+    QTest::addRow("comma") << "x,y" << QStringList{"//!.hadd t $+(x,$chr(44),y)"}
+                           << QStringList{"Key=kept value", "a,b=1", "x,y="} << "";
+    // mIRC would empty the data of the item it holds under that name.
+    QTest::addRow("key taken") << "Key" << QStringList() << before << "Key";
+    QTest::addRow("key taken in another case") << "KEY" << QStringList() << before << "Key";
+    QTest::addRow("key with a comma taken") << "A,B" << QStringList() << before << "a,b";
 }
 
 void TestHashTableModel::addItem()
@@ -366,13 +428,18 @@ void TestHashTableModel::addItem()
     QFETCH(QString, typed);
     QFETCH(QStringList, sent);
     QFETCH(QStringList, after);
+    QFETCH(QString, taken);
 
-    start(tableState("t", {"a=1"}));
+    start(tableState("t", {"Key=kept value", "a,b=1"}));
+    QSignalSpy takenKeys(model.get(), &HashTableListModel::keyTaken);
     model->addItem(typed);
     QCOMPARE(this->sent(), sent);
     QCOMPARE(items(), after);
     QCOMPARE(resets->size(), sent.isEmpty() ? 0 : 1);
     QCOMPARE(model->rowCount(), after.size());
+    QCOMPARE(takenKeys.size(), taken.isEmpty() ? 0 : 1);
+    if (!taken.isEmpty())
+        QCOMPARE(takenKeys.first().first(), QVariant(taken));
 }
 
 void TestHashTableModel::addNewItem_data()
@@ -437,21 +504,28 @@ void TestHashTableModel::removeItems_data()
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("more"); // items after the six
 
     // Every key is read before the first deletion renumbers the items after it.
     QTest::addRow("rows 1 and 4") << false << QList<int>{1, 4}
                                   << QStringList{"$hget(t, 2).item", "$hget(t, 5).item", "$hget(t, 0).item"}
                                   << QStringList{"//!.hdel t b", "//!.hdel t e"}
-                                  << QStringList{"a=1", "c=3", "d=4", "f=6"};
+                                  << QStringList{"a=1", "c=3", "d=4", "f=6"} << QStringList();
     QTest::addRow("in list order") << false << QList<int>{5, 0}
                                    << QStringList{"$hget(t, 6).item", "$hget(t, 1).item", "$hget(t, 0).item"}
                                    << QStringList{"//!.hdel t f", "//!.hdel t a"}
-                                   << QStringList{"b=2", "c=3", "d=4", "e=5"};
+                                   << QStringList{"b=2", "c=3", "d=4", "e=5"} << QStringList();
     QTest::addRow("one row gone") << true << QList<int>{0, 5}
                                   << QStringList{"$hget(t, 1).item", "$hget(t, 6).item", "$hget(t, 0).item"}
-                                  << QStringList{"//!.hdel t a"} << QStringList{"b=2", "c=3", "d=4", "e=5"};
+                                  << QStringList{"//!.hdel t a"} << QStringList{"b=2", "c=3", "d=4", "e=5"} << QStringList();
     QTest::addRow("no such rows") << false << QList<int>{-1, 6} << QStringList{"$hget(t, 0).item"} << QStringList()
-                                  << QStringList{"a=1", "b=2", "c=3", "d=4", "e=5", "f=6"};
+                                  << QStringList{"a=1", "b=2", "c=3", "d=4", "e=5", "f=6"} << QStringList();
+    // mIRC would take "c" alone for the key; the others go, and the model says why one stays.
+    QTest::addRow("a key holds a space") << false << QList<int>{0, 6, 1}
+                                         << QStringList{"$hget(t, 1).item", "$hget(t, 7).item", "$hget(t, 2).item",
+                                                        "$hget(t, 0).item"}
+                                         << QStringList{"//!.hdel t a", "//!.hdel t b"}
+                                         << QStringList{"c=3", "d=4", "e=5", "f=6", "c d=7"} << QStringList{"c d=7"};
 }
 
 void TestHashTableModel::removeItems()
@@ -461,13 +535,16 @@ void TestHashTableModel::removeItems()
     QFETCH(QStringList, asked);
     QFETCH(QStringList, sent);
     QFETCH(QStringList, after);
+    QFETCH(QStringList, more);
 
-    start(tableState("t", {"a=1", "b=2", "c=3", "d=4", "e=5", "f=6"}));
+    start(tableState("t", QStringList{"a=1", "b=2", "c=3", "d=4", "e=5", "f=6"} + more));
     if (lastGone) {
         deleteLastBehindTheBack();
         mark();
     }
+    const Refusals refusals(model.get());
     model->removeItems(rows);
+    QCOMPARE(refusals.told(), more.isEmpty() ? QString() : QStringLiteral("unnamable"));
     QCOMPARE(this->asked(), asked);
     QCOMPARE(this->sent(), sent);
     QCOMPARE(items(), after);

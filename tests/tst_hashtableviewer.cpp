@@ -128,12 +128,21 @@ private slots:
     void editOfAMovedRowIsRefused_data();
     void editOfAMovedRowIsRefused();
     void deleteOfMovedRowsIsRefused();
+    void valueHeldOtherwiseIsTold();
+    void unsendableEditsAreTold_data();
+    void unsendableEditsAreTold();
+    void mircThatQuitIsSaidToHave_data();
+    void mircThatQuitIsSaidToHave();
     void selectionTracking();
     void typingAsksNothing();
     void addAnItem_data();
     void addAnItem();
+    void addToAFreedTable_data();
+    void addToAFreedTable();
     void contextMenu_data();
     void contextMenu();
+    void copyOfACutValueIsRefused_data();
+    void copyOfACutValueIsRefused();
     void noContextMenu_data();
     void noContextMenu();
     void translatedTexts();
@@ -643,6 +652,121 @@ void TestHashTableViewer::deleteOfMovedRowsIsRefused()
     QCOMPARE(items(work), (QStringList{"c=3", "d=4"}));
 }
 
+// mIRC takes the command that sets a value word by word: a value typed with a
+// run of spaces is held with one. The user is told what the item holds now.
+void TestHashTableViewer::valueHeldOtherwiseIsTold()
+{
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=1", "b=2"})}));
+    openViewer();
+    choose("t (Work)");
+    QLineEdit *editor = openCellEditor(1, 1);
+    QVERIFY(editor && editor->isVisible());
+    editor->setText(QStringLiteral("  two   words "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then the change is told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(items(work), (QStringList{"a=1", "b=two words"}));
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Value Changed by mIRC"));
+    QCOMPARE(dialogs->messages[0].text,
+             QStringLiteral("mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, "
+                            "nor a space at either end.\nThe item now holds: two words"));
+}
+
+void TestHashTableViewer::unsendableEditsAreTold_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column"); // -1: the row deleted
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    const QString unnamable = QStringLiteral("A mIRC command cannot name an item whose key holds a space, so this "
+                                             "viewer cannot change or delete it.\nNothing was sent for it.");
+    QTest::addRow("key renamed in letter case alone")
+        << 0 << 0 << "NICK"
+        << "mIRC does not tell item names apart by letter case: nick and NICK name the same item.\nThe key was not "
+           "changed.";
+    QTest::addRow("value of a key with a space") << 1 << 1 << "x" << unnamable;
+    QTest::addRow("key with a space renamed") << 1 << 0 << "x" << unnamable;
+    QTest::addRow("key with a space deleted") << 1 << -1 << "" << unnamable;
+}
+
+// An edit or a deletion that cannot be sent as the user made it is not made
+// in silence: the cell shows the item as it was, and the user is told why.
+void TestHashTableViewer::unsendableEditsAreTold()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    const QStringList before{"nick=me", "my key=1"};
+    StandinProcess *work = standin("work", named("Work", {table("t", before)}));
+    openViewer();
+    choose("t (Work)");
+    const int commands = work->commands().size();
+    if (column < 0) {
+        selection()->select(viewer->model->index(row, 0), QItemSelectionModel::Select);
+        trigger("Delete Item(s)");
+    } else {
+        QLineEdit *editor = openCellEditor(row, column);
+        QVERIFY(editor && editor->isVisible());
+        editor->setText(typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+    QCoreApplication::sendPostedEvents(); // the delegate commits, then the refusal is told
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(work->commands().size(), commands);
+    QCOMPARE(items(work), before);
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text, told);
+}
+
+void TestHashTableViewer::mircThatQuitIsSaidToHave_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("outcome");
+    QTest::addRow("a value committed") << "value" << "The change was not sent.";
+    QTest::addRow("a key committed") << "key" << "The change was not sent.";
+    QTest::addRow("Delete Item(s)") << "delete" << "Nothing was deleted.";
+    // Not taken for a mIRC too old to name the new item itself: no key is asked for.
+    QTest::addRow("Add An Item") << "add" << "Nothing was added.";
+}
+
+// The table's mIRC quits while the user has a cell open or items selected:
+// its rows read empty, and the user is told that it quit, not that the table
+// changed in it, nor asked for a key name.
+void TestHashTableViewer::mircThatQuitIsSaidToHave()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, outcome);
+    StandinProcess *work = standin("work", named("Work", {table("t", {"a=1", "b=2"})}));
+    openViewer();
+    choose("t (Work)");
+    QLineEdit *editor = nullptr;
+    if (edit == QLatin1String("value") || edit == QLatin1String("key")) {
+        editor = openCellEditor(1, edit == QLatin1String("key") ? 0 : 1);
+        QVERIFY(editor && editor->isVisible());
+    } else if (edit == QLatin1String("delete")) {
+        selection()->select(viewer->model->index(1, 0), QItemSelectionModel::Select);
+    }
+    work->stop();
+    if (editor) {
+        editor->setText(QStringLiteral("typed"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(); // the delegate commits, then the refusal is told
+        QCoreApplication::sendPostedEvents();
+    } else {
+        trigger(edit == QLatin1String("delete") ? "Delete Item(s)" : "Add An Item");
+    }
+    QCOMPARE(dialogs->dialogs.size(), 1); // the new-document chooser alone
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text, QStringLiteral("This mIRC has quit since the table was chosen.\n") + outcome);
+}
+
 // Every cell is a query to mIRC: a key typed in the view must not search the
 // table by asking for every item's key in turn.
 void TestHashTableViewer::typingAsksNothing()
@@ -723,6 +847,9 @@ void TestHashTableViewer::addAnItem_data()
                                                 << QStringList{"a=1", "b=2"};
     QTest::addRow("7.26 asks, cancelled") << "7.26" << QJsonObject() << true << "k" << false
                                           << QStringList{"a=1", "b=2"};
+    // mIRC would empty the value of the item it has under that name.
+    QTest::addRow("7.26 asks, key taken in another case") << "7.26" << QJsonObject() << true << "B" << true
+                                                         << QStringList{"a=1", "b=2"};
 }
 
 void TestHashTableViewer::addAnItem()
@@ -754,8 +881,17 @@ void TestHashTableViewer::addAnItem()
         return int(confirmed ? QDialog::Accepted : QDialog::Rejected);
     });
     trigger("Add An Item");
+    QCoreApplication::sendPostedEvents(); // a refusal is told in a queued call
     QCOMPARE(items(work), after);
     QCOMPARE(dialogs->dialogs.size(), asks ? 2 : 1); // the new-document chooser was the first
+    const bool taken = confirmed && typed.compare(QStringLiteral("b"), Qt::CaseInsensitive) == 0;
+    QCOMPARE(dialogs->messages.size(), taken ? 1 : 0);
+    if (taken) {
+        QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+        QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+        QCOMPARE(dialogs->messages[0].text, QStringLiteral("The table already holds an item named b.\nNothing was "
+                                                           "added, so that item keeps its value."));
+    }
     if (asks) {
         QCOMPARE(shown.title, QStringLiteral("Add a new Item"));
         QCOMPARE(shown.label, QStringLiteral("Key Name:"));
@@ -771,6 +907,37 @@ void TestHashTableViewer::addAnItem()
         QCOMPARE(selection()->selectedIndexes().size(), 2);
         QCOMPARE(viewer->selectedRows, QList<int>{2});
     }
+}
+
+void TestHashTableViewer::addToAFreedTable_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addRow("7.27") << "7.27";
+    QTest::addRow("7.26") << "7.26";
+}
+
+// Another script frees the table while the viewer shows it: Add An Item asks
+// for no key name, as if the mIRC were older, and says why nothing was added.
+void TestHashTableViewer::addToAFreedTable()
+{
+    QFETCH(QString, version);
+    QJsonObject state = named("Work", {table("t", {"a=1"}), table("other", {"b=2"})});
+    state.insert("version", version);
+    StandinProcess *work = standin("work", state);
+    openViewer();
+    choose("t (Work)");
+    desktop->link()->command(work->hwnd, QStringLiteral("/hfree t"));
+    trigger("Add An Item");
+    QCOMPARE(dialogs->dialogs.size(), 1); // the new-document chooser alone
+    QCOMPARE(dialogs->messages.size(), 1);
+    QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+    QCOMPARE(dialogs->messages[0].title, QStringLiteral("Change Not Sent"));
+    QCOMPARE(dialogs->messages[0].text,
+             QStringLiteral("mIRC no longer holds this table: it was freed since it was chosen.\nNothing was added."));
+    const QJsonArray tables = work->reported().value("tables").toArray();
+    QCOMPARE(tables.size(), 1);
+    QCOMPARE(tables[0].toObject().value("name").toString(), QStringLiteral("other"));
+    QCOMPARE(viewer->model->rowCount(), 0);
 }
 
 void TestHashTableViewer::contextMenu_data()
@@ -821,6 +988,48 @@ void TestHashTableViewer::contextMenu()
     QVERIFY(menus.parentless);
     QCOMPARE(QApplication::clipboard()->text(), clipboard);
     QCOMPARE(work->commands().size(), commands); // copies send nothing
+}
+
+void TestHashTableViewer::copyOfACutValueIsRefused_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("clipboard"); // empty: refused
+    QTest::addRow("value") << 1 << "Copy value" << "";
+    QTest::addRow("/hadd code from the value") << 1 << "Copy /hadd code" << "";
+    QTest::addRow("/hadd code from the key") << 0 << "Copy /hadd code" << "";
+    // The copies that hold no part of the value are whole.
+    QTest::addRow("key") << 0 << "Copy value" << "a";
+    QTest::addRow("$hget(,Key) code") << 1 << "Copy $hget(,Key) code" << "$hget(t, a)";
+    QTest::addRow("$hget(,N) code") << 1 << "Copy $hget(,N) code" << "$hget(t, 1).data";
+}
+
+// A value longer than one answer reaches the cell cut to what the block
+// holds: a copy of it would lose the rest without a word, and /hadd code
+// made of it would cut the item down when run. Nothing is copied then, and
+// the user is told why.
+void TestHashTableViewer::copyOfACutValueIsRefused()
+{
+    QFETCH(int, column);
+    QFETCH(QString, choice);
+    QFETCH(QString, clipboard);
+    standin("work", named("Work", {table("t", {"a=" + QString(6000, QLatin1Char('x')), "b=2"})}));
+    openViewer();
+    choose("t (Work)");
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    MenuScript menus;
+    menus.choose = choice;
+    rightClick(cellCentre(0, column));
+    QCOMPARE(menus.menus.size(), 1);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard.isEmpty() ? QStringLiteral("before") : clipboard);
+    QCOMPARE(dialogs->messages.size(), clipboard.isEmpty() ? 1 : 0);
+    if (clipboard.isEmpty()) {
+        QCOMPARE(dialogs->messages[0].kind, DialogSeam::MessageKind::Warning);
+        QCOMPARE(dialogs->messages[0].title, QStringLiteral("Nothing Copied"));
+        QCOMPARE(dialogs->messages[0].text,
+                 QStringLiteral("This item is longer than mIRC can show here in one answer: the cell holds only its "
+                                "first part.\nNothing was copied, as the copy would lack the rest."));
+    }
 }
 
 void TestHashTableViewer::noContextMenu_data()

@@ -302,6 +302,14 @@ void TestMircLinkStandin::commandsChangeStandinState_data()
                                           << QJsonValue(QJsonArray{QJsonObject{{"name", "t"}, {"items", QJsonArray{QJsonArray{"k", "v w"}}}}});
     QTest::addRow("hdel")                 << "//!.hdel t k" << "tables"
                                           << QJsonValue(QJsonArray{QJsonObject{{"name", "t"}, {"items", QJsonArray{}}}});
+    const QJsonObject tableT{{"name", "t"}, {"items", QJsonArray{QJsonArray{"k", "v"}}}};
+    QTest::addRow("hadd makes no table")  << "//!.hadd u k v" << "tables" << QJsonValue(QJsonArray{tableT});
+    QTest::addRow("hadd -m makes one")    << "//!.hadd -m u k v" << "tables"
+                                          << QJsonValue(QJsonArray{tableT, QJsonObject{{"name", "u"}, {"items", QJsonArray{QJsonArray{"k", "v"}}}}});
+    QTest::addRow("hmake")                << "/!.hmake u 10" << "tables"
+                                          << QJsonValue(QJsonArray{tableT, QJsonObject{{"name", "u"}, {"items", QJsonArray{}}}});
+    QTest::addRow("hmake of a table held") << "/!.hmake T 10" << "tables" << QJsonValue(QJsonArray{tableT});
+    QTest::addRow("hfree, any case")      << "/!.hfree T" << "tables" << QJsonValue(QJsonArray{});
     // clang-format on
 }
 

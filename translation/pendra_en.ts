@@ -592,6 +592,66 @@ Nothing was deleted.</source>
         <translation>The table changed in mIRC since these items were selected: their rows no longer hold them.
 Nothing was deleted.</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</translation>
+    </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</translation>
+    </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>Nothing Copied</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Nothing was deleted.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Nothing was added.</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>This mIRC has quit since the table was chosen.</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>The change was not sent.</translation>
+    </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</translation>
+    </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>Value Changed by mIRC</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -592,6 +592,66 @@ Nothing was deleted.</source>
         <translation>La table a changé dans mIRC depuis que ces éléments ont été sélectionnés : leurs lignes ne les contiennent plus.
 Rien n&apos;a été supprimé.</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>La table contient déjà un élément nommé %1.
+Rien n&apos;a été ajouté : cet élément garde sa valeur.</translation>
+    </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>mIRC ne contient plus cette table : elle a été libérée depuis qu&apos;elle a été choisie.
+Rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>Rien n&apos;a été copié</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>Cet élément est plus long que ce que mIRC peut montrer ici en une seule réponse : la cellule n&apos;en contient que le début.
+Rien n&apos;a été copié, car la copie n&apos;en contiendrait pas la suite.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Rien n&apos;a été supprimé.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>Ce mIRC a été fermé depuis que la table a été choisie.</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>La modification n&apos;a pas été envoyée.</translation>
+    </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>Une commande mIRC ne peut pas nommer un élément dont la clé contient une espace : cette visionneuse ne peut donc ni le modifier ni le supprimer.
+Rien n&apos;a été envoyé pour lui.</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>mIRC ne distingue pas les noms d&apos;éléments par la casse : %1 et %2 désignent le même élément.
+La clé n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>Valeur modifiée par mIRC</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>mIRC contient la valeur autrement qu&apos;elle a été saisie : une commande n&apos;y garde ni suite d&apos;espaces, ni espace à l&apos;un ou l&apos;autre bout.
+L&apos;élément contient maintenant : %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -592,6 +592,66 @@ Nothing was deleted.</source>
         <translation>הטבלה השתנתה ב-mIRC מאז שפריטים אלה נבחרו: השורות שלהם כבר אינן מכילות אותם.
 דבר לא נמחק.</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>הטבלה כבר מכילה פריט בשם %1.
+לא נוסף דבר, ולכן הפריט שומר על ערכו.</translation>
+    </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>הטבלה הזו כבר אינה קיימת ב-mIRC: היא שוחררה מאז שנבחרה.
+לא נוסף דבר.</translation>
+    </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>לא הועתק דבר</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>הפריט הזה ארוך יותר ממה ש-mIRC יכול להציג כאן בתשובה אחת: התא מכיל רק את החלק הראשון שלו.
+לא הועתק דבר, כי ההעתק היה חסר את השאר.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>לא נמחק דבר.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>לא נוסף דבר.</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>ה-mIRC הזה נסגר מאז שהטבלה נבחרה.</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>השינוי לא נשלח.</translation>
+    </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>פקודת mIRC אינה יכולה לציין פריט שהמפתח שלו מכיל רווח, ולכן המציג הזה אינו יכול לשנות או למחוק אותו.
+לא נשלח דבר עבורו.</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>mIRC אינו מבחין בין שמות פריטים לפי אותיות גדולות וקטנות: %1 ו-%2 מציינים את אותו פריט.
+המפתח לא שונה.</translation>
+    </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>הערך שונה על ידי mIRC</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>mIRC מחזיק את הערך אחרת מכפי שהוקלד: פקודה אינה שומרת בו רצף רווחים, וגם לא רווח בתחילתו או בסופו.
+הפריט מכיל כעת: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

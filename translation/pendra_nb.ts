@@ -592,6 +592,66 @@ Nothing was deleted.</source>
         <translation>Tabellen ble endret i mIRC etter at disse elementene ble valgt: radene deres inneholder dem ikke lenger.
 Ingenting ble slettet.</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>Tabellen har allerede et element med navnet %1.
+Ingenting ble lagt til, så elementet beholder verdien sin.</translation>
+    </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>mIRC har ikke lenger denne tabellen: den ble frigjort etter at den ble valgt.
+Ingenting ble lagt til.</translation>
+    </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>Ingenting kopiert</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>Dette elementet er lengre enn mIRC kan vise her i ett svar: cellen inneholder bare den første delen.
+Ingenting ble kopiert, siden kopien ville manglet resten.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Ingenting ble slettet.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Ingenting ble lagt til.</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>Denne mIRC-en er avsluttet siden tabellen ble valgt.</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>Endringen ble ikke sendt.</translation>
+    </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>En mIRC-kommando kan ikke navngi et element der nøkkelen inneholder et mellomrom, så denne visningen kan verken endre eller slette det.
+Ingenting ble sendt for det.</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>mIRC skiller ikke elementnavn fra hverandre etter store og små bokstaver: %1 og %2 navngir det samme elementet.
+Nøkkelen ble ikke endret.</translation>
+    </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>Verdien ble endret av mIRC</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>mIRC har verdien på en annen måte enn den ble skrevet: en kommando beholder ingen rekke med mellomrom i den, og heller ikke mellomrom i noen av endene.
+Elementet inneholder nå: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

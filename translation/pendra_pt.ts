@@ -592,6 +592,66 @@ Nothing was deleted.</source>
         <translation>A tabela mudou no mIRC desde que estes itens foram selecionados: as suas linhas já não os contêm.
 Nada foi excluído.</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>A tabela já contém um item chamado %1.
+Nada foi adicionado, por isso esse item mantém o seu valor.</translation>
+    </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>O mIRC já não contém esta tabela: foi libertada depois de ter sido escolhida.
+Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>Nada copiado</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>Este item é mais longo do que o mIRC consegue mostrar aqui numa só resposta: a célula contém apenas a primeira parte.
+Nada foi copiado, pois a cópia ficaria sem o resto.</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>Nada foi eliminado.</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>Este mIRC foi fechado depois de a tabela ter sido escolhida.</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>A alteração não foi enviada.</translation>
+    </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>Um comando do mIRC não consegue nomear um item cuja chave contém um espaço, por isso este visualizador não o pode alterar nem eliminar.
+Nada foi enviado para ele.</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>O mIRC não distingue os nomes dos itens por maiúsculas e minúsculas: %1 e %2 designam o mesmo item.
+A chave não foi alterada.</translation>
+    </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>Valor alterado pelo mIRC</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>O mIRC guarda o valor de outra forma do que foi escrito: um comando não mantém nele sequências de espaços, nem espaços em qualquer das pontas.
+O item contém agora: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -592,6 +592,66 @@ Nothing was deleted.</source>
         <translation>选中这些项之后 mIRC 中的表发生了变化：它们所在的行已不再是这些项。
 未删除任何项。</translation>
     </message>
+    <message>
+        <source>The table already holds an item named %1.
+Nothing was added, so that item keeps its value.</source>
+        <translation>表中已有名为 %1 的项。
+未添加任何内容，该项保留其值。</translation>
+    </message>
+    <message>
+        <source>mIRC no longer holds this table: it was freed since it was chosen.
+Nothing was added.</source>
+        <translation>mIRC 中已没有此表：选择它之后它已被释放。
+未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing Copied</source>
+        <translation>未复制任何内容</translation>
+    </message>
+    <message>
+        <source>This item is longer than mIRC can show here in one answer: the cell holds only its first part.
+Nothing was copied, as the copy would lack the rest.</source>
+        <translation>此项比 mIRC 在一次应答中能在此显示的更长：单元格只包含它的开头部分。
+未复制任何内容，因为副本会缺少其余部分。</translation>
+    </message>
+    <message>
+        <source>Nothing was deleted.</source>
+        <translation>未删除任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was added.</source>
+        <translation>未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>This mIRC has quit since the table was chosen.</source>
+        <translation>选择该表之后，此 mIRC 已退出。</translation>
+    </message>
+    <message>
+        <source>The change was not sent.</source>
+        <translation>更改未发送。</translation>
+    </message>
+    <message>
+        <source>A mIRC command cannot name an item whose key holds a space, so this viewer cannot change or delete it.
+Nothing was sent for it.</source>
+        <translation>mIRC 命令无法指明键中含有空格的项，因此此查看器无法更改或删除它。
+未为它发送任何内容。</translation>
+    </message>
+    <message>
+        <source>mIRC does not tell item names apart by letter case: %1 and %2 name the same item.
+The key was not changed.</source>
+        <translation>mIRC 不按大小写区分项名：%1 和 %2 指的是同一项。
+键未更改。</translation>
+    </message>
+    <message>
+        <source>Value Changed by mIRC</source>
+        <translation>mIRC 更改了值</translation>
+    </message>
+    <message>
+        <source>mIRC holds the value otherwise than it was typed: a command keeps no run of spaces in it, nor a space at either end.
+The item now holds: %1</source>
+        <translation>mIRC 保存的值与输入的不同：命令不会保留其中连续的空格，也不会保留两端的空格。
+此项现在为：%1</translation>
+    </message>
 </context>
 <context>
     <name>PropertyEditorListModel</name>

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 bool isNameChar(QChar c)
@@ -281,14 +283,27 @@ void StandinScript::runOne(const QString &body)
             return;
         const QString item = words.takeFirst();
         const QString data = words.join(QLatin1Char(' '));
-        if (!state.table(tableName))
+        // Only -m makes a table that does not exist; without it mIRC refuses the command.
+        if (!state.table(tableName)) {
+            if (!switches.contains(QLatin1Char('m')))
+                return;
             state.tables << StandinState::Table{tableName, {}};
+        }
         StandinState::Table *table = state.table(tableName);
         const int index = table->indexOf(item);
         if (index >= 0)
             table->items[index].second = data;
         else
             table->items << qMakePair(item, data);
+    } else if (command == QLatin1String("hmake") && !words.isEmpty()) {
+        if (!state.table(words[0]))
+            state.tables << StandinState::Table{words[0], {}};
+    } else if (command == QLatin1String("hfree") && !words.isEmpty()) {
+        state.tables.erase(std::remove_if(state.tables.begin(), state.tables.end(),
+                                          [&](const StandinState::Table &table) {
+                                              return table.name.compare(words[0], Qt::CaseInsensitive) == 0;
+                                          }),
+                           state.tables.end());
     } else if (command == QLatin1String("hdel") && words.size() >= 2) {
         if (StandinState::Table *table = state.table(words[0])) {
             const int index = table->indexOf(words[1]);
