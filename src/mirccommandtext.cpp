@@ -42,7 +42,7 @@ QString MircCommandText::literal(const QString &text)
 
 QString MircCommandText::namingPath(const QString &command, const QString &path)
 {
-    if (path.contains(QLatin1String(" | ")))
+    if (path.contains(QLatin1String(" | ")) || path.contains(QLatin1String("  ")))
         return QStringLiteral("//") + command + QStringLiteral(" $qt(") + literal(path) + QLatin1Char(')');
     return QLatin1Char('/') + command + QStringLiteral(" \"") + path + QLatin1Char('"');
 }

@@ -191,13 +191,15 @@ QList<HWND> MircLink::stillAnswering(const QList<HWND> &windows)
     return platform->answering(asked);
 }
 
-void MircLink::command(HWND window, const QString &line)
+bool MircLink::command(HWND window, const QString &line)
 {
     Batch batch(this);
     if (silentThisRound(window) || !writeRequest(line))
-        return;
+        return false;
     platform->sendMessage(window, CommandMessage, 1, blockNumber);
+    const bool taken = platform->lastDelivery() == PlatformLink::Delivery::Delivered;
     leaveBlockIfPending();
+    return taken;
 }
 
 void MircLink::flash(HWND window)

@@ -115,7 +115,9 @@ public:
     // the list read for RescanBudgetMs at most; 0 when none does or the
     // instance stopped answering. A rescan's lists may be 15 seconds old.
     int placeOf(HWND window, const QString &list, const QString &path, int lastSeen);
-    void command(HWND window, const QString &line);
+    // Runs the command line in the instance; true when its mIRC took it (its
+    // window answered the message), false when it was not sent or not taken.
+    bool command(HWND window, const QString &line);
     // Flashes the window once, inverting its title bar, so the user sees which it is.
     void flash(HWND window);
 

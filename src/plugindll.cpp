@@ -9,8 +9,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 QList<PluginDll> loadedPlugins;
 
@@ -28,12 +31,12 @@ struct LoadResult {
     std::shared_ptr<const PluginAnswers> answers;
 };
 
-LoadResult loadLibrary(const QString &absolutePath)
+// The answers of a library whose load() has returned.
+LoadResult answersOf(std::shared_ptr<QLibrary> library, bool loaded)
 {
     LoadResult result;
-    // An absolute name keeps QLibrary from trying other prefixes and suffixes first.
-    result.library = std::make_shared<QLibrary>(absolutePath);
-    if (!result.library->load())
+    result.library = std::move(library);
+    if (!loaded)
         return result;
     auto syntaxFn = reinterpret_cast<GetIdentsSyntaxListFn>(result.library->resolve("getIdentsSyntaxList"));
     auto identsFn = reinterpret_cast<GetIdentsListFn>(result.library->resolve("getIdentsList"));
@@ -59,6 +62,7 @@ LoadResult loadLibrary(const QString &absolutePath)
 struct Loading {
     std::mutex mutex;
     std::condition_variable finished;
+    bool started = false; // the library's own start-up has returned
     bool done = false;
     LoadResult result;
 };
@@ -67,7 +71,14 @@ std::shared_ptr<Loading> startLoading(const QString &absolutePath)
 {
     auto loading = std::make_shared<Loading>();
     std::thread([loading, absolutePath] {
-        LoadResult result = loadLibrary(absolutePath);
+        // An absolute name keeps QLibrary from trying other prefixes and suffixes first.
+        auto library = std::make_shared<QLibrary>(absolutePath);
+        const bool loaded = library->load();
+        {
+            const std::lock_guard<std::mutex> lock(loading->mutex);
+            loading->started = true;
+        }
+        LoadResult result = answersOf(std::move(library), loaded);
         const std::lock_guard<std::mutex> lock(loading->mutex);
         loading->result = std::move(result);
         loading->done = true;
@@ -77,12 +88,32 @@ std::shared_ptr<Loading> startLoading(const QString &absolutePath)
 }
 
 // What the library gave by the deadline; nothing when it had not finished.
-LoadResult loadedBy(Loading &loading, std::chrono::steady_clock::time_point deadline)
+// *started tells whether its start-up had returned.
+LoadResult loadedBy(Loading &loading, std::chrono::steady_clock::time_point deadline, bool *started)
 {
     std::unique_lock<std::mutex> lock(loading.mutex);
-    if (!loading.finished.wait_until(lock, deadline, [&] { return loading.done; }))
-        return {};
-    return loading.result;
+    const bool done = loading.finished.wait_until(lock, deadline, [&] { return loading.done; });
+    *started = loading.started;
+    return done ? loading.result : LoadResult();
+}
+
+// A library whose start-up never returns holds the dynamic loader's lock. The
+// normal end of the process takes that lock to run the libraries' finalisers,
+// and would wait for it for ever: the window closed, the process stayed, and
+// with it the guard that makes the next start leave at once. Such a process
+// ends with its status once the handlers and destructors of the program's
+// own that came after the plugins have run, without the libraries' finalisers.
+void endWithoutLibraryFinalisers()
+{
+    static bool arranged = false;
+    if (std::exchange(arranged, true))
+        return;
+    on_exit(
+        [](int status, void *) {
+            std::fflush(nullptr);
+            std::_Exit(status);
+        },
+        nullptr);
 }
 
 } // namespace
@@ -119,7 +150,10 @@ void loadPlugins(const QString &programFolder, int timeLimitMs)
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeLimitMs);
     for (int i = 0; i < loadings.size(); ++i) {
-        const LoadResult loaded = loadedBy(*loadings.at(i), deadline);
+        bool started = false;
+        const LoadResult loaded = loadedBy(*loadings.at(i), deadline, &started);
+        if (!started)
+            endWithoutLibraryFinalisers();
         if (!loaded.answers)
             continue;
         PluginDll plugin;

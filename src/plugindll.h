@@ -52,7 +52,9 @@ constexpr int PluginTimeLimitMs = 5000;
 // them once each and copying their answers. Nothing is reported; a missing
 // folder, a file that does not load, a library short of an export, one whose
 // function throws and one that has not answered within timeLimitMs of the
-// start are skipped.
+// start are skipped. When a library's own start-up has not returned by then,
+// the process ends, when it ends, without the libraries' finalisers, which
+// would wait for that start-up for ever.
 //
 // The program passes its own folder, never the working folder: a "plugins"
 // folder in whatever folder the program was started from (a downloaded

@@ -191,6 +191,8 @@ ScriptWindowTexts ScriptWindowTexts::current()
     t.saveErrorText = tr("Error accessing file `%1'");
     t.reloadedUnchanged = tr("The file on disk was left unchanged and has been loaded again in every mIRC it was "
                              "unloaded from.");
+    t.notReloadedEverywhere = tr("The file on disk was left unchanged, but not every mIRC it was unloaded from took "
+                                 "it back: load it there again.");
     t.replaceTitle = tr("Replace File?");
     t.replaceText = tr("`%1' already exists.\nDo you want to replace it?");
     t.changedTitle = tr("File Changed on Disk");
@@ -847,10 +849,14 @@ QList<typename ScriptWindow<W>::SyncTarget> ScriptWindow<W>::unloadEverywhere(W 
 }
 
 template<class W>
-void ScriptWindow<W>::reloadEverywhere(const QList<SyncTarget> &targets)
+bool ScriptWindow<W>::reloadEverywhere(const QList<SyncTarget> &targets)
 {
-    for (const SyncTarget &target : targets)
-        MircLink::instance()->command(target.hwnd, W::loadCommand(target.position, target.path));
+    bool everywhere = true;
+    for (const SyncTarget &target : targets) {
+        if (!MircLink::instance()->command(target.hwnd, W::loadCommand(target.position, target.path)))
+            everywhere = false;
+    }
+    return everywhere;
 }
 
 template<class W>
@@ -917,11 +923,11 @@ bool ScriptWindow<W>::write(W *w, bool saveAs)
     const QList<SyncTarget> targets = unloadEverywhere(w);
     if (!w->scriptFile.save(path, bytes, encoding)) {
         // The file on disk is as it was: mIRC gets it back rather than going without it.
-        reloadEverywhere(targets);
+        const bool reloaded = reloadEverywhere(targets);
         syncBatch.reset();
         QString warning = t.saveErrorText.arg(path);
         if (!targets.isEmpty())
-            warning += QLatin1String("\n") + t.reloadedUnchanged;
+            warning += QLatin1String("\n") + (reloaded ? t.reloadedUnchanged : t.notReloadedEverywhere);
         DialogSeam::warning(w, t.saveErrorTitle, warning, QMessageBox::Ok);
         return false;
     }

@@ -65,6 +65,7 @@ public:
     QString saveErrorTitle;
     QString saveErrorText;      // %1: path
     QString reloadedUnchanged;  // added to saveErrorText when mIRC got the file back
+    QString notReloadedEverywhere; // added to saveErrorText when a mIRC did not take it back
     QString replaceTitle;
     QString replaceText;        // %1: path
     QString changedTitle;
@@ -207,8 +208,9 @@ private:
     // With sync on save, takes the file out of every usable instance that has it
     // loaded and still answers.
     static QList<SyncTarget> unloadEverywhere(W *w);
-    // Loads the file again in every instance it was taken out of, at its old place.
-    static void reloadEverywhere(const QList<SyncTarget> &targets);
+    // Loads the file again in every instance it was taken out of, at its old
+    // place; false when one of them did not take the command.
+    static bool reloadEverywhere(const QList<SyncTarget> &targets);
     static void showEncoding(W *w);
     static ScriptSearch search(W *w);
     // Makes path the window's file: its label, the checker's name and the title text.

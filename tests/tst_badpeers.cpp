@@ -14,6 +14,7 @@
 #include "standinprocess.h"
 #include "standinregistry.h"
 #include "testsupport.h"
+#include "writefailures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -190,6 +191,7 @@ private slots:
     void hungPeerIsReportedOncePerHang();
     void hungPeerIsWaitedForOnce();
     void stoppedDuringSaveWithSync();
+    void failedSaveSaysWhoDidNotTakeTheFileBack();
     void resumedPeerRunsNoLaterRequest();
     void silentPeersCostOneWait_data();
     void silentPeersCostOneWait();
@@ -695,6 +697,44 @@ void TestBadPeers::stoppedDuringSaveWithSync()
     // reload was not tried (and waited for) a second time.
     resume(work);
     QCOMPARE(work.commands(), QStringList({unload}));
+}
+
+// A save whose write fails gives the unchanged file back to every mIRC it
+// took it out of. One that stopped before it took it back is without the
+// script: the warning said it had been loaded again in every mIRC.
+void TestBadPeers::failedSaveSaysWhoDidNotTakeTheFileBack()
+{
+    QTemporaryDir files;
+    const QString path = oldScript(files);
+    QVERIFY(!path.isEmpty());
+    StandinProcess work(dir.path(), QStringLiteral("mute"), namedState(QStringLiteral("Work"), {path}));
+    StandinProcess play(dir.path(), QStringLiteral("heard"), namedState(QStringLiteral("Play"), {"/p/0.mrc", path}));
+    QVERIFY(work.start(registry, {"--stop-on", "/!.reload"}));
+    QVERIFY(play.start(registry));
+    makeLink();
+    editorOptions = SyncOnSave;
+    MainWindow window;
+    window.openScriptFile(QFileInfo(path), false, 0);
+    QCOMPARE(window.editors.size(), 1);
+    MdiChildEditor *editor = window.editors.first();
+    // Longer than a shared block, which the link makes anew once the stopped
+    // mIRC has left one unanswered (a file here), and which the write must not keep it from.
+    QTextCursor(editor->mainView->document()).insertText(QString(MircLink::BlockSize, QLatin1Char('x')));
+
+    DialogScript prompts;
+    {
+        const FileSizeLimit limit(MircLink::BlockSize);
+        QVERIFY(!editor->saveFileClicked());
+    }
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages[0].text,
+             QStringLiteral("Error accessing file `%1'\nThe file on disk was left unchanged, but not every mIRC it was "
+                            "unloaded from took it back: load it there again.")
+                 .arg(path));
+    QCOMPARE(messageTexts(window), QStringList({"mIRC Work did not answer within 1 s"}));
+    QCOMPARE(play.commands(), QStringList({QStringLiteral("/!.unload -nrs \"%1\"").arg(path),
+                                           QStringLiteral("/!.reload -rs2 \"%1\"").arg(path)}));
+    resume(work);
 }
 
 // A mIRC that hangs is sent a command and goes on later, when the shared block

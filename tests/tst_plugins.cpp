@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLibrary>
+#include <QProcess>
 #include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(IdentCheck)
@@ -57,6 +58,8 @@ private slots:
     void answersReadWithinLimits();
     void textsReadWithinOneBudget();
     void hangingPluginIsLeftBehind();
+    void processEndsBesideAHangingPlugin_data();
+    void processEndsBesideAHangingPlugin();
     void noPluginsFolder();
 };
 
@@ -277,6 +280,39 @@ void TestPlugins::hangingPluginIsLeftBehind()
         paths << plugin.path;
     loadedPlugins = saved;
     QCOMPARE(paths, QStringList({"plugins/dupa.dll"}));
+}
+
+// A library whose start-up never returns holds the dynamic loader's lock,
+// which the end of the process took to run the libraries' finalisers: the
+// workbench's window closed and its process stayed for ever, holding the
+// guard that makes every later start leave at once. The process ends with its
+// status beside it, as it does beside one whose function never returns.
+void TestPlugins::processEndsBesideAHangingPlugin_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("loaded");
+    QTest::addRow("start-up never returns") << "startuphanglayout" << "";
+    QTest::addRow("function never returns") << "hanglayout" << "plugins/dupa.dll\n";
+}
+
+void TestPlugins::processEndsBesideAHangingPlugin()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, loaded);
+    QProcess loader;
+    loader.start(QStringLiteral(PENDRA_BINARY_DIR "/tests/pluginloader/pluginloader"),
+                 {QStringLiteral(PENDRA_BINARY_DIR "/tests/plugins/") + layout, QStringLiteral("500"),
+                  QStringLiteral("3")});
+    QVERIFY(loader.waitForStarted());
+    const bool ended = loader.waitForFinished(30000);
+    if (!ended) {
+        loader.kill();
+        loader.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(loader.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(loader.exitCode(), 3);
+    QCOMPARE(QString::fromUtf8(loader.readAllStandardOutput()), loaded);
 }
 
 // The working folder holds a "plugins" folder full of libraries, the program's

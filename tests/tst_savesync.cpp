@@ -99,8 +99,8 @@ private slots:
     void saveReloadsInEveryInstance();
     void placeIsAskedAfreshBeforeUnloading_data();
     void placeIsAskedAfreshBeforeUnloading();
-    void pathWithAPipeIsOneCommand_data();
-    void pathWithAPipeIsOneCommand();
+    void pathIsOneCommandAsWritten_data();
+    void pathIsOneCommandAsWritten();
 };
 
 void TestSaveSync::init()
@@ -282,19 +282,25 @@ void TestSaveSync::placeIsAskedAfreshBeforeUnloading()
 
 // mIRC cuts a line into commands at " | ", quoted or not: a save in a folder
 // named "d | run calc" had mIRC run "calc...", and the file it was to take out
-// and put back stayed loaded beside a stray entry.
-void TestSaveSync::pathWithAPipeIsOneCommand_data()
+// and put back stayed loaded beside a stray entry. It reads two spaces written
+// in a row as one: in a folder named "two  spaces" the file stayed loaded with
+// its old text, beside an entry for "two spaces".
+void TestSaveSync::pathIsOneCommandAsWritten_data()
 {
+    QTest::addColumn<QString>("folderName");
     QTest::addColumn<bool>("alias");
-    QTest::addRow("remote script") << false;
-    QTest::addRow("alias file") << true;
+    for (const char *name : {"d | run calc", "two  spaces"}) {
+        QTest::addRow("%s: remote script", name) << QString(name) << false;
+        QTest::addRow("%s: alias file", name) << QString(name) << true;
+    }
 }
 
-void TestSaveSync::pathWithAPipeIsOneCommand()
+void TestSaveSync::pathIsOneCommandAsWritten()
 {
+    QFETCH(QString, folderName);
     QFETCH(bool, alias);
     QTemporaryDir files;
-    const QString folder = files.filePath(QStringLiteral("d | run calc"));
+    const QString folder = files.filePath(folderName);
     QVERIFY(QDir(files.path()).mkpath(folder));
     const QString file = folder + (alias ? QStringLiteral("/a.ini") : QStringLiteral("/s.mrc"));
     QVERIFY(writeOldScript(file, alias));

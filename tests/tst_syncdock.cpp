@@ -277,8 +277,8 @@ private slots:
     void keyboardReachesTheMenu();
     void unquotablePathsAreRefused_data();
     void unquotablePathsAreRefused();
-    void pathWithAPipeIsOneCommand_data();
-    void pathWithAPipeIsOneCommand();
+    void pathIsOneCommandAsWritten_data();
+    void pathIsOneCommandAsWritten();
     void identifyFlashesTheWindow();
     void opening_data();
     void opening();
@@ -875,9 +875,13 @@ void TestSyncDock::unquotablePathsAreRefused()
 }
 
 // mIRC cuts a line into commands at " | ", quoted or not: a folder named
-// "d | run calc" made every command on its files run "calc..." as well.
-void TestSyncDock::pathWithAPipeIsOneCommand_data()
+// "d | run calc" made every command on its files run "calc..." as well. It
+// reads two spaces written in a row as one: in a folder named "two  spaces"
+// every command named a file of "two spaces", which mIRC did not have
+// loaded or which was another script.
+void TestSyncDock::pathIsOneCommandAsWritten_data()
 {
+    QTest::addColumn<QString>("folderName");
     QTest::addColumn<QStringList>("item");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("chosen");
@@ -886,29 +890,35 @@ void TestSyncDock::pathWithAPipeIsOneCommand_data()
     QTest::addColumn<QString>("runs");
     const QStringList script{"Work", "Remote Scripts", "s.mrc"};
     const QStringList folder{"Work", "Remote Scripts"};
-    QTest::addRow("unload") << script << "Unload s.mrc" << "" << "scripts" << "[]" << "[]";
-    QTest::addRow("load") << script << "Reload s.mrc (trigger on load)" << "" << "loadEvents" << "[\"%P\"]" << "[]";
-    QTest::addRow("reload") << script << "Reload s.mrc (no on load)" << "" << "scripts" << "[\"%P\"]" << "[]";
-    QTest::addRow("sync and save") << script << "Sync && Save s.mrc" << "" << "scripts" << "[\"%P\"]" << "[]";
-    QTest::addRow("containing folder") << script << "Open containing folder" << "" << "scripts" << "[\"%P\"]"
-                                       << "[\"%F\"]";
-    QTest::addRow("alias file's folder") << QStringList{"Work", "Aliases Scripts", "a.ini"}
-                                         << "Open containing folder" << "" << "scripts" << "[\"%P\"]" << "[\"%F\"]";
-    QTest::addRow("chosen file, with on load") << folder << "Load &File (trigger on load)" << "%O" << "loadEvents"
-                                               << "[\"%O\"]" << "[]";
-    QTest::addRow("chosen file, without on load") << folder << "Load &File (no on load)" << "%O" << "scripts"
-                                                  << "[\"%P\",\"%O\"]" << "[]";
+    for (const char *name : {"d | run calc", "two  spaces"}) {
+        const auto row = [name](const char *entry) -> QTestData & {
+            return QTest::addRow("%s: %s", name, entry) << QString(name);
+        };
+        row("unload") << script << "Unload s.mrc" << "" << "scripts" << "[]" << "[]";
+        row("load") << script << "Reload s.mrc (trigger on load)" << "" << "loadEvents" << "[\"%P\"]" << "[]";
+        row("reload") << script << "Reload s.mrc (no on load)" << "" << "scripts" << "[\"%P\"]" << "[]";
+        row("sync and save") << script << "Sync && Save s.mrc" << "" << "scripts" << "[\"%P\"]" << "[]";
+        row("containing folder") << script << "Open containing folder" << "" << "scripts" << "[\"%P\"]"
+                                 << "[\"%F\"]";
+        row("alias file's folder") << QStringList{"Work", "Aliases Scripts", "a.ini"} << "Open containing folder"
+                                   << "" << "scripts" << "[\"%P\"]" << "[\"%F\"]";
+        row("chosen file, with on load") << folder << "Load &File (trigger on load)" << "%O" << "loadEvents"
+                                         << "[\"%O\"]" << "[]";
+        row("chosen file, without on load") << folder << "Load &File (no on load)" << "%O" << "scripts"
+                                            << "[\"%P\",\"%O\"]" << "[]";
+    }
 }
 
-void TestSyncDock::pathWithAPipeIsOneCommand()
+void TestSyncDock::pathIsOneCommandAsWritten()
 {
+    QFETCH(QString, folderName);
     QFETCH(QStringList, item);
     QFETCH(QString, entry);
     QFETCH(QString, chosen);
     QFETCH(QString, key);
     QFETCH(QString, state);
     QFETCH(QString, runs);
-    const QString folder = files->filePath(QStringLiteral("d | run calc"));
+    const QString folder = files->filePath(folderName);
     QVERIFY(QDir().mkpath(folder));
     const Paths piped{folder, folder + QStringLiteral("/s.mrc"), folder + QStringLiteral("/a.ini"),
                       folder + QStringLiteral("/new $x.mrc")};

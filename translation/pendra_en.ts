@@ -1181,6 +1181,10 @@ The document starts empty, and saving it creates the file.</translation>
         <source>Goto</source>
         <translation>Goto</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged, but not every mIRC it was unloaded from took it back: load it there again.</source>
+        <translation>The file on disk was left unchanged, but not every mIRC it was unloaded from took it back: load it there again.</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>

@@ -1181,6 +1181,10 @@ Le document commence vide, et l&apos;enregistrer crée le fichier.</translation>
         <source>Goto</source>
         <translation>Aller à</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged, but not every mIRC it was unloaded from took it back: load it there again.</source>
+        <translation>Le fichier sur le disque n&apos;a pas été modifié, mais tous les mIRC d&apos;où il avait été déchargé ne l&apos;ont pas repris : chargez-le de nouveau dans ceux-là.</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>

@@ -1181,6 +1181,10 @@ The document starts empty, and saving it creates the file.</source>
         <source>Goto</source>
         <translation>מעבר אל</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged, but not every mIRC it was unloaded from took it back: load it there again.</source>
+        <translation>הקובץ בדיסק לא שונה, אך לא כל mIRC שממנו הוסר טען אותו בחזרה: טענו אותו שם מחדש.</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>

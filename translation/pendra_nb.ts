@@ -1181,6 +1181,10 @@ Dokumentet starter tomt, og når du lagrer det, opprettes filen.</translation>
         <source>Goto</source>
         <translation>Gå til</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged, but not every mIRC it was unloaded from took it back: load it there again.</source>
+        <translation>Filen på disken er uendret, men ikke hver mIRC den ble tatt ut av, tok den tilbake: last den inn der igjen.</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>

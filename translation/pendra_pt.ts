@@ -1181,6 +1181,10 @@ O documento começa vazio, e guardá-lo cria o ficheiro.</translation>
         <source>Goto</source>
         <translation>Ir para</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged, but not every mIRC it was unloaded from took it back: load it there again.</source>
+        <translation>O ficheiro no disco ficou inalterado, mas nem todos os mIRC de onde tinha sido retirado o carregaram de novo: carregue-o lá outra vez.</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>

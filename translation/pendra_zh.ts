@@ -1181,6 +1181,10 @@ The document starts empty, and saving it creates the file.</source>
         <source>Goto</source>
         <translation>转到</translation>
     </message>
+    <message>
+        <source>The file on disk was left unchanged, but not every mIRC it was unloaded from took it back: load it there again.</source>
+        <translation>磁盘上的文件未被改动，但并非每个曾卸载它的 mIRC 都已重新加载它：请在那里再次加载。</translation>
+    </message>
 </context>
 <context>
     <name>Syntaxer</name>

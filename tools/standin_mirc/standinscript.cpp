@@ -240,10 +240,14 @@ void StandinScript::run(const QString &line)
 {
     // mIRC cuts a line into commands at every " | " before it evaluates
     // anything, quotes or not: only a "|" that an identifier gives is text.
+    // A run of spaces written in the line counts as one space, quotes or not;
+    // the spaces an identifier gives are kept.
+    static const QRegularExpression spaces(QStringLiteral(" {2,}"));
     const bool evaluated = line.startsWith(QLatin1String("//"));
     for (QString command : line.split(QStringLiteral(" | "))) {
         while (command.startsWith(QLatin1Char('/')))
             command.remove(0, 1);
+        command = command.replace(spaces, QStringLiteral(" ")).trimmed();
         runOne(evaluated ? evaluate(command) : command);
     }
 }
@@ -253,12 +257,19 @@ void StandinScript::runOne(const QString &body)
     int start = 0;
     while (start < body.size() && (body[start] == QLatin1Char('!') || body[start] == QLatin1Char('.')))
         ++start;
-    QStringList words = body.mid(start).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.isEmpty())
+    // The command word and its switches end at a space; the rest is taken as it stands.
+    QString rest = body.mid(start);
+    const auto takeWord = [&rest] {
+        const int space = rest.indexOf(QLatin1Char(' '));
+        const QString word = rest.left(space);
+        rest = space < 0 ? QString() : rest.mid(space + 1);
+        return word;
+    };
+    const QString command = takeWord().toLower();
+    if (command.isEmpty())
         return;
-    const QString command = words.takeFirst().toLower();
-    const QString switches = !words.isEmpty() && words.first().startsWith(QLatin1Char('-')) ? words.takeFirst() : QString();
-    const QString rest = words.join(QLatin1Char(' '));
+    const QString switches = rest.startsWith(QLatin1Char('-')) ? takeWord() : QString();
+    QStringList words = rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 
     if (command == QLatin1String("load") || command == QLatin1String("reload") || command == QLatin1String("unload")) {
         load(command, switches, unquoted(rest));
