@@ -384,9 +384,10 @@ private:
     void fillInstanceMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *instance);
     void fillLockedInstanceMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidgetItem *instance);
     // Sends the command followed by the path in quotes; a path that cannot be
-    // quoted in a command is refused with a message instead.
+    // quoted in a command, or whose command is too long for mIRC, is refused
+    // with a message instead.
     void sendWithPath(HWND window, const QString &command, const QString &path);
-    bool quotablePath(const QString &path);
+    bool sendablePath(const QString &command, const QString &path);
     // Asks for a script file and sends the command with it; nothing when cancelled.
     void loadChosenFile(HWND window, const QString &command);
     // Saves the open window of the file, if any, then reloads the file in the instance.

@@ -371,20 +371,28 @@ void MainWindow::fillLockedInstanceMenu(QMenu *menu, MenuDeeds *deeds, QTreeWidg
              [window] { MircLink::instance()->command(window, QStringLiteral("/!.showmirc -s")); });
 }
 
-bool MainWindow::quotablePath(const QString &path)
+bool MainWindow::sendablePath(const QString &command, const QString &path)
 {
-    if (!path.contains(QLatin1Char('"')))
-        return true;
-    DialogSeam::warning(this, tr("mIRC Sync"),
-                        tr("The path %1 contains a double quote, so it cannot be given to mIRC in a command. "
-                           "Nothing was sent.")
-                            .arg(path));
-    return false;
+    if (path.contains(QLatin1Char('"'))) {
+        DialogSeam::warning(this, tr("mIRC Sync"),
+                            tr("The path %1 contains a double quote, so it cannot be given to mIRC in a command. "
+                               "Nothing was sent.")
+                                .arg(path));
+        return false;
+    }
+    // mIRC reads a command from one block: a longer one would not be sent at all.
+    if (!MircLink::fitsBlock(MircCommandText::namingPath(command, path))) {
+        DialogSeam::warning(this, tr("mIRC Sync"),
+                            tr("The path %1 is too long to be given to mIRC in a command. Nothing was sent.")
+                                .arg(path));
+        return false;
+    }
+    return true;
 }
 
 void MainWindow::sendWithPath(HWND window, const QString &command, const QString &path)
 {
-    if (quotablePath(path))
+    if (sendablePath(command, path))
         MircLink::instance()->command(window, MircCommandText::namingPath(command, path));
 }
 
@@ -401,7 +409,7 @@ void MainWindow::loadChosenFile(HWND window, const QString &command)
 void MainWindow::syncAndSave(HWND window, const QFileInfo &file)
 {
     const QString path = file.absoluteFilePath();
-    if (!quotablePath(path))
+    if (!sendablePath(reloadCommand, path))
         return;
     const QVector<MdiChildEditor *> open = editors;
     for (MdiChildEditor *editor : open) {

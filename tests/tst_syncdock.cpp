@@ -279,6 +279,8 @@ private slots:
     void unquotablePathsAreRefused();
     void pathIsOneCommandAsWritten_data();
     void pathIsOneCommandAsWritten();
+    void pathTooLongForACommandIsRefused_data();
+    void pathTooLongForACommandIsRefused();
     void identifyFlashesTheWindow();
     void opening_data();
     void opening();
@@ -938,6 +940,40 @@ void TestSyncDock::pathIsOneCommandAsWritten()
     QCOMPARE(stateOf(work, key), piped.fill(state));
     QCOMPARE(stateOf(work, QStringLiteral("runs")), piped.fill(runs));
     QVERIFY(prompts.messages.isEmpty());
+}
+
+// A path holding " | " goes to mIRC letter by letter, which makes a path of
+// many non-Latin letters too long for the block mIRC reads a command from:
+// such a command was not sent, and nothing said so.
+void TestSyncDock::pathTooLongForACommandIsRefused_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addRow("unload") << "Unload s.mrc";
+    QTest::addRow("reload") << "Reload s.mrc (no on load)";
+    QTest::addRow("sync and save") << "Sync && Save s.mrc";
+}
+
+void TestSyncDock::pathTooLongForACommandIsRefused()
+{
+    QFETCH(QString, entry);
+    const QString part = QStringLiteral("d | ") + QString(80, QChar(0x4E2D));
+    const QString folder = files->filePath(QStringList{part, part, part, part, part}.join(QLatin1Char('/')));
+    QVERIFY(QDir().mkpath(folder));
+    const QString script = folder + QStringLiteral("/s.mrc");
+    QVERIFY(writeFile(script, ";script\r\n"));
+    StandinProcess *work = standin("work", {{"aliases", QJsonObject{{"pendra_get_name", "Work"}}},
+                                            {"scripts", QJsonArray{script}}});
+    startWindow();
+    DialogScript prompts;
+    MenuScript menus;
+    menus.choose = entry;
+    rightClick({"Work", "Remote Scripts", "s.mrc"});
+    QCOMPARE(menus.menus.size(), 1);
+    QCOMPARE(work->commands(), QStringList());
+    QCOMPARE(stateOf(work, QStringLiteral("scripts")), QStringLiteral("[\"%1\"]").arg(script));
+    QCOMPARE(prompts.messages.size(), 1);
+    QCOMPARE(prompts.messages[0].text,
+             QStringLiteral("The path %1 is too long to be given to mIRC in a command. Nothing was sent.").arg(script));
 }
 
 void TestSyncDock::identifyFlashesTheWindow()

@@ -385,6 +385,10 @@ Its sections: [%2]</source>
         <translation>%1 holds neither a [script] nor an [aliases] section, so it was not opened.
 Its sections: [%2]</translation>
     </message>
+    <message>
+        <source>The path %1 is too long to be given to mIRC in a command. Nothing was sent.</source>
+        <translation>The path %1 is too long to be given to mIRC in a command. Nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -385,6 +385,10 @@ Its sections: [%2]</source>
         <translation>%1 ne contient ni section [script] ni section [aliases] ; il n’a donc pas été ouvert.
 Ses sections : [%2]</translation>
     </message>
+    <message>
+        <source>The path %1 is too long to be given to mIRC in a command. Nothing was sent.</source>
+        <translation>Le chemin %1 est trop long pour être transmis à mIRC dans une commande. Rien n&apos;a été envoyé.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

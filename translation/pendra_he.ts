@@ -385,6 +385,10 @@ Its sections: [%2]</source>
         <translation>ב־%1 אין מקטע [script] ואין מקטע [aliases], ולכן הוא לא נפתח.
 המקטעים שבו: [%2]</translation>
     </message>
+    <message>
+        <source>The path %1 is too long to be given to mIRC in a command. Nothing was sent.</source>
+        <translation>הנתיב %1 ארוך מדי מכדי להעביר אותו ל-mIRC בפקודה. לא נשלח דבר.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

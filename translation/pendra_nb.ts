@@ -385,6 +385,10 @@ Its sections: [%2]</source>
         <translation>%1 har verken en [script]- eller en [aliases]-seksjon, så den ble ikke åpnet.
 Seksjonene: [%2]</translation>
     </message>
+    <message>
+        <source>The path %1 is too long to be given to mIRC in a command. Nothing was sent.</source>
+        <translation>Stien %1 er for lang til å gis til mIRC i en kommando. Ingenting ble sendt.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

@@ -385,6 +385,10 @@ Its sections: [%2]</source>
         <translation>%1 não tem uma secção [script] nem uma secção [aliases], por isso não foi aberto.
 As suas secções: [%2]</translation>
     </message>
+    <message>
+        <source>The path %1 is too long to be given to mIRC in a command. Nothing was sent.</source>
+        <translation>O caminho %1 é demasiado longo para ser passado ao mIRC num comando. Nada foi enviado.</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>

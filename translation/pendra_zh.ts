@@ -385,6 +385,10 @@ Its sections: [%2]</source>
         <translation>%1 既没有 [script] 节也没有 [aliases] 节，因此未打开。
 其中的节：[%2]</translation>
     </message>
+    <message>
+        <source>The path %1 is too long to be given to mIRC in a command. Nothing was sent.</source>
+        <translation>路径 %1 太长，无法在命令中传给 mIRC。未发送任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>MdiChildAliasEditor</name>
