@@ -73,6 +73,14 @@ QString oldScript(const QTemporaryDir &folder)
     return file.open(QIODevice::WriteOnly) && file.write(";old\r\n") == 6 ? path : QString();
 }
 
+// Opens the script in the window, which holds no other; its document window,
+// or null when it is not the window's only one.
+MdiChildEditor *openAlone(MainWindow &window, const QString &path)
+{
+    window.openScriptFile(QFileInfo(path), false, 0);
+    return window.editors.size() == 1 ? window.editors.first() : nullptr;
+}
+
 QStringList names(const QList<MircInstance *> &list)
 {
     QStringList result;
@@ -596,9 +604,8 @@ void TestBadPeers::hungPeerIsReportedOncePerHang()
     makeLink();
     editorOptions = SyncOnSave;
     MainWindow window;
-    window.openScriptFile(QFileInfo(path), false, 0);
-    QCOMPARE(window.editors.size(), 1);
-    MdiChildEditor *editor = window.editors.first();
+    MdiChildEditor *editor = openAlone(window, path);
+    QVERIFY(editor);
     const auto save = [editor] {
         QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
         return editor->saveFileClicked();
@@ -638,9 +645,8 @@ void TestBadPeers::hungPeerIsWaitedForOnce()
     makeLink();
     editorOptions = SyncOnSave;
     MainWindow window;
-    window.openScriptFile(QFileInfo(path), false, 0);
-    QCOMPARE(window.editors.size(), 1);
-    MdiChildEditor *editor = window.editors.first();
+    MdiChildEditor *editor = openAlone(window, path);
+    QVERIFY(editor);
     const auto save = [editor] {
         QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
         return editor->saveFileClicked();
@@ -677,9 +683,8 @@ void TestBadPeers::stoppedDuringSaveWithSync()
     makeLink();
     editorOptions = SyncOnSave;
     MainWindow window;
-    window.openScriptFile(QFileInfo(path), false, 0);
-    QCOMPARE(window.editors.size(), 1);
-    MdiChildEditor *editor = window.editors.first();
+    MdiChildEditor *editor = openAlone(window, path);
+    QVERIFY(editor);
     QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
 
     QElapsedTimer blocked;
@@ -714,9 +719,8 @@ void TestBadPeers::failedSaveSaysWhoDidNotTakeTheFileBack()
     makeLink();
     editorOptions = SyncOnSave;
     MainWindow window;
-    window.openScriptFile(QFileInfo(path), false, 0);
-    QCOMPARE(window.editors.size(), 1);
-    MdiChildEditor *editor = window.editors.first();
+    MdiChildEditor *editor = openAlone(window, path);
+    QVERIFY(editor);
     // Longer than a shared block, which the link makes anew once the stopped
     // mIRC has left one unanswered (a file here), and which the write must not keep it from.
     QTextCursor(editor->mainView->document()).insertText(QString(MircLink::BlockSize, QLatin1Char('x')));
@@ -832,9 +836,8 @@ void TestBadPeers::saveWithStoppedPeers()
     editorOptions = SyncOnSave;
     MainWindow window;
     QCOMPARE(window.syncTree->topLevelItemCount(), 6);
-    window.openScriptFile(QFileInfo(path), false, 0);
-    QCOMPARE(window.editors.size(), 1);
-    MdiChildEditor *editor = window.editors.first();
+    MdiChildEditor *editor = openAlone(window, path);
+    QVERIFY(editor);
     QTextCursor(editor->mainView->document()).insertText(QStringLiteral("new "));
     for (const auto &standin : stopped)
         ::kill(pid_t(standin->pid()), SIGSTOP);

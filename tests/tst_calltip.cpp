@@ -47,6 +47,31 @@ QString inAlias(const QString &body)
     return QStringLiteral("alias a {\n  ") + body + QStringLiteral("\n}");
 }
 
+// Shows the window and opens the script "alias a { echo $addtok }" in it once
+// for each name; false when they did not all open.
+bool openAddtokScripts(MainWindow &window, WindowFixture &fixture, const QStringList &names)
+{
+    window.resize(900, 600);
+    window.show();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    const QString script = QStringLiteral("alias a {\r\n  echo $addtok\r\n}\r\n");
+    for (const QString &name : names)
+        window.openScriptFile(QFileInfo(fixture.writeFile(name, script)), false, 0);
+    return window.editors.size() == names.size();
+}
+
+// Types "(" after "$addtok" in the view, with the focus there; true when the tip opened.
+bool openAddtokTip(MslTextEditor *view)
+{
+    view->setFocus();
+    QTextCursor end(view->document()->findBlockByNumber(1));
+    end.movePosition(QTextCursor::EndOfBlock);
+    view->setTextCursor(end);
+    QTest::keyClick(view, '(', Qt::ShiftModifier);
+    return view->callTip->isVisible();
+}
+
 } // namespace
 
 class TestCallTip : public QObject
@@ -534,23 +559,13 @@ void TestCallTip::goesWithItsDocumentsTab()
     fixture.start();
     {
         MainWindow window;
-        window.resize(900, 600);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        const QString script = QStringLiteral("alias a {\r\n  echo $addtok\r\n}\r\n");
-        window.openScriptFile(QFileInfo(fixture.writeFile(QStringLiteral("one.mrc"), script)), false, 0);
-        window.openScriptFile(QFileInfo(fixture.writeFile(QStringLiteral("two.mrc"), script)), false, 0);
+        QVERIFY(openAddtokScripts(window, fixture, {QStringLiteral("one.mrc"), QStringLiteral("two.mrc")}));
         QTabWidget *tabs = window.findChild<QTabWidget *>(QStringLiteral("m1"));
-        QVERIFY(tabs && window.editors.size() == 2);
+        QVERIFY(tabs);
         MdiChildEditor *first = window.editors.at(0);
         tabs->setCurrentWidget(first);
         MslTextEditor *view = first->mainView;
-        view->setFocus();
-        QTextCursor end(view->document()->findBlockByNumber(1));
-        end.movePosition(QTextCursor::EndOfBlock);
-        view->setTextCursor(end);
-        QTest::keyClick(view, '(', Qt::ShiftModifier);
-        QVERIFY(view->callTip->isVisible());
+        QVERIFY(openAddtokTip(view));
 
         QTest::keyClick(view, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(tabs->currentWidget(), window.editors.at(1));
@@ -603,19 +618,9 @@ void TestCallTip::goesWithTheTextUndoneFromTheMenu()
     fixture.start();
     {
         MainWindow window;
-        window.resize(900, 600);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        const QString script = QStringLiteral("alias a {\r\n  echo $addtok\r\n}\r\n");
-        window.openScriptFile(QFileInfo(fixture.writeFile(QStringLiteral("one.mrc"), script)), false, 0);
-        QCOMPARE(window.editors.size(), 1);
+        QVERIFY(openAddtokScripts(window, fixture, {QStringLiteral("one.mrc")}));
         MslTextEditor *view = window.editors.at(0)->mainView;
-        view->setFocus();
-        QTextCursor end(view->document()->findBlockByNumber(1));
-        end.movePosition(QTextCursor::EndOfBlock);
-        view->setTextCursor(end);
-        QTest::keyClick(view, '(', Qt::ShiftModifier);
-        QVERIFY(view->callTip->isVisible());
+        QVERIFY(openAddtokTip(view));
 
         QVERIFY(QMetaObject::invokeMethod(&window, "editMenuAboutToShow"));
         QVERIFY(window.undoAction->isEnabled());
